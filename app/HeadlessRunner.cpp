@@ -1,0 +1,35 @@
+#include "app/HeadlessRunner.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "app/CoreVerbs.h"
+#include "app/ScriptDriver.h"
+#include "engine/runtime/Runtime.h"
+
+namespace wm {
+
+int HeadlessRunner::Run(const AppOptions& options) {
+    if (!options.script) {
+        std::cerr << "wendmoor: --headless needs --script FILE (or - for standard input)\n";
+        return 2;
+    }
+    ScriptDriver driver(static_cast<float>(options.frameMs / 1000.0));
+    CoreVerbs::Register(driver);
+
+    int status;
+    if (*options.script == "-") {
+        status = driver.Run(std::cin, std::cout);
+    } else {
+        std::ifstream in(*options.script);
+        if (!in) {
+            std::cerr << "wendmoor: cannot read script '" << *options.script << "'\n";
+            return 2;
+        }
+        status = driver.Run(in, std::cout);
+    }
+    Runtime::ApplicationQuit();
+    return status;
+}
+
+}  // namespace wm

@@ -1,0 +1,57 @@
+// Wendmoor: command line, then the headless or the windowed front end.
+
+#include <charconv>
+#include <iostream>
+
+#include "app/AppOptions.h"
+#include "app/HeadlessRunner.h"
+#include "engine/core/Application.h"
+#include "engine/core/ObjectSerializer.h"
+#include "engine/core/Random.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/BuildList.h"
+
+namespace {
+
+std::optional<wm::SceneEntry> FirstScene(const wm::AppOptions& options) {
+    if (!options.scene) return wm::BuildList::ByIndex(0);
+    const std::string& s = *options.scene;
+    int index = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), index);
+    if (ec == std::errc() && end == s.data() + s.size()) return wm::BuildList::ByIndex(index);
+    return wm::BuildList::ByName(s);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int exitCode = 0;
+    auto options = wm::CommandLine::Parse(argc, argv, exitCode);
+    if (!options) return exitCode;
+
+    std::string error;
+    if (!wm::CommandLine::PrepareDataDir(*options, error)) {
+        std::cerr << "wendmoor: " << error << "\n";
+        return 2;
+    }
+    if (!options->headless) {
+        std::cerr << "wendmoor: the windowed game is not built yet; run with --headless --script FILE\n";
+        return 2;
+    }
+    wm::Application::SetPaths(options->dataDir, options->contentRoot);
+    wm::Random::InitState(options->seed);
+
+    try {
+        wm::BuildList::Load(options->contentRoot);
+        auto first = FirstScene(*options);
+        if (!first) {
+            std::cerr << "wendmoor: no scene '" << options->scene.value_or("0") << "' in the build list\n";
+            return 2;
+        }
+        wm::Runtime::Boot(*first);
+        return wm::HeadlessRunner::Run(*options);
+    } catch (const wm::SceneFileError& e) {
+        std::cerr << "wendmoor: " << e.what() << "\n";
+        return 2;
+    }
+}

@@ -1,0 +1,313 @@
+#include "engine/core/ObjectSerializer.h"
+
+#include <map>
+#include <set>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/World.h"
+
+namespace wm {
+
+namespace {
+
+ObjectSerializer::PrefabLoader& Prefabs() {
+    static ObjectSerializer::PrefabLoader loader;
+    return loader;
+}
+
+// References as paths from a scene root; a load resolves against its own new roots first.
+class PathRefs final : public RefCodec {
+public:
+    std::vector<GameObject*> localRoots;
+
+    Json Write(const Object* target) override {
+        if (!target) return nullptr;
+        if (auto* go = dynamic_cast<const GameObject*>(target)) return go->path();
+        if (auto* c = dynamic_cast<const Component*>(target)) return c->gameObject()->path();
+        return nullptr;
+    }
+    Object* Read(const Json& value) override {
+        if (value.is_null()) return nullptr;
+        if (!value.is_string()) throw FieldError("a reference is an object path");
+        const std::string path = value.get<std::string>();
+        const size_t slash = path.find('/');
+        const std::string rootName = path.substr(0, slash);
+        for (GameObject* root : localRoots) {
+            if (root->name() != rootName) continue;
+            if (slash == std::string::npos) return root;
+            if (Transform* t = root->transform()->Find(path.substr(slash + 1))) return t->gameObject();
+        }
+        if (GameObject* found = World::FindByPath(path)) return found;
+        throw FieldError("no object at path '" + path + "'");
+    }
+};
+
+// References as instance keys; keys of the copied tree map onto the copy.
+class KeyRefs final : public RefCodec {
+public:
+    std::map<uint64_t, Object*> remap;
+
+    Json Write(const Object* target) override {
+        if (!target) return nullptr;
+        return Json{{"$key", std::to_string(target->key())}};
+    }
+    Object* Read(const Json& value) override {
+        if (!value.is_object() || !value.contains("$key")) return nullptr;
+        const uint64_t key = std::stoull(value["$key"].get<std::string>());
+        auto it = remap.find(key);
+        return it != remap.end() ? it->second : Object::FromKey(key);
+    }
+};
+
+struct PendingFields {
+    Component* component;
+    Json fields;
+    std::string where;
+};
+
+class Builder {
+public:
+    Builder(const std::string& file, RefCodec& refs, std::map<uint64_t, Object*>* remap)
+        : file_(file), refs_(refs), remap_(remap) {}
+
+    GameObject* Build(const Json& j, Transform* parent, int scene, const std::string& parentPath, int depth) {
+        if (!j.is_object()) Fail(parentPath, "an object entry must be a JSON object");
+        if (depth > 64) Fail(parentPath, "objects nest too deeply");
+        if (j.contains("prefab")) return BuildPrefab(j, parent, scene, parentPath, depth);
+
+        const std::string name = j.value("name", std::string("GameObject"));
+        const std::string where = parentPath.empty() ? name : parentPath + "/" + name;
+        static const std::set<std::string> known = {"name", "tag", "layer", "active", "position", "rotation",
+                                                    "scale", "components", "children", "key"};
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (!known.contains(it.key())) Fail(where, "unknown key '" + it.key() + "'");
+
+        GameObject* object = World::CreateObject(name, parent, scene);
+        MapKey(j, object);
+        ApplyObjectKeys(j, object, where);
+        if (j.contains("components")) {
+            if (!j["components"].is_array()) Fail(where, "'components' must be a list");
+            for (const Json& c : j["components"]) AddComponent(c, object, where);
+        }
+        BuildChildren(j, object, scene, where, depth);
+        return object;
+    }
+
+    void ApplyFields() {
+        for (auto& p : pending_) {
+            FieldVisitor v(FieldVisitor::Mode::Read, p.fields, &refs_);
+            try {
+                p.component->visit(v);
+            } catch (const FieldError& e) {
+                Fail(p.where, e.what());
+            }
+            auto extra = v.Unvisited();
+            if (!extra.empty()) Fail(p.where, "unknown field '" + extra.front() + "'");
+        }
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
+        throw SceneFileError(file_ + ": object '" + where + "': " + what);
+    }
+
+    void MapKey(const Json& j, Object* made) {
+        if (remap_ && j.contains("key")) remap_->emplace(std::stoull(j["key"].get<std::string>()), made);
+    }
+
+    void ApplyObjectKeys(const Json& j, GameObject* object, const std::string& where) {
+        try {
+            Json copy = j;
+            FieldVisitor v(FieldVisitor::Mode::Read, copy, nullptr);
+            std::string tag = object->tag();
+            int layer = object->layer();
+            bool active = true;
+            glm::vec3 position = object->transform()->localPosition();
+            glm::quat rotation = object->transform()->localRotation();
+            glm::vec3 scale = object->transform()->localScale();
+            v.field("tag", tag);
+            v.field("layer", layer);
+            v.field("active", active);
+            v.field("position", position);
+            v.field("rotation", rotation);
+            v.field("scale", scale);
+            if (layer < 0 || layer > 31) throw FieldError("field 'layer': must be 0 to 31");
+            object->SetTag(tag);
+            object->SetLayer(layer);
+            object->transform()->SetLocalPosition(position);
+            object->transform()->SetLocalRotation(rotation);
+            object->transform()->SetLocalScale(scale);
+            if (!active) object->SetActive(false);
+        } catch (const FieldError& e) {
+            Fail(where, e.what());
+        }
+    }
+
+    void AddComponent(const Json& c, GameObject* object, const std::string& where) {
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+            Fail(where, "a component needs a \"type\"");
+        const std::string typeName = c["type"].get<std::string>();
+        for (auto it = c.begin(); it != c.end(); ++it)
+            if (it.key() != "type" && it.key() != "enabled" && it.key() != "fields" && it.key() != "key")
+                Fail(where, "component '" + typeName + "': unknown key '" + it.key() + "'");
+        Component* component = nullptr;
+        if (typeName == "Transform") {
+            component = object->transform();
+        } else {
+            TypeInfo* type = TypeInfo::FindByName(typeName);
+            if (!type || !type->factory) Fail(where, "unknown component type '" + typeName + "'");
+            component = object->AddComponent(*type);
+        }
+        MapKey(c, component);
+        if (c.contains("enabled")) {
+            if (!c["enabled"].is_boolean()) Fail(where, "component '" + typeName + "': 'enabled' must be true or false");
+            if (auto* b = dynamic_cast<Behaviour*>(component)) b->SetEnabled(c["enabled"].get<bool>());
+        }
+        if (c.contains("fields")) {
+            if (!c["fields"].is_object()) Fail(where, "component '" + typeName + "': 'fields' must be an object");
+            pending_.push_back({component, c["fields"], where + "': component '" + typeName});
+        }
+    }
+
+    void BuildChildren(const Json& j, GameObject* object, int scene, const std::string& where, int depth) {
+        if (!j.contains("children")) return;
+        if (!j["children"].is_array()) Fail(where, "'children' must be a list");
+        for (const Json& child : j["children"]) Build(child, object->transform(), scene, where, depth + 1);
+    }
+
+    GameObject* BuildPrefab(const Json& j, Transform* parent, int scene, const std::string& parentPath, int depth) {
+        if (!j["prefab"].is_string()) Fail(parentPath, "'prefab' must be a path");
+        const std::string path = j["prefab"].get<std::string>();
+        std::string error = "no prefab loader";
+        std::optional<Json> prefab = Prefabs() ? Prefabs()(path, error) : std::nullopt;
+        if (!prefab) Fail(parentPath.empty() ? path : parentPath, "prefab '" + path + "': " + error);
+        // The prefab resolves its own references; then the instance's overrides apply.
+        std::vector<GameObject*> made = ObjectSerializer::Load(Json::array({*prefab}), parent, scene, path);
+        GameObject* object = made.front();
+        const std::string where = (parentPath.empty() ? "" : parentPath + "/") + object->name();
+        static const std::set<std::string> known = {"prefab", "name", "tag", "layer", "active", "position",
+                                                    "rotation", "scale", "components", "children"};
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (!known.contains(it.key())) Fail(where, "unknown key '" + it.key() + "'");
+        if (j.contains("name") && j["name"].is_string()) object->SetName(j["name"].get<std::string>());
+        ApplyObjectKeys(j, object, where);
+        if (j.contains("components"))
+            for (const Json& c : j["components"]) AddComponent(c, object, where);
+        BuildChildren(j, object, scene, where, depth);
+        return object;
+    }
+
+    const std::string& file_;
+    RefCodec& refs_;
+    std::map<uint64_t, Object*>* remap_;
+    std::vector<PendingFields> pending_;
+};
+
+Json WriteObject(GameObject* object, RefCodec& refs, bool withChildren, bool withKeys) {
+    Json j;
+    j["name"] = object->name();
+    if (withKeys) j["key"] = std::to_string(object->key());
+    j["tag"] = object->tag();
+    j["layer"] = object->layer();
+    j["active"] = object->activeSelf();
+    Json pose = Json::object();
+    FieldVisitor v(FieldVisitor::Mode::Write, pose, nullptr);
+    glm::vec3 p = object->transform()->localPosition(), s = object->transform()->localScale();
+    glm::quat r = object->transform()->localRotation();
+    v.field("position", p);
+    v.field("rotation", r);
+    v.field("scale", s);
+    j.update(pose);
+    Json components = Json::array();
+    for (const auto& c : object->components()) {
+        if (c.get() == object->transform()) continue;
+        Json entry;
+        entry["type"] = c->GetType().name;
+        if (withKeys) entry["key"] = std::to_string(c->key());
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) entry["enabled"] = b->enabled();
+        Json fields = Json::object();
+        FieldVisitor fv(FieldVisitor::Mode::Write, fields, &refs);
+        c->visit(fv);
+        entry["fields"] = fields;
+        components.push_back(entry);
+    }
+    j["components"] = components;
+    if (withChildren) {
+        Json children = Json::array();
+        for (Transform* child : object->transform()->children())
+            children.push_back(WriteObject(child->gameObject(), refs, true, withKeys));
+        j["children"] = children;
+    }
+    return j;
+}
+
+}  // namespace
+
+void ObjectSerializer::SetPrefabLoader(PrefabLoader loader) { Prefabs() = std::move(loader); }
+
+std::vector<GameObject*> ObjectSerializer::Load(const Json& objects, Transform* parent, int sceneHandle,
+                                                const std::string& file) {
+    if (!objects.is_array()) throw SceneFileError(file + ": 'objects' must be a list");
+    PathRefs refs;
+    Builder builder(file, refs, nullptr);
+    std::vector<GameObject*> made;
+    World::HoldAwake();
+    try {
+        for (const Json& j : objects) {
+            made.push_back(builder.Build(j, parent, sceneHandle, "", 0));
+            refs.localRoots.push_back(made.back());
+        }
+        builder.ApplyFields();
+    } catch (...) {
+        for (GameObject* o : made) World::DestroyImmediate(o);
+        World::ReleaseAwake();
+        throw;
+    }
+    World::ReleaseAwake();
+    return made;
+}
+
+Json ObjectSerializer::Dump(GameObject* object, bool withChildren) {
+    PathRefs refs;
+    return WriteObject(object, refs, withChildren, false);
+}
+
+Json ObjectSerializer::DumpComponent(Component* component) {
+    PathRefs refs;
+    Json fields = Json::object();
+    FieldVisitor v(FieldVisitor::Mode::Write, fields, &refs);
+    component->visit(v);
+    return fields;
+}
+
+GameObject* ObjectSerializer::Clone(GameObject* original, Transform* parent) {
+    if (!original) return nullptr;
+    KeyRefs refs;
+    const Json tree = WriteObject(original, refs, true, true);
+    Builder builder("(copy of " + original->name() + ")", refs, &refs.remap);
+    World::HoldAwake();
+    GameObject* copy = nullptr;
+    try {
+        copy = builder.Build(tree, parent, parent ? parent->gameObject()->sceneHandle() : World::activeScene(), "", 0);
+        builder.ApplyFields();
+    } catch (...) {
+        if (copy) World::DestroyImmediate(copy);
+        World::ReleaseAwake();
+        throw;
+    }
+    copy->SetName(original->name() + "(Clone)");
+    World::ReleaseAwake();
+    return copy;
+}
+
+Json ObjectSerializer::Parse(const std::string& text, const std::string& file) {
+    try {
+        return Json::parse(text, nullptr, true, /*ignore_comments=*/true);
+    } catch (const Json::exception& e) {
+        throw SceneFileError(file + ": not valid JSON: " + e.what());
+    }
+}
+
+GameObject* Instantiate(GameObject* original, Transform* parent) { return ObjectSerializer::Clone(original, parent); }
+
+}  // namespace wm

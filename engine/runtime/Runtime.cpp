@@ -1,0 +1,77 @@
+#include "engine/runtime/Runtime.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/World.h"
+#include "engine/coroutine/CoroutineScheduler.h"
+#include "engine/invoke/DelayedCalls.h"
+#include "engine/runtime/FrameHooks.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+
+namespace wm {
+
+namespace {
+bool heldForBoot = false;
+}
+
+void Runtime::Boot(const SceneEntry& first) {
+    World::HoldAwake();
+    heldForBoot = true;
+    SceneManager::LoadNow(first, LoadSceneMode::Single);
+}
+
+void Runtime::Frame(float unscaledDelta) {
+    Time::BeginFrame(unscaledDelta);
+    if (heldForBoot) {
+        heldForBoot = false;
+        World::ReleaseAwake();
+    }
+    FrameHooks::Run(FramePhase::Input);
+
+    World::RunStarts();
+    while (Time::NextFixedStep()) {
+        World::RunFixedUpdate();
+        FrameHooks::Run(FramePhase::FixedStep);
+        CoroutineScheduler::RunAfterFixedStep();
+        World::RunStarts();
+    }
+    Time::EndFixedSteps();
+    FrameHooks::Run(FramePhase::AfterFixedSteps);
+
+    World::RunStarts();
+    World::RunUpdate();
+    CoroutineScheduler::RunAfterUpdate();
+    DelayedCalls::RunDue();
+    FrameHooks::Run(FramePhase::Tweens);
+    FrameHooks::Run(FramePhase::Animators);
+    World::RunLateUpdate();
+
+    CoroutineScheduler::RunEndOfFrame();
+    World::RunDestroys();
+    SceneManager::ProcessPending();
+    FrameHooks::Run(FramePhase::EndOfFrame);
+    FrameHooks::Run(FramePhase::Render);
+}
+
+void Runtime::ApplicationPause(bool paused) { World::ApplicationPause(paused); }
+void Runtime::ApplicationQuit() { World::ApplicationQuit(); }
+
+void Runtime::ResetAll() {
+    heldForBoot = false;  // the world's reset drops what the boot held, without waking it
+    StaticReset::ResetAll();
+    CoroutineScheduler::Reset();
+    DelayedCalls::Reset();
+    SceneManager::Reset();
+    World::Reset();
+    EventBase::ClearAll();
+    Time::Reset();
+    Random::Reset();
+    Log::Reset();
+    Application::Reset();
+}
+
+}  // namespace wm

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/ScriptLine.h"
+#include "support/GameProcess.h"
+
+namespace wm::test {
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::stringstream s;
+    s << std::ifstream(path).rdbuf();
+    return s.str();
+}
+
+TEST(ScriptLine, SplitsWordsQuotesEscapesAndComments) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {"frames 10", {"frames", "10"}},
+        {"  tap   \"Play Now\"  # a comment", {"tap", "Play Now"}},
+        {R"(type Field "say \"hi\" \\ bye")", {"type", "Field", R"(say "hi" \ bye)"}},
+        {"find A/B#C", {"find", "A/B#C"}},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto parsed = ScriptLine::Parse(c.line, error);
+        ASSERT_TRUE(parsed) << c.line;
+        std::vector<std::string> words{parsed->verb()};
+        for (size_t i = 0; i < parsed->argCount(); ++i) words.push_back(parsed->arg(i));
+        EXPECT_EQ(words, c.words) << c.line;
+    }
+    std::string error;
+    EXPECT_FALSE(ScriptLine::Parse("# only a comment", error));
+    EXPECT_TRUE(error.empty());
+    EXPECT_FALSE(ScriptLine::Parse("tap \"open", error));
+    EXPECT_EQ(error, "unterminated quote");
+}
+
+TEST(Script, DemoScriptLoadsRunsAndDumps) {
+    const auto run = RunGame(ReadFile(std::string(WENDMOOR_TEST_DIR) + "/scripts/demo.script"), "--scene Demo");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_EQ(run.answers.size(), 7u);
+    for (const auto& a : run.answers) EXPECT_TRUE(a["ok"].get<bool>()) << a.dump();
+    EXPECT_EQ(run.answers[0]["active"]["name"], "Demo");
+    EXPECT_EQ(run.answers[1]["frame"], 3);
+    EXPECT_EQ(run.answers[2]["exists"], true);
+    EXPECT_EQ(run.answers[2]["active"], true);
+    EXPECT_EQ(run.answers[3]["exists"], true);
+    EXPECT_EQ(run.answers[3]["active"], false);
+    EXPECT_EQ(run.answers[4]["path"], "Boxes");
+    EXPECT_EQ(run.answers[4]["components"][0]["type"], "Transform");
+    EXPECT_EQ(run.answers[6]["cmd"], "quit");
+}
+
+TEST(Script, SameScriptAndSeedGiveTheSameOutput) {
+    const std::string script = "frames 5\ndump \"Boxes/Red Box\"\nwait 1\nscene\n";
+    const auto a = RunGame(script, "--scene Demo --seed 7");
+    const auto b = RunGame(script, "--scene Demo --seed 7");
+    ASSERT_EQ(a.exitCode, 0);
+    EXPECT_EQ(a.answers, b.answers);
+}
+
+TEST(Script, FailedCommandStopsTheRunWithStatusOne) {
+    const auto run = RunGame("frames 1\ndump Nowhere\nframes 1\n", "--scene Demo");
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_EQ(run.answers.size(), 2u);
+    EXPECT_EQ(run.answers[1]["ok"], false);
+    EXPECT_EQ(run.answers[1]["error"], "no object at 'Nowhere'");
+}
+
+TEST(Script, WrongUsageAndUnknownVerbsAnswerWithAnError) {
+    const char* scripts[] = {"frames\n", "frames -2\n", "wait soon\n", "bogus\n", "find-type NoSuchType\n",
+                             "wait-scene Elsewhere 0.1\n", "call Floor Transform Nothing\n"};
+    for (const char* s : scripts) {
+        const auto run = RunGame(s, "--scene Demo");
+        EXPECT_EQ(run.exitCode, 1) << s;
+        ASSERT_EQ(run.answers.size(), 1u) << s;
+        EXPECT_EQ(run.answers[0]["ok"], false) << s;
+        EXPECT_TRUE(run.answers[0]["error"].is_string()) << s;
+    }
+}
+
+TEST(CommandLine, BadFlagsAndUnusableDataFoldersExitTwo) {
+    const auto badFlag = RunGame("", "--no-such-flag");
+    EXPECT_EQ(badFlag.exitCode, 2);
+    EXPECT_NE(badFlag.stderrText.find("no-such-flag"), std::string::npos);
+
+    const auto badData = RunGame("", "", "/proc/version/inside");
+    EXPECT_EQ(badData.exitCode, 2);
+    EXPECT_NE(badData.stderrText.find("data folder"), std::string::npos);
+
+    const auto badScene = RunGame("", "--scene Nowhere");
+    EXPECT_EQ(badScene.exitCode, 2);
+}
+
+}  // namespace
+}  // namespace wm::test

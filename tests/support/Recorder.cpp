@@ -1,0 +1,5 @@
+#include "support/Recorder.h"
+
+namespace wm::test {
+WM_REGISTER_COMPONENT(Recorder)
+}
