@@ -16,9 +16,17 @@ namespace wm {
 
 namespace {
 bool heldForBoot = false;
+bool installed = false;
+}  // namespace
+
+void Runtime::Init() {
+    if (installed) return;
+    installed = true;
+    // Each engine module with work in the frame adds its Install() here.
 }
 
 void Runtime::Boot(const SceneEntry& first) {
+    Init();
     World::HoldAwake();
     heldForBoot = true;
     SceneManager::LoadNow(first, LoadSceneMode::Single);
@@ -61,6 +69,7 @@ void Runtime::ApplicationPause(bool paused) { World::ApplicationPause(paused); }
 void Runtime::ApplicationQuit() { World::ApplicationQuit(); }
 
 void Runtime::ResetAll() {
+    Init();
     heldForBoot = false;  // the world's reset drops what the boot held, without waking it
     StaticReset::ResetAll();
     CoroutineScheduler::Reset();

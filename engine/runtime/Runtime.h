@@ -12,6 +12,8 @@ namespace wm {
 
 class Runtime {
 public:
+    // Plugs every engine module into the frame once; Boot and ResetAll call it.
+    static void Init();
     // Loads the first scene without waking it: its objects exist, and their Awake runs
     // at the start of the first frame.
     static void Boot(const SceneEntry& first);
