@@ -1,0 +1,16 @@
+#include "engine/net/Net.h"
+
+#include "engine/net/Http.h"
+#include "engine/net/Reachability.h"
+#include "engine/runtime/FrameHooks.h"
+
+namespace wm {
+
+void Net::Install() { FrameHooks::Add(FramePhase::Input, &Http::Deliver); }
+
+void Net::Reset() {
+    Http::Reset();
+    Reachability::Reset();
+}
+
+}  // namespace wm
