@@ -12,6 +12,7 @@ namespace wm {
 namespace {
 struct State {
     uint64_t nextId = 1;
+    bool workerStarted = false;  // the thread starts with the first transfer, not before
     std::map<uint64_t, HttpHandle> pending;
     std::vector<HttpWorker::Finished> arrived;  // taken from the worker, not yet delivered
 };
@@ -49,6 +50,7 @@ HttpHandle Http::GetImage(const std::string& url, HttpRequest::Done done, const 
 HttpHandle Http::Start(const std::string& url, bool image, HttpRequest::Done done, const HttpOptions& options) {
     auto request = std::make_shared<HttpRequest>(S().nextId++, url, std::move(done), Time::frameCount());
     S().pending[request->id()] = request;
+    S().workerStarted = true;
     HttpWorker::Get().Submit({request->id(), url, image, options});
     return request;
 }
@@ -63,13 +65,13 @@ HttpHandle Http::Answer(const std::string& url, HttpResult result, HttpRequest::
 void Http::Cancel(uint64_t id) {
     S().pending.erase(id);
     std::erase_if(S().arrived, [&](const HttpWorker::Finished& f) { return f.id == id; });
-    HttpWorker::Get().Cancel(id);
+    if (S().workerStarted) HttpWorker::Get().Cancel(id);
 }
 
 void Http::CancelAll() {
     for (auto& [id, request] : std::exchange(S().pending, {})) request->cancelled_ = true;
     S().arrived.clear();
-    HttpWorker::Get().CancelAll();
+    if (S().workerStarted) HttpWorker::Get().CancelAll();
 }
 
 size_t Http::pendingCount() { return S().pending.size(); }
@@ -77,7 +79,8 @@ size_t Http::pendingCount() { return S().pending.size(); }
 void Http::Deliver() {
     State& s = S();
     if (s.pending.empty()) return;
-    for (auto& f : HttpWorker::Get().TakeFinished()) s.arrived.push_back(std::move(f));
+    if (s.workerStarted)
+        for (auto& f : HttpWorker::Get().TakeFinished()) s.arrived.push_back(std::move(f));
     // An answer is never delivered in the frame that asked for it.
     std::vector<HttpWorker::Finished> later;
     std::vector<std::pair<HttpHandle, HttpResult>> now;
