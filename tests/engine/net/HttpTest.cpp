@@ -59,6 +59,17 @@ TEST_F(HttpTest, AnswersArriveOnTheMainThreadInALaterFrame) {
     EXPECT_EQ(Http::pendingCount(), 0u);
 }
 
+TEST_F(HttpTest, ARequestMadeInsideAnAnswerIsAnsweredInTheNextFrame) {
+    std::vector<int64_t> frames;
+    Http::Answer("first", {}, [&](const HttpResult&) {
+        frames.push_back(Time::frameCount());
+        Reachability::Probe([&](bool) { frames.push_back(Time::frameCount()); });
+    });
+    Frames(3);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[1], frames[0] + 1);
+}
+
 TEST_F(HttpTest, FailuresGiveAClearErrorValue) {
     server.Add("/slow", {Server::Mode::Hang});
     server.Add("/big", {Server::Mode::Answer, 200, std::string(5000, 'x')});
