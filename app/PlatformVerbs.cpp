@@ -20,7 +20,8 @@ uint64_t Since(const ScriptLine& line, const char* usage) {
     ScriptDriver::NeedArgs(line, 0, 1, usage);
     if (line.argCount() == 0) return 0;
     const double n = ScriptDriver::Number(line.arg(0), "SINCE");
-    if (n < 0 || n != static_cast<double>(static_cast<uint64_t>(n))) throw ScriptError("SINCE must be a whole number");
+    if (n < 0 || n != static_cast<double>(static_cast<uint64_t>(n)))
+        throw ScriptError("SINCE must be a whole number");
     return static_cast<uint64_t>(n);
 }
 
@@ -37,16 +38,22 @@ AdFill Fill(const std::string& text) {
 }
 
 Json NotificationJson(const Notification& n) {
-    return {{"id", n.id},         {"channel", n.channel},    {"title", n.title},
-            {"body", n.body},     {"badge", n.badgeNumber}, {"fire-time", Device::FormatDate(n.fireTime)},
-            {"data", n.intentData}, {"group", n.group}};
+    return {{"id", n.id},
+            {"channel", n.channel},
+            {"title", n.title},
+            {"body", n.body},
+            {"badge", n.badgeNumber},
+            {"fire-time", Device::FormatDate(n.fireTime)},
+            {"data", n.intentData},
+            {"group", n.group}};
 }
 
 void Notifications(const ScriptLine& line, Json& answer) {
     ScriptDriver::NeedArgs(line, 0, 0, "notifications");
     Json channels = Json::array(), scheduled = Json::array(), displayed = Json::array();
     for (const auto& c : LocalNotifications::channels())
-        channels.push_back({{"id", c.id}, {"name", c.name}, {"importance", static_cast<int>(c.importance)}});
+        channels.push_back(
+            {{"id", c.id}, {"name", c.name}, {"importance", static_cast<int>(c.importance)}});
     for (const auto& n : LocalNotifications::scheduled()) scheduled.push_back(NotificationJson(n));
     for (const auto& n : LocalNotifications::displayed()) displayed.push_back(NotificationJson(n));
     answer["channels"] = channels;
@@ -57,7 +64,8 @@ void Notifications(const ScriptLine& line, Json& answer) {
 }
 
 void SetAd(const ScriptLine& line, Json& answer) {
-    ScriptDriver::NeedArgs(line, 2, 2, "set-ad fill|load|slow-load|length|failure-rate|click VALUE");
+    ScriptDriver::NeedArgs(line, 2, 2,
+                           "set-ad fill|load|slow-load|length|failure-rate|click VALUE");
     const std::string& name = line.arg(0);
     const std::string& text = line.arg(1);
     AdSettings& ads = AdMediationSdk::settings();
@@ -105,7 +113,8 @@ void PlatformVerbs::Register(ScriptDriver& d) {
     d.Add("ads", [](const ScriptLine& l, Json& a) {
         a["ads"] = PlatformJournal::Since(Since(l, "ads [SINCE]"), {"mediation", "banner-network"});
         const auto showing = AdMediationSdk::showing();
-        a["showing"] = showing ? Json{{"format", AdFormatName(showing->format)}, {"unit", showing->adUnitId},
+        a["showing"] = showing ? Json{{"format", AdFormatName(showing->format)},
+                                      {"unit", showing->adUnitId},
                                       {"seconds-left", showing->secondsLeft}}
                                : Json(nullptr);
     });
@@ -127,7 +136,8 @@ void PlatformVerbs::Register(ScriptDriver& d) {
     d.Add("set-date", [](const ScriptLine& l, Json& a) {
         ScriptDriver::NeedArgs(l, 1, 1, "set-date YYYY-MM-DD[THH:MM]");
         auto date = Device::ParseDate(l.arg(0));
-        if (!date) throw ScriptError("not a date: '" + l.arg(0) + "' (YYYY-MM-DD or YYYY-MM-DDTHH:MM)");
+        if (!date)
+            throw ScriptError("not a date: '" + l.arg(0) + "' (YYYY-MM-DD or YYYY-MM-DDTHH:MM)");
         Device::SetDate(date);
         a["date"] = Device::FormatDate(Device::Now());
     });

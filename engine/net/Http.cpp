@@ -24,31 +24,46 @@ State& S() {
 
 const char* HttpErrorName(HttpError error) {
     switch (error) {
-        case HttpError::None: return "none";
-        case HttpError::BadAddress: return "bad-address";
-        case HttpError::CannotConnect: return "cannot-connect";
-        case HttpError::Timeout: return "timeout";
-        case HttpError::TooLarge: return "too-large";
-        case HttpError::HttpStatus: return "http-status";
-        case HttpError::ClosedEarly: return "closed-early";
-        case HttpError::Certificate: return "certificate";
-        case HttpError::TooManyRedirects: return "too-many-redirects";
-        case HttpError::NotAnImage: return "not-an-image";
-        case HttpError::Other: return "other";
+        case HttpError::None:
+            return "none";
+        case HttpError::BadAddress:
+            return "bad-address";
+        case HttpError::CannotConnect:
+            return "cannot-connect";
+        case HttpError::Timeout:
+            return "timeout";
+        case HttpError::TooLarge:
+            return "too-large";
+        case HttpError::HttpStatus:
+            return "http-status";
+        case HttpError::ClosedEarly:
+            return "closed-early";
+        case HttpError::Certificate:
+            return "certificate";
+        case HttpError::TooManyRedirects:
+            return "too-many-redirects";
+        case HttpError::NotAnImage:
+            return "not-an-image";
+        case HttpError::Other:
+            return "other";
     }
     return "other";
 }
 
-HttpHandle Http::GetText(const std::string& url, HttpRequest::Done done, const HttpOptions& options) {
+HttpHandle Http::GetText(const std::string& url, HttpRequest::Done done,
+                         const HttpOptions& options) {
     return Start(url, false, std::move(done), options);
 }
 
-HttpHandle Http::GetImage(const std::string& url, HttpRequest::Done done, const HttpOptions& options) {
+HttpHandle Http::GetImage(const std::string& url, HttpRequest::Done done,
+                          const HttpOptions& options) {
     return Start(url, true, std::move(done), options);
 }
 
-HttpHandle Http::Start(const std::string& url, bool image, HttpRequest::Done done, const HttpOptions& options) {
-    auto request = std::make_shared<HttpRequest>(S().nextId++, url, std::move(done), Time::frameCount());
+HttpHandle Http::Start(const std::string& url, bool image, HttpRequest::Done done,
+                       const HttpOptions& options) {
+    auto request =
+        std::make_shared<HttpRequest>(S().nextId++, url, std::move(done), Time::frameCount());
     S().pending[request->id()] = request;
     S().workerStarted = true;
     HttpWorker::Get().Submit({request->id(), url, image, options});
@@ -56,7 +71,8 @@ HttpHandle Http::Start(const std::string& url, bool image, HttpRequest::Done don
 }
 
 HttpHandle Http::Answer(const std::string& url, HttpResult result, HttpRequest::Done done) {
-    auto request = std::make_shared<HttpRequest>(S().nextId++, url, std::move(done), Time::frameCount());
+    auto request =
+        std::make_shared<HttpRequest>(S().nextId++, url, std::move(done), Time::frameCount());
     S().pending[request->id()] = request;
     S().arrived.push_back({request->id(), std::move(result)});
     return request;
@@ -74,7 +90,9 @@ void Http::CancelAll() {
     if (S().workerStarted) HttpWorker::Get().CancelAll();
 }
 
-size_t Http::pendingCount() { return S().pending.size(); }
+size_t Http::pendingCount() {
+    return S().pending.size();
+}
 
 void Http::Deliver() {
     State& s = S();

@@ -11,11 +11,14 @@ namespace wm {
 
 class Http {
 public:
-    static HttpHandle GetText(const std::string& url, HttpRequest::Done done = {}, const HttpOptions& options = {});
+    static HttpHandle GetText(const std::string& url, HttpRequest::Done done = {},
+                              const HttpOptions& options = {});
     // The body is decoded as a picture (PNG, JPEG and the other common kinds).
-    static HttpHandle GetImage(const std::string& url, HttpRequest::Done done = {}, const HttpOptions& options = {});
+    static HttpHandle GetImage(const std::string& url, HttpRequest::Done done = {},
+                               const HttpOptions& options = {});
     // A request that answers `result` without a transfer, still in a later frame.
-    static HttpHandle Answer(const std::string& url, HttpResult result, HttpRequest::Done done = {});
+    static HttpHandle Answer(const std::string& url, HttpResult result,
+                             HttpRequest::Done done = {});
 
     static void CancelAll();
     static size_t pendingCount();
@@ -26,7 +29,8 @@ public:
 
 private:
     friend class HttpRequest;
-    static HttpHandle Start(const std::string& url, bool image, HttpRequest::Done done, const HttpOptions& options);
+    static HttpHandle Start(const std::string& url, bool image, HttpRequest::Done done,
+                            const HttpOptions& options);
     static void Cancel(uint64_t id);
 };
 

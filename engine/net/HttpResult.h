@@ -10,15 +10,15 @@ namespace wm {
 
 enum class HttpError {
     None,
-    BadAddress,        // not an http(s) address, or malformed
-    CannotConnect,     // no such host, or nobody listening
-    Timeout,           // no complete answer in the allowed time
-    TooLarge,          // the answer is bigger than the size cap
-    HttpStatus,        // the server answered 400 or more
-    ClosedEarly,       // the connection ended in the middle of the answer
-    Certificate,       // the HTTPS certificate could not be verified
+    BadAddress,     // not an http(s) address, or malformed
+    CannotConnect,  // no such host, or nobody listening
+    Timeout,        // no complete answer in the allowed time
+    TooLarge,       // the answer is bigger than the size cap
+    HttpStatus,     // the server answered 400 or more
+    ClosedEarly,    // the connection ended in the middle of the answer
+    Certificate,    // the HTTPS certificate could not be verified
     TooManyRedirects,
-    NotAnImage,        // a picture request whose bytes do not decode
+    NotAnImage,  // a picture request whose bytes do not decode
     Other,
 };
 

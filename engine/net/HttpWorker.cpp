@@ -20,37 +20,49 @@ namespace {
 
 HttpError ErrorOf(CURLcode code, bool tooLarge) {
     switch (code) {
-        case CURLE_OK: return HttpError::None;
+        case CURLE_OK:
+            return HttpError::None;
         case CURLE_UNSUPPORTED_PROTOCOL:
-        case CURLE_URL_MALFORMAT: return HttpError::BadAddress;
+        case CURLE_URL_MALFORMAT:
+            return HttpError::BadAddress;
         case CURLE_COULDNT_RESOLVE_HOST:
         case CURLE_COULDNT_RESOLVE_PROXY:
-        case CURLE_COULDNT_CONNECT: return HttpError::CannotConnect;
-        case CURLE_OPERATION_TIMEDOUT: return HttpError::Timeout;
-        case CURLE_FILESIZE_EXCEEDED: return HttpError::TooLarge;
-        case CURLE_WRITE_ERROR: return tooLarge ? HttpError::TooLarge : HttpError::Other;
+        case CURLE_COULDNT_CONNECT:
+            return HttpError::CannotConnect;
+        case CURLE_OPERATION_TIMEDOUT:
+            return HttpError::Timeout;
+        case CURLE_FILESIZE_EXCEEDED:
+            return HttpError::TooLarge;
+        case CURLE_WRITE_ERROR:
+            return tooLarge ? HttpError::TooLarge : HttpError::Other;
         case CURLE_PARTIAL_FILE:
         case CURLE_RECV_ERROR:
         case CURLE_SEND_ERROR:
-        case CURLE_GOT_NOTHING: return HttpError::ClosedEarly;
+        case CURLE_GOT_NOTHING:
+            return HttpError::ClosedEarly;
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CACERT_BADFILE:
         case CURLE_SSL_CERTPROBLEM:
-        case CURLE_SSL_CONNECT_ERROR: return HttpError::Certificate;
-        case CURLE_TOO_MANY_REDIRECTS: return HttpError::TooManyRedirects;
-        default: return HttpError::Other;
+        case CURLE_SSL_CONNECT_ERROR:
+            return HttpError::Certificate;
+        case CURLE_TOO_MANY_REDIRECTS:
+            return HttpError::TooManyRedirects;
+        default:
+            return HttpError::Other;
     }
 }
 
 void DecodeImage(HttpResult& r) {
     int w = 0, h = 0, channels = 0;
     const auto* bytes = reinterpret_cast<const stbi_uc*>(r.body.data());
-    stbi_uc* pixels = r.body.size() > static_cast<size_t>(INT32_MAX)
-                          ? nullptr
-                          : stbi_load_from_memory(bytes, static_cast<int>(r.body.size()), &w, &h, &channels, 4);
+    stbi_uc* pixels =
+        r.body.size() > static_cast<size_t>(INT32_MAX)
+            ? nullptr
+            : stbi_load_from_memory(bytes, static_cast<int>(r.body.size()), &w, &h, &channels, 4);
     if (!pixels) {
         r.error = HttpError::NotAnImage;
-        r.message = std::string("not a picture: ") + (stbi_failure_reason() ? stbi_failure_reason() : "unknown");
+        r.message = std::string("not a picture: ") +
+                    (stbi_failure_reason() ? stbi_failure_reason() : "unknown");
         return;
     }
     r.image.width = w;
@@ -159,28 +171,32 @@ void HttpWorker::StartTransfers(std::vector<Job>& jobs, std::vector<Transfer*>& 
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(o.timeoutSeconds * 1000));
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(o.connectTimeoutSeconds * 1000));
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
+                         static_cast<long>(o.connectTimeoutSeconds * 1000));
         curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(o.maxBytes));
         curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(e, CURLOPT_USERAGENT, "wendmoor");
         curl_easy_setopt(e, CURLOPT_WRITEDATA, t);
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* user) -> size_t {
-            auto* tr = static_cast<Transfer*>(user);
-            const size_t n = size * count;
-            // A server that sends no length, or lies about it, is stopped at the cap too.
-            if (tr->body.size() + n > tr->job.options.maxBytes) {
-                tr->tooLarge = true;
-                return 0;
-            }
-            tr->body.append(data, n);
-            return n;
-        });
+        curl_easy_setopt(
+            e, CURLOPT_WRITEFUNCTION,
+            +[](char* data, size_t size, size_t count, void* user) -> size_t {
+                auto* tr = static_cast<Transfer*>(user);
+                const size_t n = size * count;
+                // A server that sends no length, or lies about it, is stopped at the cap too.
+                if (tr->body.size() + n > tr->job.options.maxBytes) {
+                    tr->tooLarge = true;
+                    return 0;
+                }
+                tr->body.append(data, n);
+                return n;
+            });
         curl_multi_add_handle(static_cast<CURLM*>(multi_), e);
         running.push_back(t);
     }
 }
 
-void HttpWorker::DropCancelled(std::vector<uint64_t>& ids, bool all, std::vector<Transfer*>& running) {
+void HttpWorker::DropCancelled(std::vector<uint64_t>& ids, bool all,
+                               std::vector<Transfer*>& running) {
     std::erase_if(running, [&](Transfer* t) {
         if (!all && std::find(ids.begin(), ids.end(), t->job.id) == ids.end()) return false;
         curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);

@@ -6,7 +6,9 @@
 
 namespace wm {
 
-void Net::Install() { FrameHooks::Add(FramePhase::Input, &Http::Deliver); }
+void Net::Install() {
+    FrameHooks::Add(FramePhase::Input, &Http::Deliver);
+}
 
 void Net::Reset() {
     Http::Reset();

@@ -5,7 +5,8 @@
 namespace wm {
 
 NetworkReachability Reachability::internetReachability() {
-    return deviceOnline_ ? NetworkReachability::ViaLocalAreaNetwork : NetworkReachability::NotReachable;
+    return deviceOnline_ ? NetworkReachability::ViaLocalAreaNetwork
+                         : NetworkReachability::NotReachable;
 }
 
 HttpHandle Reachability::Probe(std::function<void(bool)> done) {

@@ -45,15 +45,19 @@ State& S() {
     return state;
 }
 
-Json Fields(AdFormat format, const std::string& unit) { return {{"format", AdFormatName(format)}, {"unit", unit}}; }
+Json Fields(AdFormat format, const std::string& unit) {
+    return {{"format", AdFormatName(format)}, {"unit", unit}};
+}
 
-void Record(std::string_view call, AdFormat format, const std::string& unit, Json more = Json::object()) {
+void Record(std::string_view call, AdFormat format, const std::string& unit,
+            Json more = Json::object()) {
     Json details = Fields(format, unit);
     for (auto& [k, v] : more.items()) details[k] = v;
     PlatformJournal::Record("mediation", call, std::move(details));
 }
 
-void Answer(std::string_view event, AdFormat format, const std::string& unit, Json more = Json::object()) {
+void Answer(std::string_view event, AdFormat format, const std::string& unit,
+            Json more = Json::object()) {
     more["event"] = event;
     Record("callback", format, unit, std::move(more));
 }
@@ -65,14 +69,18 @@ AdInfo InfoFor(AdFormat format, const std::string& unit, const std::string& plac
     info.networkName = AdMediationSdk::networkName();
     info.placement = placement;
     const bool view = format == AdFormat::Banner || format == AdFormat::MRec;
-    info.revenue = view ? AdMediationSdk::settings().revenue / 10 : AdMediationSdk::settings().revenue;
+    info.revenue =
+        view ? AdMediationSdk::settings().revenue / 10 : AdMediationSdk::settings().revenue;
     return info;
 }
 
 void RaiseRevenue(const AdInfo& info) {
     Answer("revenue-paid", info.format, info.adUnitId,
-           {{"network", info.networkName}, {"placement", info.placement}, {"value", info.revenue},
-            {"currency", info.currency}, {"precision", info.revenuePrecision}});
+           {{"network", info.networkName},
+            {"placement", info.placement},
+            {"value", info.revenue},
+            {"currency", info.currency},
+            {"precision", info.revenuePrecision}});
     AdMediationSdk::On(info.format).revenuePaid.Raise(info.adUnitId, info);
 }
 
@@ -92,13 +100,15 @@ bool DisplayFails() {
     return true;
 }
 
-void FinishShow(AdFormat format, const std::string& unit, const std::string& placement, int serial) {
+void FinishShow(AdFormat format, const std::string& unit, const std::string& placement,
+                int serial) {
     State& s = S();
     if (!s.showing || s.showSerial != serial) return;
     const AdInfo info = InfoFor(format, unit, placement);
     if (format == AdFormat::Rewarded) {
         const AdReward reward{"reward", 1};
-        Answer("reward-received", format, unit, {{"label", reward.label}, {"amount", reward.amount}});
+        Answer("reward-received", format, unit,
+               {{"label", reward.label}, {"amount", reward.amount}});
         AdMediationSdk::On(format).rewardReceived.Raise(unit, reward, info);
     }
     s.showing.reset();
@@ -120,14 +130,16 @@ Event<bool>& AdMediationSdk::Initialized() {
 
 void AdMediationSdk::Initialize(const std::string& sdkKey, bool hasUserConsent) {
     PlatformJournal::Record("mediation", "initialize",
-                            {{"key", sdkKey.empty() ? "none" : "given"}, {"consent", hasUserConsent},
+                            {{"key", sdkKey.empty() ? "none" : "given"},
+                             {"consent", hasUserConsent},
                              {"already", initialized_ || initializing_}});
     if (initialized_ || initializing_) return;
     initializing_ = true;
     PlatformTimers::After(settings_.initSeconds, [] {
         initializing_ = false;
         initialized_ = true;
-        PlatformJournal::Record("mediation", "callback", {{"event", "initialized"}, {"success", true}});
+        PlatformJournal::Record("mediation", "callback",
+                                {{"event", "initialized"}, {"success", true}});
         Initialized().Raise(true);
     });
 }
@@ -143,7 +155,8 @@ void AdMediationSdk::Load(AdFormat format, const std::string& unit) {
         Record("load", format, unit, {{"ignored", "already loading"}});
         return;
     }
-    Record("load", format, unit, {{"fill", AdFillName(settings_.fill)}, {"initialized", initialized_}});
+    Record("load", format, unit,
+           {{"fill", AdFillName(settings_.fill)}, {"initialized", initialized_}});
     u.loading = true;
     const int generation = ++u.generation;
     AdError error;
@@ -179,13 +192,18 @@ bool AdMediationSdk::IsReady(AdFormat format, const std::string& unit) {
     return it != S().units.end() && it->second.format == format && it->second.ready;
 }
 
-void AdMediationSdk::ShowFullScreen(AdFormat format, const std::string& unit, const std::string& placement) {
+void AdMediationSdk::ShowFullScreen(AdFormat format, const std::string& unit,
+                                    const std::string& placement) {
     State& s = S();
     Record("show", format, unit, {{"placement", placement}});
-    if (s.showing) return RaiseDisplayFailed(format, unit, {AdError::kAlreadyShowing, "Another ad is showing"});
-    if (!IsReady(format, unit)) return RaiseDisplayFailed(format, unit, {AdError::kNotReady, "Ad not ready"});
+    if (s.showing)
+        return RaiseDisplayFailed(format, unit,
+                                  {AdError::kAlreadyShowing, "Another ad is showing"});
+    if (!IsReady(format, unit))
+        return RaiseDisplayFailed(format, unit, {AdError::kNotReady, "Ad not ready"});
     s.units[unit].ready = false;
-    if (DisplayFails()) return RaiseDisplayFailed(format, unit, {AdError::kDisplayFailed, "Ad failed to display"});
+    if (DisplayFails())
+        return RaiseDisplayFailed(format, unit, {AdError::kDisplayFailed, "Ad failed to display"});
 
     const double length = std::max(0.0, settings_.adSeconds);
     const int serial = ++s.showSerial;
@@ -201,10 +219,12 @@ void AdMediationSdk::ShowFullScreen(AdFormat format, const std::string& unit, co
             Answer("clicked", info.format, info.adUnitId);
             On(info.format).clicked.Raise(info.adUnitId, info);
         });
-    PlatformTimers::After(length, [format, unit, placement, serial] { FinishShow(format, unit, placement, serial); });
+    PlatformTimers::After(
+        length, [format, unit, placement, serial] { FinishShow(format, unit, placement, serial); });
 }
 
-void AdMediationSdk::CreateAdView(AdFormat format, const std::string& unit, AdViewPosition position) {
+void AdMediationSdk::CreateAdView(AdFormat format, const std::string& unit,
+                                  AdViewPosition position) {
     Unit& u = S().units[unit];
     u.view = true;
     u.position = position;
@@ -215,7 +235,8 @@ void AdMediationSdk::CreateAdView(AdFormat format, const std::string& unit, AdVi
 void AdMediationSdk::ShowAdView(const std::string& unit) {
     auto it = S().units.find(unit);
     if (it == S().units.end() || !it->second.view) {
-        PlatformJournal::Record("mediation", "show-view", {{"unit", unit}, {"ignored", "no such view"}});
+        PlatformJournal::Record("mediation", "show-view",
+                                {{"unit", unit}, {"ignored", "no such view"}});
         return;
     }
     Unit& u = it->second;
@@ -256,12 +277,15 @@ void AdMediationSdk::SetAdViewWidth(const std::string& unit, int width) {
     Record("width", it->second.format, unit, {{"width", width}});
 }
 
-void AdMediationSdk::SetAdViewExtraParameter(const std::string& unit, const std::string& key, const std::string& value) {
-    PlatformJournal::Record("mediation", "view-extra-parameter", {{"unit", unit}, {"key", key}, {"value", value}});
+void AdMediationSdk::SetAdViewExtraParameter(const std::string& unit, const std::string& key,
+                                             const std::string& value) {
+    PlatformJournal::Record("mediation", "view-extra-parameter",
+                            {{"unit", unit}, {"key", key}, {"value", value}});
 }
 
 void AdMediationSdk::SetAdViewBackgroundColor(const std::string& unit, Color c) {
-    PlatformJournal::Record("mediation", "view-background", {{"unit", unit}, {"rgba", {c.r, c.g, c.b, c.a}}});
+    PlatformJournal::Record("mediation", "view-background",
+                            {{"unit", unit}, {"rgba", {c.r, c.g, c.b, c.a}}});
 }
 
 void AdMediationSdk::ClickAdView(const std::string& unit) {

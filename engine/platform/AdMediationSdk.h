@@ -40,13 +40,19 @@ public:
     static void SetExtraParameter(const std::string& key, const std::string& value);
 
     // Full-screen formats: interstitial and rewarded.
-    static void LoadInterstitial(const std::string& adUnitId) { Load(AdFormat::Interstitial, adUnitId); }
-    static bool IsInterstitialReady(const std::string& adUnitId) { return IsReady(AdFormat::Interstitial, adUnitId); }
+    static void LoadInterstitial(const std::string& adUnitId) {
+        Load(AdFormat::Interstitial, adUnitId);
+    }
+    static bool IsInterstitialReady(const std::string& adUnitId) {
+        return IsReady(AdFormat::Interstitial, adUnitId);
+    }
     static void ShowInterstitial(const std::string& adUnitId, const std::string& placement = "") {
         ShowFullScreen(AdFormat::Interstitial, adUnitId, placement);
     }
     static void LoadRewardedAd(const std::string& adUnitId) { Load(AdFormat::Rewarded, adUnitId); }
-    static bool IsRewardedAdReady(const std::string& adUnitId) { return IsReady(AdFormat::Rewarded, adUnitId); }
+    static bool IsRewardedAdReady(const std::string& adUnitId) {
+        return IsReady(AdFormat::Rewarded, adUnitId);
+    }
     static void ShowRewardedAd(const std::string& adUnitId, const std::string& placement = "") {
         ShowFullScreen(AdFormat::Rewarded, adUnitId, placement);
     }
@@ -59,7 +65,8 @@ public:
     static void DestroyAdView(const std::string& adUnitId);
     static void UpdateAdViewPosition(const std::string& adUnitId, AdViewPosition position);
     static void SetAdViewWidth(const std::string& adUnitId, int width);
-    static void SetAdViewExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value);
+    static void SetAdViewExtraParameter(const std::string& adUnitId, const std::string& key,
+                                        const std::string& value);
     static void SetAdViewBackgroundColor(const std::string& adUnitId, Color color);
     // The player taps a shown view.
     static void ClickAdView(const std::string& adUnitId);
@@ -91,7 +98,8 @@ public:
 private:
     static void Load(AdFormat format, const std::string& adUnitId);
     static bool IsReady(AdFormat format, const std::string& adUnitId);
-    static void ShowFullScreen(AdFormat format, const std::string& adUnitId, const std::string& placement);
+    static void ShowFullScreen(AdFormat format, const std::string& adUnitId,
+                               const std::string& placement);
 
     static inline AdSettings settings_;
     static inline bool initialized_ = false;

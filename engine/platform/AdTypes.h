@@ -11,7 +11,17 @@ namespace wm {
 enum class AdFormat { Interstitial, Rewarded, Banner, MRec };
 const char* AdFormatName(AdFormat format);  // "INTER", "REWARDED", "BANNER", "MREC"
 
-enum class AdViewPosition { TopLeft, TopCenter, TopRight, CenterLeft, Centered, CenterRight, BottomLeft, BottomCenter, BottomRight };
+enum class AdViewPosition {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    CenterLeft,
+    Centered,
+    CenterRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight
+};
 const char* AdViewPositionName(AdViewPosition position);
 
 // How the simulated networks answer a load: an ad, no ad, or an ad after a long wait.
@@ -46,13 +56,13 @@ struct AdReward {
 
 struct AdSettings {
     AdFill fill = AdFill::Fill;
-    double initSeconds = 0.3;      // SDK start-up, real time
-    double loadSeconds = 0.5;      // a load with fill or no fill, real time
-    double slowLoadSeconds = 10;   // a load under AdFill::Slow, real time
-    double adSeconds = 2;          // how long a full-screen ad stays up, real time
-    double displayFailureRate = 0; // 0..1: that share of shows fails to display, evenly spread
-    bool clickAds = false;         // the player taps every full-screen ad once, halfway
-    double revenue = 0.0015;       // per impression, in USD
+    double initSeconds = 0.3;       // SDK start-up, real time
+    double loadSeconds = 0.5;       // a load with fill or no fill, real time
+    double slowLoadSeconds = 10;    // a load under AdFill::Slow, real time
+    double adSeconds = 2;           // how long a full-screen ad stays up, real time
+    double displayFailureRate = 0;  // 0..1: that share of shows fails to display, evenly spread
+    bool clickAds = false;          // the player taps every full-screen ad once, halfway
+    double revenue = 0.0015;        // per impression, in USD
 };
 
 }  // namespace wm

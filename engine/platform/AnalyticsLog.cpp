@@ -13,7 +13,9 @@ namespace {
 constexpr size_t kKept = 5000;
 }
 
-std::string AnalyticsLog::path() { return Application::persistentDataPath() + "/analytics.jsonl"; }
+std::string AnalyticsLog::path() {
+    return Application::persistentDataPath() + "/analytics.jsonl";
+}
 
 void AnalyticsLog::Open() {
     if (open_) return;
@@ -23,7 +25,8 @@ void AnalyticsLog::Open() {
     while (std::getline(in, line)) {
         // A damaged line (a crash mid-write) is skipped, never a reason to stop.
         Json entry = Json::parse(line, nullptr, false);
-        if (entry.is_discarded() || !entry.is_object() || !entry.contains("seq") || !entry["seq"].is_number_unsigned())
+        if (entry.is_discarded() || !entry.is_object() || !entry.contains("seq") ||
+            !entry["seq"].is_number_unsigned())
             continue;
         nextSeq_ = std::max(nextSeq_, entry["seq"].get<uint64_t>() + 1);
         recent_.push_back(std::move(entry));
@@ -31,11 +34,15 @@ void AnalyticsLog::Open() {
     }
 }
 
-void AnalyticsLog::Append(std::string_view sdk, std::string_view kind, const std::string& name, Json params) {
+void AnalyticsLog::Append(std::string_view sdk, std::string_view kind, const std::string& name,
+                          Json params) {
     Open();
-    Json entry = {{"seq", nextSeq_++},          {"sdk", sdk},
-                  {"kind", kind},              {"name", name},
-                  {"params", std::move(params)}, {"date", Device::FormatDate(Device::Now())},
+    Json entry = {{"seq", nextSeq_++},
+                  {"sdk", sdk},
+                  {"kind", kind},
+                  {"name", name},
+                  {"params", std::move(params)},
+                  {"date", Device::FormatDate(Device::Now())},
                   {"frame", Time::frameCount()}};
     std::ofstream out(path(), std::ios::app);
     if (!(out << entry.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n'))

@@ -9,8 +9,16 @@
 
 namespace wm {
 
-enum class DependencyStatus { Available, UnavailableDisabled, UnavailableInvalid, UnavailableMissing,
-                              UnavailablePermission, UnavailableUpdateRequired, UnavailableUpdating, UnavailableOther };
+enum class DependencyStatus {
+    Available,
+    UnavailableDisabled,
+    UnavailableInvalid,
+    UnavailableMissing,
+    UnavailablePermission,
+    UnavailableUpdateRequired,
+    UnavailableUpdating,
+    UnavailableOther
+};
 const char* DependencyStatusName(DependencyStatus status);
 
 struct AnalyticsParameter {
@@ -25,12 +33,12 @@ struct AnalyticsSettings {
 
 class AnalyticsSdk {
 public:
-
     static void CheckAndFixDependencies(std::function<void(DependencyStatus)> done);
     static void SetCollectionEnabled(bool enabled);
     static bool collectionEnabled() { return collecting_; }
     // Dropped (and journalled as such) while collection is off.
-    static void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters = {});
+    static void LogEvent(const std::string& name,
+                         const std::vector<AnalyticsParameter>& parameters = {});
 
     static AnalyticsSettings& settings() { return settings_; }
     static void Reset();

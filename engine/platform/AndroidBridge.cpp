@@ -20,25 +20,32 @@ bool Installed(const std::string& id) {
     return !id.empty() && std::find(apps.begin(), apps.end(), id) != apps.end();
 }
 
-bool IsWebLink(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
+bool IsWebLink(const std::string& url) {
+    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+}
 
-// Hands the link to the desktop's opener; the game does not wait for the browser.
+// Hands the link to the desktop's opener in its own session; the game does not wait for
+// the browser, and the short-lived launcher is reaped at once.
 bool OpenInBrowser(const std::string& url) {
+    std::string setsid = "setsid", detach = "-f", opener = "xdg-open";
+    char* argv[] = {setsid.data(), detach.data(), opener.data(), const_cast<char*>(url.c_str()),
+                    nullptr};
     pid_t pid = 0;
-    std::string program = "xdg-open";
-    char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-        Log::Warning("bridge: no xdg-open to open a link with");
+    if (posix_spawnp(&pid, "setsid", nullptr, nullptr, argv, environ) != 0) {
+        Log::Warning("bridge: cannot start the desktop's link opener");
         return false;
     }
-    return true;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
 
 bool AndroidBridge::IsApplicationInstalled(const std::string& packageId) {
     const bool installed = Installed(packageId);
-    PlatformJournal::Record("bridge", "is-installed", {{"package", packageId}, {"installed", installed}});
+    PlatformJournal::Record("bridge", "is-installed",
+                            {{"package", packageId}, {"installed", installed}});
     return installed;
 }
 
@@ -51,8 +58,9 @@ bool AndroidBridge::LaunchApplication(const std::string& packageId) {
 void AndroidBridge::OpenUrl(const std::string& url) {
     const bool web = IsWebLink(url);
     const bool opened = web && openLinks_ && OpenInBrowser(url);
-    PlatformJournal::Record("bridge", "open-url",
-                            {{"url", url}, {"kind", web ? "web" : "store-or-app"}, {"opened", opened}});
+    PlatformJournal::Record(
+        "bridge", "open-url",
+        {{"url", url}, {"kind", web ? "web" : "store-or-app"}, {"opened", opened}});
 }
 
 }  // namespace wm

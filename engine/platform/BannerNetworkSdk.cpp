@@ -32,9 +32,13 @@ void Record(std::string_view call, Json details = Json::object()) {
     PlatformJournal::Record("banner-network", call, std::move(details));
 }
 
-void Later(double seconds, std::function<void()> call) { PlatformTimers::After(seconds, std::move(call)); }
+void Later(double seconds, std::function<void()> call) {
+    PlatformTimers::After(seconds, std::move(call));
+}
 
-std::optional<std::string> NoError() { return std::nullopt; }
+std::optional<std::string> NoError() {
+    return std::nullopt;
+}
 
 void Impress() {
     View& v = *TheView();
@@ -53,11 +57,16 @@ void Impress() {
 
 const char* ConsentStatusName(ConsentStatus status) {
     switch (status) {
-        case ConsentStatus::Unknown: return "unknown";
-        case ConsentStatus::Required: return "required";
-        case ConsentStatus::NotRequired: return "not-required";
-        case ConsentStatus::Obtained: return "obtained";
-        case ConsentStatus::Denied: return "denied";
+        case ConsentStatus::Unknown:
+            return "unknown";
+        case ConsentStatus::Required:
+            return "required";
+        case ConsentStatus::NotRequired:
+            return "not-required";
+        case ConsentStatus::Obtained:
+            return "obtained";
+        case ConsentStatus::Denied:
+            return "denied";
     }
     return "unknown";
 }
@@ -72,7 +81,8 @@ void BannerNetworkSdk::RequestConsentInfoUpdate(bool underAgeOfConsent, Answer d
         }
         consentStatus_ = settings_.consentStatus;
         formAvailable_ = settings_.consentFormAvailable;
-        Record("callback", {{"event", "consent-update"}, {"status", ConsentStatusName(consentStatus_)},
+        Record("callback", {{"event", "consent-update"},
+                            {"status", ConsentStatusName(consentStatus_)},
                             {"form-available", formAvailable_}});
         if (done) done(NoError());
     });
@@ -84,7 +94,9 @@ void BannerNetworkSdk::LoadConsentForm(Answer done) {
         const bool fails = settings_.consentFormLoadFails || !formAvailable_;
         formLoaded_ = !fails;
         Record("callback", {{"event", "consent-form-loaded"}, {"error", fails}});
-        if (done) done(fails ? std::optional<std::string>("the consent form could not be loaded") : NoError());
+        if (done)
+            done(fails ? std::optional<std::string>("the consent form could not be loaded")
+                       : NoError());
     });
 }
 
@@ -100,7 +112,8 @@ void BannerNetworkSdk::ShowConsentForm(Answer dismissed) {
     formLoaded_ = false;  // a form shows once
     Later(settings_.consentSeconds, [dismissed = std::move(dismissed)] {
         consentStatus_ = settings_.consentFormResult;
-        Record("callback", {{"event", "consent-form-dismissed"}, {"status", ConsentStatusName(consentStatus_)}});
+        Record("callback", {{"event", "consent-form-dismissed"},
+                            {"status", ConsentStatusName(consentStatus_)}});
         if (dismissed) dismissed(NoError());
     });
 }
@@ -127,14 +140,18 @@ void BannerNetworkSdk::CreateBannerView(const std::string& unit, AdViewPosition 
 void BannerNetworkSdk::LoadBannerView() {
     auto& view = TheView();
     if (!view) return Record("load", {{"ignored", "no view"}});
-    if (view->loading) return Record("load", {{"unit", view->unit}, {"ignored", "already loading"}});
+    if (view->loading)
+        return Record("load", {{"unit", view->unit}, {"ignored", "already loading"}});
     Record("load", {{"unit", view->unit}, {"fill", AdFillName(settings_.fill)}});
     view->loading = true;
     AdError error;
     double wait = settings_.loadSeconds;
-    if (!Reachability::deviceOnline()) error = {AdError::kNoNetwork, "No network connection"};
-    else if (settings_.fill == AdFill::NoFill) error = {AdError::kNoFill, "No fill"};
-    else if (settings_.fill == AdFill::Slow) wait = settings_.slowLoadSeconds;
+    if (!Reachability::deviceOnline())
+        error = {AdError::kNoNetwork, "No network connection"};
+    else if (settings_.fill == AdFill::NoFill)
+        error = {AdError::kNoFill, "No fill"};
+    else if (settings_.fill == AdFill::Slow)
+        wait = settings_.slowLoadSeconds;
     const int generation = view->generation;
     Later(wait, [generation, error] {
         auto& v = TheView();
@@ -190,9 +207,15 @@ void BannerNetworkSdk::ClickBannerView() {
     });
 }
 
-bool BannerNetworkSdk::hasBannerView() { return TheView().has_value(); }
-bool BannerNetworkSdk::bannerLoaded() { return TheView() && TheView()->loaded; }
-bool BannerNetworkSdk::bannerVisible() { return TheView() && TheView()->visible; }
+bool BannerNetworkSdk::hasBannerView() {
+    return TheView().has_value();
+}
+bool BannerNetworkSdk::bannerLoaded() {
+    return TheView() && TheView()->loaded;
+}
+bool BannerNetworkSdk::bannerVisible() {
+    return TheView() && TheView()->visible;
+}
 
 void BannerNetworkSdk::Reset() {
     TheView().reset();

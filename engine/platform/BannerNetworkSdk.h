@@ -21,7 +21,7 @@ struct BannerNetworkSettings {
     double slowLoadSeconds = 10;
     double initSeconds = 0.3;
     // The consent step.
-    double consentSeconds = 0.5;        // each consent answer, real time
+    double consentSeconds = 0.5;                            // each consent answer, real time
     ConsentStatus consentStatus = ConsentStatus::Required;  // what the update finds
     bool consentUpdateFails = false;
     bool consentFormAvailable = true;

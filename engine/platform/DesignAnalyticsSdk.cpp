@@ -9,22 +9,31 @@ namespace wm {
 namespace {
 const char* Name(ProgressionStatus s) {
     switch (s) {
-        case ProgressionStatus::Start: return "start";
-        case ProgressionStatus::Complete: return "complete";
-        case ProgressionStatus::Fail: return "fail";
+        case ProgressionStatus::Start:
+            return "start";
+        case ProgressionStatus::Complete:
+            return "complete";
+        case ProgressionStatus::Fail:
+            return "fail";
     }
     return "start";
 }
 const char* Name(AdAction a) {
     switch (a) {
-        case AdAction::Request: return "request";
-        case AdAction::Loaded: return "loaded";
-        case AdAction::Show: return "show";
-        case AdAction::FailedShow: return "failed-show";
+        case AdAction::Request:
+            return "request";
+        case AdAction::Loaded:
+            return "loaded";
+        case AdAction::Show:
+            return "show";
+        case AdAction::FailedShow:
+            return "failed-show";
     }
     return "request";
 }
-const char* Name(AdEventType t) { return t == AdEventType::Interstitial ? "interstitial" : "rewarded-video"; }
+const char* Name(AdEventType t) {
+    return t == AdEventType::Interstitial ? "interstitial" : "rewarded-video";
+}
 }  // namespace
 
 void DesignAnalyticsSdk::Initialize() {
@@ -36,8 +45,10 @@ void DesignAnalyticsSdk::AddDesignEvent(const std::string& eventName) {
     AnalyticsLog::Append("design-analytics", "design", eventName);
 }
 
-void DesignAnalyticsSdk::AddProgressionEvent(ProgressionStatus status, const std::string& progression) {
-    AnalyticsLog::Append("design-analytics", "progression", progression, {{"status", Name(status)}});
+void DesignAnalyticsSdk::AddProgressionEvent(ProgressionStatus status,
+                                             const std::string& progression) {
+    AnalyticsLog::Append("design-analytics", "progression", progression,
+                         {{"status", Name(status)}});
 }
 
 void DesignAnalyticsSdk::AddAdEvent(AdAction action, AdEventType type, const std::string& sdkName,
@@ -47,17 +58,25 @@ void DesignAnalyticsSdk::AddAdEvent(AdAction action, AdEventType type, const std
 }
 
 void DesignAnalyticsSdk::SubscribeMediationImpressions() {
-    PlatformJournal::Record("design-analytics", "subscribe-impressions", {{"already", subscribed_}});
+    PlatformJournal::Record("design-analytics", "subscribe-impressions",
+                            {{"already", subscribed_}});
     if (subscribed_) return;
     subscribed_ = true;
-    for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner, AdFormat::MRec})
-        AdMediationSdk::On(f).revenuePaid.Subscribe([](const std::string& unit, const AdInfo& info) {
-            AnalyticsLog::Append("design-analytics", "impression", AdFormatName(info.format),
-                                 {{"network", info.networkName}, {"unit", unit}, {"value", info.revenue},
-                                  {"currency", info.currency}, {"precision", info.revenuePrecision}});
-        });
+    for (AdFormat f :
+         {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner, AdFormat::MRec})
+        AdMediationSdk::On(f).revenuePaid.Subscribe(
+            [](const std::string& unit, const AdInfo& info) {
+                AnalyticsLog::Append("design-analytics", "impression", AdFormatName(info.format),
+                                     {{"network", info.networkName},
+                                      {"unit", unit},
+                                      {"value", info.revenue},
+                                      {"currency", info.currency},
+                                      {"precision", info.revenuePrecision}});
+            });
 }
 
-void DesignAnalyticsSdk::Reset() { initialized_ = subscribed_ = false; }
+void DesignAnalyticsSdk::Reset() {
+    initialized_ = subscribed_ = false;
+}
 
 }  // namespace wm

@@ -16,7 +16,8 @@ public:
     static bool isInitialized() { return initialized_; }
     static void AddDesignEvent(const std::string& eventName);
     static void AddProgressionEvent(ProgressionStatus status, const std::string& progression);
-    static void AddAdEvent(AdAction action, AdEventType type, const std::string& sdkName, const std::string& adUnitId);
+    static void AddAdEvent(AdAction action, AdEventType type, const std::string& sdkName,
+                           const std::string& adUnitId);
     // Once is enough: a second call does not count impressions twice.
     static void SubscribeMediationImpressions();
     static void Reset();

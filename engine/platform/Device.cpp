@@ -16,7 +16,8 @@ void Device::SetScreenSize(int width, int height) {
 
 DateTime Device::Now() {
     if (dateStart_) {
-        const auto elapsed = chr::milliseconds(static_cast<long long>((Time::unscaledTimeExact() - dateSetAt_) * 1000));
+        const auto elapsed = chr::milliseconds(
+            static_cast<long long>((Time::unscaledTimeExact() - dateSetAt_) * 1000));
         return *dateStart_ + elapsed;
     }
     const auto now = chr::system_clock::now();
@@ -35,10 +36,12 @@ void Device::SetDate(std::optional<DateTime> start) {
 
 std::optional<DateTime> Device::ParseDate(const std::string& text) {
     int y = 0, m = 0, d = 0, hh = 0, mm = 0, used = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%n", &y, &m, &d, &used) != 3 || used != 10) return std::nullopt;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%n", &y, &m, &d, &used) != 3 || used != 10)
+        return std::nullopt;
     if (text.size() > 10) {
         int more = 0;
-        if (std::sscanf(text.c_str() + 10, "T%2d:%2d%n", &hh, &mm, &more) != 2 || 10 + more != static_cast<int>(text.size()))
+        if (std::sscanf(text.c_str() + 10, "T%2d:%2d%n", &hh, &mm, &more) != 2 ||
+            10 + more != static_cast<int>(text.size()))
             return std::nullopt;
         if (hh > 23 || mm > 59 || text.size() != 16) return std::nullopt;
     }

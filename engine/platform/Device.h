@@ -43,7 +43,9 @@ public:
     static Event<bool>& MuteChanged();
 
     static const std::vector<std::string>& installedApps() { return installedApps_; }
-    static void SetInstalledApps(std::vector<std::string> packages) { installedApps_ = std::move(packages); }
+    static void SetInstalledApps(std::vector<std::string> packages) {
+        installedApps_ = std::move(packages);
+    }
 
     static void Reset();
 

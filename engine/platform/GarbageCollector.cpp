@@ -10,6 +10,8 @@ void GarbageCollector::SetMode(GarbageCollectorMode mode) {
     PlatformJournal::Record("gc", "mode", {{"mode", names[static_cast<int>(mode)]}});
 }
 
-void GarbageCollector::Collect() { PlatformJournal::Record("gc", "collect"); }
+void GarbageCollector::Collect() {
+    PlatformJournal::Record("gc", "collect");
+}
 
 }  // namespace wm

@@ -5,11 +5,13 @@
 namespace wm {
 
 void Haptics::Play(HapticType type) {
-    static const char* const names[] = {"selection", "success",       "warning",      "failure",
+    static const char* const names[] = {"selection",    "success",       "warning",     "failure",
                                         "light-impact", "medium-impact", "heavy-impact"};
     PlatformJournal::Record("haptics", "play", {{"type", names[static_cast<int>(type)]}});
 }
 
-void Haptics::Vibrate() { PlatformJournal::Record("haptics", "vibrate"); }
+void Haptics::Vibrate() {
+    PlatformJournal::Record("haptics", "vibrate");
+}
 
 }  // namespace wm

@@ -3,7 +3,15 @@
 
 namespace wm {
 
-enum class HapticType { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact };
+enum class HapticType {
+    Selection,
+    Success,
+    Warning,
+    Failure,
+    LightImpact,
+    MediumImpact,
+    HeavyImpact
+};
 
 class Haptics {
 public:

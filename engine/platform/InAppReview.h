@@ -25,7 +25,8 @@ public:
     };
 
     // On success the answer carries the review-info handle for the launch.
-    static void RequestReviewFlow(std::function<void(ReviewErrorCode, std::optional<ReviewInfo>)> done);
+    static void RequestReviewFlow(
+        std::function<void(ReviewErrorCode, std::optional<ReviewInfo>)> done);
     static void LaunchReviewFlow(const ReviewInfo& info, std::function<void(ReviewErrorCode)> done);
 
     static ReviewSettings& settings() { return settings_; }

@@ -34,8 +34,12 @@ State& S() {
     return state;
 }
 
-long long Millis(DateTime t) { return t.time_since_epoch().count(); }
-DateTime FromMillis(long long ms) { return DateTime(std::chrono::milliseconds(ms)); }
+long long Millis(DateTime t) {
+    return t.time_since_epoch().count();
+}
+DateTime FromMillis(long long ms) {
+    return DateTime(std::chrono::milliseconds(ms));
+}
 
 Json ToJson(const NotificationChannel& c) {
     return {{"id", c.id},
@@ -59,7 +63,8 @@ NotificationChannel ChannelFrom(const Json& j) {
     c.canShowBadge = j.value("badge", false);
     c.enableLights = j.value("lights", false);
     c.enableVibration = j.value("vibration", false);
-    c.lockScreenVisibility = static_cast<LockScreenVisibility>(std::clamp(j.value("lock-screen", 1), 0, 2));
+    c.lockScreenVisibility =
+        static_cast<LockScreenVisibility>(std::clamp(j.value("lock-screen", 1), 0, 2));
     return c;
 }
 
@@ -125,7 +130,10 @@ void Load() {
 
 void Save() {
     const State& s = S();
-    Json j = {{"next-id", s.nextId}, {"channels", Json::array()}, {"scheduled", Json::array()}, {"displayed", Json::array()}};
+    Json j = {{"next-id", s.nextId},
+              {"channels", Json::array()},
+              {"scheduled", Json::array()},
+              {"displayed", Json::array()}};
     for (const auto& c : s.channels) j["channels"].push_back(ToJson(c));
     for (const auto& n : s.scheduled) j["scheduled"].push_back(ToJson(n));
     for (const auto& n : s.displayed) j["displayed"].push_back(ToJson(n));
@@ -140,7 +148,9 @@ void Save() {
     }
     std::error_code ec;
     fs::rename(temp, file, ec);  // whole or not at all: a crash never leaves half a schedule
-    if (ec) Log::Once("notifications-write", "notifications: cannot replace " + file + ": " + ec.message());
+    if (ec)
+        Log::Once("notifications-write",
+                  "notifications: cannot replace " + file + ": " + ec.message());
 }
 
 void Journal(std::string_view call, Json details = Json::object()) {
@@ -149,15 +159,20 @@ void Journal(std::string_view call, Json details = Json::object()) {
 
 }  // namespace
 
-std::string LocalNotifications::path() { return Application::persistentDataPath() + "/notifications.json"; }
+std::string LocalNotifications::path() {
+    return Application::persistentDataPath() + "/notifications.json";
+}
 
 void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
     Load();
     Journal("register-channel", ToJson(channel));
     auto& list = S().channels;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.id == channel.id; });
-    if (it != list.end()) *it = channel;
-    else list.push_back(channel);
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.id == channel.id; });
+    if (it != list.end())
+        *it = channel;
+    else
+        list.push_back(channel);
     Save();
 }
 
@@ -207,7 +222,9 @@ void LocalNotifications::CancelAll() {
     Save();
 }
 
-const std::optional<Notification>& LocalNotifications::lastOpened() { return Opened(); }
+const std::optional<Notification>& LocalNotifications::lastOpened() {
+    return Opened();
+}
 
 void LocalNotifications::SetOpenedWith(const std::string& intentData) {
     Notification n;

@@ -7,8 +7,8 @@
 namespace wm {
 
 void PlatformTimers::After(double realSeconds, std::function<void()> call) {
-    pending_.push_back({Time::unscaledTimeExact() + std::max(0.0, realSeconds), nextOrder_++, Time::frameCount(),
-                        std::move(call)});
+    pending_.push_back({Time::unscaledTimeExact() + std::max(0.0, realSeconds), nextOrder_++,
+                        Time::frameCount(), std::move(call)});
 }
 
 void PlatformTimers::Run() {

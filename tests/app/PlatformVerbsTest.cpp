@@ -19,7 +19,9 @@ namespace wm::test {
 class PauseRecorder : public MonoBehaviour {
     WM_COMPONENT(PauseRecorder, MonoBehaviour)
 public:
-    void OnApplicationPause(bool paused) override { Journal().push_back(paused ? "pause" : "resume"); }
+    void OnApplicationPause(bool paused) override {
+        Journal().push_back(paused ? "pause" : "resume");
+    }
 };
 WM_REGISTER_COMPONENT(PauseRecorder)
 
@@ -72,10 +74,12 @@ TEST_F(PlatformVerbsTest, AdsVerbsSetTheStandInAndReadItsAnswers) {
     std::vector<std::string> events;
     const auto after = Run("ads 2");
     for (const auto& e : after["ads"])
-        events.push_back(e["call"] == "callback" ? e["event"].get<std::string>() : e["call"].get<std::string>());
-    EXPECT_EQ(events, (std::vector<std::string>{"load", "loaded", "show", "displayed", "revenue-paid",
-                                                "reward-received", "hidden"}));
-    EXPECT_EQ(BannerNetworkSdk::settings().fill, AdFill::Fill) << "the fill verb sets both networks";
+        events.push_back(e["call"] == "callback" ? e["event"].get<std::string>()
+                                                 : e["call"].get<std::string>());
+    EXPECT_EQ(events, (std::vector<std::string>{"load", "loaded", "show", "displayed",
+                                                "revenue-paid", "reward-received", "hidden"}));
+    EXPECT_EQ(BannerNetworkSdk::settings().fill, AdFill::Fill)
+        << "the fill verb sets both networks";
 }
 
 TEST_F(PlatformVerbsTest, EventsNotificationsOnlineAndDate) {
@@ -112,9 +116,18 @@ TEST_F(PlatformVerbsTest, EventsNotificationsOnlineAndDate) {
 }
 
 TEST_F(PlatformVerbsTest, BadArgumentsAnswerWithAnError) {
-    const char* lines[] = {"set-online maybe",      "set-ad-fill lots", "set-date 2025-02-30", "set-date",
-                           "events -1",             "events 1.5",       "ads x",               "set-ad speed 3",
-                           "set-ad failure-rate 2", "set-ad length -1", "app-pause now",       "notifications all"};
+    const char* lines[] = {"set-online maybe",
+                           "set-ad-fill lots",
+                           "set-date 2025-02-30",
+                           "set-date",
+                           "events -1",
+                           "events 1.5",
+                           "ads x",
+                           "set-ad speed 3",
+                           "set-ad failure-rate 2",
+                           "set-ad length -1",
+                           "app-pause now",
+                           "notifications all"};
     for (const char* line : lines) {
         const auto answer = driver.Execute(line);
         EXPECT_EQ(answer["ok"], false) << line;
@@ -123,19 +136,32 @@ TEST_F(PlatformVerbsTest, BadArgumentsAnswerWithAnError) {
 }
 
 TEST_F(PlatformVerbsTest, FlagsBecomeDeviceFactsAndStandInSettings) {
-    std::vector<std::string> args = {"wendmoor",         "--headless",
-                                     "--memory-mb",      "2295",
-                                     "--screen",         "1536x2048",
-                                     "--date",           "2024-12-31T22:00",
-                                     "--deeplink",       "wendmoor://open?DiaperThrow",
-                                     "--notification-data", "5",
-                                     "--offline",        "--probe-url",
-                                     "http://127.0.0.1:1/", "--muted",
-                                     "--installed-apps", "com.a,com.b",
-                                     "--ads",            "slow",
-                                     "--ad-load-s",      "0.25",
-                                     "--ad-seconds",     "4",
-                                     "--ad-failure-rate", "0.5"};
+    std::vector<std::string> args = {"wendmoor",
+                                     "--headless",
+                                     "--memory-mb",
+                                     "2295",
+                                     "--screen",
+                                     "1536x2048",
+                                     "--date",
+                                     "2024-12-31T22:00",
+                                     "--deeplink",
+                                     "wendmoor://open?DiaperThrow",
+                                     "--notification-data",
+                                     "5",
+                                     "--offline",
+                                     "--probe-url",
+                                     "http://127.0.0.1:1/",
+                                     "--muted",
+                                     "--installed-apps",
+                                     "com.a,com.b",
+                                     "--ads",
+                                     "slow",
+                                     "--ad-load-s",
+                                     "0.25",
+                                     "--ad-seconds",
+                                     "4",
+                                     "--ad-failure-rate",
+                                     "0.5"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     int exitCode = 0;
@@ -183,15 +209,19 @@ TEST(PlatformFlags, BadFlagsStopTheGameWithAClearError) {
         const char* says;
     };
     const Case cases[] = {
-        {"--screen 1080", "--screen"},         {"--screen 0x100", "--screen"},
-        {"--date 2025-02-30", "--date"},       {"--date 01/02/2025", "--date"},
-        {"--ads sometimes", "--ads"},          {"--memory-mb -5", "--memory-mb"},
+        {"--screen 1080", "--screen"},
+        {"--screen 0x100", "--screen"},
+        {"--date 2025-02-30", "--date"},
+        {"--date 01/02/2025", "--date"},
+        {"--ads sometimes", "--ads"},
+        {"--memory-mb -5", "--memory-mb"},
         {"--ad-failure-rate 1.5", "--ad-failure-rate"},
     };
     for (const auto& c : cases) {
         const auto run = RunGame("quit\n", c.flags);
         EXPECT_EQ(run.exitCode, 2) << c.flags;
-        EXPECT_NE(run.stderrText.find(c.says), std::string::npos) << c.flags << ": " << run.stderrText;
+        EXPECT_NE(run.stderrText.find(c.says), std::string::npos)
+            << c.flags << ": " << run.stderrText;
         EXPECT_TRUE(run.answers.empty()) << c.flags;
     }
 }

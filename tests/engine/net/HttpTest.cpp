@@ -18,7 +18,9 @@ std::string Png(int w, int h) {
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<unsigned char>(i * 7);
     std::string out;
     stbi_write_png_to_func(
-        [](void* ctx, void* data, int size) { static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size); },
+        [](void* ctx, void* data, int size) {
+            static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size);
+        },
         &out, w, h, 4, pixels.data(), w * 4);
     return out;
 }
@@ -102,7 +104,8 @@ TEST_F(HttpTest, FailuresGiveAClearErrorValue) {
     for (size_t i = 0; i < requests.size(); ++i) {
         FramesUntilDone(requests[i]);
         const HttpResult& r = requests[i]->result();
-        EXPECT_EQ(r.error, cases[i].error) << cases[i].url << ": " << HttpErrorName(r.error) << " " << r.message;
+        EXPECT_EQ(r.error, cases[i].error)
+            << cases[i].url << ": " << HttpErrorName(r.error) << " " << r.message;
         EXPECT_EQ(r.status, cases[i].status) << cases[i].url;
         EXPECT_FALSE(r.ok());
         EXPECT_FALSE(r.message.empty()) << cases[i].url;
@@ -178,7 +181,8 @@ TEST_F(HttpTest, ReachabilityFollowsTheDeviceUnlessAProbeAddressIsSet) {
     for (const auto& c : cases) {
         Reachability::SetDeviceOnline(c.deviceOnline);
         Reachability::SetProbeUrl(c.probe);
-        EXPECT_EQ(Reachability::internetReachability() != NetworkReachability::NotReachable, c.deviceOnline);
+        EXPECT_EQ(Reachability::internetReachability() != NetworkReachability::NotReachable,
+                  c.deviceOnline);
         std::optional<bool> answer;
         auto probe = Reachability::Probe([&](bool ok) { answer = ok; });
         EXPECT_FALSE(answer.has_value()) << "answers come in a later frame";

@@ -18,7 +18,9 @@ std::vector<Heard>& Listen(AdFormat format) {
     static std::vector<Heard> heard;
     heard.clear();
     auto note = [](const char* name) {
-        return [name](auto&&...) { heard.push_back({name, Time::unscaledTimeExact(), Time::frameCount()}); };
+        return [name](auto&&...) {
+            heard.push_back({name, Time::unscaledTimeExact(), Time::frameCount()});
+        };
     };
     auto& on = AdMediationSdk::On(format);
     on.loaded.Subscribe(note("loaded"));
@@ -53,7 +55,8 @@ TEST_F(AdStandInTest, FullScreenAdsAnswerInOrderInRealTimeWhateverTheTimeScale) 
         std::vector<std::string> order;
     };
     const std::vector<std::string> inter = {"loaded", "displayed", "revenue", "hidden"};
-    const std::vector<std::string> rewarded = {"loaded", "displayed", "revenue", "reward", "hidden"};
+    const std::vector<std::string> rewarded = {"loaded", "displayed", "revenue", "reward",
+                                               "hidden"};
     const Case cases[] = {{AdFormat::Interstitial, 1, inter},
                           {AdFormat::Interstitial, 0, inter},
                           {AdFormat::Rewarded, 1, rewarded},
@@ -69,10 +72,12 @@ TEST_F(AdStandInTest, FullScreenAdsAnswerInOrderInRealTimeWhateverTheTimeScale) 
         ASSERT_EQ(Names(heard), std::vector<std::string>{"loaded"});
         EXPECT_NEAR(heard[0].time, 0.5, 0.02);
         EXPECT_GT(heard[0].frame, asked);
-        EXPECT_TRUE(rv ? AdMediationSdk::IsRewardedAdReady("unit") : AdMediationSdk::IsInterstitialReady("unit"));
+        EXPECT_TRUE(rv ? AdMediationSdk::IsRewardedAdReady("unit")
+                       : AdMediationSdk::IsInterstitialReady("unit"));
 
         const double shownAt = Time::unscaledTimeExact();
-        rv ? AdMediationSdk::ShowRewardedAd("unit", "menu") : AdMediationSdk::ShowInterstitial("unit", "menu");
+        rv ? AdMediationSdk::ShowRewardedAd("unit", "menu")
+           : AdMediationSdk::ShowInterstitial("unit", "menu");
         Seconds(1);
         ASSERT_TRUE(AdMediationSdk::showing());
         EXPECT_NEAR(AdMediationSdk::showing()->secondsLeft, 1, 0.02);
@@ -80,7 +85,8 @@ TEST_F(AdStandInTest, FullScreenAdsAnswerInOrderInRealTimeWhateverTheTimeScale) 
         EXPECT_EQ(Names(heard), c.order) << AdFormatName(c.format) << " scale " << c.timeScale;
         EXPECT_NEAR(heard.back().time - shownAt, 2, 0.02) << "the ad lasts 2 s of real time";
         EXPECT_FALSE(AdMediationSdk::showing());
-        EXPECT_FALSE(rv ? AdMediationSdk::IsRewardedAdReady("unit") : AdMediationSdk::IsInterstitialReady("unit"));
+        EXPECT_FALSE(rv ? AdMediationSdk::IsRewardedAdReady("unit")
+                        : AdMediationSdk::IsInterstitialReady("unit"));
         EXPECT_EQ(Time::time() > 0, c.timeScale > 0);
     }
 }
@@ -99,48 +105,58 @@ TEST_F(AdStandInTest, NoFillSlowFillAndOfflineLoads) {
         {AdFill::Slow, true, 5, "", 0},
         {AdFill::Slow, true, 10.1, "loaded", 0},
     };
-    for (const auto& c : cases) {
-        Runtime::ResetAll();
-        AdMediationSdk::settings().fill = c.fill;
-        Reachability::SetDeviceOnline(c.online);
-        auto& heard = Listen(AdFormat::Interstitial);
-        int code = 0;
-        AdMediationSdk::On(AdFormat::Interstitial).loadFailed.Subscribe([&](const std::string&, const AdError& e) {
-            code = e.code;
-        });
-        AdMediationSdk::LoadInterstitial("inter");
-        AdMediationSdk::LoadInterstitial("inter");  // a second load while one runs is ignored
-        Seconds(c.waited);
-        EXPECT_EQ(Names(heard), c.first.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.first})
-            << AdFillName(c.fill) << " waited " << c.waited;
-        EXPECT_EQ(code, c.code);
-    }
+    for (float scale : {1.0f, 0.0f})
+        for (const auto& c : cases) {
+            Runtime::ResetAll();
+            Time::SetTimeScale(scale);
+            AdMediationSdk::settings().fill = c.fill;
+            Reachability::SetDeviceOnline(c.online);
+            auto& heard = Listen(AdFormat::Interstitial);
+            int code = 0;
+            AdMediationSdk::On(AdFormat::Interstitial)
+                .loadFailed.Subscribe([&](const std::string&, const AdError& e) { code = e.code; });
+            AdMediationSdk::LoadInterstitial("inter");
+            AdMediationSdk::LoadInterstitial("inter");  // a second load while one runs is ignored
+            Seconds(c.waited);
+            EXPECT_EQ(Names(heard), c.first.empty() ? std::vector<std::string>{}
+                                                    : std::vector<std::string>{c.first})
+                << AdFillName(c.fill) << " waited " << c.waited << " scale " << scale;
+            EXPECT_EQ(code, c.code);
+        }
 }
 
 TEST_F(AdStandInTest, DisplayFailuresAreSpreadEvenlyAndAnUnreadyAdCannotShow) {
-    auto& heard = Listen(AdFormat::Interstitial);
-    std::vector<int> codes;
-    AdMediationSdk::On(AdFormat::Interstitial)
-        .displayFailed.Subscribe([&](const std::string&, const AdError& e, const AdInfo&) { codes.push_back(e.code); });
-    AdMediationSdk::ShowInterstitial("inter");
-    Seconds(0.1);
-    EXPECT_EQ(codes, std::vector<int>{AdError::kNotReady});
-
-    AdMediationSdk::settings().displayFailureRate = 0.5;
-    std::vector<std::vector<std::string>> rounds;
-    for (int i = 0; i < 4; ++i) {
-        heard.clear();
-        AdMediationSdk::LoadInterstitial("inter");
-        Seconds(0.6);
+    for (float scale : {1.0f, 0.0f}) {
+        Runtime::ResetAll();
+        Time::SetTimeScale(scale);
+        auto& heard = Listen(AdFormat::Interstitial);
+        std::vector<int> codes;
+        AdMediationSdk::On(AdFormat::Interstitial)
+            .displayFailed.Subscribe([&](const std::string&, const AdError& e, const AdInfo&) {
+                codes.push_back(e.code);
+            });
         AdMediationSdk::ShowInterstitial("inter");
-        Seconds(2.1);
-        rounds.push_back(Names(heard));
-        EXPECT_FALSE(AdMediationSdk::IsInterstitialReady("inter")) << "a failed show uses the ad up";
+        Seconds(0.1);
+        EXPECT_EQ(codes, std::vector<int>{AdError::kNotReady});
+
+        AdMediationSdk::settings().displayFailureRate = 0.5;
+        std::vector<std::vector<std::string>> rounds;
+        for (int i = 0; i < 4; ++i) {
+            heard.clear();
+            AdMediationSdk::LoadInterstitial("inter");
+            Seconds(0.6);
+            AdMediationSdk::ShowInterstitial("inter");
+            Seconds(2.1);
+            rounds.push_back(Names(heard));
+            EXPECT_FALSE(AdMediationSdk::IsInterstitialReady("inter"))
+                << "a failed show uses the ad up";
+        }
+        const std::vector<std::string> shown = {"loaded", "displayed", "revenue", "hidden"};
+        const std::vector<std::string> failed = {"loaded", "display-failed"};
+        EXPECT_EQ(rounds, (std::vector<std::vector<std::string>>{shown, failed, shown, failed}))
+            << "scale " << scale;
+        EXPECT_EQ(codes.back(), AdError::kDisplayFailed);
     }
-    const std::vector<std::string> shown = {"loaded", "displayed", "revenue", "hidden"};
-    const std::vector<std::string> failed = {"loaded", "display-failed"};
-    EXPECT_EQ(rounds, (std::vector<std::vector<std::string>>{shown, failed, shown, failed}));
-    EXPECT_EQ(codes.back(), AdError::kDisplayFailed);
 }
 
 TEST_F(AdStandInTest, ASecondShowWhileAnAdIsUpFails) {
@@ -176,7 +192,8 @@ TEST_F(AdStandInTest, ViewsPayOnceWhenFirstShownAndAnswerTaps) {
 
     AdMediationSdk::ClickAdView("banner");
     Seconds(1.1);
-    EXPECT_EQ(Names(heard), (std::vector<std::string>{"loaded", "revenue", "clicked", "expanded", "collapsed"}));
+    EXPECT_EQ(Names(heard),
+              (std::vector<std::string>{"loaded", "revenue", "clicked", "expanded", "collapsed"}));
 
     // A view destroyed while it loads never answers.
     heard.clear();
@@ -235,16 +252,17 @@ TEST_F(AdStandInTest, TheSecondNetworksConsentFormAnswersWithTheChosenResult) {
         Runtime::ResetAll();
         BannerNetworkSdk::settings() = c.settings;
         std::vector<std::string> steps;
-        BannerNetworkSdk::RequestConsentInfoUpdate(false, [&](const std::optional<std::string>& error) {
-            steps.push_back(error ? "update-error" : "updated");
-            if (error || !BannerNetworkSdk::isConsentFormAvailable()) return;
-            BannerNetworkSdk::LoadConsentForm([&](const std::optional<std::string>& loadError) {
-                steps.push_back(loadError ? "form-error" : "form-loaded");
-                if (loadError) return;
-                BannerNetworkSdk::ShowConsentForm(
-                    [&](const std::optional<std::string>&) { steps.push_back("dismissed"); });
+        BannerNetworkSdk::RequestConsentInfoUpdate(
+            false, [&](const std::optional<std::string>& error) {
+                steps.push_back(error ? "update-error" : "updated");
+                if (error || !BannerNetworkSdk::isConsentFormAvailable()) return;
+                BannerNetworkSdk::LoadConsentForm([&](const std::optional<std::string>& loadError) {
+                    steps.push_back(loadError ? "form-error" : "form-loaded");
+                    if (loadError) return;
+                    BannerNetworkSdk::ShowConsentForm(
+                        [&](const std::optional<std::string>&) { steps.push_back("dismissed"); });
+                });
             });
-        });
         Seconds(0.45);
         EXPECT_TRUE(steps.empty()) << c.name << ": the form answers after its delay";
         Seconds(2);
@@ -262,9 +280,8 @@ TEST_F(AdStandInTest, TheSecondNetworksBannerLoadsWhenAskedAndFollowsFill) {
     auto& on = BannerNetworkSdk::Banner();
     on.loaded.Subscribe([&] { ++loaded; });
     on.loadFailed.Subscribe([&](const AdError&) { ++failed; });
-    on.paid.Subscribe([&](double value, const std::string& currency) {
-        paid += value > 0 && currency == "USD";
-    });
+    on.paid.Subscribe(
+        [&](double value, const std::string& currency) { paid += value > 0 && currency == "USD"; });
     BannerNetworkSdk::LoadBannerView();  // no view yet: nothing happens
     BannerNetworkSdk::CreateBannerView("net-banner", AdViewPosition::TopLeft);
     Seconds(1);

@@ -49,7 +49,8 @@ protected:
 
 TEST_F(PlatformRecordsTest, AnalyticsEventsAreAppendedAsJsonLinesAndSurviveARestart) {
     Device::SetDate(Device::ParseDate("2025-03-01T09:15"));
-    AnalyticsSdk::LogEvent("level_start", {{"level", 3LL}, {"time", 1.5}, {"chapter", std::string("house")}});
+    AnalyticsSdk::LogEvent("level_start",
+                           {{"level", 3LL}, {"time", 1.5}, {"chapter", std::string("house")}});
     DesignAnalyticsSdk::AddDesignEvent("Chapter1:Start");
     DesignAnalyticsSdk::AddProgressionEvent(ProgressionStatus::Complete, "house");
     DesignAnalyticsSdk::AddAdEvent(AdAction::Request, AdEventType::RewardedVideo, "sim", "rv-unit");
@@ -63,13 +64,16 @@ TEST_F(PlatformRecordsTest, AnalyticsEventsAreAppendedAsJsonLinesAndSurviveARest
     std::vector<std::string> kinds;
     for (size_t i = 0; i < events.size(); ++i) {
         EXPECT_EQ(events[i]["seq"], i) << "numbering carries on across runs";
-        kinds.push_back(events[i]["sdk"].get<std::string>() + "/" + events[i]["kind"].get<std::string>());
+        kinds.push_back(events[i]["sdk"].get<std::string>() + "/" +
+                        events[i]["kind"].get<std::string>());
     }
     EXPECT_EQ(kinds, (std::vector<std::string>{"analytics/event", "design-analytics/design",
-                                               "design-analytics/progression", "design-analytics/ad",
-                                               "attribution/start", "attribution/start", "attribution/resume"}));
+                                               "design-analytics/progression",
+                                               "design-analytics/ad", "attribution/start",
+                                               "attribution/start", "attribution/resume"}));
     EXPECT_EQ(events[0]["name"], "level_start");
-    EXPECT_EQ(events[0]["params"], (nlohmann::ordered_json{{"level", 3}, {"time", 1.5}, {"chapter", "house"}}));
+    EXPECT_EQ(events[0]["params"],
+              (nlohmann::ordered_json{{"level", 3}, {"time", 1.5}, {"chapter", "house"}}));
     EXPECT_EQ(events[0]["date"], "2025-03-01T09:15:00");
     EXPECT_EQ(AnalyticsLog::Since(5).size(), 2u);
 
@@ -80,7 +84,8 @@ TEST_F(PlatformRecordsTest, AnalyticsEventsAreAppendedAsJsonLinesAndSurviveARest
 
 TEST_F(PlatformRecordsTest, ADamagedAnalyticsLineIsSkippedAndNothingIsLost) {
     AnalyticsSdk::LogEvent("first");
-    std::ofstream(AnalyticsLog::path(), std::ios::app) << "{\"seq\": 1, \"sdk\": \"anal\n";  // a cut-off line
+    std::ofstream(AnalyticsLog::path(), std::ios::app)
+        << "{\"seq\": 1, \"sdk\": \"anal\n";  // a cut-off line
     Restart();
     AnalyticsSdk::LogEvent("second");
     const auto events = AnalyticsLog::Since(0);
@@ -99,8 +104,9 @@ TEST_F(PlatformRecordsTest, AnalyticsStandInsAnswerLaterAndCountImpressionsOnce)
     Frames(1);
     EXPECT_TRUE(answers.empty());
     Frames(40);
-    EXPECT_EQ(answers, (std::vector<DependencyStatus>{DependencyStatus::Available,
-                                                       DependencyStatus::UnavailableUpdateRequired}));
+    EXPECT_EQ(answers,
+              (std::vector<DependencyStatus>{DependencyStatus::Available,
+                                             DependencyStatus::UnavailableUpdateRequired}));
 
     AnalyticsSdk::SetCollectionEnabled(false);
     AnalyticsSdk::LogEvent("dropped");
@@ -121,7 +127,8 @@ TEST_F(PlatformRecordsTest, AnalyticsStandInsAnswerLaterAndCountImpressionsOnce)
     EXPECT_EQ(events[1]["kind"], "ad-revenue");
 }
 
-Notification Reminder(const std::string& title, const char* when, int badge, const std::string& data) {
+Notification Reminder(const std::string& title, const char* when, int badge,
+                      const std::string& data) {
     Notification n;
     n.channel = "game_channel0";
     n.title = title;
@@ -135,12 +142,14 @@ Notification Reminder(const std::string& title, const char* when, int badge, con
 
 TEST_F(PlatformRecordsTest, TheNotificationScheduleRoundTripsThroughTheDataFolder) {
     Device::SetDate(Device::ParseDate("2025-01-01"));
-    NotificationChannel channel{"channel_id", "Default Channel", "Generic notifications", NotificationImportance::High};
+    NotificationChannel channel{"channel_id", "Default Channel", "Generic notifications",
+                                NotificationImportance::High};
     channel.canShowBadge = true;
     channel.lockScreenVisibility = LockScreenVisibility::Public;
     LocalNotifications::RegisterChannel(channel);
     const int a = LocalNotifications::Schedule(Reminder("Wendmoor", "2025-01-02T10:00", 1, "4"));
-    const int b = LocalNotifications::Schedule(Reminder("Wendmoor", "2025-01-06T10:00", 2, "empty"));
+    const int b =
+        LocalNotifications::Schedule(Reminder("Wendmoor", "2025-01-06T10:00", 2, "empty"));
     EXPECT_NE(a, b);
     const auto before = LocalNotifications::scheduled();
     Restart();
@@ -163,7 +172,8 @@ TEST_F(PlatformRecordsTest, TheNotificationScheduleRoundTripsThroughTheDataFolde
     EXPECT_EQ(channels[0].importance, NotificationImportance::High);
     EXPECT_TRUE(channels[0].canShowBadge);
     EXPECT_EQ(channels[0].lockScreenVisibility, LockScreenVisibility::Public);
-    EXPECT_GT(LocalNotifications::Schedule(Reminder("t", "2025-02-01", 0, "")), b) << "ids are never reused";
+    EXPECT_GT(LocalNotifications::Schedule(Reminder("t", "2025-02-01", 0, "")), b)
+        << "ids are never reused";
 }
 
 TEST_F(PlatformRecordsTest, NotificationsFireAtTheirTimeAndCancelByList) {
@@ -171,7 +181,8 @@ TEST_F(PlatformRecordsTest, NotificationsFireAtTheirTimeAndCancelByList) {
     LocalNotifications::Schedule(Reminder("soon", "2025-01-02T00:00", 1, "a"));
     LocalNotifications::Schedule(Reminder("later", "2025-01-03T00:00", 2, "b"));
     std::vector<std::string> delivered;
-    LocalNotifications::Delivered().Subscribe([&](const Notification& n) { delivered.push_back(n.title); });
+    LocalNotifications::Delivered().Subscribe(
+        [&](const Notification& n) { delivered.push_back(n.title); });
     Frames(59 * 60);
     EXPECT_TRUE(delivered.empty());
     Frames(62);
@@ -199,7 +210,8 @@ TEST_F(PlatformRecordsTest, ADamagedScheduleIsKeptAsideAndTheGameGoesOn) {
     std::ofstream(LocalNotifications::path()) << "{\"next-id\": 3, \"scheduled\": [{\"id\": ";
     EXPECT_TRUE(LocalNotifications::scheduled().empty());
     EXPECT_TRUE(fs::exists(LocalNotifications::path() + ".damaged"));
-    EXPECT_EQ(ReadAll(LocalNotifications::path() + ".damaged"), "{\"next-id\": 3, \"scheduled\": [{\"id\": ");
+    EXPECT_EQ(ReadAll(LocalNotifications::path() + ".damaged"),
+              "{\"next-id\": 3, \"scheduled\": [{\"id\": ");
     LocalNotifications::Schedule(Reminder("t", "2030-01-01", 0, ""));
     Restart();
     EXPECT_EQ(LocalNotifications::scheduled().size(), 1u);
@@ -211,11 +223,16 @@ TEST_F(PlatformRecordsTest, DeviceDatesParseStrictlyAndMoveWithTheUnscaledClock)
         const char* parsed;  // nullptr: refused
     };
     const Case cases[] = {
-        {"2024-02-29", "2024-02-29T00:00:00"}, {"2025-12-31T23:59", "2025-12-31T23:59:00"},
-        {"2023-02-29", nullptr},               {"2025-13-01", nullptr},
-        {"2025-1-01", nullptr},                {"2025-01-01T24:00", nullptr},
-        {"2025-01-01T10:00:00", nullptr},      {"2025-01-01x", nullptr},
-        {"", nullptr},                         {"tomorrow", nullptr},
+        {"2024-02-29", "2024-02-29T00:00:00"},
+        {"2025-12-31T23:59", "2025-12-31T23:59:00"},
+        {"2023-02-29", nullptr},
+        {"2025-13-01", nullptr},
+        {"2025-1-01", nullptr},
+        {"2025-01-01T24:00", nullptr},
+        {"2025-01-01T10:00:00", nullptr},
+        {"2025-01-01x", nullptr},
+        {"", nullptr},
+        {"tomorrow", nullptr},
     };
     for (const auto& c : cases) {
         const auto d = Device::ParseDate(c.text);
@@ -254,28 +271,33 @@ TEST_F(PlatformRecordsTest, BridgeReviewHapticsAndCollectorRecordWhatTheyWereAsk
 
     std::vector<std::string> answers;
     InAppReview::settings().launchAnswer = ReviewErrorCode::NetworkError;
-    InAppReview::RequestReviewFlow([&](ReviewErrorCode e, std::optional<InAppReview::ReviewInfo> info) {
-        answers.push_back(std::string("request:") + ReviewErrorName(e));
-        ASSERT_TRUE(info);
-        InAppReview::LaunchReviewFlow(*info, [&](ReviewErrorCode e2) {
-            answers.push_back(std::string("launch:") + ReviewErrorName(e2));
+    InAppReview::RequestReviewFlow(
+        [&](ReviewErrorCode e, std::optional<InAppReview::ReviewInfo> info) {
+            answers.push_back(std::string("request:") + ReviewErrorName(e));
+            ASSERT_TRUE(info);
+            InAppReview::LaunchReviewFlow(*info, [&](ReviewErrorCode e2) {
+                answers.push_back(std::string("launch:") + ReviewErrorName(e2));
+            });
         });
-    });
     InAppReview::settings().requestAnswer = ReviewErrorCode::InternalError;
-    InAppReview::RequestReviewFlow([&](ReviewErrorCode e, std::optional<InAppReview::ReviewInfo> info) {
-        answers.push_back(std::string("request:") + ReviewErrorName(e));
-        EXPECT_FALSE(info);
-    });
+    InAppReview::RequestReviewFlow(
+        [&](ReviewErrorCode e, std::optional<InAppReview::ReviewInfo> info) {
+            answers.push_back(std::string("request:") + ReviewErrorName(e));
+            EXPECT_FALSE(info);
+        });
     Frames(90);
-    EXPECT_EQ(answers, (std::vector<std::string>{"request:no-error", "request:internal-error", "launch:network-error"}));
+    EXPECT_EQ(answers, (std::vector<std::string>{"request:no-error", "request:internal-error",
+                                                 "launch:network-error"}));
 
     std::vector<std::string> calls;
     for (const auto& e : PlatformJournal::Since(0))
-        if (e["call"] != "callback") calls.push_back(e["sdk"].get<std::string>() + "/" + e["call"].get<std::string>());
-    EXPECT_EQ(calls, (std::vector<std::string>{"bridge/is-installed", "bridge/is-installed", "bridge/is-installed",
-                                               "bridge/launch", "bridge/open-url", "bridge/open-url", "haptics/play",
-                                               "gc/mode", "gc/collect", "review/request-flow", "review/request-flow",
-                                               "review/launch-flow"}));
+        if (e["call"] != "callback")
+            calls.push_back(e["sdk"].get<std::string>() + "/" + e["call"].get<std::string>());
+    EXPECT_EQ(calls, (std::vector<std::string>{"bridge/is-installed", "bridge/is-installed",
+                                               "bridge/is-installed", "bridge/launch",
+                                               "bridge/open-url", "bridge/open-url", "haptics/play",
+                                               "gc/mode", "gc/collect", "review/request-flow",
+                                               "review/request-flow", "review/launch-flow"}));
     const auto urls = PlatformJournal::Since(0, {"bridge"});
     EXPECT_EQ(urls[4]["kind"], "store-or-app");
     EXPECT_EQ(urls[5]["kind"], "web");
