@@ -20,10 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::string(xdg) + "/wendmoor";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/wendmoor";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/wendmoor";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/wendmoor";
     return "wendmoor-data";
 }
 
@@ -34,22 +32,20 @@ std::string DefaultContentRoot() {
 
 bool ParseScreen(const std::string& text, int& w, int& h) {
     int used = 0;
-    return std::sscanf(text.c_str(), "%dx%d%n", &w, &h, &used) == 2 &&
-           used == static_cast<int>(text.size()) && w > 0 && h > 0 && w <= 16384 && h <= 16384;
+    return std::sscanf(text.c_str(), "%dx%d%n", &w, &h, &used) == 2 && used == static_cast<int>(text.size()) && w > 0 &&
+           h > 0 && w <= 16384 && h <= 16384;
 }
 
 const CLI::Validator kScreen(
     [](std::string& text) {
         int w = 0, h = 0;
-        return ParseScreen(text, w, h) ? std::string()
-                                       : "must be WIDTHxHEIGHT in pixels, like 1080x2340";
+        return ParseScreen(text, w, h) ? std::string() : "must be WIDTHxHEIGHT in pixels, like 1080x2340";
     },
     "WxH");
 
 const CLI::Validator kDate(
     [](std::string& text) {
-        return Device::ParseDate(text) ? std::string()
-                                       : "must be a real date, YYYY-MM-DD or YYYY-MM-DDTHH:MM";
+        return Device::ParseDate(text) ? std::string() : "must be a real date, YYYY-MM-DD or YYYY-MM-DDTHH:MM";
     },
     "DATE");
 }  // namespace
@@ -58,8 +54,7 @@ std::optional<AppOptions> CommandLine::Parse(int argc, char** argv, int& exitCod
     AppOptions options;
     CLI::App app{"Wendmoor: a mother's day, one chore at a time."};
     app.set_version_flag("--version", std::string("wendmoor ") + WENDMOOR_VERSION);
-    app.add_flag("--headless", options.headless,
-                 "No window: a fixed frame step, driven by a script");
+    app.add_flag("--headless", options.headless, "No window: a fixed frame step, driven by a script");
     app.add_option("--data", options.dataDir, "Data folder (default $XDG_DATA_HOME/wendmoor)");
     app.add_option("--seed", options.seed, "Seed of the game's random generator");
     app.add_option("--frame-ms", options.frameMs, "Frame step in milliseconds when headless")
@@ -68,31 +63,24 @@ std::optional<AppOptions> CommandLine::Parse(int argc, char** argv, int& exitCod
     app.add_option("--scene", options.scene, "Start in this scene (name or build index)");
 
     std::string screen = "1080x2340";
-    app.add_option("--memory-mb", options.memoryMb, "Device memory in MB (default 4096)")
-        ->check(CLI::Range(1, 1 << 20));
-    app.add_option("--screen", screen, "Screen and camera size in pixels (default 1080x2340)")
-        ->check(kScreen);
-    app.add_option("--date", options.date, "Today's local date and time (default the real clock)")
-        ->check(kDate);
+    app.add_option("--memory-mb", options.memoryMb, "Device memory in MB (default 4096)")->check(CLI::Range(1, 1 << 20));
+    app.add_option("--screen", screen, "Screen and camera size in pixels (default 1080x2340)")->check(kScreen);
+    app.add_option("--date", options.date, "Today's local date and time (default the real clock)")->check(kDate);
     app.add_option("--deeplink", options.deeplink, "The link the application was launched with");
     app.add_option("--notification-data", options.notificationData,
                    "Data of the notification that opened the application");
     app.add_flag("--offline", options.offline, "The device reports no network");
-    app.add_option("--probe-url", options.probeUrl,
-                   "Address the reachability probe GETs (default none: the device answers)");
+    app.add_option("--probe-url", options.probeUrl, "Address the reachability probe GETs (default none: the device answers)");
     app.add_flag("--muted", options.muted, "The device's mute switch is on");
-    app.add_option("--installed-apps", options.installedApps,
-                   "Package ids of applications installed on the device")
+    app.add_option("--installed-apps", options.installedApps, "Package ids of applications installed on the device")
         ->delimiter(',');
     app.add_option("--ads", options.ads, "How the ad networks answer loads")
         ->check(CLI::IsMember({"fill", "nofill", "slow"}));
     app.add_option("--ad-load-s", options.adLoadSeconds, "Seconds an ad load takes (default 0.5)")
         ->check(CLI::Range(0.0, 3600.0));
-    app.add_option("--ad-seconds", options.adSeconds,
-                   "Seconds a full-screen ad stays up (default 2)")
+    app.add_option("--ad-seconds", options.adSeconds, "Seconds a full-screen ad stays up (default 2)")
         ->check(CLI::Range(0.0, 3600.0));
-    app.add_option("--ad-failure-rate", options.adFailureRate,
-                   "Share of ad shows that fail to display, 0 to 1")
+    app.add_option("--ad-failure-rate", options.adFailureRate, "Share of ad shows that fail to display, 0 to 1")
         ->check(CLI::Range(0.0, 1.0));
     try {
         app.parse(argc, argv);
@@ -117,8 +105,7 @@ bool CommandLine::PrepareDataDir(AppOptions& options, std::string& error) {
     std::error_code ec;
     fs::create_directories(options.dataDir, ec);
     if (ec || !fs::is_directory(options.dataDir)) {
-        error = "cannot use data folder '" + options.dataDir +
-                "': " + (ec ? ec.message() : "not a folder");
+        error = "cannot use data folder '" + options.dataDir + "': " + (ec ? ec.message() : "not a folder");
         return false;
     }
     const fs::path probe = fs::path(options.dataDir) / ".write-test";
