@@ -2,7 +2,7 @@
 
 #include "engine/net/Http.h"
 #include "engine/net/Reachability.h"
-#include "engine/runtime/FrameHooks.h"
+#include "engine/core/FrameHooks.h"
 
 namespace wm {
 

@@ -13,7 +13,7 @@
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/PlatformJournal.h"
 #include "engine/platform/PlatformTimers.h"
-#include "engine/runtime/FrameHooks.h"
+#include "engine/core/FrameHooks.h"
 
 namespace wm {
 

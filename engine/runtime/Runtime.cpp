@@ -10,7 +10,7 @@
 #include "engine/invoke/DelayedCalls.h"
 #include "engine/net/Net.h"
 #include "engine/platform/Platform.h"
-#include "engine/runtime/FrameHooks.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 
