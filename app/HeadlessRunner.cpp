@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/CoreVerbs.h"
+#include "app/PrefsVerbs.h"
 #include "app/ScriptDriver.h"
 #include "engine/runtime/Runtime.h"
 
@@ -16,6 +17,7 @@ int HeadlessRunner::Run(const AppOptions& options) {
     }
     ScriptDriver driver(static_cast<float>(options.frameMs / 1000.0));
     CoreVerbs::Register(driver);
+    PrefsVerbs::Register(driver);
 
     int status;
     if (*options.script == "-") {

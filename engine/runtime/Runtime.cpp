@@ -8,9 +8,12 @@
 #include "engine/core/World.h"
 #include "engine/coroutine/CoroutineScheduler.h"
 #include "engine/invoke/DelayedCalls.h"
+#include "engine/prefs/PrefsStorage.h"
+#include "engine/resources/Resources.h"
 #include "engine/runtime/FrameHooks.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 
 namespace wm {
 
@@ -23,6 +26,8 @@ void Runtime::Init() {
     if (installed) return;
     installed = true;
     // Each engine module with work in the frame adds its Install() here.
+    FrameHooks::Add(FramePhase::Tweens, [] { TweenManager::Update(); });
+    Resources::Install();
 }
 
 void Runtime::Boot(const SceneEntry& first) {
@@ -74,6 +79,9 @@ void Runtime::ResetAll() {
     StaticReset::ResetAll();
     CoroutineScheduler::Reset();
     DelayedCalls::Reset();
+    TweenManager::Reset();
+    PrefsStorage::Reset();
+    Resources::Reset();
     SceneManager::Reset();
     World::Reset();
     EventBase::ClearAll();
