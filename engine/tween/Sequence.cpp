@@ -72,6 +72,11 @@ void Sequence::Render(double time) {
     lastLoop_ = loop_;
 }
 
+void Sequence::Killed() {
+    for (Item& item : items_)
+        if (item.tween) item.tween->Kill();
+}
+
 void Sequence::RenderItems(double from, double to) {
     std::vector<Item*> order;
     for (Item& item : items_) order.push_back(&item);

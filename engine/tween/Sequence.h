@@ -26,6 +26,7 @@ public:
 
 protected:
     void Render(double time) override;
+    void Killed() override;  // its tweens die with it
 
 private:
     struct Item {

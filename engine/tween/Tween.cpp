@@ -145,10 +145,13 @@ void Tween::RenderAt(double position) {
 void Tween::Finish() {
     complete_ = true;
     if (onComplete_) onComplete_();
-    if (autoKill_ && !inSequence_ && !killed_) {
-        killed_ = true;
-        if (onKill_) onKill_();
-    }
+    if (autoKill_ && !inSequence_ && !killed_) MarkKilled();
+}
+
+void Tween::MarkKilled() {
+    killed_ = true;
+    if (onKill_) onKill_();
+    Killed();
 }
 
 void Tween::Complete() {
@@ -172,9 +175,7 @@ void Tween::Complete() {
 void Tween::Kill(bool complete) {
     if (killed_) return;
     if (complete) Complete();
-    if (killed_) return;
-    killed_ = true;
-    if (onKill_) onKill_();
+    if (!killed_) MarkKilled();
 }
 
 void Tween::Restart() {

@@ -71,6 +71,8 @@ protected:
     virtual void Begin() {}
     // Shows the tween `time` seconds into a loop (0..duration), yoyo mirroring done.
     virtual void Render(double time) = 0;
+    // After the tween was killed (not when its target was lost).
+    virtual void Killed() {}
     // The eased progress 0..1 (beyond it for overshooting eases) at `time` into a loop.
     float Progress(double time) const;
     bool TargetAlive() const;
@@ -89,6 +91,7 @@ private:
     void Goto(double position);
     void RenderAt(double position);
     void Finish();
+    void MarkKilled();
 
     double delay_ = 0;
     double elapsed_ = 0;  // since the start, the delay included

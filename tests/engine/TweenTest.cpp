@@ -229,7 +229,8 @@ TEST_F(Tweening, SequencePlacesTweensIntervalsAndCallbacksOnOneTimeline) {
     Transform* t = MakeTransform();
     std::vector<std::string> calls;
     auto seq = Tweens::MakeSequence();
-    seq->Append(Tweens::MoveAxis(t, Axis::X, 2, 1)->SetEase(Ease::Linear))
+    auto first = Tweens::MoveAxis(t, Axis::X, 2, 1)->SetEase(Ease::Linear);
+    seq->Append(first)
         .Join(Tweens::Scale(t, 3, 1)->SetEase(Ease::Linear))
         .AppendInterval(0.5f)
         .AppendCallback([&] { calls.push_back("after interval"); })
@@ -252,6 +253,27 @@ TEST_F(Tweening, SequencePlacesTweensIntervalsAndCallbacksOnOneTimeline) {
     EXPECT_NEAR(t->position().y, 4, kTol);
     EXPECT_THAT(calls, ElementsAre("at 0.25", "after interval", "done"));
     EXPECT_FALSE(seq->IsActive());
+    EXPECT_FALSE(first->IsActive());  // its tweens end with it
+}
+
+TEST_F(Tweening, SequenceGoesOnPastATweenWhoseTargetIsDestroyed) {
+    Transform* t = MakeTransform();
+    float value = -1;
+    int killed = 0;
+    auto seq = Tweens::MakeSequence();
+    auto move = Tweens::Move(t, {1, 0, 0}, 1);
+    seq->Append(move).Append(Tweens::Float(0, 1, 1, [&](float v) { value = v; })->SetEase(Ease::Linear)->OnKill([&] {
+        ++killed;
+    }));
+    RunFor(0.5f);
+    DestroyImmediate(t->gameObject());
+    RunFor(1.0f);
+    EXPECT_FALSE(move->IsActive());
+    EXPECT_NEAR(value, 0.5f, 1e-3f);
+    seq->Kill();
+    EXPECT_EQ(killed, 1);
+    RunFor(0.25f);
+    EXPECT_NEAR(value, 0.5f, 1e-3f);
 }
 
 TEST_F(Tweening, LoopingSequenceRewindsItsTweensAndRepeatsItsCallbacks) {
