@@ -78,20 +78,23 @@ void Sequence::Killed() {
 }
 
 void Sequence::RenderItems(double from, double to) {
-    std::vector<Item*> order;
-    for (Item& item : items_) order.push_back(&item);
+    // By index: a callback may place more items, which wait for the next pass.
+    std::vector<size_t> order(items_.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     const bool forwards = to >= from;
-    std::stable_sort(order.begin(), order.end(),
-                     [forwards](Item* a, Item* b) { return forwards ? a->start < b->start : a->start > b->start; });
-    for (Item* item : order) {
-        if (item->call) {
-            if (forwards && !item->fired && item->start <= to) {
-                item->fired = true;
-                item->call();
-            }
-            continue;
+    std::stable_sort(order.begin(), order.end(), [this, forwards](size_t a, size_t b) {
+        return forwards ? items_[a].start < items_[b].start : items_[a].start > items_[b].start;
+    });
+    for (size_t i : order) {
+        if (!IsActive()) return;  // a callback killed the sequence
+        Item& item = items_[i];
+        if (!item.call) {
+            RenderItem(item, to);
+        } else if (forwards && !item.fired && item.start <= to) {
+            item.fired = true;
+            Callback call = item.call;  // the item may move while it runs
+            call();
         }
-        RenderItem(*item, to);
     }
     // Back at the start, callbacks are due again.
     if (!forwards && to <= 0)

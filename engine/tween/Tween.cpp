@@ -11,6 +11,15 @@ namespace {
 constexpr double kEndTolerance = 1e-6;  // frame steps summed in doubles land a hair short
 }
 
+void FieldCodec<LoopType>::Read(const Json& j, LoopType& t, FieldVisitor&) {
+    if (j == "Restart" || j == 0)
+        t = LoopType::Restart;
+    else if (j == "Yoyo" || j == 1)
+        t = LoopType::Yoyo;
+    else
+        throw FieldError("expected a loop type: \"Restart\" or \"Yoyo\"");
+}
+
 TweenHandle Tween::SetEase(Ease ease, EaseParams params) {
     ease_ = ease;
     easeParams_ = params;

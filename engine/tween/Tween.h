@@ -17,6 +17,13 @@ namespace wm {
 
 enum class LoopType { Restart, Yoyo };
 
+// Scene files give a loop type by name ("Yoyo") or by its number.
+template <>
+struct FieldCodec<LoopType> {
+    static Json Write(const LoopType& t, FieldVisitor&) { return t == LoopType::Yoyo ? "Yoyo" : "Restart"; }
+    static void Read(const Json& j, LoopType& t, FieldVisitor&);
+};
+
 class Tween;
 using TweenHandle = std::shared_ptr<Tween>;
 

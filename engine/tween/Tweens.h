@@ -3,6 +3,7 @@
 // form that UI, audio and material shortcuts wrap), virtual counters, the moves of a
 // Transform, and sequences. Each tween starts at once and runs in the frame's Tweens phase.
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>

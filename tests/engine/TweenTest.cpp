@@ -44,7 +44,7 @@ TEST(Ease, ValuesAtKnownPoints) {
     }
 }
 
-TEST(Ease, SceneFilesNameEasesOrNumberThem) {
+TEST(Ease, SceneFilesNameEasesAndLoopTypesOrNumberThem) {
     Json unused = Json::object();
     FieldVisitor v(FieldVisitor::Mode::Read, unused, nullptr);
     Ease e = Ease::Linear;
@@ -55,6 +55,13 @@ TEST(Ease, SceneFilesNameEasesOrNumberThem) {
     EXPECT_EQ(FieldCodec<Ease>::Write(Ease::OutQuart, v), "OutQuart");
     for (const Json& bad : {Json("Wobbly"), Json(-1), Json(999), Json(true)})
         EXPECT_THROW(FieldCodec<Ease>::Read(bad, e, v), FieldError) << bad.dump();
+
+    LoopType loop = LoopType::Restart;
+    FieldCodec<LoopType>::Read("Yoyo", loop, v);
+    EXPECT_EQ(loop, LoopType::Yoyo);
+    FieldCodec<LoopType>::Read(0, loop, v);
+    EXPECT_EQ(loop, LoopType::Restart);
+    EXPECT_THROW(FieldCodec<LoopType>::Read("Sideways", loop, v), FieldError);
 }
 
 TEST(Curve, JoinsItsKeysWithStraightLines) {
