@@ -1,5 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/anim/Animators.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
@@ -8,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/coroutine/CoroutineScheduler.h"
 #include "engine/invoke/DelayedCalls.h"
+#include "engine/render/RenderData.h"
 #include "engine/runtime/FrameHooks.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -23,6 +26,12 @@ void Runtime::Init() {
     if (installed) return;
     installed = true;
     // Each engine module with work in the frame adds its Install() here.
+    Animators::Install();
+    FrameHooks::Add(FramePhase::Animators, Animators::UpdateAll);
+    Audio::Install();
+    FrameHooks::Add(FramePhase::EndOfFrame, Audio::Update);
+    RenderData::Install();
+    FrameHooks::Add(FramePhase::EndOfFrame, RenderData::Update);
 }
 
 void Runtime::Boot(const SceneEntry& first) {
@@ -81,6 +90,9 @@ void Runtime::ResetAll() {
     Random::Reset();
     Log::Reset();
     Application::Reset();
+    Animators::Reset();
+    Audio::Reset();
+    RenderData::Reset();
 }
 
 }  // namespace wm
