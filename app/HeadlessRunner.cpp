@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/AvVerbs.h"
 #include "app/CoreVerbs.h"
 #include "app/ScriptDriver.h"
 #include "engine/runtime/Runtime.h"
@@ -16,6 +17,7 @@ int HeadlessRunner::Run(const AppOptions& options) {
     }
     ScriptDriver driver(static_cast<float>(options.frameMs / 1000.0));
     CoreVerbs::Register(driver);
+    AvVerbs::Register(driver);
 
     int status;
     if (*options.script == "-") {
