@@ -41,7 +41,7 @@ void AudioSource::EngineEnable() {
 
 bool AudioSource::CanPlay(const char* what) const {
     if (isActiveAndEnabled()) return true;
-    Log::Once("audio:disabled:" + gameObject()->path(),
+    Log::Once(std::string("audio:disabled:") + what + ":" + gameObject()->path(),
               std::string("Cannot ") + what + " a disabled audio source on '" + gameObject()->path() + "'");
     return false;
 }
