@@ -1,5 +1,7 @@
 #include "app/AvVerbs.h"
 
+#include <algorithm>
+
 #include "app/ScriptDriver.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
@@ -42,9 +44,13 @@ void AudioVerb(const ScriptLine& line, Json& answer) {
     answer["listener"] = {{"path", listener ? Json(listener->gameObject()->path()) : Json(nullptr)},
                           {"pause", AudioListener::pause()},
                           {"volume", AudioListener::volume()}};
+    std::vector<AudioSource*> heard;
+    for (AudioSource* s : World::FindObjectsOfType<AudioSource>())
+        if (s->isPlaying() || s->isPaused()) heard.push_back(s);
+    std::stable_sort(heard.begin(), heard.end(),
+                     [](AudioSource* a, AudioSource* b) { return a->gameObject()->path() < b->gameObject()->path(); });
     Json sources = Json::array();
-    for (AudioSource* s : World::FindObjectsOfType<AudioSource>()) {
-        if (!s->isPlaying() && !s->isPaused()) continue;
+    for (AudioSource* s : heard) {
         sources.push_back({{"path", s->gameObject()->path()},
                            {"clip", s->clip ? Json(s->clip->name()) : Json(nullptr)},
                            {"time", s->time()},
