@@ -75,7 +75,11 @@ void Animator::NoteOnce(std::string_view key, const std::string& message) const 
 // ---- parameters ---------------------------------------------------------------------
 
 const AnimatorParameter* Animator::Param(std::string_view name, AnimatorParameterType want, bool forWrite) const {
-    const int index = controller_ ? controller_->FindParameter(name) : -1;
+    if (!controller_) {
+        NoteOnce("#controller", "no controller to set parameter '" + std::string(name) + "' on");
+        return nullptr;
+    }
+    const int index = controller_->FindParameter(name);
     if (index < 0) {
         NoteOnce(name, "parameter '" + std::string(name) + "' does not exist");
         return nullptr;

@@ -48,7 +48,6 @@ public:
     bool GetBool(std::string_view name) const;
     float GetFloat(std::string_view name) const;
     int GetInteger(std::string_view name) const;
-    int parameterCount() const { return static_cast<int>(params_.size()); }
 
     // Layers.
     int layerCount() const { return static_cast<int>(layers_.size()); }

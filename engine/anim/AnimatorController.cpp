@@ -88,10 +88,9 @@ void AnimatorController::Resolve() {
             layer.defaultIndex = layer.defaultState.empty() ? 0 : layer.FindState(layer.defaultState);
             if (layer.defaultIndex < 0) throw FieldError(in + "no default state '" + layer.defaultState + "'");
             for (auto& s : layer.states) {
-                s.clipIndex = -1;
-                for (size_t i = 0; i < clips_.size() && !s.clip.empty(); ++i)
-                    if (clips_[i].name == s.clip) s.clipIndex = static_cast<int>(i);
-                if (!s.clip.empty() && s.clipIndex < 0)
+                const AnimationClip* clip = s.clip.empty() ? nullptr : FindClip(s.clip);
+                s.clipIndex = clip ? static_cast<int>(clip - clips_.data()) : -1;
+                if (!s.clip.empty() && !clip)
                     throw FieldError(in + "state '" + s.name + "' plays an unknown clip '" + s.clip + "'");
                 s.speedParameterIndex = s.speedParameter.empty() ? -1 : FindParameter(s.speedParameter);
                 if (!s.speedParameter.empty() &&

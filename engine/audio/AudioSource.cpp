@@ -52,7 +52,8 @@ void AudioSource::Play() {
     ++epoch_;
     paused_ = false;
     delay_ = 0;
-    position_ = 0;
+    if (!startSet_) position_ = 0;
+    startSet_ = false;
     state_ = clip ? State::Playing : State::Stopped;
 }
 
@@ -67,6 +68,7 @@ void AudioSource::Stop() {
     state_ = State::Stopped;
     paused_ = false;
     position_ = 0;
+    startSet_ = false;
     delay_ = 0;
     oneShots_.clear();
     ++epoch_;
@@ -81,6 +83,7 @@ void AudioSource::UnPause() { paused_ = false; }
 void AudioSource::SetTime(float seconds) {
     if (!clip || clip->length() <= 0) return;
     position_ = std::clamp<double>(seconds, 0.0, std::nextafter(static_cast<double>(clip->length()), 0.0));
+    startSet_ = state_ == State::Stopped;
     ++epoch_;
 }
 

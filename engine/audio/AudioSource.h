@@ -41,7 +41,9 @@ public:
     AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
     bool ignoreListenerPause = false;
 
-    void Play();  // from the start, also when it was playing or paused
+    // From the start, also when it was playing or paused; from the position set while it
+    // was stopped, if one was.
+    void Play();
     void PlayDelayed(float seconds);
     void Stop();
     void Pause();
@@ -56,7 +58,7 @@ public:
     bool isPlaying() const { return (state_ != State::Stopped || !oneShots_.empty()) && !paused_; }
     bool isPaused() const { return paused_; }
     bool isDelayed() const { return state_ == State::Delayed; }
-    // Seconds into the clip; setting it seeks.
+    // Seconds into the clip; setting it seeks, or sets where the next Play starts.
     float time() const { return static_cast<float>(position_); }
     void SetTime(float seconds);
     int oneShotCount() const { return static_cast<int>(oneShots_.size()); }
@@ -88,6 +90,7 @@ private:
     bool paused_ = false;
     bool temporary_ = false;
     double position_ = 0;
+    bool startSet_ = false;  // the position was set while stopped: Play starts there
     double delay_ = 0;
     uint64_t voiceId_ = 0;
     uint32_t epoch_ = 0;

@@ -1,8 +1,6 @@
 #pragma once
 // An axis-aligned box: a centre and half sizes.
 
-#include <algorithm>
-
 #include <glm/glm.hpp>
 
 namespace wm {
@@ -14,10 +12,6 @@ struct Bounds {
     glm::vec3 size() const { return extents * 2.0f; }
     glm::vec3 min() const { return center - extents; }
     glm::vec3 max() const { return center + extents; }
-    bool Contains(const glm::vec3& p) const {
-        const glm::vec3 d = glm::abs(p - center);
-        return d.x <= extents.x && d.y <= extents.y && d.z <= extents.z;
-    }
     void Encapsulate(const glm::vec3& p) { *this = FromMinMax(glm::min(min(), p), glm::max(max(), p)); }
     static Bounds FromMinMax(const glm::vec3& lo, const glm::vec3& hi) { return {(lo + hi) * 0.5f, (hi - lo) * 0.5f}; }
 };

@@ -32,8 +32,6 @@ public:
     bool HasProperty(std::string_view property) const;
     float GetFloat(std::string_view property) const;
     void SetFloat(std::string_view property, float value) { floats_[std::string(property)] = value; }
-    int GetInt(std::string_view property) const { return static_cast<int>(GetFloat(property)); }
-    void SetInt(std::string_view property, int value) { SetFloat(property, static_cast<float>(value)); }
     Color GetColor(std::string_view property) const;
     void SetColor(std::string_view property, const Color& value) { colors_[std::string(property)] = value; }
     std::shared_ptr<Texture> GetTexture(std::string_view property) const;

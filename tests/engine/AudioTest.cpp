@@ -6,7 +6,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/PlaceholderClips.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/audio/VoiceMixer.h"
@@ -125,6 +124,13 @@ TEST_F(Sound, ClipsEndOrLoopAndPlayRestartsWhileSetTimeSeeks) {
     EXPECT_NE(VoiceOf(music)->epoch, epoch) << "a seek tells the device to jump";
     music->Play();
     EXPECT_FLOAT_EQ(music->time(), 0) << "Play starts over";
+    music->Stop();
+    music->SetTime(1.5f);  // how a pause keeper resumes: the position it kept, then Play
+    music->Play();
+    Run(16);
+    EXPECT_FLOAT_EQ(music->time(), 1.75f) << "a position set while stopped is where Play starts";
+    music->Play();
+    EXPECT_FLOAT_EQ(music->time(), 0);
     music->PlayOneShot(AudioClip::Find("pop"));
     music->Stop();
     EXPECT_FALSE(music->isPlaying());
@@ -339,12 +345,17 @@ TEST_F(Mixing, EachVoiceKeepsItsCursorUntilItsPositionJumpsAndEndsOrLoopsAtTheCl
 
 TEST_F(Sound, SoundCardDeviceOpensPlaysAndClosesCleanly) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::string error;
-    auto card = MixerAudioDevice::Open(error);
+    std::vector<std::string> warnings;
+    Log::SetSink([&](Log::Level, std::string_view m) { warnings.emplace_back(m); });
+    Audio::OpenSystemDevice();
+    Log::SetSink(nullptr);
     unsetenv("SDL_AUDIODRIVER");
-    if (!card) GTEST_SKIP() << "no dummy audio driver: " << error;
-    Audio::UseDevice(std::move(card));
+    if (std::string(Audio::device().name()) == "silent") {
+        ASSERT_EQ(warnings.size(), 1u) << "falling back to silence says why";
+        GTEST_SKIP() << warnings[0];
+    }
     EXPECT_STREQ(Audio::device().name(), "sdl-mixer");
+    EXPECT_TRUE(warnings.empty());
     AudioSource* s = Source("Radio", "music");
     s->Play();
     Run(10);

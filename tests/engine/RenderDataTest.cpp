@@ -82,8 +82,8 @@ TEST_F(RenderData, ScreenPointsMapBackToTheWorldAndRaysStartOnTheNearPlane) {
         const Ray ray = cam->ScreenPointToRay(s);
         EXPECT_NEAR(glm::length(ray.direction), 1, 1e-5f);
         EXPECT_NEAR(glm::dot(ray.origin - cam->transform()->position(), cam->transform()->forward()), 0.16f, 1e-4f);
-        const glm::vec3 along = world - ray.origin;
-        EXPECT_NEAR(glm::length(glm::cross(along, ray.direction)), 0, 1e-3f) << "the ray passes through the point";
+        const float along = glm::length(world - ray.origin);
+        ExpectNear(ray.GetPoint(along), world, 1e-3f, "the ray passes through the point");
     }
 
     cam->rect = {0.5f, 0, 0.5f, 1};  // the right half of the screen
@@ -93,6 +93,11 @@ TEST_F(RenderData, ScreenPointsMapBackToTheWorldAndRaysStartOnTheNearPlane) {
     ExpectNear(cam->WorldToScreenPoint(ahead), {1440, 540, 5}, 0.05f, "centre of the right half");
     cam->targetTexture = std::make_shared<RenderTexture>(256, 128);
     EXPECT_EQ(cam->pixelWidth(), 128) << "a camera drawing into a texture measures the texture";
+    cam->targetTexture->Create();
+    EXPECT_FALSE(cam->targetTexture->SetSize(512, 512)) << "a created texture keeps its size";
+    cam->targetTexture->Release();
+    EXPECT_TRUE(cam->targetTexture->SetSize(512, 512));
+    EXPECT_EQ(cam->pixelWidth(), 256);
     Camera::SetScreenSize(800, 600);
     EXPECT_EQ(Camera::screenWidth(), 800);
 }
@@ -344,6 +349,9 @@ protected:
 
 TEST_F(Video, PreparesThenPlaysPausesAndEndsWithItsEvents) {
     VideoPlayer* p = MakePlayer();
+    EXPECT_EQ(p->frameCount(), 90);
+    EXPECT_FLOAT_EQ(p->frameRate(), 30);
+    EXPECT_DOUBLE_EQ(p->length(), 3.0);
     EXPECT_EQ(p->frame(), -1);
     p->Prepare();
     EXPECT_FALSE(p->isPrepared());
