@@ -69,7 +69,6 @@ std::shared_ptr<AnimatorController> AnimatorController::Read(const Json& j) {
 }
 
 void AnimatorController::Resolve() {
-    const std::string where = "controller '" + name_ + "': ";
     try {
         RequireUniqueNames(parameters_, "parameter");
         for (auto& p : parameters_) p.kind = ParameterType(p.type);
@@ -82,38 +81,47 @@ void AnimatorController::Resolve() {
         if (layers_.empty()) throw FieldError("a controller needs at least one layer");
         RequireUniqueNames(layers_, "layer");
         for (auto& layer : layers_) {
-            const std::string in = "layer '" + layer.name + "': ";
-            if (layer.states.empty()) throw FieldError(in + "a layer needs at least one state");
-            RequireUniqueNames(layer.states, "state");
-            layer.defaultIndex = layer.defaultState.empty() ? 0 : layer.FindState(layer.defaultState);
-            if (layer.defaultIndex < 0) throw FieldError(in + "no default state '" + layer.defaultState + "'");
-            for (auto& s : layer.states) {
-                const AnimationClip* clip = s.clip.empty() ? nullptr : FindClip(s.clip);
-                s.clipIndex = clip ? static_cast<int>(clip - clips_.data()) : -1;
-                if (!s.clip.empty() && !clip)
-                    throw FieldError(in + "state '" + s.name + "' plays an unknown clip '" + s.clip + "'");
-                s.speedParameterIndex = s.speedParameter.empty() ? -1 : FindParameter(s.speedParameter);
-                if (!s.speedParameter.empty() &&
-                    (s.speedParameterIndex < 0 || parameters_[s.speedParameterIndex].kind != AnimatorParameterType::Float))
-                    throw FieldError(in + "state '" + s.name + "' needs a float parameter '" + s.speedParameter + "'");
-            }
-            for (auto& t : layer.transitions) {
-                t.fromState = t.from == "*" ? -1 : layer.FindState(t.from);
-                if (t.from != "*" && t.fromState < 0) throw FieldError(in + "transition from unknown state '" + t.from + "'");
-                t.toState = layer.FindState(t.to);
-                if (t.toState < 0) throw FieldError(in + "transition to unknown state '" + t.to + "'");
-                if (t.fromState < 0 && t.hasExitTime()) throw FieldError(in + "a transition from any state has no exit time");
-                if (!t.hasExitTime() && t.conditions.empty())
-                    throw FieldError(in + "transition " + t.from + " -> " + t.to + " needs a condition or an exit time");
-                for (auto& c : t.conditions) {
-                    c.parameterIndex = FindParameter(c.parameter);
-                    if (c.parameterIndex < 0) throw FieldError(in + "condition on unknown parameter '" + c.parameter + "'");
-                    c.op = ConditionMode(c.mode, parameters_[c.parameterIndex].kind);
-                }
+            try {
+                ResolveLayer(layer);
+            } catch (const FieldError& e) {
+                throw FieldError("layer '" + layer.name + "': " + e.what());
             }
         }
     } catch (const FieldError& e) {
-        throw FieldError(where + e.what());
+        throw FieldError("controller '" + name_ + "': " + e.what());
+    }
+}
+
+void AnimatorController::ResolveLayer(AnimatorLayer& layer) const {
+    if (layer.states.empty()) throw FieldError("a layer needs at least one state");
+    RequireUniqueNames(layer.states, "state");
+    layer.defaultIndex = layer.defaultState.empty() ? 0 : layer.FindState(layer.defaultState);
+    if (layer.defaultIndex < 0) throw FieldError("no default state '" + layer.defaultState + "'");
+    for (auto& s : layer.states) {
+        const AnimationClip* clip = s.clip.empty() ? nullptr : FindClip(s.clip);
+        if (!s.clip.empty() && !clip) throw FieldError("state '" + s.name + "' plays an unknown clip '" + s.clip + "'");
+        s.clipIndex = clip ? static_cast<int>(clip - clips_.data()) : -1;
+        s.speedParameterIndex = s.speedParameter.empty() ? -1 : FindParameter(s.speedParameter);
+        const bool floatSpeed = s.speedParameterIndex >= 0 &&
+                                parameters_[s.speedParameterIndex].kind == AnimatorParameterType::Float;
+        if (!s.speedParameter.empty() && !floatSpeed)
+            throw FieldError("state '" + s.name + "' needs a float parameter '" + s.speedParameter + "'");
+    }
+    for (auto& t : layer.transitions) ResolveTransition(layer, t);
+}
+
+void AnimatorController::ResolveTransition(const AnimatorLayer& layer, AnimatorTransition& t) const {
+    t.fromState = t.from == "*" ? -1 : layer.FindState(t.from);
+    if (t.from != "*" && t.fromState < 0) throw FieldError("transition from unknown state '" + t.from + "'");
+    t.toState = layer.FindState(t.to);
+    if (t.toState < 0) throw FieldError("transition to unknown state '" + t.to + "'");
+    if (t.fromState < 0 && t.hasExitTime()) throw FieldError("a transition from any state has no exit time");
+    if (!t.hasExitTime() && t.conditions.empty())
+        throw FieldError("transition " + t.from + " -> " + t.to + " needs a condition or an exit time");
+    for (auto& c : t.conditions) {
+        c.parameterIndex = FindParameter(c.parameter);
+        if (c.parameterIndex < 0) throw FieldError("condition on unknown parameter '" + c.parameter + "'");
+        c.op = ConditionMode(c.mode, parameters_[c.parameterIndex].kind);
     }
 }
 

@@ -140,6 +140,8 @@ public:
 private:
     static std::shared_ptr<AnimatorController> Read(const Json& j);
     void Resolve();
+    void ResolveLayer(AnimatorLayer& layer) const;
+    void ResolveTransition(const AnimatorLayer& layer, AnimatorTransition& t) const;
     std::string name_;
     std::string file_;
     std::vector<AnimatorParameter> parameters_;

@@ -11,8 +11,10 @@ void VoiceMixer::Update(const std::vector<Voice>& voices) {
     for (const Voice& v : voices) {
         if (!v.clip || v.clip->samples() == 0) continue;
         Track track{v, v.position * v.clip->frequency()};
-        for (const Track& old : tracks_)
-            if (old.voice.id == v.id && old.voice.epoch == v.epoch && old.voice.clip == v.clip) track.cursor = old.cursor;
+        for (const Track& old : tracks_) {
+            const bool same = old.voice.id == v.id && old.voice.epoch == v.epoch && old.voice.clip == v.clip;
+            if (same) track.cursor = old.cursor;
+        }
         next.push_back(std::move(track));
     }
     tracks_ = std::move(next);

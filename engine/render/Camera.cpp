@@ -60,7 +60,8 @@ int Camera::pixelHeight() const { return std::max(1, static_cast<int>(std::lroun
 float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
 
 glm::mat4 Camera::worldToCameraMatrix() const {
-    const glm::mat4 pose = glm::translate(glm::mat4(1), transform()->position()) * glm::mat4_cast(transform()->rotation());
+    const glm::mat4 pose =
+        glm::translate(glm::mat4(1), transform()->position()) * glm::mat4_cast(transform()->rotation());
     return glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(pose);
 }
 
@@ -103,6 +104,8 @@ Ray Camera::ViewportPointToRay(const glm::vec3& viewport) const {
     return {onNear, glm::normalize(onNear - transform()->position())};
 }
 
-Ray Camera::ScreenPointToRay(const glm::vec3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+Ray Camera::ScreenPointToRay(const glm::vec3& screen) const {
+    return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
 
 }  // namespace wm

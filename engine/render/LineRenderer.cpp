@@ -21,7 +21,9 @@ void LineRenderer::visit(FieldVisitor& v) {
     v.field("useWorldSpace", useWorldSpace);
 }
 
-void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<size_t>(std::max(0, count)), glm::vec3(0)); }
+void LineRenderer::SetPositionCount(int count) {
+    positions_.resize(static_cast<size_t>(std::max(0, count)), glm::vec3(0));
+}
 
 glm::vec3 LineRenderer::GetPosition(int index) const {
     return index >= 0 && index < positionCount() ? positions_[index] : glm::vec3(0);

@@ -87,7 +87,9 @@ glm::vec2 Material::GetTextureOffset(std::string_view p) const {
     return it != textures_.end() ? it->second.offset : glm::vec2(0);
 }
 
-void Material::SetTextureOffset(std::string_view p, const glm::vec2& offset) { textures_[std::string(p)].offset = offset; }
+void Material::SetTextureOffset(std::string_view p, const glm::vec2& offset) {
+    textures_[std::string(p)].offset = offset;
+}
 
 glm::vec2 Material::GetTextureScale(std::string_view p) const {
     auto it = textures_.find(p);

@@ -45,8 +45,9 @@ public:
                 const float theta = 2 * std::numbers::pi_v<float> * s / kSlices;
                 const glm::vec3 around(std::cos(theta), 0, std::sin(theta));
                 const float ring = sphereNormals ? std::sin(phi) : 1.0f;
-                const glm::vec3 normal = sphereNormals ? around * std::sin(phi) + glm::vec3(0, std::cos(phi), 0) : around;
-                const float v = heightsAndPhis.size() > 1 ? 1.0f - static_cast<float>(r) / (heightsAndPhis.size() - 1) : 0;
+                const glm::vec3 normal =
+                    sphereNormals ? around * std::sin(phi) + glm::vec3(0, std::cos(phi), 0) : around;
+                const float v = 1.0f - static_cast<float>(r) / static_cast<float>(heightsAndPhis.size() - 1);
                 Vertex(around * radius * ring + glm::vec3(0, y, 0), normal, {static_cast<float>(s) / kSlices, v});
             }
         }
@@ -85,7 +86,10 @@ std::shared_ptr<const Mesh> Cube() {
             const glm::vec3 n = axes[axis] * sign, u = axes[(axis + 1) % 3], v = axes[(axis + 2) % 3];
             uint32_t corner[4];
             const glm::vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-            for (int i = 0; i < 4; ++i) corner[i] = b.Vertex((n + u * (uv[i].x * 2 - 1) + v * (uv[i].y * 2 - 1)) * 0.5f, n, uv[i]);
+            for (int i = 0; i < 4; ++i) {
+                const glm::vec3 p = (n + u * (uv[i].x * 2 - 1) + v * (uv[i].y * 2 - 1)) * 0.5f;
+                corner[i] = b.Vertex(p, n, uv[i]);
+            }
             b.Quad(corner[0], corner[1], corner[2], corner[3]);
         }
     return b.Done();

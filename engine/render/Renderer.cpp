@@ -58,7 +58,8 @@ Bounds Renderer::ToWorld(const Bounds& local) const {
     const glm::mat4 m = transform()->localToWorldMatrix();
     Bounds world;
     for (int i = 0; i < 8; ++i) {
-        const glm::vec3 corner = local.center + local.extents * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        const glm::vec3 sign(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        const glm::vec3 corner = local.center + local.extents * sign;
         const glm::vec3 p = glm::vec3(m * glm::vec4(corner, 1));
         if (i == 0) world = {p, glm::vec3(0)};
         else world.Encapsulate(p);

@@ -13,7 +13,8 @@ std::map<std::string, std::shared_ptr<Texture>, std::less<>>& Names() {
 
 std::shared_ptr<Texture> Texture::Named(std::string_view name) {
     auto it = Names().find(name);
-    if (it == Names().end()) it = Names().emplace(std::string(name), std::make_shared<Texture>(std::string(name), 0, 0)).first;
+    if (it == Names().end())
+        it = Names().emplace(std::string(name), std::make_shared<Texture>(std::string(name), 0, 0)).first;
     return it->second;
 }
 

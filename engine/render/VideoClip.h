@@ -37,7 +37,8 @@ struct FieldCodec<std::shared_ptr<const VideoClip>> {
         }
         auto read = std::make_shared<VideoClip>();
         FieldCodec<VideoClip>::Read(j, *read, v);
-        if (read->frameCount < 0 || !(read->frameRate > 0)) throw FieldError("a video needs frames and a frame rate above 0");
+        if (read->frameCount < 0 || !(read->frameRate > 0))
+            throw FieldError("a video needs a frame count and a frame rate above 0");
         clip = std::move(read);
     }
 };

@@ -75,7 +75,9 @@ long VideoPlayer::frame() const {
 }
 
 void VideoPlayer::SetFrame(long f) {
-    if (clip && clip->frameRate > 0) SetTime(static_cast<double>(std::clamp(f, 0L, std::max(0L, clip->frameCount - 1))) / clip->frameRate);
+    if (!clip || clip->frameRate <= 0) return;
+    const long last = std::max(0L, clip->frameCount - 1);
+    SetTime(static_cast<double>(std::clamp(f, 0L, last)) / clip->frameRate);
 }
 
 void VideoPlayer::SetTime(double seconds) { time_ = std::clamp(seconds, 0.0, length()); }
