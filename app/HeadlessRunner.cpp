@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/AvVerbs.h"
 #include "app/CoreVerbs.h"
 #include "app/PlatformVerbs.h"
 #include "app/PrefsVerbs.h"
@@ -21,6 +22,7 @@ int HeadlessRunner::Run(const AppOptions& options) {
     PlatformVerbs::Register(driver);
     CommandLine::ApplyPlatform(options);
     PrefsVerbs::Register(driver);
+    AvVerbs::Register(driver);
 
     int status;
     if (*options.script == "-") {

@@ -1,3 +1,5 @@
+#include "engine/anim/Animators.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Event.h"
 #include "engine/core/FrameHooks.h"
@@ -10,6 +12,7 @@
 #include "engine/net/Net.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefsStorage.h"
+#include "engine/render/RenderData.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -31,6 +34,12 @@ void Runtime::Init() {
     Platform::Install();
     FrameHooks::Add(FramePhase::Tweens, [] { TweenManager::Update(); });
     Resources::Install();
+    Animators::Install();
+    FrameHooks::Add(FramePhase::Animators, Animators::UpdateAll);
+    Audio::Install();
+    FrameHooks::Add(FramePhase::EndOfFrame, Audio::Update);
+    RenderData::Install();
+    FrameHooks::Add(FramePhase::EndOfFrame, RenderData::Update);
 }
 
 void Runtime::Boot(const SceneEntry& first) {
@@ -94,6 +103,9 @@ void Runtime::ResetAll() {
     Application::Reset();
     Net::Reset();
     Platform::Reset();
+    Animators::Reset();
+    Audio::Reset();
+    RenderData::Reset();
 }
 
 }  // namespace wm
