@@ -82,6 +82,15 @@ std::optional<AppOptions> CommandLine::Parse(int argc, char** argv, int& exitCod
         ->check(CLI::Range(0.0, 3600.0));
     app.add_option("--ad-failure-rate", options.adFailureRate, "Share of ad shows that fail to display, 0 to 1")
         ->check(CLI::Range(0.0, 1.0));
+    std::string window = "1280x720";
+    app.add_option("--window", window, "Window size in pixels (default 1280x720)")->check(kScreen);
+    app.add_flag("--fullscreen", options.fullscreen, "Fill the desktop");
+    app.add_flag("--labels", options.labels, "Show names above objects");
+    app.add_option("--screenshot", options.screenshot, "Write a PNG of the window after --after seconds and exit");
+    app.add_option("--after", options.screenshotAfter, "Seconds of play before the screenshot (default 1)")
+        ->check(CLI::Range(0.0, 3600.0));
+    app.add_option("--bench-frames", options.benchFrames, "Draw this many frames without vsync, print the rate, exit")
+        ->check(CLI::Range(1, 1000000));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -96,6 +105,7 @@ std::optional<AppOptions> CommandLine::Parse(int argc, char** argv, int& exitCod
         return std::nullopt;
     }
     ParseScreen(screen, options.screenWidth, options.screenHeight);
+    ParseScreen(window, options.windowWidth, options.windowHeight);
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
     options.contentRoot = DefaultContentRoot();
     return options;

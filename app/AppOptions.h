@@ -31,6 +31,14 @@ struct AppOptions {
     double adLoadSeconds = 0.5;
     double adSeconds = 2;
     double adFailureRate = 0;
+
+    // The window.
+    int windowWidth = 1280, windowHeight = 720;
+    bool fullscreen = false;
+    bool labels = false;                    // names above objects
+    std::optional<std::string> screenshot;  // a PNG written after `screenshotAfter` seconds, then exit
+    double screenshotAfter = 1;
+    std::optional<int> benchFrames;         // frames drawn as fast as possible, then the rate
 };
 
 class CommandLine {

@@ -5,6 +5,7 @@
 
 #include "app/AppOptions.h"
 #include "app/HeadlessRunner.h"
+#include "app/WindowedRunner.h"
 #include "engine/core/Application.h"
 #include "engine/core/ObjectSerializer.h"
 #include "engine/core/Random.h"
@@ -35,10 +36,6 @@ int main(int argc, char** argv) {
         std::cerr << "wendmoor: " << error << "\n";
         return 2;
     }
-    if (!options->headless) {
-        std::cerr << "wendmoor: the windowed game is not built yet; run with --headless --script FILE\n";
-        return 2;
-    }
     wm::Application::SetPaths(options->dataDir, options->contentRoot);
     if (!wm::PrefsStorage::Open(options->dataDir, error)) {
         std::cerr << "wendmoor: " << error << "\n";
@@ -54,7 +51,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         wm::Runtime::Boot(*first);
-        return wm::HeadlessRunner::Run(*options);
+        return options->headless ? wm::HeadlessRunner::Run(*options) : wm::WindowedRunner::Run(*options);
     } catch (const wm::SceneFileError& e) {
         std::cerr << "wendmoor: " << e.what() << "\n";
         return 2;

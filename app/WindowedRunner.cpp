@@ -1,0 +1,144 @@
+#include "app/WindowedRunner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+
+#include <SDL2/SDL.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
+#include "engine/platform/AndroidBridge.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/gl/GameWindow.h"
+#include "engine/render/gl/Overlay.h"
+#include "engine/render/gl/SceneRenderer.h"
+#include "engine/render/gl/Screenshot.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/time/Time.h"
+
+namespace wm {
+
+namespace {
+
+constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr float kLongestFrame = 0.25f;  // seconds: a stall does not become one huge step
+constexpr int kNoDisplay = 3;
+
+using Clock = std::chrono::steady_clock;
+
+// One run of the window: its events, frames and how it ends.
+class WindowLoop {
+public:
+    WindowLoop(const AppOptions& options, GameWindow& window)
+        : options_(options), window_(window), overlay_(kFont, options.labels) {}
+
+    int Run();
+
+private:
+    void PollEvents();
+    void OnWindowEvent(const SDL_WindowEvent& e);
+    void DrawFrame(float delta);
+    int Finish(int status);
+
+    const AppOptions& options_;
+    GameWindow& window_;
+    SceneRenderer scene_;
+    Overlay overlay_;
+    bool closed_ = false;
+    bool paused_ = false;
+};
+
+int WindowLoop::Run() {
+    const auto start = Clock::now();
+    auto last = start;
+    int frames = 0;
+    while (!closed_ && !Application::quitRequested()) {
+        const auto now = Clock::now();
+        const float delta = frames == 0 ? 1.0f / 60 : std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
+        last = now;
+        PollEvents();
+        if (closed_) break;
+        Runtime::Frame(delta);
+        DrawFrame(delta);
+        ++frames;
+        if (options_.screenshot && Time::unscaledTimeExact() >= options_.screenshotAfter) {
+            std::string error;
+            if (!Screenshot::WritePng(*options_.screenshot, window_.width(), window_.height(), window_.ReadPixels(),
+                                      error)) {
+                std::cerr << "wendmoor: " << error << "\n";
+                return Finish(2);
+            }
+            return Finish(0);
+        }
+        window_.Swap();
+        if (options_.benchFrames && frames >= *options_.benchFrames) {
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            std::cout << nlohmann::json{{"fps", seconds > 0 ? frames / seconds : 0.0}, {"frames", frames}}.dump()
+                      << std::endl;
+            return Finish(0);
+        }
+    }
+    return Finish(0);
+}
+
+void WindowLoop::PollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) closed_ = true;
+        if (e.type == SDL_WINDOWEVENT && e.window.windowID == window_.id()) OnWindowEvent(e.window);
+    }
+}
+
+void WindowLoop::OnWindowEvent(const SDL_WindowEvent& e) {
+    // Leaving the window is the phone's going to the background; coming back resumes.
+    const bool lost = e.event == SDL_WINDOWEVENT_FOCUS_LOST || e.event == SDL_WINDOWEVENT_MINIMIZED;
+    const bool gained = e.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.event == SDL_WINDOWEVENT_RESTORED;
+    if ((lost && !paused_) || (gained && paused_)) {
+        paused_ = lost;
+        Runtime::ApplicationPause(paused_);
+    }
+}
+
+void WindowLoop::DrawFrame(float delta) {
+    const int w = window_.width(), h = window_.height();
+    Camera::SetScreenSize(w, h);
+    Device::SetScreenSize(w, h);
+    scene_.Render(w, h);
+    overlay_.Draw(w, h, delta);
+}
+
+int WindowLoop::Finish(int status) {
+    Runtime::ApplicationQuit();
+    return status;
+}
+
+}  // namespace
+
+int WindowedRunner::Run(const AppOptions& options) {
+    CommandLine::ApplyPlatform(options);
+    AndroidBridge::SetOpenLinksInBrowser(true);
+    WindowSettings settings{options.windowWidth, options.windowHeight, options.fullscreen, !options.benchFrames};
+    std::string error;
+    std::unique_ptr<GameWindow> window = GameWindow::Open(settings, error);
+    if (!window) {
+        std::cerr << "wendmoor: " << error << ".\n"
+                  << "  Without a display, run it headless:      wendmoor --headless --script FILE\n"
+                  << "  or in a virtual display (package xvfb):  xvfb-run -a wendmoor\n";
+        return kNoDisplay;
+    }
+    Camera::SetScreenSize(window->width(), window->height());
+    Device::SetScreenSize(window->width(), window->height());
+    Audio::OpenSystemDevice();
+    try {
+        WindowLoop loop(options, *window);
+        return loop.Run();
+    } catch (const std::runtime_error& e) {
+        std::cerr << "wendmoor: " << e.what() << "\n";
+        return 2;
+    }
+}
+
+}  // namespace wm

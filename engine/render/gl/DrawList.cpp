@@ -1,0 +1,74 @@
+#include "engine/render/gl/DrawList.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/VideoPlayer.h"
+
+namespace wm {
+
+namespace {
+
+using VideoFrames = std::map<const Texture*, long>;
+
+// The picture of every prepared video, so that a material showing it draws its frame.
+VideoFrames CollectVideoFrames() {
+    VideoFrames frames;
+    for (VideoPlayer* p : World::FindObjectsOfType<VideoPlayer>())
+        if (p->isActiveAndEnabled() && p->texture()) frames[p->texture().get()] = std::max(0L, p->frame());
+    return frames;
+}
+
+const Mesh* MeshOf(Renderer* r) {
+    if (auto* m = dynamic_cast<MeshRenderer*>(r)) return m->mesh.get();
+    if (auto* s = dynamic_cast<SkinnedMeshRenderer*>(r)) return s->sharedMesh.get();
+    return nullptr;
+}
+
+bool Drawn(const Renderer* r, const Camera& camera) {
+    return r->isActiveAndEnabled() && camera.DrawsLayer(r->gameObject()->layer());
+}
+
+void AddSurfaces(Renderer* r, const Mesh* mesh, const Camera& camera, const VideoFrames& videos, DrawList& list) {
+    const glm::vec3 eye = camera.transform()->position();
+    const float distance = glm::length(r->bounds().center - eye);
+    const glm::mat4 model = r->transform()->localToWorldMatrix();
+    // Every material draws the whole mesh: extra ones (glow, outline) lie over the first.
+    for (const auto& material : r->sharedMaterials()) {
+        if (!material) continue;
+        DrawItem item{mesh, model, SurfaceStyle::Of(*material), -1, distance};
+        if (!item.style.visible) continue;
+        if (auto v = videos.find(item.style.texture.get()); item.style.texture && v != videos.end())
+            item.videoFrame = v->second;
+        (item.style.transparent || item.style.outline ? list.blended : list.opaque).push_back(std::move(item));
+    }
+}
+
+}  // namespace
+
+DrawList DrawList::Collect(const Camera& camera) {
+    DrawList list;
+    const VideoFrames videos = CollectVideoFrames();
+    for (Renderer* r : World::FindObjectsOfType<Renderer>()) {
+        if (!Drawn(r, camera)) continue;
+        if (auto* line = dynamic_cast<LineRenderer*>(r)) {
+            LineGeometry::Append(*line, camera.transform()->position(), list.lines);
+        } else if (const Mesh* mesh = MeshOf(r)) {
+            AddSurfaces(r, mesh, camera, videos, list);
+        }
+    }
+    // Outlines of equal distance stay after the surface they ring: the sorts are stable.
+    std::stable_sort(list.opaque.begin(), list.opaque.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
+    std::stable_sort(list.blended.begin(), list.blended.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+    return list;
+}
+
+}  // namespace wm

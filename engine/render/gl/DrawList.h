@@ -1,0 +1,33 @@
+#pragma once
+// What one camera draws this frame, in drawing order: opaque surfaces front to back,
+// then blended ones (and outline shells) back to front, and the ribbons of line renderers.
+// Only enabled renderers in active objects on a layer the camera draws are taken.
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/gl/LineGeometry.h"
+#include "engine/render/gl/SurfaceStyle.h"
+
+namespace wm {
+
+struct DrawItem {
+    const Mesh* mesh = nullptr;
+    glm::mat4 model{1};
+    SurfaceStyle style;
+    long videoFrame = -1;  // the texture is a video's picture, at this frame
+    float distance = 0;    // from the camera to the centre of the renderer's bounds
+};
+
+struct DrawList {
+    std::vector<DrawItem> opaque;
+    std::vector<DrawItem> blended;
+    ColoredMesh lines;
+
+    static DrawList Collect(const Camera& camera);
+};
+
+}  // namespace wm

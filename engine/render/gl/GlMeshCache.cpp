@@ -1,0 +1,84 @@
+#include "engine/render/gl/GlMeshCache.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace wm {
+
+namespace {
+struct MeshVertex {
+    glm::vec3 position, normal;
+    glm::vec2 uv;
+};
+
+void Attribute(GLuint index, GLint size, GLsizei stride, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+}
+}  // namespace
+
+GlMeshCache::GlMeshCache() {
+    glGenVertexArrays(1, &streamVao_);
+    glGenBuffers(1, &streamVbo_);
+    glGenBuffers(1, &streamIbo_);
+    glBindVertexArray(streamVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIbo_);
+    Attribute(0, 3, sizeof(ColoredVertex), offsetof(ColoredVertex, position));
+    Attribute(1, 4, sizeof(ColoredVertex), offsetof(ColoredVertex, color));
+    glBindVertexArray(0);
+}
+
+GlMeshCache::~GlMeshCache() {
+    for (auto& [mesh, u] : meshes_) {
+        glDeleteVertexArrays(1, &u.vao);
+        glDeleteBuffers(1, &u.vbo);
+        glDeleteBuffers(1, &u.ibo);
+    }
+    glDeleteVertexArrays(1, &streamVao_);
+    glDeleteBuffers(1, &streamVbo_);
+    glDeleteBuffers(1, &streamIbo_);
+}
+
+GLsizei GlMeshCache::Bind(const Mesh& mesh) {
+    auto it = meshes_.find(&mesh);
+    if (it == meshes_.end()) {
+        std::vector<MeshVertex> vertices(mesh.vertices.size());
+        for (size_t i = 0; i < vertices.size(); ++i) {
+            vertices[i].position = mesh.vertices[i];
+            vertices[i].normal = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
+            vertices[i].uv = i < mesh.uv.size() ? mesh.uv[i] : glm::vec2(0);
+        }
+        Uploaded u;
+        u.count = static_cast<GLsizei>(mesh.triangles.size());
+        glGenVertexArrays(1, &u.vao);
+        glGenBuffers(1, &u.vbo);
+        glGenBuffers(1, &u.ibo);
+        glBindVertexArray(u.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, u.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+                     GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, u.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.triangles.size() * sizeof(uint32_t)),
+                     mesh.triangles.data(), GL_STATIC_DRAW);
+        Attribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+        Attribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+        Attribute(2, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+        it = meshes_.emplace(&mesh, u).first;
+    }
+    glBindVertexArray(it->second.vao);
+    return it->second.count;
+}
+
+void GlMeshCache::DrawColored(const ColoredMesh& mesh) {
+    if (mesh.indices.empty()) return;
+    glBindVertexArray(streamVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(ColoredVertex)),
+                 mesh.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+                 mesh.indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+}  // namespace wm

@@ -1,0 +1,31 @@
+#include "engine/render/gl/GlTextureCache.h"
+
+#include "engine/resources/Resources.h"
+#include "engine/resources/Texture2D.h"
+
+namespace wm {
+
+GlTextureCache::~GlTextureCache() {
+    for (auto& [name, id] : textures_) glDeleteTextures(1, &id);
+}
+
+GLuint GlTextureCache::Get(const Texture& texture) {
+    if (auto it = textures_.find(texture.name()); it != textures_.end()) return it->second;
+    std::shared_ptr<Texture2D> image = Resources::Load<Texture2D>(texture.name());
+    if (!image || image->pixels.empty()) image = Texture2D::Flat(texture.name(), Texture2D::PlaceholderColor(texture.name()));
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image->pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    textures_.emplace(texture.name(), id);
+    return id;
+}
+
+}  // namespace wm

@@ -1,0 +1,88 @@
+#include "engine/render/gl/Overlay.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/AdMediationSdk.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Renderer.h"
+
+namespace wm {
+
+namespace {
+constexpr float kFontPixels = 18;
+constexpr float kLabelLift = 0.15f;  // metres above the top of the object
+}  // namespace
+
+Overlay::Overlay(const std::string& fontFile, bool labels) : labels_(labels) {
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    std::error_code ec;
+    if (!fontFile.empty() && std::filesystem::is_regular_file(fontFile, ec))
+        font_ = io.Fonts->AddFontFromFileTTF(fontFile.c_str(), kFontPixels);
+    if (!font_) font_ = io.Fonts->AddFontDefault();
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+}
+
+Overlay::~Overlay() {
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui::DestroyContext();
+}
+
+void Overlay::Draw(int screenWidth, int screenHeight, float deltaSeconds) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    io.DeltaTime = deltaSeconds > 0 ? deltaSeconds : 1.0f / 60;
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui::NewFrame();
+    if (labels_) DrawLabels(io.DisplaySize.y);
+    DrawShowingAd(io.DisplaySize.x, io.DisplaySize.y);
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void Overlay::DrawLabels(float screenHeight) {
+    const Camera* camera = Camera::main();
+    if (!camera) return;
+    ImDrawList* draw = ImGui::GetBackgroundDrawList();
+    for (Renderer* r : World::FindObjectsOfType<Renderer>()) {
+        if (!r->isActiveAndEnabled() || dynamic_cast<LineRenderer*>(r)) continue;
+        const Bounds b = r->bounds();
+        const glm::vec3 top = b.center + glm::vec3(0, b.extents.y + kLabelLift, 0);
+        const glm::vec3 screen = camera->WorldToScreenPoint(top);
+        if (screen.z <= 0) continue;
+        const std::string& name = r->gameObject()->name();
+        const ImVec2 size = font_->CalcTextSizeA(kFontPixels, 1e9f, 0, name.c_str());
+        const ImVec2 at(std::round(screen.x - size.x / 2), std::round(screenHeight - screen.y - size.y));
+        draw->AddRectFilled(ImVec2(at.x - 3, at.y - 1), ImVec2(at.x + size.x + 3, at.y + size.y + 1),
+                            IM_COL32(0, 0, 0, 150), 3);
+        draw->AddText(font_, kFontPixels, at, IM_COL32(255, 255, 255, 255), name.c_str());
+    }
+}
+
+void Overlay::DrawShowingAd(float screenWidth, float screenHeight) {
+    const auto ad = AdMediationSdk::showing();
+    if (!ad) return;
+    ImDrawList* draw = ImGui::GetForegroundDrawList();
+    draw->AddRectFilled(ImVec2(0, 0), ImVec2(screenWidth, screenHeight), IM_COL32(24, 24, 32, 255));
+    const std::string title = std::string(AdFormatName(ad->format)) + " ad  " + ad->adUnitId;
+    const std::string countdown = "closes in " + std::to_string(static_cast<int>(std::ceil(ad->secondsLeft))) + " s";
+    const float big = kFontPixels * 2;
+    const ImVec2 titleSize = font_->CalcTextSizeA(big, 1e9f, 0, title.c_str());
+    const ImVec2 countSize = font_->CalcTextSizeA(kFontPixels, 1e9f, 0, countdown.c_str());
+    draw->AddText(font_, big, ImVec2((screenWidth - titleSize.x) / 2, screenHeight / 2 - titleSize.y),
+                  IM_COL32(255, 255, 255, 255), title.c_str());
+    draw->AddText(font_, kFontPixels, ImVec2((screenWidth - countSize.x) / 2, screenHeight / 2 + 8),
+                  IM_COL32(200, 200, 200, 255), countdown.c_str());
+}
+
+}  // namespace wm

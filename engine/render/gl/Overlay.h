@@ -1,0 +1,29 @@
+#pragma once
+// What is drawn over the cameras with Dear ImGui draw lists: name labels above objects
+// (when asked for, so that placeholder art is readable) and the full-screen stand-in of
+// a showing ad with its countdown. Needs a current OpenGL context.
+
+#include <string>
+
+struct ImFont;
+
+namespace wm {
+
+class Overlay {
+public:
+    // `fontFile` is a TrueType font; ImGui's own font when it cannot be read.
+    Overlay(const std::string& fontFile, bool labels);
+    ~Overlay();
+    Overlay(const Overlay&) = delete;
+    Overlay& operator=(const Overlay&) = delete;
+
+    void Draw(int screenWidth, int screenHeight, float deltaSeconds);
+
+private:
+    void DrawLabels(float screenHeight);
+    void DrawShowingAd(float screenWidth, float screenHeight);
+    bool labels_;
+    ImFont* font_ = nullptr;
+};
+
+}  // namespace wm

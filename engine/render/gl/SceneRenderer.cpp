@@ -1,0 +1,161 @@
+#include "engine/render/gl/SceneRenderer.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/VideoPlayer.h"
+#include "engine/render/gl/SceneShaders.h"
+#include "engine/render/gl/VideoPlaceholder.h"
+
+namespace wm {
+
+namespace {
+
+glm::vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+glm::vec4 Rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+void Clear(const Camera& camera) {
+    const Color& bg = camera.backgroundColor;
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    switch (camera.clearFlags) {
+        case CameraClearFlags::Skybox:
+        case CameraClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
+        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case CameraClearFlags::Nothing: break;
+    }
+}
+
+// A full-viewport picture of the video at `frame`, in normalised device coordinates.
+ColoredMesh VideoPlane(long frame) {
+    ColoredMesh m;
+    auto quad = [&m](float y0, float y1, const glm::vec4& color) {
+        const auto base = static_cast<uint32_t>(m.vertices.size());
+        m.vertices.push_back({{-1, y0, 0}, color});
+        m.vertices.push_back({{1, y0, 0}, color});
+        m.vertices.push_back({{1, y1, 0}, color});
+        m.vertices.push_back({{-1, y1, 0}, color});
+        m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    };
+    quad(-1, 1, Rgba(VideoPlaceholder::Tint(frame)));
+    const float bar = VideoPlaceholder::Bar(frame) * 2 - 1;
+    quad(bar - 0.08f, bar + 0.08f, glm::vec4(1));
+    return m;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer()
+    : surface_(std::make_unique<GlProgram>(shaders::kSurfaceVertex, shaders::kSurfaceFragment)),
+      colored_(std::make_unique<GlProgram>(shaders::kColoredVertex, shaders::kColoredFragment)) {}
+
+void SceneRenderer::Render(int screenWidth, int screenHeight) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, screenWidth, screenHeight);
+    glViewport(0, 0, screenWidth, screenHeight);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (Camera* camera : Camera::allCameras())
+        if (!camera->targetTexture) DrawCamera(*camera, screenWidth, screenHeight);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, screenWidth, screenHeight);
+}
+
+void SceneRenderer::DrawCamera(const Camera& camera, int screenWidth, int screenHeight) {
+    const int x = static_cast<int>(camera.rect.x * static_cast<float>(screenWidth));
+    const int y = static_cast<int>(camera.rect.y * static_cast<float>(screenHeight));
+    const int w = camera.pixelWidth(), h = camera.pixelHeight();
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    Clear(camera);
+
+    const Pass pass{camera.projectionMatrix() * camera.worldToCameraMatrix(), glm::vec2(w, h)};
+    const DrawList list = DrawList::Collect(camera);
+    DrawVideoPlanes(camera, true);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);  // meshes wind clockwise seen from their front
+    surface_->Use();
+    surface_->Set("uViewProjection", pass.viewProjection);
+    surface_->Set("uViewport", pass.viewport);
+    SetLighting();
+    glDisable(GL_BLEND);
+    for (const DrawItem& item : list.opaque) DrawSurface(item);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const DrawItem& item : list.blended) DrawSurface(item);
+    glDisable(GL_CULL_FACE);
+    DrawColored(list.lines, pass.viewProjection);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    DrawVideoPlanes(camera, false);
+    glDisable(GL_BLEND);
+}
+
+void SceneRenderer::SetLighting() {
+    const RenderSettings& settings = RenderSettings::current();
+    const Light* sun = nullptr;
+    bool anyLight = false;
+    for (Light* light : World::FindObjectsOfType<Light>()) {
+        if (!light->isActiveAndEnabled()) continue;
+        anyLight = true;
+        if (!sun && light->type == LightType::Directional) sun = light;
+    }
+    lit_ = anyLight;
+    surface_->Set("uLightDirection", sun ? sun->transform()->forward() : glm::vec3(0, -1, 0));
+    surface_->Set("uLightColor", sun ? Rgb(sun->color) * sun->intensity : glm::vec3(0));
+    surface_->Set("uTrilight", settings.ambientMode == AmbientMode::Flat ? 0 : 1);
+    const float k = settings.ambientIntensity;
+    surface_->Set("uAmbientSky", Rgb(settings.ambientSkyColor) * k);
+    surface_->Set("uAmbientEquator", Rgb(settings.ambientEquatorColor) * k);
+    surface_->Set("uAmbientGround", Rgb(settings.ambientGroundColor) * k);
+    surface_->Set("uTexture", 0);
+}
+
+void SceneRenderer::DrawSurface(const DrawItem& item) {
+    const SurfaceStyle& s = item.style;
+    surface_->Set("uModel", item.model);
+    surface_->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+    surface_->Set("uColor", Rgba(item.videoFrame >= 0 ? VideoPlaceholder::Tint(item.videoFrame) : s.color));
+    surface_->Set("uEmission", s.emission);
+    surface_->Set("uOutlinePixels", s.outline ? s.outlineWidth : 0.0f);
+    surface_->Set("uLit", lit_ && !s.outline ? 1 : 0);  // an outline keeps its colour all round
+    surface_->Set("uVideoBar", item.videoFrame >= 0 ? VideoPlaceholder::Bar(item.videoFrame) : -1.0f);
+    const bool textured = s.texture && item.videoFrame < 0 && !s.outline;
+    surface_->Set("uHasTexture", textured ? 1 : 0);
+    if (textured) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, textures_.Get(*s.texture));
+        surface_->Set("uTextureOffset", s.textureOffset);
+        surface_->Set("uTextureScale", s.textureScale);
+    }
+    // A shell shows only its far side, so that the surface inside stays in view.
+    glCullFace(s.outline ? GL_FRONT : GL_BACK);
+    const GLsizei count = meshes_.Bind(*item.mesh);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    glCullFace(GL_BACK);
+}
+
+void SceneRenderer::DrawVideoPlanes(const Camera& camera, bool farPlane) {
+    const VideoRenderMode mode = farPlane ? VideoRenderMode::CameraFarPlane : VideoRenderMode::CameraNearPlane;
+    for (VideoPlayer* p : World::FindObjectsOfType<VideoPlayer>()) {
+        if (!p->isActiveAndEnabled() || !p->isPrepared() || p->renderMode != mode || p->targetCamera.get() != &camera)
+            continue;
+        glDisable(GL_DEPTH_TEST);
+        DrawColored(VideoPlane(std::max(0L, p->frame())), glm::mat4(1));
+    }
+}
+
+void SceneRenderer::DrawColored(const ColoredMesh& mesh, const glm::mat4& viewProjection) {
+    if (mesh.indices.empty()) return;
+    colored_->Use();
+    colored_->Set("uViewProjection", viewProjection);
+    meshes_.DrawColored(mesh);
+    surface_->Use();
+}
+
+}  // namespace wm

@@ -1,0 +1,44 @@
+#pragma once
+// Draws what every camera sees, in depth order, each into its rectangle of the screen:
+// the clear its flags ask for, a video on its far plane, opaque surfaces, blended ones
+// and outline shells, line ribbons, and a video on its near plane. Surfaces are lit by the
+// first directional light and the scene's ambient colours when the scene has a light,
+// and drawn flat in their own colours when it has none. Needs a current OpenGL context.
+
+#include <memory>
+
+#include "engine/render/Camera.h"
+#include "engine/render/gl/DrawList.h"
+#include "engine/render/gl/GlMeshCache.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlTextureCache.h"
+
+namespace wm {
+
+class SceneRenderer {
+public:
+    // Throws std::runtime_error when the shaders do not build.
+    SceneRenderer();
+
+    // Draws every camera onto a screen of this size in pixels.
+    void Render(int screenWidth, int screenHeight);
+
+private:
+    struct Pass {
+        glm::mat4 viewProjection;
+        glm::vec2 viewport;  // pixels
+    };
+    void DrawCamera(const Camera& camera, int screenWidth, int screenHeight);
+    void SetLighting();
+    void DrawSurface(const DrawItem& item);
+    void DrawVideoPlanes(const Camera& camera, bool farPlane);
+    void DrawColored(const ColoredMesh& mesh, const glm::mat4& viewProjection);
+
+    std::unique_ptr<GlProgram> surface_;
+    std::unique_ptr<GlProgram> colored_;
+    GlMeshCache meshes_;
+    GlTextureCache textures_;
+    bool lit_ = false;  // the scene has a light
+};
+
+}  // namespace wm

@@ -1,0 +1,108 @@
+// The game in a real window (under a virtual display when there is no screen): what it
+// draws where, its frame-rate measure, and how it fails without a display.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+#include <stb/stb_image.h>
+
+#include "support/GameProcess.h"
+#include "support/WindowedProcess.h"
+
+namespace wm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    // (x, y) as fractions of the picture from its top left.
+    std::array<int, 3> At(float x, float y) const {
+        const int px = static_cast<int>(x * static_cast<float>(width)), py = static_cast<int>(y * static_cast<float>(height));
+        const size_t i = (static_cast<size_t>(py) * static_cast<size_t>(width) + static_cast<size_t>(px)) * 3;
+        return {rgb[i], rgb[i + 1], rgb[i + 2]};
+    }
+};
+
+std::optional<Picture> ReadPng(const std::string& path) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 3);
+    if (!data) return std::nullopt;
+    Picture p{w, h, std::vector<unsigned char>(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 3)};
+    stbi_image_free(data);
+    return p;
+}
+
+class WindowedGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (auto reason = NoDisplayReason()) GTEST_SKIP() << "windowed runs skipped: " << *reason;
+        setenv("WENDMOOR_CONTENT", (std::string(WENDMOOR_TEST_DIR) + "/fixtures").c_str(), 1);
+        dir_ = FreshDataDir();
+    }
+    void TearDown() override {
+        unsetenv("WENDMOOR_CONTENT");
+        if (!dir_.empty()) fs::remove_all(dir_);
+    }
+    std::string dir_;
+};
+
+TEST_F(WindowedGame, ScreenshotShowsEachCameraInItsPlaceWithItsLayers) {
+    const std::string shot = dir_ + "/shot.png";
+    const WindowedRun run = RunWindowed("--scene Window --window 320x240 --screenshot '" + shot + "' --after 1");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto picture = ReadPng(shot);
+    ASSERT_TRUE(picture) << "no PNG at " << shot;
+    EXPECT_EQ(picture->width, 320);
+    EXPECT_EQ(picture->height, 240);
+
+    using Rgb = std::array<int, 3>;
+    struct Case {
+        const char* what;
+        float x, y;
+        Rgb expected;
+    };
+    const Case cases[] = {
+        {"background, top left", 0.05f, 0.05f, {0, 0, 255}},
+        {"red box on the left", 0.24f, 0.5f, {255, 0, 0}},
+        {"green box on the right", 0.76f, 0.5f, {0, 255, 0}},
+        {"the hands layer is not drawn by the main camera", 0.5f, 0.5f, {0, 0, 255}},
+        {"the hands camera draws it over the world, bottom right", 0.875f, 0.875f, {255, 255, 0}},
+        {"the hands camera keeps the world's background around it", 0.76f, 0.99f, {0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        const Rgb got = picture->At(c.x, c.y);
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(got[k], c.expected[k], 8) << c.what;
+    }
+}
+
+TEST_F(WindowedGame, BenchFramesPrintsTheRateAsOneJsonLine) {
+    const WindowedRun run = RunWindowed("--scene Window --window 320x240 --bench-frames 30");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto answer = nlohmann::json::parse(run.stdoutText, nullptr, false);
+    ASSERT_TRUE(answer.is_object()) << run.stdoutText;
+    EXPECT_EQ(answer["frames"], 30);
+    EXPECT_GT(answer["fps"].get<double>(), 0);
+}
+
+TEST_F(WindowedGame, AScreenshotThatCannotBeWrittenIsAnError) {
+    const WindowedRun run = RunWindowed("--scene Window --window 320x240 --screenshot '" + dir_ + "/no/such/dir/x.png' --after 0");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.stderrText.find("cannot write screenshot"), std::string::npos) << run.stderrText;
+}
+
+TEST(WindowedGameWithoutDisplay, SaysHowToRunHeadlessOrInAVirtualDisplayAndFails) {
+    setenv("WENDMOOR_CONTENT", (std::string(WENDMOOR_TEST_DIR) + "/fixtures").c_str(), 1);
+    const WindowedRun run = RunWithoutDisplay("--scene Window");
+    unsetenv("WENDMOOR_CONTENT");
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_NE(run.stderrText.find("--headless --script"), std::string::npos) << run.stderrText;
+    EXPECT_NE(run.stderrText.find("xvfb-run"), std::string::npos) << run.stderrText;
+}
+
+}  // namespace
+}  // namespace wm::test
