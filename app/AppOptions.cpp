@@ -1,11 +1,18 @@
 #include "app/AppOptions.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+
+#include "engine/net/Reachability.h"
+#include "engine/platform/AdMediationSdk.h"
+#include "engine/platform/BannerNetworkSdk.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/LocalNotifications.h"
 
 namespace wm {
 
@@ -22,6 +29,25 @@ std::string DefaultContentRoot() {
     if (const char* root = std::getenv("WENDMOOR_CONTENT"); root && *root) return root;
     return WENDMOOR_CONTENT_DIR;
 }
+
+bool ParseScreen(const std::string& text, int& w, int& h) {
+    int used = 0;
+    return std::sscanf(text.c_str(), "%dx%d%n", &w, &h, &used) == 2 && used == static_cast<int>(text.size()) && w > 0 &&
+           h > 0 && w <= 16384 && h <= 16384;
+}
+
+const CLI::Validator kScreen(
+    [](std::string& text) {
+        int w = 0, h = 0;
+        return ParseScreen(text, w, h) ? std::string() : "must be WIDTHxHEIGHT in pixels, like 1080x2340";
+    },
+    "WxH");
+
+const CLI::Validator kDate(
+    [](std::string& text) {
+        return Device::ParseDate(text) ? std::string() : "must be a real date, YYYY-MM-DD or YYYY-MM-DDTHH:MM";
+    },
+    "DATE");
 }  // namespace
 
 std::optional<AppOptions> CommandLine::Parse(int argc, char** argv, int& exitCode) {
@@ -35,6 +61,27 @@ std::optional<AppOptions> CommandLine::Parse(int argc, char** argv, int& exitCod
         ->check(CLI::Range(0.1, 1000.0));
     app.add_option("--script", options.script, "Script of commands, or - for standard input");
     app.add_option("--scene", options.scene, "Start in this scene (name or build index)");
+
+    std::string screen = "1080x2340";
+    app.add_option("--memory-mb", options.memoryMb, "Device memory in MB (default 4096)")->check(CLI::Range(1, 1 << 20));
+    app.add_option("--screen", screen, "Screen and camera size in pixels (default 1080x2340)")->check(kScreen);
+    app.add_option("--date", options.date, "Today's local date and time (default the real clock)")->check(kDate);
+    app.add_option("--deeplink", options.deeplink, "The link the application was launched with");
+    app.add_option("--notification-data", options.notificationData,
+                   "Data of the notification that opened the application");
+    app.add_flag("--offline", options.offline, "The device reports no network");
+    app.add_option("--probe-url", options.probeUrl, "Address the reachability probe GETs (default none: the device answers)");
+    app.add_flag("--muted", options.muted, "The device's mute switch is on");
+    app.add_option("--installed-apps", options.installedApps, "Package ids of applications installed on the device")
+        ->delimiter(',');
+    app.add_option("--ads", options.ads, "How the ad networks answer loads")
+        ->check(CLI::IsMember({"fill", "nofill", "slow"}));
+    app.add_option("--ad-load-s", options.adLoadSeconds, "Seconds an ad load takes (default 0.5)")
+        ->check(CLI::Range(0.0, 3600.0));
+    app.add_option("--ad-seconds", options.adSeconds, "Seconds a full-screen ad stays up (default 2)")
+        ->check(CLI::Range(0.0, 3600.0));
+    app.add_option("--ad-failure-rate", options.adFailureRate, "Share of ad shows that fail to display, 0 to 1")
+        ->check(CLI::Range(0.0, 1.0));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -48,6 +95,7 @@ std::optional<AppOptions> CommandLine::Parse(int argc, char** argv, int& exitCod
         exitCode = 2;
         return std::nullopt;
     }
+    ParseScreen(screen, options.screenWidth, options.screenHeight);
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
     options.contentRoot = DefaultContentRoot();
     return options;
@@ -70,6 +118,26 @@ bool CommandLine::PrepareDataDir(AppOptions& options, std::string& error) {
     }
     fs::remove(probe, ec);
     return true;
+}
+
+void CommandLine::ApplyPlatform(const AppOptions& o) {
+    Device::SetSystemMemorySize(o.memoryMb);
+    Device::SetScreenSize(o.screenWidth, o.screenHeight);
+    if (o.date) Device::SetDate(Device::ParseDate(*o.date));
+    Device::SetLaunchUrl(o.deeplink);
+    Device::SetMuted(o.muted);
+    Device::SetInstalledApps(o.installedApps);
+    if (o.notificationData) LocalNotifications::SetOpenedWith(*o.notificationData);
+    Reachability::SetDeviceOnline(!o.offline);
+    Reachability::SetProbeUrl(o.probeUrl);
+    const AdFill fill = ParseAdFill(o.ads).value_or(AdFill::Fill);
+    AdSettings& ads = AdMediationSdk::settings();
+    ads.fill = fill;
+    ads.loadSeconds = o.adLoadSeconds;
+    ads.adSeconds = o.adSeconds;
+    ads.displayFailureRate = o.adFailureRate;
+    BannerNetworkSdk::settings().fill = fill;
+    BannerNetworkSdk::settings().loadSeconds = o.adLoadSeconds;
 }
 
 }  // namespace wm

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace wm {
 
@@ -14,6 +15,22 @@ struct AppOptions {
     double frameMs = 1000.0 / 60.0;
     std::optional<std::string> script;  // a file, or "-" for standard input
     std::optional<std::string> scene;   // a name or a build index
+
+    // Device and platform facts.
+    int memoryMb = 4096;
+    int screenWidth = 1080, screenHeight = 2340;
+    std::optional<std::string> date;  // YYYY-MM-DD[THH:MM]; the real clock when absent
+    std::string deeplink;
+    std::optional<std::string> notificationData;
+    bool offline = false;
+    std::string probeUrl;
+    bool muted = false;
+    std::vector<std::string> installedApps;
+    // The ad stand-ins.
+    std::string ads = "fill";
+    double adLoadSeconds = 0.5;
+    double adSeconds = 2;
+    double adFailureRate = 0;
 };
 
 class CommandLine {
@@ -22,6 +39,8 @@ public:
     static std::optional<AppOptions> Parse(int argc, char** argv, int& exitCode);
     // The data folder from the flag or the XDG default; created and checked writable.
     static bool PrepareDataDir(AppOptions& options, std::string& error);
+    // Hands the device facts and stand-in settings to the engine's platform module.
+    static void ApplyPlatform(const AppOptions& options);
 };
 
 }  // namespace wm

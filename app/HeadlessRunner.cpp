@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/CoreVerbs.h"
+#include "app/PlatformVerbs.h"
 #include "app/ScriptDriver.h"
 #include "engine/runtime/Runtime.h"
 
@@ -16,6 +17,8 @@ int HeadlessRunner::Run(const AppOptions& options) {
     }
     ScriptDriver driver(static_cast<float>(options.frameMs / 1000.0));
     CoreVerbs::Register(driver);
+    PlatformVerbs::Register(driver);
+    CommandLine::ApplyPlatform(options);
 
     int status;
     if (*options.script == "-") {

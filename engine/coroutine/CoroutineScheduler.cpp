@@ -10,10 +10,10 @@ namespace wm {
 namespace {
 
 struct Entry {
-    CoroutineId id;
-    uint64_t owner;
+    CoroutineId id = 0;
+    uint64_t owner = 0;
     Coroutine::Handle handle;
-    CoroutineId parent;
+    CoroutineId parent = 0;
     bool stopped = false;
 };
 
@@ -118,7 +118,12 @@ CoroutineId CoroutineScheduler::StartChild(uint64_t owner, Coroutine::Handle han
     auto& s = S();
     const CoroutineId parent = s.running.empty() ? 0 : s.running.back();
     const CoroutineId id = s.nextId++;
-    s.entries.emplace(id, Entry{id, owner, handle, parent});
+    Entry entry;
+    entry.id = id;
+    entry.owner = owner;
+    entry.handle = handle;
+    entry.parent = parent;
+    s.entries.emplace(id, std::move(entry));
     Resume(id);
     finished = !IsRunning(id);
     return finished ? 0 : id;
@@ -145,28 +150,35 @@ bool Coroutine::await_suspend(Handle parent) {
     return true;
 }
 
+namespace {
+CoroutineWait Wait(CoroutineWait::Kind kind, double until = 0) {
+    CoroutineWait w;
+    w.kind = kind;
+    w.until = until;
+    return w;
+}
+}  // namespace
+
 void WaitForSeconds::await_suspend(Coroutine::Handle h) const {
-    detail::Suspend(h, {CoroutineWait::Kind::ScaledTime, Time::timeExact() + seconds});
+    detail::Suspend(h, Wait(CoroutineWait::Kind::ScaledTime, Time::timeExact() + seconds));
 }
 void WaitForSecondsRealtime::await_suspend(Coroutine::Handle h) const {
-    detail::Suspend(h, {CoroutineWait::Kind::RealTime, Time::unscaledTimeExact() + seconds});
+    detail::Suspend(h, Wait(CoroutineWait::Kind::RealTime, Time::unscaledTimeExact() + seconds));
 }
-void NextFrame::await_suspend(Coroutine::Handle h) const {
-    detail::Suspend(h, {CoroutineWait::Kind::NextFrame});
-}
+void NextFrame::await_suspend(Coroutine::Handle h) const { detail::Suspend(h, Wait(CoroutineWait::Kind::NextFrame)); }
 void WaitForEndOfFrame::await_suspend(Coroutine::Handle h) const {
-    detail::Suspend(h, {CoroutineWait::Kind::EndOfFrame});
+    detail::Suspend(h, Wait(CoroutineWait::Kind::EndOfFrame));
 }
 void WaitForFixedUpdate::await_suspend(Coroutine::Handle h) const {
-    detail::Suspend(h, {CoroutineWait::Kind::FixedUpdate});
+    detail::Suspend(h, Wait(CoroutineWait::Kind::FixedUpdate));
 }
 void WaitUntil::await_suspend(Coroutine::Handle h) const {
-    CoroutineWait w{CoroutineWait::Kind::Until};
+    CoroutineWait w = Wait(CoroutineWait::Kind::Until);
     w.condition = condition;
     detail::Suspend(h, std::move(w));
 }
 void WaitWhile::await_suspend(Coroutine::Handle h) const {
-    CoroutineWait w{CoroutineWait::Kind::Until};
+    CoroutineWait w = Wait(CoroutineWait::Kind::Until);
     auto inner = condition;
     w.condition = [inner] { return !inner(); };
     detail::Suspend(h, std::move(w));

@@ -8,7 +8,9 @@
 #include "engine/core/World.h"
 #include "engine/coroutine/CoroutineScheduler.h"
 #include "engine/invoke/DelayedCalls.h"
-#include "engine/runtime/FrameHooks.h"
+#include "engine/net/Net.h"
+#include "engine/platform/Platform.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 
@@ -23,6 +25,8 @@ void Runtime::Init() {
     if (installed) return;
     installed = true;
     // Each engine module with work in the frame adds its Install() here.
+    Net::Install();
+    Platform::Install();
 }
 
 void Runtime::Boot(const SceneEntry& first) {
@@ -81,6 +85,8 @@ void Runtime::ResetAll() {
     Random::Reset();
     Log::Reset();
     Application::Reset();
+    Net::Reset();
+    Platform::Reset();
 }
 
 }  // namespace wm

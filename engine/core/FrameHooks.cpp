@@ -1,4 +1,4 @@
-#include "engine/runtime/FrameHooks.h"
+#include "engine/core/FrameHooks.h"
 
 #include <vector>
 

@@ -1,0 +1,12 @@
+#pragma once
+// The platform module's place in the frame and in the engine-wide reset.
+
+namespace wm {
+
+class Platform {
+public:
+    static void Install();
+    static void Reset();
+};
+
+}  // namespace wm
