@@ -5,6 +5,7 @@
 
 #include "app/CoreVerbs.h"
 #include "app/PlatformVerbs.h"
+#include "app/PrefsVerbs.h"
 #include "app/ScriptDriver.h"
 #include "engine/runtime/Runtime.h"
 
@@ -19,6 +20,7 @@ int HeadlessRunner::Run(const AppOptions& options) {
     CoreVerbs::Register(driver);
     PlatformVerbs::Register(driver);
     CommandLine::ApplyPlatform(options);
+    PrefsVerbs::Register(driver);
 
     int status;
     if (*options.script == "-") {

@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/ObjectSerializer.h"
 #include "engine/core/Random.h"
+#include "engine/prefs/PrefsStorage.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/BuildList.h"
 
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     wm::Application::SetPaths(options->dataDir, options->contentRoot);
+    if (!wm::PrefsStorage::Open(options->dataDir, error)) {
+        std::cerr << "wendmoor: " << error << "\n";
+        return 2;
+    }
     wm::Random::InitState(options->seed);
 
     try {

@@ -1,7 +1,6 @@
-#include "engine/runtime/Runtime.h"
-
 #include "engine/core/Application.h"
 #include "engine/core/Event.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/StaticReset.h"
@@ -10,9 +9,12 @@
 #include "engine/invoke/DelayedCalls.h"
 #include "engine/net/Net.h"
 #include "engine/platform/Platform.h"
-#include "engine/core/FrameHooks.h"
+#include "engine/prefs/PrefsStorage.h"
+#include "engine/resources/Resources.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 
 namespace wm {
 
@@ -27,6 +29,8 @@ void Runtime::Init() {
     // Each engine module with work in the frame adds its Install() here.
     Net::Install();
     Platform::Install();
+    FrameHooks::Add(FramePhase::Tweens, [] { TweenManager::Update(); });
+    Resources::Install();
 }
 
 void Runtime::Boot(const SceneEntry& first) {
@@ -78,6 +82,9 @@ void Runtime::ResetAll() {
     StaticReset::ResetAll();
     CoroutineScheduler::Reset();
     DelayedCalls::Reset();
+    TweenManager::Reset();
+    PrefsStorage::Reset();
+    Resources::Reset();
     SceneManager::Reset();
     World::Reset();
     EventBase::ClearAll();

@@ -1,0 +1,38 @@
+#pragma once
+// The one open preferences database and what it holds, kept in memory as well so that
+// reads cost nothing; every change is written through before the call returns. Without
+// an open database (tests that do not need one) values live in memory only.
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/prefs/PrefValue.h"
+#include "engine/prefs/PrefsDatabase.h"
+
+namespace wm {
+
+class PrefsStorage {
+public:
+    // Opens `folder`/prefs.db and reads it; false with `error` when it cannot be used.
+    static bool Open(const std::string& folder, std::string& error);
+    static void Close();
+    static bool isOpen();
+    static std::string FilePath(const std::string& folder);
+
+    static const std::map<std::string, PrefValue, std::less<>>& prefs();
+    static const PrefValue* FindPref(std::string_view key);
+    static void PutPref(std::string_view key, PrefValue value);
+    static void ErasePref(std::string_view key);
+    static void EraseAllPrefs();
+
+    // Save-package record lists, as JSON text.
+    static const std::string* FindRecord(std::string_view key);
+    static void PutRecord(std::string_view key, std::string json);
+    static void EraseRecord(std::string_view key);
+
+    // Closes the file and forgets every value (test isolation).
+    static void Reset();
+};
+
+}  // namespace wm
