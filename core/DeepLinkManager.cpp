@@ -1,6 +1,7 @@
 #include "core/DeepLinkManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/platform/Device.h"
 
 WM_REGISTER_COMPONENT(DeepLinkManager)

@@ -40,7 +40,7 @@ const std::vector<std::string> VariableConstants::level_complete_msgs = {
     "Everybody wants to save the Earth; nobody wants to help Mom to do the dishes.",
 };
 
-void VariableConstants::Reset() { v_ = Values{}; }
+void VariableConstants::Reset() { v_ = BlackboardValues{}; }
 
 std::vector<int>& VariableConstants::level_coins_counts() {
     // Read on first use, as the record was read when the blackboard was first touched.

@@ -12,47 +12,48 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
+// The blackboard's mutable members, in one record so that a test can put them all back at once.
+struct BlackboardValues {
+    int CURRENT_CHAPTER = 0, CHAPTER_COUNT = 5, CURRENT_STORY_LEVEL = 0, CURRENT_LEVEL_ID_OF_LP = 0;
+    int current_level_id = 0, CURRENT_SCENE_INDEX = -1, CURRENT_MINI_GAME = 0, CURRENT_BONUS_LEVEL = 0;
+    std::string ADDRESSABLE_SCENE_NAME;
+    int lightType = 0, DEVICE_RESULATION_ID = 0;
+    bool Is_Lower_Device = false;
+    int SELECTED_PERSON = 0, SELECTED_STORE_CAT = -1, SELECTED_STORE_SUB_CAT = -1;
+    int BAR_SELECT = 0, SELECTED_IAP_POPUP = 0;
+    wm::Ref<wm::Transform> CURRENT_DESTINATION;
+
+    int total_user_coins = 0, TOTAL_KEYS = 0;
+    float FIXED_COINS = 40, TIMER_BONUS = 60, REMAINING_TIME = 0;
+    int coinsMultiplyer = 1, rewardCoinsMultiplyer = 15, all_levels_count = 66;
+    std::vector<int> level_coins_counts = std::vector<int>(66, 0);
+    int CRIB_REWARD_ID = 29, CURRENT_KEY_COLLECT_TARGET = 0, IS_REWARDS_UNLOCKED = 0;
+    bool is_rewarding_2x_coins = false, is_getting_keys = false, IS_SHOW_BONUS_REWARD = false;
+    bool IS_SHOW_SKIP_LEVEL = false, IS_OPEN_BOX_IN_STORE = false, canPlaceCustomItem = false;
+    bool STORE_TUTORIAL_PLAYING = false, IS_SCREEN_CAMERA_TO_SCREEN_SPACE = false;
+
+    bool isRewardedLoading = false, isInterstitialLoading = false, isRewardedLoaded = false;
+    bool isInterstitialLoaded = false, wasRewardedAd = false, hasRewarded = false;
+    bool isGivingRewardfromInterstitialAd = false, Analytics_Ready = false;
+    int FBLoadCounter = 0;
+
+    bool IS_FIRST_LEVEL = false, is_unlocking_next_level = false, IS_LEVEL_FAILED = false;
+    bool IS_MINIGAME_POPUP_CLOSE = false, IS_MINIGAME_OPEN_FROM_MAINMENUE = true, IS_PLAYING_MINIGAME = false;
+    bool IS_MOTHER_WIN_IN_MINIGAME = false, isReturnFromMinigame = false, isHouseLoaded = false;
+    bool isChatLevel = false, IS_KID_FOLLOWING = false, IS_CLEANING = false, Loop_Tutorail_Completed = false;
+    int Ono_Time_loop_Tutorial_Progress_limit = 0;
+
+    int GUN_LAYER = 8, Default_LAYER = 0;
+    float current_bg_sound_volume = 0.22f, Puppy_Steps_Counter = 0.6f, Time_To_Wait_For_Loop_Tutorial = 0.2f;
+    int isSoundEnabled = 1;
+    bool isFirstTimeCheck = true;
+
+    std::vector<std::string> pendingEvents;
+    bool loaded = false;  // the coin record has been read from the preferences
+};
+
 class VariableConstants {
-    // The mutable members live in one record so that a test can put them all back at once.
-    struct Values {
-        int CURRENT_CHAPTER = 0, CHAPTER_COUNT = 5, CURRENT_STORY_LEVEL = 0, CURRENT_LEVEL_ID_OF_LP = 0;
-        int current_level_id = 0, CURRENT_SCENE_INDEX = -1, CURRENT_MINI_GAME = 0, CURRENT_BONUS_LEVEL = 0;
-        std::string ADDRESSABLE_SCENE_NAME;
-        int lightType = 0, DEVICE_RESULATION_ID = 0;
-        bool Is_Lower_Device = false;
-        int SELECTED_PERSON = 0, SELECTED_STORE_CAT = -1, SELECTED_STORE_SUB_CAT = -1;
-        int BAR_SELECT = 0, SELECTED_IAP_POPUP = 0;
-        wm::Ref<wm::Transform> CURRENT_DESTINATION;
-
-        int total_user_coins = 0, TOTAL_KEYS = 0;
-        float FIXED_COINS = 40, TIMER_BONUS = 60, REMAINING_TIME = 0;
-        int coinsMultiplyer = 1, rewardCoinsMultiplyer = 15, all_levels_count = 66;
-        std::vector<int> level_coins_counts = std::vector<int>(66, 0);
-        int CRIB_REWARD_ID = 29, CURRENT_KEY_COLLECT_TARGET = 0, IS_REWARDS_UNLOCKED = 0;
-        bool is_rewarding_2x_coins = false, is_getting_keys = false, IS_SHOW_BONUS_REWARD = false;
-        bool IS_SHOW_SKIP_LEVEL = false, IS_OPEN_BOX_IN_STORE = false, canPlaceCustomItem = false;
-        bool STORE_TUTORIAL_PLAYING = false, IS_SCREEN_CAMERA_TO_SCREEN_SPACE = false;
-
-        bool isRewardedLoading = false, isInterstitialLoading = false, isRewardedLoaded = false;
-        bool isInterstitialLoaded = false, wasRewardedAd = false, hasRewarded = false;
-        bool isGivingRewardfromInterstitialAd = false, Analytics_Ready = false;
-        int FBLoadCounter = 0;
-
-        bool IS_FIRST_LEVEL = false, is_unlocking_next_level = false, IS_LEVEL_FAILED = false;
-        bool IS_MINIGAME_POPUP_CLOSE = false, IS_MINIGAME_OPEN_FROM_MAINMENUE = true, IS_PLAYING_MINIGAME = false;
-        bool IS_MOTHER_WIN_IN_MINIGAME = false, isReturnFromMinigame = false, isHouseLoaded = false;
-        bool isChatLevel = false, IS_KID_FOLLOWING = false, IS_CLEANING = false, Loop_Tutorail_Completed = false;
-        int Ono_Time_loop_Tutorial_Progress_limit = 0;
-
-        int GUN_LAYER = 8, Default_LAYER = 0;
-        float current_bg_sound_volume = 0.22f, Puppy_Steps_Counter = 0.6f, Time_To_Wait_For_Loop_Tutorial = 0.2f;
-        int isSoundEnabled = 1;
-        bool isFirstTimeCheck = true;
-
-        std::vector<std::string> pendingEvents;
-        bool loaded = false;  // the coin record has been read from the preferences
-    };
-    static inline Values v_;
+    static inline BlackboardValues v_;
 
 public:
     // ---- preference keys ------------------------------------------------------------

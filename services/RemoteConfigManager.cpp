@@ -2,6 +2,7 @@
 
 #include "core/VariableConstants.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 WM_REGISTER_COMPONENT(RemoteConfigManager)
 
