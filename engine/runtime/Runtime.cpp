@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/coroutine/CoroutineScheduler.h"
 #include "engine/invoke/DelayedCalls.h"
+#include "engine/physics/Physics.h"
 #include "engine/runtime/FrameHooks.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -23,6 +24,7 @@ void Runtime::Init() {
     if (installed) return;
     installed = true;
     // Each engine module with work in the frame adds its Install() here.
+    Physics::Install();
 }
 
 void Runtime::Boot(const SceneEntry& first) {
@@ -76,6 +78,7 @@ void Runtime::ResetAll() {
     DelayedCalls::Reset();
     SceneManager::Reset();
     World::Reset();
+    Physics::Reset();
     EventBase::ClearAll();
     Time::Reset();
     Random::Reset();
