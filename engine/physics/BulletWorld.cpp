@@ -389,8 +389,13 @@ void BulletWorld::ApplySettings(BodySlot& b) {
     body.updateInertiaTensor();
     body.setDamping(1 - std::exp(-want.drag), 1 - std::exp(-want.angularDrag));
     const int c = want.constraints;
-    body.setLinearFactor(btVector3(c & FreezePositionX ? 0 : 1, c & FreezePositionY ? 0 : 1, c & FreezePositionZ ? 0 : 1));
-    body.setAngularFactor(btVector3(c & FreezeRotationX ? 0 : 1, c & FreezeRotationY ? 0 : 1, c & FreezeRotationZ ? 0 : 1));
+    const btVector3 linear(c & FreezePositionX ? 0 : 1, c & FreezePositionY ? 0 : 1, c & FreezePositionZ ? 0 : 1);
+    const btVector3 angular(c & FreezeRotationX ? 0 : 1, c & FreezeRotationY ? 0 : 1, c & FreezeRotationZ ? 0 : 1);
+    body.setLinearFactor(linear);
+    body.setAngularFactor(angular);
+    // A frozen axis stops at once.
+    body.setLinearVelocity(body.getLinearVelocity() * linear);
+    body.setAngularVelocity(body.getAngularVelocity() * angular);
     const int gravityFlags = want.useGravity ? body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
                                              : body.getFlags() | BT_DISABLE_WORLD_GRAVITY;
     body.setFlags(gravityFlags);

@@ -88,6 +88,8 @@ public:
     // Brings Bullet up to date with the components: shapes, attachments, poses, settings.
     void Sync();
     void Step(float dt);
+    // A body's mass, drag, frozen axes and the like, as its component now says.
+    void ApplySettings(BodySlot& b);
 
     BodySlot* Find(const Rigidbody* rb);
     ColliderSlot* Find(const Collider* c);
@@ -107,7 +109,6 @@ private:
     void Unplace(ColliderSlot& s);
     void BuildShape(ColliderSlot& s);
     void RebuildCompound(BodySlot& b);
-    void ApplySettings(BodySlot& b);
     void PlaceBody(BodySlot& b);
     void UpdateChildren(BodySlot& b);
     void UpdateObjectPose(ColliderSlot& s);

@@ -15,12 +15,13 @@ btRigidBody* Body(const Rigidbody* rb) {
     return slot ? slot->body.get() : nullptr;
 }
 
-// Forces only move a body that physics drives.
+// Forces only move a body that physics drives; its mass and frozen axes are the latest.
 btRigidBody* Driven(const Rigidbody* rb) {
-    btRigidBody* body = Body(rb);
-    if (!body || rb->isKinematic) return nullptr;
-    body->activate(true);
-    return body;
+    BodySlot* slot = BulletWorld::Get().Find(rb);
+    if (!slot || rb->isKinematic) return nullptr;
+    BulletWorld::Get().ApplySettings(*slot);
+    slot->body->activate(true);
+    return slot->body.get();
 }
 
 }  // namespace
