@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/coroutine/CoroutineScheduler.h"
 #include "engine/invoke/DelayedCalls.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/FrameHooks.h"
 #include "engine/scene/SceneManager.h"
@@ -25,6 +26,7 @@ void Runtime::Init() {
     installed = true;
     // Each engine module with work in the frame adds its Install() here.
     Physics::Install();
+    NavMesh::Install();
 }
 
 void Runtime::Boot(const SceneEntry& first) {
@@ -79,6 +81,7 @@ void Runtime::ResetAll() {
     SceneManager::Reset();
     World::Reset();
     Physics::Reset();
+    NavMesh::Reset();
     EventBase::ClearAll();
     Time::Reset();
     Random::Reset();
