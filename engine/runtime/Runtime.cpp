@@ -9,6 +9,7 @@
 #include "engine/coroutine/CoroutineScheduler.h"
 #include "engine/invoke/DelayedCalls.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/particles/Particles.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/FrameHooks.h"
 #include "engine/scene/SceneManager.h"
@@ -27,6 +28,7 @@ void Runtime::Init() {
     // Each engine module with work in the frame adds its Install() here.
     Physics::Install();
     NavMesh::Install();
+    Particles::Install();
 }
 
 void Runtime::Boot(const SceneEntry& first) {
