@@ -5,6 +5,7 @@
 
 #include "app/CoreVerbs.h"
 #include "app/ScriptDriver.h"
+#include "app/WorldVerbs.h"
 #include "engine/runtime/Runtime.h"
 
 namespace wm {
@@ -16,6 +17,7 @@ int HeadlessRunner::Run(const AppOptions& options) {
     }
     ScriptDriver driver(static_cast<float>(options.frameMs / 1000.0));
     CoreVerbs::Register(driver);
+    WorldVerbs::Register(driver);
 
     int status;
     if (*options.script == "-") {
