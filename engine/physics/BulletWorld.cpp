@@ -108,7 +108,7 @@ std::unique_ptr<btCollisionShape> MakeRound(const ColliderShape& shape, const gl
 
 }  // namespace
 
-btTransform WorldPose(const Transform* t) { return btTransform(ToBt(t->rotation()), ToBt(t->position())); }
+Pose Pose::Of(const Transform* t) { return {t->position(), t->rotation()}; }
 
 // ---- life ---------------------------------------------------------------------------------
 
@@ -171,12 +171,12 @@ void BulletWorld::Add(Rigidbody* rb) {
     b.children = {nullptr};
     btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, b.compound.get());
     info.m_friction = kFriction;
-    info.m_startWorldTransform = WorldPose(rb->transform());
+    b.written = Pose::Of(rb->transform());
+    info.m_startWorldTransform = b.written.Bt();
     b.body = std::make_unique<btRigidBody>(info);
     b.body->setUserIndex(kBodyObject);
     b.body->setUserPointer(&b);
     b.body->setSleepingThresholds(kSleepSpeed, kSleepSpeed);
-    b.written = info.m_startWorldTransform;
     bodyIndex_[rb] = &b;
     bodies_.push_back(std::move(slot));
     ApplySettings(b);
@@ -285,7 +285,8 @@ void BulletWorld::Place(ColliderSlot& s, Placement placement, BodySlot* body) {
     o.setCollisionFlags(flags);
     // Static objects sleep, as static bodies do; a trigger that follows a body never does.
     o.setActivationState(placement == Placement::Ghost ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-    s.pose = WorldPose(s.collider->transform()) * s.offset;
+    s.world = Pose::Of(s.collider->transform());
+    s.pose = s.world.Bt() * s.offset;
     o.setWorldTransform(s.pose);
     o.setInterpolationWorldTransform(s.pose);
     dynamics_->addCollisionObject(&o, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
@@ -321,8 +322,7 @@ void BulletWorld::Unplace(ColliderSlot& s) {
 }
 
 void BulletWorld::UpdateObjectPose(ColliderSlot& s) {
-    const btTransform pose = WorldPose(s.collider->transform()) * s.offset;
-    if (SamePose(pose, s.pose)) return;
+    const btTransform pose = s.world.Bt() * s.offset;
     s.pose = pose;
     s.object->setWorldTransform(pose);
     if (s.placement == Placement::Ghost) s.object->setInterpolationWorldTransform(pose);
@@ -336,13 +336,13 @@ void BulletWorld::Refilter(btCollisionObject* object) {
 // ---- bodies -------------------------------------------------------------------------------
 
 void BulletWorld::RebuildCompound(BodySlot& b) {
-    const btTransform bodyPose = WorldPose(b.rigidbody->transform());
+    const btTransform toBody = Pose::Of(b.rigidbody->transform()).Bt().inverse();
     auto compound = std::make_unique<btCompoundShape>(false);
     b.children.clear();
     for (auto& s : colliders_) {
         if (s->placement != Placement::Child || s->body != &b) continue;
         s->child = static_cast<int>(b.children.size());
-        s->pose = bodyPose.inverse() * WorldPose(s->collider->transform()) * s->offset;
+        s->pose = toBody * s->world.Bt() * s->offset;
         compound->addChildShape(s->pose, s->btShape.get());
         b.children.push_back(s.get());
     }
@@ -418,33 +418,28 @@ void BulletWorld::ApplySettings(BodySlot& b) {
 
 void BulletWorld::PlaceBody(BodySlot& b) {
     btRigidBody& body = *b.body;
-    const btTransform pose = WorldPose(b.rigidbody->transform());
-    if (b.applied.isKinematic) {
-        // Bullet works out a kinematic body's velocity from its last two poses.
-        if (!SamePose(pose, body.getWorldTransform())) {
-            body.setWorldTransform(pose);
-            dynamics_->updateSingleAabb(&body);
-        }
-        b.written = pose;
-        return;
-    }
-    if (SamePose(pose, b.written)) return;
-    // The game moved the transform: the body follows, keeping its velocity.
+    const Pose now = Pose::Of(b.rigidbody->transform());
+    if (now == b.written) return;
+    b.written = now;
+    const btTransform pose = now.Bt();
     body.setWorldTransform(pose);
-    body.setInterpolationWorldTransform(pose);
-    body.activate(true);
+    // Bullet works out a kinematic body's velocity from its last two poses; a dynamic one
+    // moved by the game is teleported, keeping its velocity.
+    if (!b.applied.isKinematic) {
+        body.setInterpolationWorldTransform(pose);
+        body.activate(true);
+    }
     dynamics_->updateSingleAabb(&body);
-    b.written = pose;
 }
 
 void BulletWorld::UpdateChildren(BodySlot& b) {
     if (!b.solid) return;
-    const btTransform inverse = WorldPose(b.rigidbody->transform()).inverse();
+    const btTransform inverse = b.written.Bt().inverse();
     bool changed = false;
     for (size_t i = 0; i < b.children.size(); ++i) {
         ColliderSlot* s = b.children[i];
         if (!s) continue;
-        const btTransform pose = inverse * WorldPose(s->collider->transform()) * s->offset;
+        const btTransform pose = inverse * s->world.Bt() * s->offset;
         if (SamePose(pose, s->pose)) continue;
         s->pose = pose;
         b.compound->updateChildTransform(static_cast<int>(i), pose, false);
@@ -466,6 +461,9 @@ void BulletWorld::Sync() {
         const Placement want = !body ? Placement::Static : (c->isTrigger() ? Placement::Ghost : Placement::Child);
         const ColliderShape shape = c->shape();
         const glm::vec3 scale = glm::abs(c->transform()->lossyScale());
+        const Pose world = Pose::Of(c->transform());
+        s.moved = !(world == s.world);
+        s.world = world;
         if (want != s.placement || body != s.body || shape != s.shape || scale != s.scale ||
             c->isTrigger() != s.trigger) {
             Unplace(s);
@@ -493,7 +491,7 @@ void BulletWorld::Sync() {
         }
     }
     for (auto& s : colliders_)
-        if (s->object) UpdateObjectPose(*s);
+        if (s->object && s->moved) UpdateObjectPose(*s);
     retired_.clear();
     retiredMeshes_.clear();
     if (refilterAll_) {
@@ -512,7 +510,7 @@ void BulletWorld::WriteBack() {
         Transform* t = b.rigidbody->transform();
         t->SetPosition(ToGlm(pose.getOrigin()));
         t->SetRotation(ToGlm(pose.getRotation()));
-        b.written = WorldPose(t);
+        b.written = Pose::Of(t);
     }
 }
 
@@ -524,7 +522,10 @@ void BulletWorld::Step(float dt) {
     // Bullet finds contacts before it moves the bodies; the messages tell of where they
     // are now, so look again.
     for (auto& s : colliders_)
-        if (s->placement == Placement::Ghost) UpdateObjectPose(*s);
+        if (s->placement == Placement::Ghost) {
+            s->world = Pose::Of(s->collider->transform());
+            UpdateObjectPose(*s);
+        }
     dynamics_->performDiscreteCollisionDetection();
     report_->Collect(*this);
     report_->Deliver();

@@ -27,7 +27,13 @@ inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
 inline glm::quat ToGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 // A transform's world position and rotation (its scale goes into the shapes).
-btTransform WorldPose(const Transform* t);
+struct Pose {
+    glm::vec3 position{0};
+    glm::quat rotation{1, 0, 0, 0};
+    static Pose Of(const Transform* t);
+    btTransform Bt() const { return btTransform(ToBt(rotation), ToBt(position)); }
+    friend bool operator==(const Pose&, const Pose&) = default;
+};
 
 // How a collider sits in the Bullet world.
 enum class Placement { None, Static, Ghost, Child };
@@ -44,6 +50,8 @@ struct ColliderSlot {
     std::unique_ptr<btCollisionObject> object;    // Static and Ghost
     btTransform offset = btTransform::getIdentity();  // the shape's centre in its object
     btTransform pose = btTransform::getIdentity();  // world (Static, Ghost) or in the body (Child)
+    Pose world;          // its transform at the last sync
+    bool moved = false;  // since the sync before
     int layer = 0;
     bool trigger = false;
 };
@@ -67,7 +75,7 @@ struct BodySlot {
     bool solid = false;
     bool settingsApplied = false;
     BodySettings applied;
-    btTransform written = btTransform::getIdentity();  // the pose last written to the transform
+    Pose written;  // the transform's pose as the simulation last took or gave it
     glm::vec3 preStepVelocity{0};
     int layer = 0;
 };

@@ -8,7 +8,13 @@ namespace wm {
 
 WM_REGISTER_COMPONENT(Collider)
 
-Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+    // An exact type test: physics asks this of every collider at every step.
+    for (const Transform* t = transform(); t; t = t->parent())
+        for (const auto& c : t->gameObject()->components())
+            if (&c->GetType() == &Rigidbody::StaticType()) return static_cast<Rigidbody*>(c.get());
+    return nullptr;
+}
 
 Bounds Collider::bounds() const {
     if (!isActiveAndEnabled()) return {};

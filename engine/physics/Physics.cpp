@@ -184,8 +184,13 @@ std::vector<Collider*> Overlaps(BulletWorld& world, const glm::vec3& position, f
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(position)));
     OverlapCollector collector(world, &probe, mask, triggers);
     world.dynamics().contactTest(&probe, collector);
-    std::vector<Collider*> found(collector.found.begin(), collector.found.end());
-    std::sort(found.begin(), found.end(), [](Collider* a, Collider* b) { return a->key() < b->key(); });
+    std::vector<std::pair<float, Collider*>> near;
+    for (Collider* c : collector.found) near.emplace_back(glm::distance(c->bounds().center, position), c);
+    std::sort(near.begin(), near.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second->key() < b.second->key();
+    });
+    std::vector<Collider*> found;
+    for (const auto& [d, c] : near) found.push_back(c);
     return found;
 }
 
