@@ -8,19 +8,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/ContactPoint.h"
 
 namespace wm {
 
 class Collider;
 class Rigidbody;
-
-struct ContactPoint {
-    glm::vec3 point{0};
-    glm::vec3 normal{0};  // from the other collider towards this one
-    Ref<Collider> thisCollider;
-    Ref<Collider> otherCollider;
-    float separation = 0;  // negative while they overlap
-};
 
 struct Collision {
     Ref<Collider> collider;     // the other collider

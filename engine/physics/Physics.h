@@ -5,8 +5,8 @@
 // collision messages follow each step (see TriggerReceiver, CollisionReceiver).
 //
 // Queries see the scene as it stands: transforms moved since the last step are taken into
-// account first, unless autoSyncTransforms is off (then call SyncTransforms). A query never
-// hits a collider from inside it, nor a plane or quad from behind. Layer masks have bit n
+// account first, unless autoSyncTransforms is off (then call SyncTransforms). A ray never
+// hits a collider it starts inside, nor a plane or quad from behind. Layer masks have bit n
 // set for layer n; layer 2 is the one ray casts leave out by default.
 
 #include <limits>

@@ -30,7 +30,7 @@ public:
 };
 WM_REGISTER_COMPONENT(Splash)
 
-class Particles : public EngineFixture {
+class ParticleEffects : public EngineFixture {
 protected:
     // A system at `at` that does not play by itself, emitting straight along +Z.
     static ParticleSystem* Effect(glm::vec3 at = {0, 0, 0}, glm::vec3 euler = {0, 0, 0}) {
@@ -55,7 +55,7 @@ protected:
     }
 };
 
-TEST_F(Particles, EmitsAtItsRateLivesItsLifetimeAndStops) {
+TEST_F(ParticleEffects, EmitsAtItsRateLivesItsLifetimeAndStops) {
     ParticleSystem* ps = Effect();
     ps->emission.rateOverTime = 20;
     ps->main.startLifetime = 0.5f;
@@ -83,7 +83,7 @@ TEST_F(Particles, EmitsAtItsRateLivesItsLifetimeAndStops) {
     EXPECT_EQ(ps->particleCount(), 12);
 }
 
-TEST_F(Particles, AOneShotBurstsAtTheStartAndEndsWhenItsParticlesAreGone) {
+TEST_F(ParticleEffects, AOneShotBurstsAtTheStartAndEndsWhenItsParticlesAreGone) {
     ParticleSystem* ps = Effect();
     ps->main.looping = false;
     ps->main.duration = 1;
@@ -105,7 +105,7 @@ TEST_F(Particles, AOneShotBurstsAtTheStartAndEndsWhenItsParticlesAreGone) {
     EXPECT_FALSE(ps->isPlaying());
 }
 
-TEST_F(Particles, LoopingRepeatsItsBurstsEveryCycle) {
+TEST_F(ParticleEffects, LoopingRepeatsItsBurstsEveryCycle) {
     ParticleSystem* ps = Effect();
     ps->main.duration = 0.5f;
     ps->main.startLifetime = 10;
@@ -116,7 +116,7 @@ TEST_F(Particles, LoopingRepeatsItsBurstsEveryCycle) {
     EXPECT_EQ(ps->particleCount(), 9);
 }
 
-TEST_F(Particles, EveryNewbornParticleIsAnnounced) {
+TEST_F(ParticleEffects, EveryNewbornParticleIsAnnounced) {
     ParticleSystem* ps = Effect({0, 0, 0}, {0, 0, 0});
     ps->emission.rateOverTime = 30;
     ps->main.startSpeed = 2;
@@ -133,7 +133,7 @@ TEST_F(Particles, EveryNewbornParticleIsAnnounced) {
     }
 }
 
-TEST_F(Particles, LocalParticlesMoveWithTheSystemAndWorldOnesStayBehind) {
+TEST_F(ParticleEffects, LocalParticlesMoveWithTheSystemAndWorldOnesStayBehind) {
     for (auto space : {ParticleSystem::SimulationSpace::Local, ParticleSystem::SimulationSpace::World}) {
         Runtime::ResetAll();
         ParticleSystem* ps = Effect({0, 0, 0}, {0, 90, 0});  // emitting along +X
@@ -151,7 +151,7 @@ TEST_F(Particles, LocalParticlesMoveWithTheSystemAndWorldOnesStayBehind) {
     }
 }
 
-TEST_F(Particles, TimeScaleZeroFreezesAndDeactivationClears) {
+TEST_F(ParticleEffects, TimeScaleZeroFreezesAndDeactivationClears) {
     ParticleSystem* ps = Effect();
     ps->main.playOnAwake = true;
     ps->gameObject()->SetActive(false);
@@ -170,7 +170,7 @@ TEST_F(Particles, TimeScaleZeroFreezesAndDeactivationClears) {
     EXPECT_FALSE(ps->isPlaying());
 }
 
-TEST_F(Particles, TheSameSeedRepeatsTheSameSpray) {
+TEST_F(ParticleEffects, TheSameSeedRepeatsTheSameSpray) {
     std::vector<glm::vec3> runs[2];
     for (auto& run : runs) {
         Runtime::ResetAll();
@@ -185,7 +185,7 @@ TEST_F(Particles, TheSameSeedRepeatsTheSameSpray) {
     EXPECT_NE(runs[0][0], runs[0][1]);
 }
 
-TEST_F(Particles, ParticleCollisionMessagesReachTheHitObjectAndTheSystem) {
+TEST_F(ParticleEffects, ParticleCollisionMessagesReachTheHitObjectAndTheSystem) {
     // Water from a tap at 2 m, pointing down onto a plate; a trigger and a masked-out pane
     // in between do not stop it.
     ParticleSystem* tap = Effect({0, 2, 0}, {90, 0, 0});
@@ -225,7 +225,7 @@ TEST_F(Particles, ParticleCollisionMessagesReachTheHitObjectAndTheSystem) {
     EXPECT_THAT(Journal(), IsEmpty());
 }
 
-TEST_F(Particles, DropsBounceOffAndAChildColliderTellsItsBody) {
+TEST_F(ParticleEffects, DropsBounceOffAndAChildColliderTellsItsBody) {
     ParticleSystem* hose = Effect({0, 1, 0}, {90, 0, 0});
     hose->gameObject()->SetName("Hose");
     hose->main.startSpeed = 5;
@@ -249,7 +249,7 @@ TEST_F(Particles, DropsBounceOffAndAChildColliderTellsItsBody) {
     EXPECT_NEAR(drop.velocity.y, 2.5f, 0.1f) << "at half the speed it came down";
 }
 
-TEST_F(Particles, SceneFilesSetTheModulesAndRejectBadValues) {
+TEST_F(ParticleEffects, SceneFilesSetTheModulesAndRejectBadValues) {
     const char* good = R"([{"name": "Smoke", "components": [{"type": "ParticleSystem", "fields": {
         "main": {"duration": 2, "looping": false, "startColor": [0.5, 0.5, 0.5, 1], "playOnAwake": true},
         "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 4}]},

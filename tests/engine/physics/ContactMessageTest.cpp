@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/CollisionReceiver.h"
 #include "engine/physics/Physics.h"
@@ -128,6 +129,23 @@ TEST_F(Contacts, TriggersNeedARigidBodyAndLoseNoExitWhenAColliderGoesAway) {
     ball->transform()->GetChild(0)->gameObject()->GetComponent<SphereCollider>()->SetEnabled(false);
     Frames(5);
     EXPECT_THAT(Messages("Gate"), IsEmpty()) << "a disabled collider leaves without an exit";
+}
+
+TEST_F(Contacts, AKinematicPlayerWalkedByItsTransformTriggersAZone) {
+    Box("Kitchen", {0, 1, 0}, {4, 2, 4}, true)->AddComponent<Listener>();
+    GameObject* player = GameObject::Create("Player");
+    player->transform()->SetPosition({-6, 1, 0});
+    player->AddComponent<CapsuleCollider>();
+    player->AddComponent<Rigidbody>()->isKinematic = true;
+    player->AddComponent<Listener>();
+    for (int i = 0; i < 120; ++i) {
+        player->transform()->Translate({0.1f, 0, 0});  // 6 m/s, through the zone and out
+        Frames(1);
+    }
+    EXPECT_THAT(Phases("Player"), ElementsAre("Player.OnTriggerEnter(Kitchen)", "Player.OnTriggerStay(Kitchen)",
+                                              "Player.OnTriggerExit(Kitchen)"));
+    EXPECT_THAT(Phases("Kitchen"), ElementsAre("Kitchen.OnTriggerEnter(Player)", "Kitchen.OnTriggerStay(Player)",
+                                               "Kitchen.OnTriggerExit(Player)"));
 }
 
 TEST_F(Contacts, FallingBoxTouchesTheFloorWithContactsOnBothSidesThenLeaves) {
