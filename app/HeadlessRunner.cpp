@@ -8,6 +8,7 @@
 #include "app/PlatformVerbs.h"
 #include "app/PrefsVerbs.h"
 #include "app/ScriptDriver.h"
+#include "app/WorldVerbs.h"
 #include "engine/runtime/Runtime.h"
 
 namespace wm {
@@ -23,6 +24,7 @@ int HeadlessRunner::Run(const AppOptions& options) {
     CommandLine::ApplyPlatform(options);
     PrefsVerbs::Register(driver);
     AvVerbs::Register(driver);
+    WorldVerbs::Register(driver);
 
     int status;
     if (*options.script == "-") {

@@ -9,7 +9,10 @@
 #include "engine/core/World.h"
 #include "engine/coroutine/CoroutineScheduler.h"
 #include "engine/invoke/DelayedCalls.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/net/Net.h"
+#include "engine/particles/Particles.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefsStorage.h"
 #include "engine/render/RenderData.h"
@@ -40,6 +43,9 @@ void Runtime::Init() {
     FrameHooks::Add(FramePhase::EndOfFrame, Audio::Update);
     RenderData::Install();
     FrameHooks::Add(FramePhase::EndOfFrame, RenderData::Update);
+    Physics::Install();
+    NavMesh::Install();
+    Particles::Install();
 }
 
 void Runtime::Boot(const SceneEntry& first) {
@@ -96,6 +102,8 @@ void Runtime::ResetAll() {
     Resources::Reset();
     SceneManager::Reset();
     World::Reset();
+    Physics::Reset();
+    NavMesh::Reset();
     EventBase::ClearAll();
     Time::Reset();
     Random::Reset();
