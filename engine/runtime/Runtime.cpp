@@ -7,10 +7,12 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/World.h"
 #include "engine/coroutine/CoroutineScheduler.h"
+#include "engine/input/Input.h"
 #include "engine/invoke/DelayedCalls.h"
 #include "engine/runtime/FrameHooks.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiModule.h"
 
 namespace wm {
 
@@ -23,6 +25,8 @@ void Runtime::Init() {
     if (installed) return;
     installed = true;
     // Each engine module with work in the frame adds its Install() here.
+    Input::Install();
+    UiModule::Install();
 }
 
 void Runtime::Boot(const SceneEntry& first) {
@@ -81,6 +85,8 @@ void Runtime::ResetAll() {
     Random::Reset();
     Log::Reset();
     Application::Reset();
+    Input::Reset();
+    UiModule::Reset();
 }
 
 }  // namespace wm
