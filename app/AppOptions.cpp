@@ -18,6 +18,18 @@ std::string DefaultDataDir() {
     return "wendmoor-data";
 }
 
+// "WxH" with two whole numbers of pixels from 1 to 16384.
+bool ParseScreen(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto whole = [](const std::string& s, int& out) {
+        if (s.empty() || s.size() > 5 || s.find_first_not_of("0123456789") != std::string::npos) return false;
+        out = std::stoi(s);
+        return out >= 1 && out <= 16384;
+    };
+    return whole(text.substr(0, x), width) && whole(text.substr(x + 1), height);
+}
+
 std::string DefaultContentRoot() {
     if (const char* root = std::getenv("WENDMOOR_CONTENT"); root && *root) return root;
     return WENDMOOR_CONTENT_DIR;
@@ -35,6 +47,13 @@ std::optional<AppOptions> CommandLine::Parse(int argc, char** argv, int& exitCod
         ->check(CLI::Range(0.1, 1000.0));
     app.add_option("--script", options.script, "Script of commands, or - for standard input");
     app.add_option("--scene", options.scene, "Start in this scene (name or build index)");
+    app.add_option_function<std::string>(
+           "--screen",
+           [&](const std::string& text) {
+               if (!ParseScreen(text, options.screenWidth, options.screenHeight))
+                   throw CLI::ValidationError("--screen", "must be WxH in pixels, like 1920x1080, not '" + text + "'");
+           },
+           "Screen size in pixels, WxH (default 1920x1080)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

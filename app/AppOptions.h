@@ -12,6 +12,7 @@ struct AppOptions {
     std::string contentRoot;
     unsigned long long seed = 0;
     double frameMs = 1000.0 / 60.0;
+    int screenWidth = 1920, screenHeight = 1080;  // pixels
     std::optional<std::string> script;  // a file, or "-" for standard input
     std::optional<std::string> scene;   // a name or a build index
 };

@@ -4,7 +4,9 @@
 #include <iostream>
 
 #include "app/CoreVerbs.h"
+#include "app/InputVerbs.h"
 #include "app/ScriptDriver.h"
+#include "app/UiVerbs.h"
 #include "engine/runtime/Runtime.h"
 
 namespace wm {
@@ -16,6 +18,8 @@ int HeadlessRunner::Run(const AppOptions& options) {
     }
     ScriptDriver driver(static_cast<float>(options.frameMs / 1000.0));
     CoreVerbs::Register(driver);
+    UiVerbs::Register(driver);
+    InputVerbs::Register(driver);
 
     int status;
     if (*options.script == "-") {

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/BuildList.h"
+#include "engine/ui/Screen.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     }
     wm::Application::SetPaths(options->dataDir, options->contentRoot);
     wm::Random::InitState(options->seed);
+    wm::Screen::SetSize(options->screenWidth, options->screenHeight);
 
     try {
         wm::BuildList::Load(options->contentRoot);

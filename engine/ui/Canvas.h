@@ -2,8 +2,9 @@
 // The root of a piece of UI. A root canvas covers the whole screen; its elements are laid
 // out on it in canvas units, which its CanvasScaler turns into pixels. Canvases draw in
 // order: camera-mode canvases first, then screen-overlay ones, each group by sortingOrder
-// and then by their order in the hierarchy. A canvas nested in another draws as part of
-// it, unless it overrides the sorting and takes its own place in that order.
+// and then by their order in the hierarchy (scenes in load order, objects kept across
+// loads last). A canvas nested in another draws as part of it, unless it overrides the
+// sorting and takes its own place in that order.
 
 #include "engine/core/Behaviour.h"
 

@@ -15,6 +15,7 @@ namespace {
 struct State {
     std::map<int, PointerEventData> pointers;
     Ref<GameObject> lastClicked;
+    uint64_t lastClickedKey = 0;
     long long clicks = 0;
 };
 
@@ -119,6 +120,7 @@ void Release(PointerEventData& data) {
     GameObject* clickHandler = HandlerOf<IPointerClickHandler>(data.pointerCurrentRaycast.gameObject.get());
     if (data.eligibleForClick && data.pointerPress.get() && data.pointerPress.get() == clickHandler) {
         S().lastClicked = clickHandler;
+        S().lastClickedKey = clickHandler->key();
         ++S().clicks;
         Send(clickHandler, data, &IPointerClickHandler::OnPointerClick);
     }
@@ -204,6 +206,7 @@ GameObject* EventSystem::ClickHandlerOf(GameObject* object) { return HandlerOf<I
 void EventSystem::SetWorldRaycaster(WorldRaycaster raycaster) { World3D() = std::move(raycaster); }
 
 GameObject* EventSystem::lastClicked() { return S().lastClicked.get(); }
+uint64_t EventSystem::lastClickedKey() { return S().lastClickedKey; }
 long long EventSystem::clickCount() { return S().clicks; }
 
 void EventSystem::Process() {

@@ -14,6 +14,7 @@
 // the point lies in its visible rectangle. 3-D objects come after all UI, from the world
 // raycaster that the camera installs, nearest first.
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -43,8 +44,10 @@ public:
     // Installed once; a reset keeps it.
     static void SetWorldRaycaster(WorldRaycaster raycaster);
 
-    // The object that took the last click, and how many clicks were given so far.
+    // The object that took the last click (its key stays after it is destroyed), and how
+    // many clicks were given so far.
     static GameObject* lastClicked();
+    static uint64_t lastClickedKey();
     static long long clickCount();
 
     // The frame's Input phase, after Input has read this frame's events.

@@ -16,7 +16,7 @@ void Graphic::CrossFadeColor(const Color& target, float duration) {
 Color Graphic::tint() const {
     if (fadeDuration_ <= 0) return fadeTo_;
     const double t = (Time::unscaledTimeExact() - fadeStart_) / fadeDuration_;
-    return Color::Lerp(fadeFrom_, fadeTo_, static_cast<float>(t));
+    return t >= 1 ? fadeTo_ : Color::Lerp(fadeFrom_, fadeTo_, static_cast<float>(t));
 }
 
 Color Graphic::drawColor() const {

@@ -118,7 +118,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = glm:
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     if (!isActiveAndEnabled() || !content) return;
     dragging_ = true;
-    pointerStart_ = data.position;
+    // From where the finger went down, so the content stays under it.
+    pointerStart_ = data.pressPosition;
     contentStart_ = content->anchoredPosition();
 }
 

@@ -3,7 +3,7 @@
 // no viewport is set). When the content leaves its bounds, elastic movement stretches
 // like rubber while dragging and springs back in `elasticity` seconds; clamped movement
 // stops at the bounds; unrestricted has none. After a drag the content coasts at the
-// release velocity, which decays by `decelerationRate` per second. Time is real time.
+// release velocity, keeping `decelerationRate` of it each second. Time is real time.
 //
 // The normalised position is 0..1 on each axis: 0 shows the content's left (bottom)
 // edge, 1 its right (top) edge. Content smaller than the viewport counts as filling it

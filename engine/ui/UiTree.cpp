@@ -1,6 +1,7 @@
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -114,25 +115,39 @@ void VisitSubtree(const UiNode& node, const std::function<void(const UiNode&)>& 
     }
 }
 
-void CollectSortingCanvases(GameObject* object, std::vector<Canvas*>& found) {
-    if (!object->activeInHierarchy()) return;
-    if (auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->sortsOnItsOwn()) found.push_back(canvas);
-    for (Transform* child : object->transform()->children()) CollectSortingCanvases(child->gameObject(), found);
+// Where the object comes in the hierarchy: its scene's place among the loaded scenes
+// (objects kept across loads last), then its sibling index at each level.
+std::vector<int> HierarchyOrder(GameObject* object) {
+    std::vector<int> order;
+    for (Transform* t = object->transform(); t; t = t->parent()) order.push_back(t->GetSiblingIndex());
+    const auto scenes = World::LoadedScenes();
+    int scene = static_cast<int>(scenes.size());
+    for (size_t i = 0; i < scenes.size(); ++i)
+        if (scenes[i]->handle == object->sceneHandle()) scene = static_cast<int>(i);
+    order.push_back(scene);
+    std::reverse(order.begin(), order.end());
+    return order;
 }
 
 // Canvases that sort on their own, in the order they draw.
 std::vector<Canvas*> SortedCanvases() {
-    std::vector<Canvas*> found;
-    auto scenes = World::LoadedScenes();
-    if (SceneRecord* kept = World::FindScene(World::persistentScene())) scenes.push_back(kept);
-    for (SceneRecord* scene : scenes)
-        for (GameObject* root : scene->roots) CollectSortingCanvases(root, found);
-    auto key = [](Canvas* c) {
-        const bool overlay = c->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay;
-        return std::pair(overlay ? 1 : 0, c->sortingOrder);
+    struct Entry {
+        Canvas* canvas;
+        int group, order;
+        std::vector<int> hierarchy;
     };
-    std::stable_sort(found.begin(), found.end(), [&](Canvas* a, Canvas* b) { return key(a) < key(b); });
-    return found;
+    std::vector<Entry> entries;
+    for (Canvas* c : World::FindObjectsOfType<Canvas>())
+        if (c->sortsOnItsOwn()) {
+            const bool overlay = c->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay;
+            entries.push_back({c, overlay ? 1 : 0, c->sortingOrder, HierarchyOrder(c->gameObject())});
+        }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return std::tie(a.group, a.order, a.hierarchy) < std::tie(b.group, b.order, b.hierarchy);
+    });
+    std::vector<Canvas*> sorted;
+    for (const auto& e : entries) sorted.push_back(e.canvas);
+    return sorted;
 }
 
 }  // namespace
