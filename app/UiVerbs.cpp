@@ -45,7 +45,8 @@ T* NeedComponent(const std::string& path, const char* what) {
 // Visible, and when it is a control, enabled and interactable.
 void NeedUsable(GameObject* object) {
     if (!UiQuery::IsVisible(object)) throw ScriptError(Quoted(object) + " is not visible");
-    if (auto* control = object->GetComponent<Selectable>(); control && !(control->enabled() && control->IsInteractable()))
+    auto* control = object->GetComponent<Selectable>();
+    if (control && !(control->enabled() && control->IsInteractable()))
         throw ScriptError(Quoted(object) + " is not interactable");
 }
 
@@ -94,7 +95,8 @@ GameObject* FindTapTarget(const std::string& pathOrLabel) {
 void Texts(const ScriptLine& line, Json& answer) {
     ScriptDriver::NeedArgs(line, 0, 0, "texts");
     Json texts = Json::array();
-    for (const auto& shown : UiQuery::VisibleTexts()) texts.push_back({{"path", shown.object->path()}, {"text", shown.text}});
+    for (const auto& shown : UiQuery::VisibleTexts())
+        texts.push_back({{"path", shown.object->path()}, {"text", shown.text}});
     answer["texts"] = texts;
 }
 

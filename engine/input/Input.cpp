@@ -21,9 +21,9 @@ enum class Kind { Touch, MouseButton, Key, Button };
 struct Fed {
     explicit Fed(Kind k) : kind(k) {}
     Kind kind;
-    int id = 0;            // finger, mouse button or key
-    std::string name;      // named button
-    bool down = false;     // edges
+    int id = 0;         // finger, mouse button or key
+    std::string name;   // named button
+    bool down = false;  // edges
     TouchPhase phase = TouchPhase::Began;
     glm::vec2 position{0};
 };

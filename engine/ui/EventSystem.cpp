@@ -148,8 +148,8 @@ void ProcessTouch(const Touch& touch) {
 }
 
 void ProcessMouse() {
-    const bool down = Input::GetMouseButtonDown(0), held = Input::GetMouseButton(0), up = Input::GetMouseButtonUp(0);
-    if (!down && !held && !up) return;
+    const bool down = Input::GetMouseButtonDown(0), up = Input::GetMouseButtonUp(0);
+    if (!down && !up && !Input::GetMouseButton(0)) return;
     PointerEventData& data = S().pointers[EventSystem::kMousePointer];
     data.pointerId = EventSystem::kMousePointer;
     if (down) {

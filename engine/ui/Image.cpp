@@ -7,7 +7,9 @@ namespace wm {
 
 WM_REGISTER_COMPONENT(Image)
 
-void Image::SetFillAmount(float value) { fillAmount_ = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 1.0f; }
+void Image::SetFillAmount(float value) {
+    fillAmount_ = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 1.0f;
+}
 
 void Image::visit(FieldVisitor& v) {
     Graphic::visit(v);

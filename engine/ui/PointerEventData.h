@@ -9,9 +9,9 @@
 namespace wm {
 
 struct PointerEventData {
-    int pointerId = 0;         // the finger, or -1 for the mouse
-    glm::vec2 position{0};     // screen pixels
-    glm::vec2 delta{0};        // since the previous frame
+    int pointerId = 0;      // the finger, or -1 for the mouse
+    glm::vec2 position{0};  // screen pixels
+    glm::vec2 delta{0};     // since the previous frame
     glm::vec2 pressPosition{0};
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;

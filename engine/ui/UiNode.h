@@ -9,12 +9,8 @@
 
 namespace wm {
 
-class Canvas;
-
 struct UiNode {
     GameObject* object = nullptr;
-    Canvas* canvas = nullptr;      // the nearest canvas at or above it
-    Canvas* rootCanvas = nullptr;  // the canvas at the top
     // A point of its own frame (units relative to its pivot) lands on screen at
     // origin + scale * point, in pixels.
     glm::vec2 origin{0};

@@ -51,7 +51,6 @@ UiNode RootNode(GameObject* object, Canvas* canvas) {
     const float f = canvas->scaleFactor();
     UiNode n;
     n.object = object;
-    n.canvas = n.rootCanvas = canvas;
     n.canvasEnabled = canvas->enabled();
     n.origin = screen / 2.0f;
     n.scale = glm::vec2(f);
@@ -69,10 +68,7 @@ UiNode UiTree::Child(const UiNode& parent, GameObject* object) {
     UiNode n = parent;
     n.object = object;
     n.clip = parent.clipForChildren;
-    if (auto* canvas = object->GetComponent<Canvas>()) {
-        n.canvas = canvas;
-        n.canvasEnabled = parent.canvasEnabled && canvas->enabled();
-    }
+    if (auto* canvas = object->GetComponent<Canvas>()) n.canvasEnabled = parent.canvasEnabled && canvas->enabled();
     Transform* t = object->transform();
     if (auto* rt = object->GetComponent<RectTransform>()) {
         const glm::vec2 p0 = parent.rect.min(), psize = parent.rect.size();

@@ -34,7 +34,8 @@ public:
         const auto listeners = listeners_;
         for (const auto& call : calls)
             if (GameObject* target = call.target.get())
-                target->SendMessage(call.method, call.argument.is_null() ? ValueArg(value) : FixedArg(call.argument));
+                target->SendMessage(call.method,
+                                    call.argument.is_null() ? ValueArg(value) : FixedArg(call.argument));
         for (const auto& [id, listener] : listeners) listener(value);
     }
 

@@ -49,7 +49,8 @@ TEST_F(InputFrames, EdgesLastOneFrameAndAQuickTapIsNeverLost) {
             for (const auto& feeds : c.feeds) {
                 for (bool d : feeds) kind.feed(d);
                 Frames(1);
-                seen.push_back(std::string(kind.held() ? "H" : "-") + (kind.down() ? "D" : "-") + (kind.up() ? "U" : "-"));
+                seen.push_back(std::string(kind.held() ? "H" : "-") + (kind.down() ? "D" : "-") +
+                               (kind.up() ? "U" : "-"));
             }
             EXPECT_EQ(seen, c.seen) << kind.name << ": " << c.what;
         }

@@ -34,7 +34,8 @@ void BuildControl(const std::string& type, const std::string& fields, const std:
 }
 
 TEST_F(UiControls, ToggleFlipsOnClickAndTellsItsBoundMethods) {
-    BuildControl("Toggle", R"({"graphic": "Canvas/C/Check", "onValueChanged": [{"target": "Log", "method": "Count"}]})",
+    BuildControl("Toggle",
+                 R"({"graphic": "Canvas/C/Check", "onValueChanged": [{"target": "Log", "method": "Count"}]})",
                  R"([{"name": "Check", "components": [{"type": "Image"}]}])");
     auto* toggle = Get<Toggle>("Canvas/C");
     EXPECT_TRUE(toggle->isOn());
@@ -69,8 +70,10 @@ TEST_F(UiControls, SliderKeepsItsValueInRangeAndFollowsThePointer) {
 
     Runtime::ResetAll();
     Screen::SetSize(1000, 500);
-    BuildControl("Slider", R"({"fillRect": "Canvas/C/Fill", "onValueChanged": [{"target": "Log", "method": "Ping"}]})",
-                 R"([{"name": "Fill", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [0, 0]}}, {"type": "Image"}]}])");
+    BuildControl("Slider",
+                 R"({"fillRect": "Canvas/C/Fill", "onValueChanged": [{"target": "Log", "method": "Ping"}]})",
+                 R"([{"name": "Fill", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [0, 0]}},
+                   {"type": "Image"}]}])");
     auto* slider = Get<Slider>("Canvas/C");
     Down({450, 250});  // a quarter along its 400..600 span
     EXPECT_FLOAT_EQ(slider->value(), 0.25f);
@@ -90,8 +93,9 @@ TEST_F(UiControls, SliderKeepsItsValueInRangeAndFollowsThePointer) {
 
 TEST_F(UiControls, DropdownValueStaysAmongItsOptions) {
     BuildControl("Dropdown", R"({"options": [{"text": "Jan"}, {"text": "Feb"}], "value": 1,
-                 "captionText": "Canvas/C/Caption", "onValueChanged": [{"target": "Log", "method": "Count"},
-                                                                       {"target": "Log", "method": "Count", "argument": 7}]})",
+                 "captionText": "Canvas/C/Caption",
+                 "onValueChanged": [{"target": "Log", "method": "Count"},
+                                    {"target": "Log", "method": "Count", "argument": 7}]})",
                  R"([{"name": "Caption", "components": [{"type": "Text"}]}])");
     auto* dropdown = Get<Dropdown>("Canvas/C");
     auto* caption = Get<Text>("Canvas/C/Caption");
@@ -154,7 +158,8 @@ protected:
                                           {"type": "Image"}, {"type": "RectMask"},
                                           {"type": "ScrollRect", "fields": )" + fields + R"(}],
            "children": [{"name": "Content", "components": [
-             {"type": "RectTransform", "fields": {"pivot": [0.5, 1], "anchoredPosition": [0, 100], "sizeDelta": [200, 600]}}]}]}]}])");
+             {"type": "RectTransform",
+              "fields": {"pivot": [0.5, 1], "anchoredPosition": [0, 100], "sizeDelta": [200, 600]}}]}]}]}])");
         auto* view = Get<ScrollRect>("Canvas/View");
         view->content = Get<RectTransform>("Canvas/View/Content");
         return view;
@@ -271,13 +276,16 @@ TEST_F(UiControls, RichTextTagsStyleRunsAndBrokenTagsStayAsText) {
 
 TEST_F(UiControls, OnScreenControlsFeedTheJoystickButtonsAndLook) {
     Build(R"([{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-      {"name": "Stick", "components": [{"type": "RectTransform", "fields": {"anchoredPosition": [-300, 0], "sizeDelta": [200, 200]}},
-                                       {"type": "Image"}, {"type": "OnScreenJoystick", "fields": {"knob": "Canvas/Stick/Knob"}}],
-       "children": [{"name": "Knob", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [50, 50]}}, {"type": "Image"}]}]},
+      {"name": "Stick", "components": [
+         {"type": "RectTransform", "fields": {"anchoredPosition": [-300, 0], "sizeDelta": [200, 200]}},
+         {"type": "Image"}, {"type": "OnScreenJoystick", "fields": {"knob": "Canvas/Stick/Knob"}}],
+       "children": [{"name": "Knob", "components": [
+         {"type": "RectTransform", "fields": {"sizeDelta": [50, 50]}}, {"type": "Image"}]}]},
       {"name": "Use", "components": [{"type": "RectTransform", "fields": {"anchoredPosition": [300, 0]}},
                                      {"type": "Image"}, {"type": "TouchButton"}]},
-      {"name": "Pad", "components": [{"type": "RectTransform", "fields": {"anchoredPosition": [0, 150], "sizeDelta": [300, 100]}},
-                                     {"type": "Image"}, {"type": "TouchLookPad", "fields": {"sensitivity": 0.5}}]}]}])");
+      {"name": "Pad", "components": [
+         {"type": "RectTransform", "fields": {"anchoredPosition": [0, 150], "sizeDelta": [300, 100]}},
+         {"type": "Image"}, {"type": "TouchLookPad", "fields": {"sensitivity": 0.5}}]}]}])");
     // The stick's centre is at (200, 250) and its radius 100 pixels.
     Down({250, 250}, 1);
     EXPECT_EQ(Input::joystick(), glm::vec2(0.5f, 0));

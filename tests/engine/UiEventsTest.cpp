@@ -47,8 +47,9 @@ constexpr const char* kTwoButtons = R"([
     {"name": "A", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [200, 100]}},
                                  {"type": "Image"}, {"type": "Button"}]}]},
   {"name": "Front", "components": [{"type": "Canvas"}], "children": [
-    {"name": "Group", "components": [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
-                                     {"type": "CanvasGroup"}],
+    {"name": "Group", "components": [
+       {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+       {"type": "CanvasGroup"}],
      "children": [
        {"name": "B", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [200, 100]}},
                                     {"type": "Image"}, {"type": "Button"}]}]}]}
@@ -137,7 +138,8 @@ TEST_F(UiEvents, PressAndReleaseMustMeetOnTheSameObject) {
 
 TEST_F(UiEvents, EventsGoToTheNearestHandlerAboveInTheirOrder) {
     Build(R"([{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-      {"name": "Pad", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [300, 300]}}, {"type": "PointerLog"}],
+      {"name": "Pad", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [300, 300]}},
+        {"type": "PointerLog"}],
        "children": [{"name": "Face", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [300, 300]}},
                                                      {"type": "Image"}]}]}]}])");
     Tap({500, 250});
@@ -162,14 +164,16 @@ TEST_F(UiEvents, DraggingAScrollViewCancelsThePressOnAButtonInside) {
        "children": [
          {"name": "Content", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [300, 600]}}],
           "children": [{"name": "Item", "components": [
-             {"type": "RectTransform", "fields": {"sizeDelta": [200, 50]}}, {"type": "Image"}, {"type": "Button"}]}]}]}]}])");
+             {"type": "RectTransform", "fields": {"sizeDelta": [200, 50]}}, {"type": "Image"},
+               {"type": "Button"}]}]}]}]}])");
     int clicks = 0;
     Get<Button>("Canvas/View/Content/Item")->onClick.AddListener([&] { ++clicks; });
     Down({500, 250});
     for (float y = 270; y <= 330; y += 20) MoveTo({500, y});
     Up({500, 330});
     EXPECT_EQ(clicks, 0);
-    EXPECT_FLOAT_EQ(Get<RectTransform>("Canvas/View/Content")->anchoredPosition().y, 80) << "the content follows the finger";
+    EXPECT_FLOAT_EQ(Get<RectTransform>("Canvas/View/Content")->anchoredPosition().y, 80)
+        << "the content follows the finger";
     Tap({500, 330});
     EXPECT_EQ(clicks, 1) << "a plain tap still clicks it where it now is";
 }

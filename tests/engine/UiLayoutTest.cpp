@@ -79,16 +79,19 @@ TEST_F(UiLayout, CanvasScalerTurnsCanvasUnitsIntoPixels) {
         glm::vec2 reference, screen;
         float factor;
     };
+    const auto fit = ScaleMode::ScaleWithScreenSize;
+    const auto blend = ScreenMatchMode::MatchWidthOrHeight;
+    const glm::vec2 ref(800, 600), wide(1600, 600);
     const Case cases[] = {
-        {"constant pixel size", ScaleMode::ConstantPixelSize, ScreenMatchMode::MatchWidthOrHeight, 0, 2, {}, {1000, 500}, 2},
-        {"twice the reference", ScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 0, 1, {800, 600}, {1600, 1200}, 2},
-        {"match the width", ScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 0, 1, {800, 600}, {1600, 600}, 2},
-        {"match the height", ScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 1, 1, {800, 600}, {1600, 600}, 1},
-        {"halfway, in log space", ScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 0.5f, 1, {800, 600}, {1600, 600}, 1.41421356f},
-        {"expand", ScaleMode::ScaleWithScreenSize, ScreenMatchMode::Expand, 0, 1, {800, 600}, {1600, 600}, 1},
-        {"shrink", ScaleMode::ScaleWithScreenSize, ScreenMatchMode::Shrink, 0, 1, {800, 600}, {1600, 600}, 2},
-        {"a damaged factor reads as 1", ScaleMode::ConstantPixelSize, ScreenMatchMode::MatchWidthOrHeight, 0, 0, {}, {1000, 500}, 1},
-        {"a damaged reference reads as 1", ScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 0, 1, {0, 0}, {1000, 500}, 1},
+        {"constant pixel size", ScaleMode::ConstantPixelSize, blend, 0, 2, {}, {1000, 500}, 2},
+        {"twice the reference", fit, blend, 0, 1, ref, {1600, 1200}, 2},
+        {"match the width", fit, blend, 0, 1, ref, wide, 2},
+        {"match the height", fit, blend, 1, 1, ref, wide, 1},
+        {"halfway, in log space", fit, blend, 0.5f, 1, ref, wide, 1.41421356f},
+        {"expand", fit, ScreenMatchMode::Expand, 0, 1, ref, wide, 1},
+        {"shrink", fit, ScreenMatchMode::Shrink, 0, 1, ref, wide, 2},
+        {"a damaged factor reads as 1", ScaleMode::ConstantPixelSize, blend, 0, 0, {}, {1000, 500}, 1},
+        {"a damaged reference reads as 1", fit, blend, 0, 1, {0, 0}, {1000, 500}, 1},
     };
     for (const Case& c : cases) {
         Runtime::ResetAll();
@@ -104,7 +107,8 @@ TEST_F(UiLayout, CanvasScalerTurnsCanvasUnitsIntoPixels) {
         // A centred 100 x 50 element spans factor times that, around the screen's centre.
         RectTransform* rt = MakeRect(canvas, "Box", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50});
         const glm::vec2 size = glm::vec2(100, 50) * c.factor;
-        ExpectRect(rt->screenRect(), Rect::MinMax(c.screen / 2.0f - size / 2.0f, c.screen / 2.0f + size / 2.0f), c.what);
+        const glm::vec2 centre = c.screen / 2.0f;
+        ExpectRect(rt->screenRect(), Rect::MinMax(centre - size / 2.0f, centre + size / 2.0f), c.what);
         EXPECT_NEAR(canvas->transform()->lossyScale().x, c.factor, 1e-5) << c.what;
     }
 }
@@ -143,7 +147,8 @@ TEST_F(UiLayout, MovingTheTransformMovesTheElementAndAnchorsKeepItsPlace) {
 
 TEST_F(UiLayout, ACopyPutInPlaceBeforeItsFirstLayoutStaysThere) {
     Build(R"([{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-      {"name": "Icon", "components": [{"type": "RectTransform", "fields": {"anchoredPosition": [-200, 0], "sizeDelta": [20, 20]}}]}]}])");
+      {"name": "Icon", "components": [
+         {"type": "RectTransform", "fields": {"anchoredPosition": [-200, 0], "sizeDelta": [20, 20]}}]}]}])");
     Frames(1);
     GameObject* copy = Instantiate(At("Canvas/Icon"), At("Canvas")->transform());
     copy->transform()->SetPosition({700, 400, 0});  // a pool icon sent to its start point
@@ -162,7 +167,8 @@ TEST_F(UiLayout, SizeWithCurrentAnchorsAccountsForTheAnchorSpan) {
 
 // Lays out `count` children of 50 x 20 in a group and reports where they are, from the
 // group's top-left corner with y downwards.
-std::vector<Rect> LayOut(const std::function<void(GameObject*)>& addGroup, int count, glm::vec2 groupSize = {300, 100}) {
+std::vector<Rect> LayOut(const std::function<void(GameObject*)>& addGroup, int count,
+                         glm::vec2 groupSize = {300, 100}) {
     Runtime::ResetAll();
     Screen::SetSize(1000, 500);
     GameObject* canvas = MakeCanvas();
@@ -239,7 +245,8 @@ TEST_F(UiLayout, HorizontalAndVerticalGroupsLineChildrenUp) {
             },
             3);
         ASSERT_EQ(placed.size(), c.placed.size());
-        for (size_t i = 0; i < placed.size(); ++i) ExpectRect(placed[i], c.placed[i], std::string(c.what) + " #" + std::to_string(i));
+        for (size_t i = 0; i < placed.size(); ++i)
+            ExpectRect(placed[i], c.placed[i], std::string(c.what) + " #" + std::to_string(i));
     }
 }
 
@@ -274,18 +281,21 @@ TEST_F(UiLayout, GridFillsCellsFromItsStartCorner) {
             5, {300, 200});
         ASSERT_EQ(placed.size(), c.corners.size());
         for (size_t i = 0; i < placed.size(); ++i)
-            ExpectRect(placed[i], {c.corners[i].x, c.corners[i].y, 100, 50}, std::string(c.what) + " #" + std::to_string(i));
+            ExpectRect(placed[i], {c.corners[i].x, c.corners[i].y, 100, 50},
+                       std::string(c.what) + " #" + std::to_string(i));
     }
 }
 
 TEST_F(UiLayout, GroupsSkipInactiveChildrenAndDriveTheRest) {
     Build(R"([{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
       {"name": "Row", "components": [
-        {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [300, 50]}},
+        {"type": "RectTransform",
+         "fields": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [300, 50]}},
         {"type": "HorizontalLayoutGroup", "fields": {"childForceExpandWidth": false, "spacing": 10}}],
        "children": [
         {"name": "A", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [40, 40]}}]},
-        {"name": "Hidden", "active": false, "components": [{"type": "RectTransform", "fields": {"sizeDelta": [40, 40]}}]},
+        {"name": "Hidden", "active": false,
+         "components": [{"type": "RectTransform", "fields": {"sizeDelta": [40, 40]}}]},
         {"name": "B", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [40, 40]}}]}]}]}])");
     Frames(1);
     EXPECT_FLOAT_EQ(ScreenRectOf("Canvas/Row/B").x, 50);
