@@ -119,6 +119,7 @@ void Tap(ScriptDriver& d, const ScriptLine& line, Json& answer) {
     NeedUsable(target);
     const Aim aim = NeedAim(target);
     GameObject* receiver = EventSystem::ClickHandlerOf(aim.hit);
+    if (receiver && receiver != target) NeedUsable(receiver);  // a label of a locked button
     const uint64_t receiverKey = receiver ? receiver->key() : 0;
     answer["path"] = target->path();
     answer["label"] = LabelJson(target);

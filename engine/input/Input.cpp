@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <set>
 #include <tuple>
@@ -99,6 +100,8 @@ Outcome Apply(const Fed& e, bool changedThisFrame) {
     return Outcome::Nothing;
 }
 
+bool Finite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
 const Edge* FindButton(std::string_view name) {
     auto it = S().buttons.find(name);
     return it == S().buttons.end() ? nullptr : &it->second;
@@ -153,7 +156,7 @@ void Input::SetJoystickHorizontalLocked(bool locked) { S().lockHorizontal = lock
 glm::vec2 Input::lookDelta() { return S().look; }
 
 void Input::FeedTouch(int fingerId, TouchPhase phase, glm::vec2 position) {
-    if (phase == TouchPhase::Stationary) return;  // standing still is the absence of a move
+    if (phase == TouchPhase::Stationary || !Finite(position)) return;  // standing still is no event
     Fed e{Kind::Touch};
     e.id = fingerId;
     e.phase = phase;
@@ -161,7 +164,9 @@ void Input::FeedTouch(int fingerId, TouchPhase phase, glm::vec2 position) {
     S().queue.push_back(std::move(e));
 }
 
-void Input::FeedMousePosition(glm::vec2 position) { S().mouse = position; }
+void Input::FeedMousePosition(glm::vec2 position) {
+    if (Finite(position)) S().mouse = position;
+}
 
 void Input::FeedMouseButton(int button, bool down) {
     if (!FindMouse(button)) return;
@@ -186,9 +191,13 @@ void Input::FeedButton(std::string_view name, bool down) {
     S().queue.push_back(std::move(e));
 }
 
-void Input::FeedJoystick(glm::vec2 axes) { S().joystick = glm::clamp(axes, glm::vec2(-1), glm::vec2(1)); }
+void Input::FeedJoystick(glm::vec2 axes) {
+    S().joystick = Finite(axes) ? glm::clamp(axes, glm::vec2(-1), glm::vec2(1)) : glm::vec2(0);
+}
 
-void Input::FeedLook(glm::vec2 delta) { S().pendingLook += delta; }
+void Input::FeedLook(glm::vec2 delta) {
+    if (Finite(delta)) S().pendingLook += delta;
+}
 
 void Input::Install() { FrameHooks::Add(FramePhase::Input, &Input::BeginFrame); }
 

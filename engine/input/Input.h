@@ -53,7 +53,8 @@ public:
     static void SetJoystickHorizontalLocked(bool locked);
     static glm::vec2 lookDelta();
 
-    // Feeds; each takes effect in the next Input phase.
+    // Feeds; each takes effect in the next Input phase. Points that are not finite numbers
+    // are dropped (a joystick fed them reads 0).
     static void FeedTouch(int fingerId, TouchPhase phase, glm::vec2 position);
     static void FeedMousePosition(glm::vec2 position);
     static void FeedMouseButton(int button, bool down);

@@ -110,6 +110,7 @@ TEST_F(UiScript, VerbsFailWhereAPersonCouldNotDoIt) {
         {"tap Canvas/Home/Secret", "'Canvas/Home/Secret' is not visible"},
         {"tap Canvas/Home/Faded/Label", "'Canvas/Home/Faded/Label' is not visible"},
         {"tap Canvas/Home/Settings", "'Canvas/Home/Settings' is not interactable"},
+        {"tap Canvas/Home/Settings/Label", "'Canvas/Home/Settings' is not interactable"},
         {"tap \"Settings\"",
          "the button labelled 'Settings' ('Canvas/Home/Settings') is not visible and interactable"},
         {"tap Canvas/Home/Covered", "'Canvas/Home/Covered' is covered by 'Canvas/Home/Blocker'"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "engine/input/Input.h"
@@ -112,6 +113,8 @@ TEST_F(InputFrames, JoystickHoldsItsAxesAndTheLockZeroesTheHorizontal) {
     Input::SetJoystickHorizontalLocked(false);
     Input::FeedJoystick({3, 0});
     EXPECT_EQ(Input::joystick(), glm::vec2(1, 0)) << "axes stay within -1..1";
+    Input::FeedJoystick({NAN, 0.5f});
+    EXPECT_EQ(Input::joystick(), glm::vec2(0)) << "a damaged value reads as the stick let go";
     EXPECT_EQ(Input::GetAxis("No Such Axis"), 0);
 }
 

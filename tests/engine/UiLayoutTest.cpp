@@ -157,6 +157,17 @@ TEST_F(UiLayout, ACopyPutInPlaceBeforeItsFirstLayoutStaysThere) {
     ExpectRect(ScreenRectOf("Canvas/Icon"), {290, 240, 20, 20}, "the original");
 }
 
+TEST_F(UiLayout, TheSafeAreaStaysOnTheScreen) {
+    EXPECT_EQ(Screen::safeArea(), (Rect{0, 0, 1000, 500})) << "the whole screen unless told";
+    Screen::SetSafeArea({80, 0, 840, 500});  // a notch at each side
+    ASSERT_TRUE(Screen::SetSize(600, 400));
+    EXPECT_EQ(Screen::safeArea(), (Rect{80, 0, 520, 400}));
+    EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft);
+    EXPECT_FALSE(Screen::SetSize(0, 400));
+    ASSERT_TRUE(Screen::SetSize(400, 600));
+    EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
+}
+
 TEST_F(UiLayout, SizeWithCurrentAnchorsAccountsForTheAnchorSpan) {
     GameObject* canvas = MakeCanvas();
     RectTransform* bar = MakeRect(canvas, "Bar", {0.25f, 0}, {0.75f, 0}, {0.5f, 0}, {0, 0}, {0, 30});
