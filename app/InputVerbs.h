@@ -1,6 +1,6 @@
 #pragma once
-// The script verbs of the input devices: press, release, joystick, look, back. Each takes
-// effect from the next frame.
+// The script verbs of the input devices: press, release, look and back are seen from the
+// next frame; joystick sets the axes at once, until changed.
 
 namespace wm {
 
