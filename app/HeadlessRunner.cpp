@@ -9,6 +9,8 @@
 #include "app/PrefsVerbs.h"
 #include "app/ScriptDriver.h"
 #include "app/WorldVerbs.h"
+#include "app/InputVerbs.h"
+#include "app/UiVerbs.h"
 #include "engine/runtime/Runtime.h"
 
 namespace wm {
@@ -25,6 +27,8 @@ int HeadlessRunner::Run(const AppOptions& options) {
     PrefsVerbs::Register(driver);
     AvVerbs::Register(driver);
     WorldVerbs::Register(driver);
+    UiVerbs::Register(driver);
+    InputVerbs::Register(driver);
 
     int status;
     if (*options.script == "-") {

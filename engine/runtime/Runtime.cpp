@@ -8,6 +8,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/World.h"
 #include "engine/coroutine/CoroutineScheduler.h"
+#include "engine/input/Input.h"
 #include "engine/invoke/DelayedCalls.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/net/Net.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiModule.h"
 
 namespace wm {
 
@@ -46,6 +48,8 @@ void Runtime::Init() {
     Physics::Install();
     NavMesh::Install();
     Particles::Install();
+    Input::Install();
+    UiModule::Install();
 }
 
 void Runtime::Boot(const SceneEntry& first) {
@@ -114,6 +118,8 @@ void Runtime::ResetAll() {
     Animators::Reset();
     Audio::Reset();
     RenderData::Reset();
+    Input::Reset();
+    UiModule::Reset();
 }
 
 }  // namespace wm
