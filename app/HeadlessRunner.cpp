@@ -3,10 +3,14 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/AvVerbs.h"
 #include "app/CoreVerbs.h"
 #include "app/PlatformVerbs.h"
 #include "app/PrefsVerbs.h"
 #include "app/ScriptDriver.h"
+#include "app/WorldVerbs.h"
+#include "app/InputVerbs.h"
+#include "app/UiVerbs.h"
 #include "engine/runtime/Runtime.h"
 
 namespace wm {
@@ -21,6 +25,10 @@ int HeadlessRunner::Run(const AppOptions& options) {
     PlatformVerbs::Register(driver);
     CommandLine::ApplyPlatform(options);
     PrefsVerbs::Register(driver);
+    AvVerbs::Register(driver);
+    WorldVerbs::Register(driver);
+    UiVerbs::Register(driver);
+    InputVerbs::Register(driver);
 
     int status;
     if (*options.script == "-") {

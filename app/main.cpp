@@ -11,6 +11,7 @@
 #include "engine/prefs/PrefsStorage.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/BuildList.h"
+#include "engine/ui/Screen.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     wm::Random::InitState(options->seed);
+    wm::Screen::SetSize(options->screenWidth, options->screenHeight);
 
     try {
         wm::BuildList::Load(options->contentRoot);

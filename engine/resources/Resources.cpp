@@ -47,14 +47,25 @@ std::optional<fs::path> Find(std::string_view path, std::string_view extension, 
     return file;
 }
 
+// What a kind of resource is called in the cache and the log.
+template <class T>
+const char* KindOf() {
+    if constexpr (std::is_same_v<T, AudioClip>)
+        return "audio clip";
+    else if constexpr (std::is_same_v<T, VideoClip>)
+        return "video clip";
+    else
+        return T::kKind;
+}
+
 template <class T, class Make>
 std::shared_ptr<T> Cached(std::string_view path, Make make) {
-    const std::pair<std::string, std::string> key{T::kKind, std::string(path)};
+    const std::pair<std::string, std::string> key{KindOf<T>(), std::string(path)};
     if (auto it = Cache().find(key); it != Cache().end()) return std::static_pointer_cast<T>(it->second);
     std::string error;
     std::shared_ptr<T> made = make(error);
     if (!made) {
-        Log::Error(std::string("resources: cannot load ") + T::kKind + " '" + std::string(path) + "': " + error);
+        Log::Error(std::string("resources: cannot load ") + KindOf<T>() + " '" + std::string(path) + "': " + error);
         return nullptr;
     }
     Cache()[key] = made;
@@ -91,24 +102,18 @@ bool ReadFields(const Json& j, Fields& fields, std::string& error) {
 
 struct AudioFields {
     float length = 0;
-    std::string file;
-    void visit(FieldVisitor& v) {
-        v.field("length", length);
-        v.field("file", file);
-    }
+    void visit(FieldVisitor& v) { v.field("length", length); }
 };
 
 struct VideoFields {
     float length = 0;
     float frameRate = 30;
-    int width = 0, height = 0;
-    std::string file;
+    int width = 1280, height = 720;
     void visit(FieldVisitor& v) {
         v.field("length", length);
         v.field("frameRate", frameRate);
         v.field("width", width);
         v.field("height", height);
-        v.field("file", file);
     }
 };
 
@@ -170,12 +175,9 @@ std::shared_ptr<AudioClip> Resources::Load<AudioClip>(std::string_view path) {
         auto j = Descriptor(path, ".audio", error);
         AudioFields fields;
         if (!j || !ReadFields(*j, fields, error)) return nullptr;
-        auto clip = std::make_shared<AudioClip>();
-        clip->path = std::string(path);
-        clip->name = LastPart(path);
-        clip->length = std::max(0.0f, fields.length);
-        clip->file = fields.file;
-        return clip;
+        constexpr int kRate = 22050;
+        const size_t samples = static_cast<size_t>(std::max(0.0f, fields.length) * kRate);
+        return std::make_shared<AudioClip>(std::string(path), kRate, std::vector<float>(samples, 0.0f));
     });
 }
 
@@ -190,13 +192,11 @@ std::shared_ptr<VideoClip> Resources::Load<VideoClip>(std::string_view path) {
             return nullptr;
         }
         auto clip = std::make_shared<VideoClip>();
-        clip->path = std::string(path);
-        clip->name = LastPart(path);
-        clip->length = fields.length;
+        clip->name = std::string(path);
+        clip->frameCount = std::lround(static_cast<double>(fields.length) * fields.frameRate);
         clip->frameRate = fields.frameRate;
         clip->width = fields.width;
         clip->height = fields.height;
-        clip->file = fields.file;
         return clip;
     });
 }
@@ -247,6 +247,8 @@ void Resources::Install() {
         if (!prefab) return std::nullopt;
         return prefab->object;
     });
+    // Sound fields name a clip; one that is not synthesised comes from its descriptor here.
+    AudioClip::SetLoader([](std::string_view name) -> std::shared_ptr<const AudioClip> { return Load<AudioClip>(name); });
 }
 
 void Resources::Reset() {

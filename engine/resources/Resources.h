@@ -1,6 +1,9 @@
 #pragma once
 // Loads the game's resources by path, without extension, from assets/resources/ under the
 // content root: prefabs, textures and sprites, audio and video clip descriptors, text.
+// A sound descriptor <path>.audio is {"length": seconds} and gives a silent clip of that
+// length; without one, the last part of the path may name a synthesised placeholder sound.
+// A video descriptor <path>.video is {"length", "frameRate", "width", "height"}.
 // Each is loaded once and shared until nothing but the cache holds it and unused assets
 // are unloaded. A missing image is a flat colour; any other missing resource is null
 // with a logged line. Paths that leave the resource root are refused.
@@ -14,12 +17,12 @@
 #include <type_traits>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/resources/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/resources/Texture2D.h"
-#include "engine/resources/VideoClip.h"
+#include "engine/render/VideoClip.h"
 
 namespace wm {
 

@@ -1,3 +1,5 @@
+#include "engine/anim/Animators.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Event.h"
 #include "engine/core/FrameHooks.h"
@@ -6,15 +8,21 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/World.h"
 #include "engine/coroutine/CoroutineScheduler.h"
+#include "engine/input/Input.h"
 #include "engine/invoke/DelayedCalls.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/net/Net.h"
+#include "engine/particles/Particles.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefsStorage.h"
+#include "engine/render/RenderData.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiModule.h"
 
 namespace wm {
 
@@ -31,6 +39,17 @@ void Runtime::Init() {
     Platform::Install();
     FrameHooks::Add(FramePhase::Tweens, [] { TweenManager::Update(); });
     Resources::Install();
+    Animators::Install();
+    FrameHooks::Add(FramePhase::Animators, Animators::UpdateAll);
+    Audio::Install();
+    FrameHooks::Add(FramePhase::EndOfFrame, Audio::Update);
+    RenderData::Install();
+    FrameHooks::Add(FramePhase::EndOfFrame, RenderData::Update);
+    Physics::Install();
+    NavMesh::Install();
+    Particles::Install();
+    Input::Install();
+    UiModule::Install();
 }
 
 void Runtime::Boot(const SceneEntry& first) {
@@ -87,6 +106,8 @@ void Runtime::ResetAll() {
     Resources::Reset();
     SceneManager::Reset();
     World::Reset();
+    Physics::Reset();
+    NavMesh::Reset();
     EventBase::ClearAll();
     Time::Reset();
     Random::Reset();
@@ -94,6 +115,11 @@ void Runtime::ResetAll() {
     Application::Reset();
     Net::Reset();
     Platform::Reset();
+    Animators::Reset();
+    Audio::Reset();
+    RenderData::Reset();
+    Input::Reset();
+    UiModule::Reset();
 }
 
 }  // namespace wm

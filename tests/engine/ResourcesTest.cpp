@@ -26,7 +26,7 @@ class Decor : public MonoBehaviour {
     WM_COMPONENT(Decor, MonoBehaviour)
 public:
     std::shared_ptr<Sprite> icon;
-    std::shared_ptr<AudioClip> sound;
+    std::shared_ptr<const AudioClip> sound;
     void visit(FieldVisitor& v) override {
         v.field("icon", icon);
         v.field("sound", sound);
@@ -119,18 +119,17 @@ TEST_F(ResourceFiles, BrokenFilesGiveNullWithAReasonNotACrash) {
 }
 
 TEST_F(ResourceFiles, DescriptorsAndTextAssets) {
-    Put("Sounds/click.audio", R"({"length": 0.25, "file": "Sounds/click.ogg"})");
+    Put("Sounds/click.audio", R"({"length": 0.25})");
     Put("Videos/intro.video", "// the first-run cut-scene\n{\"length\": 12, \"frameRate\": 25, \"width\": 640, \"height\": 360}");
     Put("Texts/level.json", R"({"levels": [1, 2]})");
     Put("Texts/notes.txt", "line one\nline two");
     auto clip = Resources::Load<AudioClip>("Sounds/click");
     ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->length, 0.25f);
-    EXPECT_EQ(clip->file, "Sounds/click.ogg");
-    EXPECT_EQ(clip->name, "click");
+    EXPECT_NEAR(clip->length(), 0.25f, 1e-4);
+    EXPECT_EQ(clip->name(), "Sounds/click");
     auto video = Resources::Load<VideoClip>("Videos/intro");
     ASSERT_TRUE(video);
-    EXPECT_EQ(video->frameCount(), 300);
+    EXPECT_EQ(video->frameCount, 300);
     EXPECT_EQ(video->width, 640);
     ASSERT_TRUE(Resources::Load<TextAsset>("Texts/level"));
     EXPECT_EQ(Resources::Load<TextAsset>("Texts/level")->text, R"({"levels": [1, 2]})");
@@ -171,7 +170,7 @@ TEST_F(ResourceFiles, SceneFieldsNameResourcesByPath) {
                                           nullptr, World::activeScene(), "scene.json");
     auto* decor = objects.front()->GetComponent<Decor>();
     ASSERT_TRUE(decor->icon && decor->sound);
-    EXPECT_EQ(decor->sound->length, 0.5f);
+    EXPECT_NEAR(decor->sound->length(), 0.5f, 1e-4);
     EXPECT_EQ(ObjectSerializer::DumpComponent(decor)["icon"], "Store/Sprites/coin");
     try {
         ObjectSerializer::Load(Json::parse(R"([{"name": "W", "components": [
@@ -179,7 +178,7 @@ TEST_F(ResourceFiles, SceneFieldsNameResourcesByPath) {
                                nullptr, World::activeScene(), "scene.json");
         FAIL() << "a missing clip is a broken scene";
     } catch (const SceneFileError& e) {
-        EXPECT_THAT(e.what(), HasSubstr("field 'sound': no audio clip at 'Sounds/none'"));
+        EXPECT_THAT(e.what(), HasSubstr("field 'sound': no audio clip named 'Sounds/none'"));
     }
 }
 

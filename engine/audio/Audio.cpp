@@ -1,0 +1,72 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/MixerAudioDevice.h"
+#include "engine/audio/SilentAudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/time/Time.h"
+
+namespace wm {
+
+namespace {
+struct State {
+    std::unique_ptr<AudioDevice> device = std::make_unique<SilentAudioDevice>();
+    uint64_t nextVoice = 1;
+};
+State& S() {
+    static State state;
+    return state;
+}
+}  // namespace
+
+void Audio::Install() {
+    AudioSource::StaticType();
+    AudioListener::StaticType();
+}
+
+void Audio::Update() {
+    const bool paused = AudioListener::pause();
+    std::vector<Ref<AudioSource>> sources;
+    for (AudioSource* s : World::FindObjectsOfType<AudioSource>()) sources.emplace_back(s);
+    for (auto& s : sources)
+        if (s) s->Advance(Time::unscaledDeltaTime(), paused);
+
+    ListenerPose pose;
+    if (AudioListener* listener = AudioListener::Active()) {
+        pose.present = true;
+        pose.position = listener->transform()->position();
+        pose.right = listener->transform()->right();
+    }
+    std::vector<Voice> voices;
+    for (auto& s : sources)
+        if (s && s->isActiveAndEnabled()) s->CollectVoices(pose, paused, voices);
+    S().device->Submit(voices);
+}
+
+void Audio::Reset() {
+    AudioListener::ResetSettings();
+    AudioClip::ClearRegistry();
+    S() = State{};
+}
+
+void Audio::OpenSystemDevice() {
+    std::string error;
+    if (auto card = MixerAudioDevice::Open(error)) {
+        UseDevice(std::move(card));
+        return;
+    }
+    Log::Warning("Playing without sound: " + error);
+    UseDevice(std::make_unique<SilentAudioDevice>());
+}
+
+void Audio::UseDevice(std::unique_ptr<AudioDevice> device) {
+    S().device = device ? std::move(device) : std::make_unique<SilentAudioDevice>();
+}
+
+AudioDevice& Audio::device() { return *S().device; }
+
+uint64_t Audio::NewVoiceId() { return S().nextVoice++; }
+
+}  // namespace wm

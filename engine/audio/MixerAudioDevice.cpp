@@ -1,0 +1,42 @@
+#include "engine/audio/MixerAudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace wm {
+
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = std::string("no audio: ") + SDL_GetError();
+        return nullptr;
+    }
+    // No changes allowed: SDL converts to the card's own format, so the mixer always
+    // writes 16-bit stereo at kRate.
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        error = std::string("no audio device: ") + Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice());
+    Mix_HookMusic(&MixerAudioDevice::Fill, device.get());
+    return device;
+}
+
+MixerAudioDevice::~MixerAudioDevice() {
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudioDevice::Submit(const std::vector<Voice>& voices) {
+    std::lock_guard lock(mutex_);
+    mixer_.Update(voices);
+}
+
+void MixerAudioDevice::Fill(void* self, unsigned char* stream, int bytes) {
+    auto* device = static_cast<MixerAudioDevice*>(self);
+    std::lock_guard lock(device->mutex_);
+    device->mixer_.Render(reinterpret_cast<int16_t*>(stream), bytes / 4);
+}
+
+}  // namespace wm

@@ -1,0 +1,38 @@
+#include "engine/render/RenderData.h"
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/VideoPlayer.h"
+#include "engine/time/Time.h"
+
+namespace wm {
+
+void RenderData::Install() {
+    Camera::StaticType();
+    Light::StaticType();
+    MeshRenderer::StaticType();
+    SkinnedMeshRenderer::StaticType();
+    LineRenderer::StaticType();
+    VideoPlayer::StaticType();
+}
+
+void RenderData::Update() {
+    std::vector<Ref<VideoPlayer>> players;
+    for (VideoPlayer* p : World::FindObjectsOfType<VideoPlayer>()) players.emplace_back(p);
+    for (auto& p : players)
+        if (p && p->isActiveAndEnabled()) p->Advance(Time::unscaledDeltaTime(), Time::deltaTime());
+}
+
+void RenderData::Reset() {
+    Material::ClearCache();
+    Texture::ClearNamed();
+    RenderSettings::Reset();
+    Camera::ResetScreen();
+}
+
+}  // namespace wm
