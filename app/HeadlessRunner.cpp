@@ -23,7 +23,6 @@ int HeadlessRunner::Run(const AppOptions& options) {
     ScriptDriver driver(static_cast<float>(options.frameMs / 1000.0));
     CoreVerbs::Register(driver);
     PlatformVerbs::Register(driver);
-    CommandLine::ApplyPlatform(options);
     PrefsVerbs::Register(driver);
     AvVerbs::Register(driver);
     WorldVerbs::Register(driver);
