@@ -25,15 +25,21 @@ std::string DefaultDataDir() {
     return "wendmoor-data";
 }
 
+// "WxH" with two whole numbers of pixels from 1 to 16384.
+bool ParseScreen(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto whole = [](const std::string& s, int& out) {
+        if (s.empty() || s.size() > 5 || s.find_first_not_of("0123456789") != std::string::npos) return false;
+        out = std::stoi(s);
+        return out >= 1 && out <= 16384;
+    };
+    return whole(text.substr(0, x), width) && whole(text.substr(x + 1), height);
+}
+
 std::string DefaultContentRoot() {
     if (const char* root = std::getenv("WENDMOOR_CONTENT"); root && *root) return root;
     return WENDMOOR_CONTENT_DIR;
-}
-
-bool ParseScreen(const std::string& text, int& w, int& h) {
-    int used = 0;
-    return std::sscanf(text.c_str(), "%dx%d%n", &w, &h, &used) == 2 && used == static_cast<int>(text.size()) && w > 0 &&
-           h > 0 && w <= 16384 && h <= 16384;
 }
 
 const CLI::Validator kScreen(

@@ -13,12 +13,12 @@ struct AppOptions {
     std::string contentRoot;
     unsigned long long seed = 0;
     double frameMs = 1000.0 / 60.0;
+    int screenWidth = 1080, screenHeight = 2340;  // pixels, portrait as on a phone
     std::optional<std::string> script;  // a file, or "-" for standard input
     std::optional<std::string> scene;   // a name or a build index
 
     // Device and platform facts.
     int memoryMb = 4096;
-    int screenWidth = 1080, screenHeight = 2340;
     std::optional<std::string> date;  // YYYY-MM-DD[THH:MM]; the real clock when absent
     std::string deeplink;
     std::optional<std::string> notificationData;

@@ -8,6 +8,9 @@
 #include "app/PlatformVerbs.h"
 #include "app/PrefsVerbs.h"
 #include "app/ScriptDriver.h"
+#include "app/WorldVerbs.h"
+#include "app/InputVerbs.h"
+#include "app/UiVerbs.h"
 #include "engine/runtime/Runtime.h"
 
 namespace wm {
@@ -20,9 +23,11 @@ int HeadlessRunner::Run(const AppOptions& options) {
     ScriptDriver driver(static_cast<float>(options.frameMs / 1000.0));
     CoreVerbs::Register(driver);
     PlatformVerbs::Register(driver);
-    CommandLine::ApplyPlatform(options);
     PrefsVerbs::Register(driver);
     AvVerbs::Register(driver);
+    WorldVerbs::Register(driver);
+    UiVerbs::Register(driver);
+    InputVerbs::Register(driver);
 
     int status;
     if (*options.script == "-") {

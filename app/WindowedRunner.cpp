@@ -7,6 +7,8 @@
 #include <SDL2/SDL.h>
 #include <nlohmann/json.hpp>
 
+#include "app/DesktopControls.h"
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/platform/AndroidBridge.h"
@@ -18,6 +20,7 @@
 #include "engine/render/gl/Screenshot.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Screen.h"
 
 namespace wm {
 
@@ -28,6 +31,13 @@ constexpr float kLongestFrame = 0.25f;  // seconds: a stall does not become one 
 constexpr int kNoDisplay = 3;
 
 using Clock = std::chrono::steady_clock;
+
+// The window is the screen: the device, the UI and the cameras all take its size.
+void SetScreenSize(int width, int height) {
+    Device::SetScreenSize(width, height);
+    Screen::SetSize(width, height);
+    Camera::SetScreenSize(width, height);
+}
 
 // One run of the window: its events, frames and how it ends.
 class WindowLoop {
@@ -47,6 +57,7 @@ private:
     GameWindow& window_;
     SceneRenderer scene_;
     Overlay overlay_;
+    DesktopControls controls_;
     bool closed_ = false;
     bool paused_ = false;
 };
@@ -89,7 +100,10 @@ void WindowLoop::PollEvents() {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) closed_ = true;
         if (e.type == SDL_WINDOWEVENT && e.window.windowID == window_.id()) OnWindowEvent(e.window);
+        controls_.Handle(e, window_.width(), window_.height());
     }
+    if (static_cast<bool>(SDL_GetRelativeMouseMode()) != controls_.mouseCaptured())
+        SDL_SetRelativeMouseMode(controls_.mouseCaptured() ? SDL_TRUE : SDL_FALSE);
 }
 
 void WindowLoop::OnWindowEvent(const SDL_WindowEvent& e) {
@@ -104,8 +118,7 @@ void WindowLoop::OnWindowEvent(const SDL_WindowEvent& e) {
 
 void WindowLoop::DrawFrame(float delta) {
     const int w = window_.width(), h = window_.height();
-    Camera::SetScreenSize(w, h);
-    Device::SetScreenSize(w, h);
+    SetScreenSize(w, h);
     scene_.Render(w, h);
     overlay_.Draw(w, h, delta);
 }
@@ -118,7 +131,6 @@ int WindowLoop::Finish(int status) {
 }  // namespace
 
 int WindowedRunner::Run(const AppOptions& options) {
-    CommandLine::ApplyPlatform(options);
     AndroidBridge::SetOpenLinksInBrowser(true);
     WindowSettings settings{options.windowWidth, options.windowHeight, options.fullscreen, !options.benchFrames};
     std::string error;
@@ -129,8 +141,7 @@ int WindowedRunner::Run(const AppOptions& options) {
                   << "  or in a virtual display (package xvfb):  xvfb-run -a wendmoor\n";
         return kNoDisplay;
     }
-    Camera::SetScreenSize(window->width(), window->height());
-    Device::SetScreenSize(window->width(), window->height());
+    SetScreenSize(window->width(), window->height());
     Audio::OpenSystemDevice();
     try {
         WindowLoop loop(options, *window);

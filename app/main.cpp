@@ -12,6 +12,8 @@
 #include "engine/prefs/PrefsStorage.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/BuildList.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Screen.h"
 
 namespace {
 
@@ -42,6 +44,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     wm::Random::InitState(options->seed);
+    wm::CommandLine::ApplyPlatform(*options);
+    // One screen: the device's, the UI's and the cameras' pixel size are the same.
+    wm::Screen::SetSize(options->screenWidth, options->screenHeight);
+    wm::Camera::SetScreenSize(options->screenWidth, options->screenHeight);
 
     try {
         wm::BuildList::Load(options->contentRoot);

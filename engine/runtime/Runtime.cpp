@@ -8,8 +8,12 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/World.h"
 #include "engine/coroutine/CoroutineScheduler.h"
+#include "engine/input/Input.h"
 #include "engine/invoke/DelayedCalls.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/net/Net.h"
+#include "engine/particles/Particles.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefsStorage.h"
 #include "engine/render/RenderData.h"
@@ -18,6 +22,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiModule.h"
 
 namespace wm {
 
@@ -40,6 +45,11 @@ void Runtime::Init() {
     FrameHooks::Add(FramePhase::EndOfFrame, Audio::Update);
     RenderData::Install();
     FrameHooks::Add(FramePhase::EndOfFrame, RenderData::Update);
+    Physics::Install();
+    NavMesh::Install();
+    Particles::Install();
+    Input::Install();
+    UiModule::Install();
 }
 
 void Runtime::Boot(const SceneEntry& first) {
@@ -96,6 +106,8 @@ void Runtime::ResetAll() {
     Resources::Reset();
     SceneManager::Reset();
     World::Reset();
+    Physics::Reset();
+    NavMesh::Reset();
     EventBase::ClearAll();
     Time::Reset();
     Random::Reset();
@@ -106,6 +118,8 @@ void Runtime::ResetAll() {
     Animators::Reset();
     Audio::Reset();
     RenderData::Reset();
+    Input::Reset();
+    UiModule::Reset();
 }
 
 }  // namespace wm

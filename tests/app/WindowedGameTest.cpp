@@ -51,7 +51,7 @@ protected:
     std::string dir_;
 };
 
-TEST_F(WindowedGame, ScreenshotShowsEachCameraInItsPlaceWithItsLayers) {
+TEST_F(WindowedGame, ScreenshotShowsEachCameraInItsPlaceWithItsLayersAndTheUiOverThem) {
     const std::string shot = dir_ + "/shot.png";
     const WindowedRun run = RunWindowed("--scene Window --window 320x240 --screenshot '" + shot + "' --after 1");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
@@ -67,17 +67,32 @@ TEST_F(WindowedGame, ScreenshotShowsEachCameraInItsPlaceWithItsLayers) {
         Rgb expected;
     };
     const Case cases[] = {
-        {"background, top left", 0.05f, 0.05f, {0, 0, 255}},
+        {"background, left", 0.05f, 0.4f, {0, 0, 255}},
         {"red box on the left", 0.24f, 0.5f, {255, 0, 0}},
         {"green box on the right", 0.76f, 0.5f, {0, 255, 0}},
         {"the hands layer is not drawn by the main camera", 0.5f, 0.5f, {0, 0, 255}},
         {"the hands camera draws it over the world, bottom right", 0.875f, 0.875f, {255, 255, 0}},
         {"the hands camera keeps the world's background around it", 0.76f, 0.99f, {0, 0, 255}},
+        {"a UI image at the top left", 0.05f, 0.02f, {255, 0, 255}},
+        {"the filled half of a bar at the top right", 1 - 70.0f / 320, 0.04f, {0, 255, 255}},
+        {"the empty half of that bar", 1 - 10.0f / 320, 0.04f, {0, 0, 255}},
+        {"an image in a faded-out group is not drawn", 0.5f, 0.04f, {0, 0, 255}},
     };
     for (const Case& c : cases) {
         const Rgb got = picture->At(c.x, c.y);
         for (int k = 0; k < 3; ++k) EXPECT_NEAR(got[k], c.expected[k], 8) << c.what;
     }
+
+    // The words at the bottom left take the colour of their tag, not the text's white.
+    int tagged = 0, white = 0;
+    for (int y = 180; y < 240; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const Rgb p = picture->At(static_cast<float>(x) / 320, static_cast<float>(y) / 240);
+            tagged += p[0] < 60 && p[1] > 200 && p[2] > 200;
+            white += p[0] > 200 && p[1] > 200 && p[2] > 200;
+        }
+    EXPECT_GT(tagged, 100);
+    EXPECT_EQ(white, 0);
 }
 
 TEST_F(WindowedGame, BenchFramesPrintsTheRateAsOneJsonLine) {

@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/VideoPlayer.h"
+#include "engine/render/gl/ParticleGeometry.h"
 
 namespace wm {
 
@@ -63,6 +64,10 @@ DrawList DrawList::Collect(const Camera& camera) {
             AddSurfaces(r, mesh, camera, videos, list);
         }
     }
+    const Transform* eye = camera.transform();
+    for (ParticleSystem* system : World::FindObjectsOfType<ParticleSystem>())
+        if (system->gameObject()->activeInHierarchy() && camera.DrawsLayer(system->gameObject()->layer()))
+            ParticleGeometry::Append(*system, eye->right(), eye->up(), list.particles);
     // Outlines of equal distance stay after the surface they ring: the sorts are stable.
     std::stable_sort(list.opaque.begin(), list.opaque.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });

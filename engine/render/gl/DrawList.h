@@ -1,7 +1,8 @@
 #pragma once
 // What one camera draws this frame, in drawing order: opaque surfaces front to back,
-// then blended ones (and outline shells) back to front, and the ribbons of line renderers.
-// Only enabled renderers in active objects on a layer the camera draws are taken.
+// then blended ones (and outline shells) back to front, the ribbons of line renderers and
+// the quads of particle systems.
+// Only enabled renderers and systems in active objects on a layer the camera draws are taken.
 
 #include <vector>
 
@@ -26,6 +27,7 @@ struct DrawList {
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> blended;
     ColoredMesh lines;
+    ColoredMesh particles;
 
     static DrawList Collect(const Camera& camera);
 };

@@ -9,10 +9,10 @@ GlTextureCache::~GlTextureCache() {
     for (auto& [name, id] : textures_) glDeleteTextures(1, &id);
 }
 
-GLuint GlTextureCache::Get(const Texture& texture) {
-    if (auto it = textures_.find(texture.name()); it != textures_.end()) return it->second;
-    std::shared_ptr<Texture2D> image = Resources::Load<Texture2D>(texture.name());
-    if (!image || image->pixels.empty()) image = Texture2D::Flat(texture.name(), Texture2D::PlaceholderColor(texture.name()));
+GLuint GlTextureCache::Get(const std::string& name) {
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+    std::shared_ptr<Texture2D> image = Resources::Load<Texture2D>(name);
+    if (!image || image->pixels.empty()) image = Texture2D::Flat(name, Texture2D::PlaceholderColor(name));
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -24,7 +24,7 @@ GLuint GlTextureCache::Get(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    textures_.emplace(texture.name(), id);
+    textures_.emplace(name, id);
     return id;
 }
 

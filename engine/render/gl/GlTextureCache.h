@@ -18,7 +18,9 @@ public:
     GlTextureCache(const GlTextureCache&) = delete;
     GlTextureCache& operator=(const GlTextureCache&) = delete;
 
-    GLuint Get(const Texture& texture);
+    // By the texture's name, which is its resource path.
+    GLuint Get(const std::string& name);
+    GLuint Get(const Texture& texture) { return Get(texture.name()); }
 
 private:
     std::map<std::string, GLuint, std::less<>> textures_;

@@ -16,7 +16,8 @@
 namespace wm {
 
 namespace {
-constexpr float kFontPixels = 18;
+constexpr float kFontPixels = 18;   // labels and the ad's countdown
+constexpr float kAtlasPixels = 40;  // glyphs are baked this large so that big UI text stays sharp
 constexpr float kLabelLift = 0.15f;  // metres above the top of the object
 }  // namespace
 
@@ -28,9 +29,10 @@ Overlay::Overlay(const std::string& fontFile, bool labels) : labels_(labels) {
     io.LogFilename = nullptr;
     std::error_code ec;
     if (!fontFile.empty() && std::filesystem::is_regular_file(fontFile, ec))
-        font_ = io.Fonts->AddFontFromFileTTF(fontFile.c_str(), kFontPixels);
+        font_ = io.Fonts->AddFontFromFileTTF(fontFile.c_str(), kAtlasPixels);
     if (!font_) font_ = io.Fonts->AddFontDefault();
     ImGui_ImplOpenGL3_Init("#version 330 core");
+    ui_ = std::make_unique<UiDrawer>(font_, [this](const std::string& path) { return sprites_.Get(path); });
 }
 
 Overlay::~Overlay() {
@@ -45,6 +47,7 @@ void Overlay::Draw(int screenWidth, int screenHeight, float deltaSeconds) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
     if (labels_) DrawLabels(io.DisplaySize.y);
+    ui_->Draw(*ImGui::GetBackgroundDrawList(), io.DisplaySize.y);
     DrawShowingAd(io.DisplaySize.x, io.DisplaySize.y);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

@@ -1,9 +1,13 @@
 #pragma once
 // What is drawn over the cameras with Dear ImGui draw lists: name labels above objects
-// (when asked for, so that placeholder art is readable) and the full-screen stand-in of
-// a showing ad with its countdown. Needs a current OpenGL context.
+// (when asked for, so that placeholder art is readable), the UI, and the full-screen
+// stand-in of a showing ad with its countdown. Needs a current OpenGL context.
 
+#include <memory>
 #include <string>
+
+#include "engine/render/gl/GlTextureCache.h"
+#include "engine/render/gl/UiDrawer.h"
 
 struct ImFont;
 
@@ -24,6 +28,8 @@ private:
     void DrawShowingAd(float screenWidth, float screenHeight);
     bool labels_;
     ImFont* font_ = nullptr;
+    GlTextureCache sprites_;
+    std::unique_ptr<UiDrawer> ui_;
 };
 
 }  // namespace wm

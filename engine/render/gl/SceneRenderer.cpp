@@ -90,6 +90,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, int screenWidth, int screen
     for (const DrawItem& item : list.blended) DrawSurface(item);
     glDisable(GL_CULL_FACE);
     DrawColored(list.lines, pass.viewProjection);
+    DrawColored(list.particles, pass.viewProjection);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     DrawVideoPlanes(camera, false);

@@ -1,7 +1,7 @@
 #pragma once
 // Draws what every camera sees, in depth order, each into its rectangle of the screen:
 // the clear its flags ask for, a video on its far plane, opaque surfaces, blended ones
-// and outline shells, line ribbons, and a video on its near plane. Surfaces are lit by the
+// and outline shells, line ribbons, particles, and a video on its near plane. Surfaces are lit by the
 // first directional light and the scene's ambient colours when the scene has a light,
 // and drawn flat in their own colours when it has none. Needs a current OpenGL context.
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -203,6 +204,32 @@ TEST_F(DrawListTest, LineShapesLoopsLocalPointsAndTooFewPoints) {
     LineGeometry::Append(*line, {0, 0, -10}, local);
     EXPECT_NEAR((local.vertices[0].position.y + local.vertices[1].position.y) / 2, 5, 1e-5)
         << "points in the object's space move with it";
+}
+
+TEST_F(DrawListTest, ParticlesAreQuadsFacingTheCameraOnItsLayers) {
+    camera_->transform()->SetEulerAngles({0, 90, 0});  // looking along +X
+    GameObject* go = GameObject::Create("Sparks");
+    go->transform()->SetPosition({5, 1, 0});
+    auto* sparks = go->AddComponent<ParticleSystem>();
+    sparks->main.playOnAwake = false;
+    sparks->main.startSize = 0.5f;
+    sparks->main.startSpeed = 0;
+    sparks->main.startColor = Color{1, 0.5f, 0, 1};
+    sparks->Emit(3);
+    ASSERT_EQ(sparks->particleCount(), 3);
+
+    const DrawList list = DrawList::Collect(*camera_);
+    ASSERT_EQ(list.particles.vertices.size(), 12u);
+    EXPECT_EQ(list.particles.indices.size(), 18u);
+    for (size_t q = 0; q < 12; q += 4) {
+        const glm::vec3 a = list.particles.vertices[q].position, c = list.particles.vertices[q + 2].position;
+        EXPECT_NEAR(a.x, c.x, 1e-4) << "a quad lies square to the view";
+        EXPECT_NEAR(std::abs(a.z - c.z), 0.5f, 1e-4);
+        EXPECT_NEAR(std::abs(a.y - c.y), 0.5f, 1e-4);
+        EXPECT_EQ(list.particles.vertices[q].color, glm::vec4(1, 0.5f, 0, 1));
+    }
+    camera_->cullingMask = ~1;
+    EXPECT_TRUE(DrawList::Collect(*camera_).particles.indices.empty());
 }
 
 TEST(VideoPlaceholderTest, ThePictureChangesWithEveryFrameAndRepeats) {

@@ -1,0 +1,44 @@
+#include "core/DeepLinkManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/Device.h"
+
+WM_REGISTER_COMPONENT(DeepLinkManager)
+
+void DeepLinkManager::Awake() {
+    if (instance) {
+        wm::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    if (!wm::Device::launchUrl().empty())
+        onDeepLinkActivated(wm::Device::launchUrl());
+    else
+        deeplinkURL = "[none]";
+}
+
+std::optional<std::string> DeepLinkManager::SceneNameOf(const std::string& url) {
+    const size_t first = url.find('?');
+    if (first == std::string::npos) return std::nullopt;
+    const size_t next = url.find('?', first + 1);
+    return url.substr(first + 1, next == std::string::npos ? std::string::npos : next - first - 1);
+}
+
+void DeepLinkManager::onDeepLinkActivated(const std::string& url) {
+    deeplinkURL = url;
+    const auto name = SceneNameOf(url);
+    // The link is outside input: the log says only whether it was taken and what it chose.
+    const bool accepted = name && IsValidScene(*name);
+    wm::Log::Info(accepted ? "deep link accepted: mini-game " + std::to_string(selectedMinigameIndex)
+                           : std::string("deep link ignored"));
+}
+
+bool DeepLinkManager::IsValidScene(const std::string& scene) {
+    for (size_t i = 0; i < deeplinkScenes.size(); ++i)
+        if (deeplinkScenes[i] == scene) {
+            selectedMinigameIndex = static_cast<int>(i);
+            return true;
+        }
+    return false;
+}

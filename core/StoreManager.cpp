@@ -1,0 +1,42 @@
+#include "core/StoreManager.h"
+
+WM_REGISTER_COMPONENT(StoreManager)
+
+void StoreManager::BindMethods(wm::MethodTable& t) {
+    t.Add("ShowMainMenuTutorial", &StoreManager::ShowMainMenuTutorial);
+    t.Add("EnableInteraction", &StoreManager::EnableInteraction);
+    t.Add("OnErrorAlertOK", &StoreManager::OnErrorAlertOK);
+    t.Add("ShowNoInternetPopup", &StoreManager::ShowNoInternetPopup);
+    t.Add("OnSpeedIncrease", &StoreManager::OnSpeedIncrease);
+    t.Add("HideLoadingPanel", &StoreManager::HideLoadingPanel);
+    t.Add("PlayNextStoryLevel", &StoreManager::PlayNextStoryLevel);
+    t.Add("SwitchBonusScene", &StoreManager::SwitchBonusScene);
+    t.AddRaw("SwitchScene", [](wm::Component* c, const wm::Arg& arg) {
+        int scene = 0;
+        if (!wm::MethodTable::Convert(arg, scene)) return false;
+        static_cast<StoreManager*>(c)->SwitchScene(scene);
+        return true;
+    });
+    t.AddRaw("SwitchSceneS", [](wm::Component* c, const wm::Arg& arg) {
+        std::string scene;
+        if (!wm::MethodTable::Convert(arg, scene)) return false;
+        static_cast<StoreManager*>(c)->SwitchSceneS(scene);
+        return true;
+    });
+}
+
+void StoreManager::visit(wm::FieldVisitor& v) {
+    v.field("block_panel", block_panel);
+    v.field("block_panel2", block_panel2);
+    v.field("alert_title", alert_title);
+    v.field("alert_msg", alert_msg);
+    v.field("level_plans", level_plans);
+    v.field("barProgressTxt", barProgressTxt);
+    v.field("canvas_loading", canvas_loading);
+    v.field("barMain", barMain);
+    v.field("bar", bar);
+    v.field("alert_dialog", alert_dialog);
+    v.field("loadingPanel2", loadingPanel2);
+    v.field("bonusLevels", bonusLevels);
+    v.field("eventsPanle", eventsPanle);
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The game manager: kept alive from the home scene's first start to the end of the run.
+// It owns the overlays that outlive scene changes (loading bar, alert, input blockers,
+// fades), the story plans and bonus levels, and every switch of story scene.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/BonusLevel.h"
+#include "core/LevelN.h"
+#include "core/Singleton.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+class StoreManager : public Singleton<StoreManager> {
+    WM_COMPONENT(StoreManager, Singleton<StoreManager>)
+public:
+    static void BindMethods(wm::MethodTable& t);
+    void visit(wm::FieldVisitor& v) override;
+
+    // Scene objects and data, in declaration order.
+    wm::Ref<wm::GameObject> block_panel, block_panel2;
+    wm::Ref<wm::Text> alert_title, alert_msg;
+    std::vector<LevelN> level_plans;
+    int scene_no = 0;
+    wm::Ref<wm::Text> barProgressTxt;
+    wm::Ref<wm::GameObject> canvas_loading, barMain;
+    wm::Ref<wm::Image> bar;
+    wm::Ref<wm::GameObject> alert_dialog;
+    std::function<void()> onCloseAlert;
+    wm::Ref<wm::GameObject> loadingPanel2;
+    std::vector<BonusLevel> bonusLevels;
+    wm::Ref<wm::GameObject> eventsPanle;
+    float currentTimeSpeed = 1;
+    std::string default_title = "Network Error";
+    std::string default_msg = "Please enable your network and retry!";
+
+    // Lifetime and start.
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void ShowMainMenuTutorial();
+
+    // Loading bar and overlays.
+    void ShowLoadingCanvas2(float val, std::function<void()> onLoadingDone);
+    void HideLoadingPanel();
+    void SetAsyncLoadProgress(float progress);
+    void ShowLoadingPanel2();
+    void HideLoadingPanel2();
+    void ShowErrorMsg(const std::string& title, const std::string& msg, std::function<void()> onDialogOK);
+    void OnErrorAlertOK();
+    void ShowNoInternetPopup();
+    void DisableInteraction(bool val);
+    void EnableInteraction();
+    void OnSpeedIncrease();
+
+    // Story plans and bonus levels.
+    void SwitchBonusScene();
+    void PlayNextStoryLevel();
+    int GetGlobleCurrentLevel(int story_level, int level_id, int start_id) const;
+
+    // Scene switching.
+    void SwitchScene(int c_scene);
+    void SwitchScene(int sceneToUnload, int sceneToLoad);
+    void SwitchSceneS(const std::string& c_scene);
+    void SwitchScene(const std::string& sceneToUnload, const std::string& sceneToLoad);
+    void SwitchHouseScene(bool toNight);
+    // Whether a relayed switch may start from the scene the game says it is in.
+    static bool RelayAccepts(int currentSceneIndex);
+    // The build scene of a plan's level id.
+    static int SceneOfLevel(const LevelN& plan, int levelId);
+
+private:
+    wm::Coroutine LoadingBar(float seconds, std::function<void()> onLoadingDone);
+    wm::Coroutine NamedSwap(std::string sceneToUnload, std::string sceneToLoad);
+    void OnLoadingBarEnd(const std::function<void()>& onLoadingDone);
+    void OnSceneUnloaded(wm::Scene scene);
+
+    wm::CoroutineId progressRoutine = 0;
+    wm::CoroutineId swapRoutine = 0;
+    int sceneUnloadedSubscription = 0;
+};

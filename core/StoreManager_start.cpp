@@ -1,0 +1,136 @@
+// The game manager's lifetime, start sequence, loading bar, alert and input blockers.
+
+#include <cmath>
+
+#include "core/DeepLinkManager.h"
+#include "core/StoreManager.h"
+#include "core/VariableConstants.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "frontend/HomePanel.h"
+#include "frontend/MiniGamesPanel.h"
+
+namespace {
+void Show(const wm::Ref<wm::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+}  // namespace
+
+void StoreManager::Start() {
+    Singleton::Start();
+    sceneUnloadedSubscription =
+        wm::SceneManager::sceneUnloaded.Subscribe([this](wm::Scene scene) { OnSceneUnloaded(scene); }, this);
+    wm::DontDestroyOnLoad(gameObject());
+    VariableConstants::TOTAL_KEYS = wm::PlayerPrefs::GetInt(VariableConstants::BONUS_KEYS_PREFS, 0);
+    EnableInteraction();
+    wm::Ref<StoreManager> self(this);
+    ShowLoadingCanvas2(5, [self] {
+        if (self) self->Invoke("ShowMainMenuTutorial", 1);
+        VariableConstants::LogAnalyticsSFEvent(VariableConstants::SF_0_MainMenuLoaded);
+    });
+}
+
+void StoreManager::OnEnable() {
+    VariableConstants::total_user_coins = wm::PlayerPrefs::GetInt(VariableConstants::PLAYER_COINS, 0);
+}
+
+void StoreManager::OnDisable() {
+    StopAllCoroutines();
+    progressRoutine = swapRoutine = 0;
+}
+
+void StoreManager::OnDestroy() { wm::SceneManager::sceneUnloaded.Unsubscribe(sceneUnloadedSubscription); }
+
+void StoreManager::OnSceneUnloaded(wm::Scene) { wm::Resources::UnloadUnusedAssets(); }
+
+void StoreManager::ShowMainMenuTutorial() {
+    HomePanel* home = HomePanel::Instance();
+    if (home && wm::PlayerPrefs::GetInt(VariableConstants::KEY_MAIN_MENU_TUTORIAL, 0) == 0 && home->mainMenuTutorial)
+        home->mainMenuTutorial->ShowPlayGameTutorial();
+}
+
+void StoreManager::ShowLoadingCanvas2(float val, std::function<void()> onLoadingDone) {
+    StopCoroutine(progressRoutine);
+    if (bar) bar->SetFillAmount(0);
+    Show(canvas_loading, true);
+    Show(barMain, true);
+    if (bar) bar->gameObject()->SetActive(true);
+    progressRoutine = StartCoroutine(LoadingBar(val, std::move(onLoadingDone)));
+}
+
+wm::Coroutine StoreManager::LoadingBar(float seconds, std::function<void()> onLoadingDone) {
+    // Fifty whole steps: a float count-down can take a fifty-first.
+    constexpr int kSteps = 50;
+    if (bar) bar->SetFillAmount(0);
+    if (barProgressTxt) barProgressTxt->text = "0%";
+    for (int done = 0; done < kSteps; ++done) {
+        co_await wm::WaitForSeconds{seconds / kSteps};
+        const float fill = static_cast<float>(done) / kSteps;
+        if (bar) bar->SetFillAmount(fill);
+        if (barProgressTxt) barProgressTxt->text = std::to_string(static_cast<int>(std::floor(fill * 100))) + "%";
+    }
+    progressRoutine = 0;
+    OnLoadingBarEnd(onLoadingDone);
+}
+
+void StoreManager::OnLoadingBarEnd(const std::function<void()>& onLoadingDone) {
+    DeepLinkManager* links = DeepLinkManager::Instance();
+    if (links && links->selectedMinigameIndex >= 0 && eventsPanle) {
+        if (auto* panel = eventsPanle->GetComponent<MiniGamesPanel>())
+            panel->OnMiniGamePressed(links->selectedMinigameIndex);
+        eventsPanle->SetActive(true);
+    }
+    Show(canvas_loading, false);
+    Show(barMain, false);
+    if (bar) bar->gameObject()->SetActive(false);
+    if (onLoadingDone) onLoadingDone();
+}
+
+void StoreManager::HideLoadingPanel() {
+    Show(canvas_loading, false);
+    if (barMain && barMain->activeSelf()) {
+        StopCoroutine(progressRoutine);
+        progressRoutine = 0;
+        barMain->SetActive(false);
+    }
+}
+
+void StoreManager::SetAsyncLoadProgress(float progress) {
+    if (bar) bar->SetFillAmount(progress);
+}
+
+void StoreManager::ShowLoadingPanel2() { Show(loadingPanel2, true); }
+void StoreManager::HideLoadingPanel2() { Show(loadingPanel2, false); }
+
+void StoreManager::ShowErrorMsg(const std::string& title, const std::string& msg, std::function<void()> onDialogOK) {
+    onCloseAlert = std::move(onDialogOK);
+    if (alert_title) alert_title->text = title.empty() ? default_title : title;
+    if (alert_msg) alert_msg->text = msg.empty() ? default_msg : msg;
+    Show(alert_dialog, true);
+}
+
+void StoreManager::OnErrorAlertOK() {
+    Show(alert_dialog, false);
+    if (onCloseAlert) onCloseAlert();
+}
+
+void StoreManager::ShowNoInternetPopup() { ShowErrorMsg("", "", nullptr); }
+
+void StoreManager::DisableInteraction(bool val) {
+    CancelInvoke("EnableInteraction");
+    if (block_panel && !block_panel->activeSelf()) block_panel->SetActive(true);
+    if (block_panel2 && !block_panel2->activeSelf()) block_panel2->SetActive(true);
+    if (val) Invoke("EnableInteraction", 4.5f);
+}
+
+void StoreManager::EnableInteraction() {
+    if (block_panel && block_panel->activeSelf()) block_panel->SetActive(false);
+    if (block_panel2 && block_panel2->activeSelf()) block_panel2->SetActive(false);
+}
+
+void StoreManager::OnSpeedIncrease() {
+    currentTimeSpeed += 2;
+    if (currentTimeSpeed > 7) currentTimeSpeed = 1;
+    wm::Time::SetTimeScale(currentTimeSpeed);
+}

@@ -1,0 +1,40 @@
+// Story plans: entering the bonus level between two plans and resuming the story after it.
+
+#include "core/StoreManager.h"
+#include "core/VariableConstants.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/time/Time.h"
+
+int StoreManager::SceneOfLevel(const LevelN& plan, int levelId) { return levelId >= 100 ? levelId / 100 : plan.type; }
+
+void StoreManager::SwitchBonusScene() {
+    const int next = wm::PlayerPrefs::GetInt(VariableConstants::BONUS_LEVEL_KEY, 0);
+    VariableConstants::CURRENT_BONUS_LEVEL = next;
+    if (next >= 0 && next < static_cast<int>(bonusLevels.size())) {
+        SwitchSceneS(bonusLevels[next].sceneName);
+        return;
+    }
+    const int plan = VariableConstants::CURRENT_STORY_LEVEL;
+    if (plan < 0 || plan >= static_cast<int>(level_plans.size())) return;
+    VariableConstants::CURRENT_SCENE_INDEX = 8;
+    SwitchScene(level_plans[plan].type);
+}
+
+void StoreManager::PlayNextStoryLevel() {
+    wm::Time::SetTimeScale(1);
+    const int plan = VariableConstants::CURRENT_STORY_LEVEL;
+    const int position = VariableConstants::CURRENT_LEVEL_ID_OF_LP;
+    if (plan < 0 || plan >= static_cast<int>(level_plans.size())) return;
+    const auto& ids = level_plans[plan].level_ids;
+    if (position < 0 || position >= static_cast<int>(ids.size())) return;
+    VariableConstants::CURRENT_SCENE_INDEX = 8;
+    SwitchScene(SceneOfLevel(level_plans[plan], ids[position]));
+}
+
+int StoreManager::GetGlobleCurrentLevel(int story_level, int level_id, int start_id) const {
+    // The level id plus the lengths of the plans after `start_id` up to the current one.
+    int global = level_id;
+    for (int p = start_id + 1; p <= story_level && p < static_cast<int>(level_plans.size()); ++p)
+        if (p >= 0) global += static_cast<int>(level_plans[p].level_ids.size());
+    return global;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Navigation as a whole: the mesh is built from the NavMeshStatic objects of the loaded
+// scenes, with NavMeshObstacle footprints carved out, the first time an agent needs it
+// after a scene load; NavMeshAgent components walk it, moved once a frame after Update.
+
+namespace wm {
+
+class NavMesh {
+public:
+    // Plugs navigation into the frame (Runtime::Init) and back to its start (Runtime::ResetAll).
+    static void Install();
+    static void Reset();
+};
+
+}  // namespace wm

@@ -1,0 +1,5 @@
+#include "engine/physics/BoxCollider.h"
+
+namespace wm {
+WM_REGISTER_COMPONENT(BoxCollider)
+}  // namespace wm

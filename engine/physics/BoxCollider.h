@@ -1,0 +1,24 @@
+#pragma once
+// A box collider: `size` across, around `center`, in local space.
+
+#include "engine/physics/Collider.h"
+
+namespace wm {
+
+class BoxCollider final : public Collider {
+    WM_COMPONENT(BoxCollider, Collider)
+public:
+    glm::vec3 center{0};
+    glm::vec3 size{1};
+
+    ColliderShape shape() const override {
+        return {.kind = ColliderShape::Kind::Box, .center = center, .size = size};
+    }
+    void visit(FieldVisitor& v) override {
+        Collider::visit(v);
+        v.field("center", center);
+        v.field("size", size);
+    }
+};
+
+}  // namespace wm

@@ -1,0 +1,164 @@
+#include "engine/render/gl/UiDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include <imgui.h>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTree.h"
+
+namespace wm {
+
+namespace {
+
+ImU32 ToImColor(Color c, float alpha) {
+    auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return IM_COL32(byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha));
+}
+
+// Screen pixels (y up from the bottom) to ImGui's (y down from the top).
+ImVec2 Flip(glm::vec2 p, float screenHeight) { return ImVec2(p.x, screenHeight - p.y); }
+
+// The part of `r` a horizontal or vertical fill leaves showing.
+Rect LinearFill(const Rect& r, const Image& image) {
+    const float f = image.fillAmount();
+    const bool fromEnd = image.fillOrigin == 1;
+    if (image.fillMethod == FillMethod::Horizontal)
+        return fromEnd ? Rect{r.xMax() - r.width * f, r.y, r.width * f, r.height} : Rect{r.x, r.y, r.width * f, r.height};
+    return fromEnd ? Rect{r.x, r.yMax() - r.height * f, r.width, r.height * f} : Rect{r.x, r.y, r.width, r.height * f};
+}
+
+// A radial fill as a fan around the rectangle's centre (Radial360) or a corner or edge.
+std::vector<glm::vec2> RadialFill(const Rect& r, const Image& image) {
+    float sweep = 2 * std::numbers::pi_v<float>, start = -std::numbers::pi_v<float> / 2;  // from the bottom
+    glm::vec2 centre = r.center();
+    if (image.fillMethod == FillMethod::Radial360) {
+        start += static_cast<float>(image.fillOrigin) * std::numbers::pi_v<float> / 2 * (image.fillClockwise ? 1 : -1);
+    } else if (image.fillMethod == FillMethod::Radial180) {
+        sweep = std::numbers::pi_v<float>;
+        centre = {r.center().x, r.y};
+        start = 0;
+    } else {
+        sweep = std::numbers::pi_v<float> / 2;
+        centre = r.min();
+        start = 0;
+    }
+    const float reach = glm::length(r.size());
+    const int steps = std::max(2, static_cast<int>(48 * image.fillAmount() * sweep / (2 * std::numbers::pi_v<float>)) + 1);
+    std::vector<glm::vec2> fan{centre};
+    for (int i = 0; i <= steps; ++i) {
+        const float a = start + (image.fillClockwise ? -1.0f : 1.0f) * sweep * image.fillAmount() * static_cast<float>(i) / steps;
+        const glm::vec2 p = centre + reach * glm::vec2(std::cos(a), std::sin(a));
+        fan.push_back(glm::clamp(p, r.min(), r.max()));
+    }
+    return fan;
+}
+
+struct PlacedWord {
+    std::string text;
+    ImU32 color;
+    float size, width;
+};
+
+}  // namespace
+
+void UiDrawer::Draw(ImDrawList& list, float screenHeight) {
+    UiTree::Walk([&](const UiNode& node) {
+        if (!node.visible()) return;
+        const Rect clip = node.clip;
+        list.PushClipRect(ImVec2(clip.xMin(), screenHeight - clip.yMax()), ImVec2(clip.xMax(), screenHeight - clip.yMin()),
+                          true);
+        if (auto* image = node.object->GetComponent<Image>(); image && image->isActiveAndEnabled())
+            DrawImage(list, node, *image, screenHeight);
+        if (auto* text = node.object->GetComponent<Text>(); text && text->isActiveAndEnabled())
+            DrawText(list, node, *text, screenHeight);
+        list.PopClipRect();
+    });
+}
+
+void UiDrawer::DrawImage(ImDrawList& list, const UiNode& node, const Image& image, float screenHeight) {
+    const ImU32 color = ToImColor(image.drawColor(), node.alpha);
+    const Rect r = node.screenRect;
+    const ImTextureID texture =
+        image.sprite.empty() ? nullptr : reinterpret_cast<ImTextureID>(static_cast<intptr_t>(textureOf_(image.sprite)));
+    if (image.type == ImageType::Filled && (image.fillMethod == FillMethod::Horizontal || image.fillMethod == FillMethod::Vertical)) {
+        const Rect part = LinearFill(r, image);
+        if (part.empty()) return;
+        const glm::vec2 uv0 = (part.min() - r.min()) / r.size(), uv1 = (part.max() - r.min()) / r.size();
+        if (texture)
+            list.AddImage(texture, Flip({part.x, part.yMax()}, screenHeight), Flip({part.xMax(), part.y}, screenHeight),
+                          ImVec2(uv0.x, 1 - uv1.y), ImVec2(uv1.x, 1 - uv0.y), color);
+        else
+            list.AddRectFilled(Flip({part.x, part.yMax()}, screenHeight), Flip({part.xMax(), part.y}, screenHeight), color);
+        return;
+    }
+    if (image.type == ImageType::Filled) {
+        // The fan is drawn in the flat colour: ImGui fills convex shapes without texture.
+        if (image.fillAmount() <= 0) return;
+        std::vector<ImVec2> points;
+        for (glm::vec2 p : RadialFill(r, image)) points.push_back(Flip(p, screenHeight));
+        for (size_t i = 1; i + 1 < points.size(); ++i) list.AddTriangleFilled(points[0], points[i], points[i + 1], color);
+        return;
+    }
+    const ImVec2 topLeft = Flip({r.x, r.yMax()}, screenHeight), bottomRight = Flip({r.xMax(), r.y}, screenHeight);
+    if (texture)
+        list.AddImage(texture, topLeft, bottomRight, ImVec2(0, 0), ImVec2(1, 1), color);
+    else
+        list.AddRectFilled(topLeft, bottomRight, color);
+}
+
+void UiDrawer::DrawText(ImDrawList& list, const UiNode& node, const Text& text, float screenHeight) {
+    const Rect r = node.screenRect;
+    const float scale = node.scale.y;
+    // Words with their styles, laid out in lines that break at newlines and at the width.
+    std::vector<std::vector<PlacedWord>> lines(1);
+    std::vector<float> widths(1, 0), heights(1, 0);
+    for (const RichTextRun& run : text.runs()) {
+        const float size = static_cast<float>(run.size > 0 ? run.size : text.fontSize) * scale;
+        const ImU32 color = ToImColor(run.color.value_or(text.drawColor()), node.alpha);
+        size_t at = 0;
+        while (at < run.text.size()) {
+            if (run.text[at] == '\n') {
+                lines.emplace_back();
+                widths.push_back(0);
+                heights.push_back(0);
+                ++at;
+                continue;
+            }
+            size_t end = run.text.find_first_of(" \n", at);
+            if (end == std::string::npos) end = run.text.size();
+            if (end < run.text.size() && run.text[end] == ' ') ++end;
+            std::string word = run.text.substr(at, end - at);
+            at = end;
+            const float w = font_->CalcTextSizeA(size, 1e9f, 0, word.c_str()).x;
+            if (widths.back() > 0 && widths.back() + w > r.width + 0.5f) {
+                lines.emplace_back();
+                widths.push_back(0);
+                heights.push_back(0);
+            }
+            lines.back().push_back({std::move(word), color, size, w});
+            widths.back() += w;
+            heights.back() = std::max(heights.back(), size);
+        }
+    }
+    for (size_t i = 0; i < heights.size(); ++i)
+        if (heights[i] == 0) heights[i] = static_cast<float>(text.fontSize) * scale;
+    float total = 0;
+    for (float h : heights) total += h;
+    const float across = AlignmentOnAxis(text.alignment, 0), down = AlignmentOnAxis(text.alignment, 1);
+    float y = screenHeight - r.yMax() + (r.height - total) * down;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        float x = r.x + (r.width - widths[i]) * across;
+        for (const PlacedWord& word : lines[i]) {
+            list.AddText(font_, word.size, ImVec2(x, y + heights[i] - word.size), word.color, word.text.c_str());
+            x += word.width;
+        }
+        y += heights[i];
+    }
+}
+
+}  // namespace wm

@@ -1,0 +1,38 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Screen.h"
+
+namespace wm {
+
+WM_REGISTER_COMPONENT(Canvas)
+
+bool Canvas::isRootCanvas() const {
+    for (Transform* t = transform()->parent(); t; t = t->parent())
+        if (t->gameObject()->GetComponent<Canvas>()) return false;
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (Transform* t = transform()->parent(); t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<Canvas>()) root = c;
+    return root;
+}
+
+float Canvas::scaleFactor() {
+    Canvas* root = rootCanvas();
+    auto* scaler = root->GetComponent<CanvasScaler>();
+    if (!scaler || !scaler->enabled()) return 1;
+    return scaler->ScaleFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+}
+
+void Canvas::visit(FieldVisitor& v) {
+    v.field("renderMode", renderMode);
+    v.field("sortingOrder", sortingOrder);
+    v.field("overrideSorting", overrideSorting);
+    v.field("planeDistance", planeDistance);
+}
+
+}  // namespace wm

@@ -1,0 +1,32 @@
+#pragma once
+// How a root canvas turns canvas units into pixels. With a constant pixel size one unit is
+// `scaleFactor` pixels. Scaling with the screen size compares the screen with the
+// reference resolution: matching width or height blends the two ratios in log space
+// (0 follows the width, 1 the height), expanding takes the smaller ratio so the whole
+// reference fits, shrinking the larger so the reference fills the screen.
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Behaviour.h"
+
+namespace wm {
+
+enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+
+class CanvasScaler : public Behaviour {
+    WM_COMPONENT(CanvasScaler, Behaviour)
+public:
+    ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
+    float scaleFactor = 1;
+    glm::vec2 referenceResolution{800, 600};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+    float matchWidthOrHeight = 0;
+
+    // Pixels per canvas unit on a screen of this size; never zero or negative.
+    float ScaleFor(glm::vec2 screen) const;
+
+    void visit(FieldVisitor& v) override;
+};
+
+}  // namespace wm

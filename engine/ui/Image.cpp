@@ -1,0 +1,26 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace wm {
+
+WM_REGISTER_COMPONENT(Image)
+
+void Image::SetFillAmount(float value) {
+    fillAmount_ = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 1.0f;
+}
+
+void Image::visit(FieldVisitor& v) {
+    Graphic::visit(v);
+    v.field("sprite", sprite);
+    v.field("type", type);
+    v.field("fillMethod", fillMethod);
+    v.field("fillAmount", fillAmount_);
+    v.field("fillOrigin", fillOrigin);
+    v.field("fillClockwise", fillClockwise);
+    v.field("preserveAspect", preserveAspect);
+    if (v.reading()) SetFillAmount(fillAmount_);
+}
+
+}  // namespace wm

@@ -1,0 +1,47 @@
+#include "engine/ui/UiQuery.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTree.h"
+
+namespace wm {
+
+std::vector<UiQuery::ShownText> UiQuery::VisibleTexts() {
+    std::vector<ShownText> shown;
+    UiTree::Walk([&](const UiNode& node) {
+        auto* text = node.object->GetComponent<Text>();
+        if (!text || !text->enabled() || !node.visible() || text->drawColor().a * node.alpha <= 0) return;
+        std::string words = text->plainText();
+        if (!words.empty()) shown.push_back({node.object, std::move(words)});
+    });
+    return shown;
+}
+
+std::vector<Button*> UiQuery::VisibleButtons() {
+    std::vector<Button*> buttons;
+    UiTree::Walk([&](const UiNode& node) {
+        auto* button = node.object->GetComponent<Button>();
+        if (button && button->enabled() && button->interactable() && node.interactable && node.visible())
+            buttons.push_back(button);
+    });
+    return buttons;
+}
+
+std::optional<std::string> UiQuery::LabelOf(GameObject* object) {
+    auto* text = object ? object->GetComponentInChildren<Text>() : nullptr;
+    if (!text) return std::nullopt;
+    return text->plainText();
+}
+
+bool UiQuery::IsVisible(GameObject* object) {
+    const auto node = UiTree::Describe(object);
+    return node && node->visible();
+}
+
+std::optional<glm::vec2> UiQuery::TapPoint(GameObject* object) {
+    const auto node = UiTree::Describe(object);
+    if (!node || !node->visible()) return std::nullopt;
+    return node->visibleRect().center();
+}
+
+}  // namespace wm

@@ -1,0 +1,179 @@
+#include "engine/ui/UiTree.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+
+namespace wm {
+
+namespace {
+
+glm::vec2 Xy(const glm::vec3& v) { return {v.x, v.y}; }
+
+void ApplyGroupAndMask(UiNode& n) {
+    if (auto* group = n.object->GetComponent<CanvasGroup>(); group && group->enabled()) {
+        const float alpha = std::clamp(group->alpha, 0.0f, 1.0f);
+        if (group->ignoreParentGroups) {
+            n.alpha = alpha;
+            n.interactable = group->interactable;
+            n.blocksRaycasts = group->blocksRaycasts;
+        } else {
+            n.alpha *= alpha;
+            n.interactable = n.interactable && group->interactable;
+            n.blocksRaycasts = n.blocksRaycasts && group->blocksRaycasts;
+        }
+    }
+    n.clipForChildren = n.clip;
+    if (auto* mask = n.object->GetComponent<RectMask>(); mask && mask->enabled())
+        n.clipForChildren = Rect::Intersect(n.clip, n.screenRect);
+}
+
+// A screen-overlay canvas stands where its pixels are, so world positions are screen points.
+void PlaceOverlayCanvas(Transform* t, glm::vec2 screen, float factor) {
+    const glm::vec3 position(screen / 2.0f, 0);
+    if (t->position() != position) t->SetPosition(position);
+    if (t->rotation() != glm::quat(1, 0, 0, 0)) t->SetRotation(glm::quat(1, 0, 0, 0));
+    const glm::vec3 parentScale = t->parent() ? t->parent()->lossyScale() : glm::vec3(1);
+    if (parentScale.x == 0 || parentScale.y == 0 || parentScale.z == 0) return;
+    const glm::vec3 scale = glm::vec3(factor) / parentScale;
+    if (t->localScale() != scale) t->SetLocalScale(scale);
+}
+
+UiNode RootNode(GameObject* object, Canvas* canvas) {
+    const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const float f = canvas->scaleFactor();
+    UiNode n;
+    n.object = object;
+    n.canvasEnabled = canvas->enabled();
+    n.origin = screen / 2.0f;
+    n.scale = glm::vec2(f);
+    n.rect = Rect::MinMax(-screen / (2 * f), screen / (2 * f));
+    n.screenRect = Rect::MinMax(glm::vec2(0), screen);
+    n.clip = n.screenRect;
+    if (canvas->renderMode == RenderMode::ScreenSpaceOverlay) PlaceOverlayCanvas(object->transform(), screen, f);
+    ApplyGroupAndMask(n);
+    return n;
+}
+
+}  // namespace
+
+UiNode UiTree::Child(const UiNode& parent, GameObject* object) {
+    UiNode n = parent;
+    n.object = object;
+    n.clip = parent.clipForChildren;
+    if (auto* canvas = object->GetComponent<Canvas>()) n.canvasEnabled = parent.canvasEnabled && canvas->enabled();
+    Transform* t = object->transform();
+    if (auto* rt = object->GetComponent<RectTransform>()) {
+        const glm::vec2 p0 = parent.rect.min(), psize = parent.rect.size();
+        const glm::vec2 a0 = p0 + rt->anchorMin() * psize, a1 = p0 + rt->anchorMax() * psize;
+        const glm::vec2 size = (a1 - a0) + rt->sizeDelta();
+        const glm::vec2 local = rt->FollowAnchors(a0 + (a1 - a0) * rt->pivot());
+        n.rect = Rect::MinMax(-size * rt->pivot(), size * (glm::vec2(1) - rt->pivot()));
+        n.origin = parent.ToScreen(local);
+    } else {
+        n.rect = parent.rect;
+        n.origin = parent.ToScreen(Xy(t->localPosition()));
+    }
+    n.scale = parent.scale * Xy(t->localScale());
+    n.screenRect = Rect::FromCorners(n.ToScreen(n.rect.min()), n.ToScreen(n.rect.max()));
+    ApplyGroupAndMask(n);
+    return n;
+}
+
+namespace {
+
+// A layout group places its children before any of them is laid out.
+void ArrangeChildren(const UiNode& parent) {
+    auto* group = parent.object->GetComponent<LayoutGroup>();
+    if (!group || !group->isActiveAndEnabled()) return;
+    std::vector<RectTransform*> children;
+    for (Transform* child : parent.object->transform()->children())
+        if (child->gameObject()->activeSelf())
+            if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) children.push_back(rt);
+    group->Arrange(parent.rect, children);
+}
+
+void VisitSubtree(const UiNode& node, const std::function<void(const UiNode&)>& visit) {
+    visit(node);
+    ArrangeChildren(node);
+    for (Transform* child : node.object->transform()->children()) {
+        GameObject* object = child->gameObject();
+        if (!object->activeSelf()) continue;
+        if (auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->overrideSorting) continue;
+        VisitSubtree(UiTree::Child(node, object), visit);
+    }
+}
+
+// Where the object comes in the hierarchy: its scene's place among the loaded scenes
+// (objects kept across loads last), then its sibling index at each level.
+std::vector<int> HierarchyOrder(GameObject* object) {
+    std::vector<int> order;
+    for (Transform* t = object->transform(); t; t = t->parent()) order.push_back(t->GetSiblingIndex());
+    const auto scenes = World::LoadedScenes();
+    int scene = static_cast<int>(scenes.size());
+    for (size_t i = 0; i < scenes.size(); ++i)
+        if (scenes[i]->handle == object->sceneHandle()) scene = static_cast<int>(i);
+    order.push_back(scene);
+    std::reverse(order.begin(), order.end());
+    return order;
+}
+
+// Canvases that sort on their own, in the order they draw.
+std::vector<Canvas*> SortedCanvases() {
+    struct Entry {
+        Canvas* canvas;
+        int group, order;
+        std::vector<int> hierarchy;
+    };
+    std::vector<Entry> entries;
+    for (Canvas* c : World::FindObjectsOfType<Canvas>())
+        if (c->sortsOnItsOwn()) {
+            const bool overlay = c->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay;
+            entries.push_back({c, overlay ? 1 : 0, c->sortingOrder, HierarchyOrder(c->gameObject())});
+        }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return std::tie(a.group, a.order, a.hierarchy) < std::tie(b.group, b.order, b.hierarchy);
+    });
+    std::vector<Canvas*> sorted;
+    for (const auto& e : entries) sorted.push_back(e.canvas);
+    return sorted;
+}
+
+}  // namespace
+
+std::optional<UiNode> UiTree::Describe(GameObject* object) {
+    if (!object) return std::nullopt;
+    std::vector<GameObject*> chain;
+    size_t top = 0;
+    for (Transform* t = object->transform(); t; t = t->parent()) {
+        chain.push_back(t->gameObject());
+        if (t->gameObject()->GetComponent<Canvas>()) top = chain.size();
+    }
+    if (top == 0) return std::nullopt;
+    chain.resize(top);
+    std::reverse(chain.begin(), chain.end());
+    UiNode node = RootNode(chain[0], chain[0]->GetComponent<Canvas>());
+    for (size_t i = 1; i < chain.size(); ++i) {
+        ArrangeChildren(node);
+        node = Child(node, chain[i]);
+    }
+    return node;
+}
+
+void UiTree::Walk(const std::function<void(const UiNode&)>& visit) {
+    for (Canvas* canvas : SortedCanvases())
+        if (auto node = Describe(canvas->gameObject())) VisitSubtree(*node, visit);
+}
+
+void UiTree::RefreshAll() {
+    Walk([](const UiNode&) {});
+}
+
+}  // namespace wm

@@ -1,0 +1,49 @@
+#pragma once
+// Lays the UI out: from the screen, the canvases, the rect transforms and the layout
+// groups to a frame and a rectangle on screen for every UI object. Hit-testing, the
+// script verbs and the renderer all read these same rectangles.
+//
+// Screen points are pixels from the bottom-left corner, y up. A root canvas with scale
+// factor f (its CanvasScaler, else 1) on a W x H screen has the rectangle
+// (-W/2f, -H/2f, W/f, H/f) around its pivot at the screen's centre: a point p of its frame
+// is at (W/2, H/2) + f * p. A screen-overlay root canvas's Transform is placed to match
+// (position (W/2, H/2, 0), no rotation, scale f), so world positions of its elements are
+// screen pixels.
+//
+// A child with a RectTransform in a parent whose rectangle is P (in the parent's frame):
+//   anchor corners   A0 = P.min + anchorMin * P.size,  A1 = P.min + anchorMax * P.size
+//   size             S  = (A1 - A0) + sizeDelta
+//   pivot position   L  = A0 + (A1 - A0) * pivot + anchoredPosition   (its local position)
+//   rectangle        (-S * pivot, S) around the pivot, in its own frame
+//   frame            origin = parent.origin + parent.scale * L,  scale = parent.scale * localScale
+// A child without a RectTransform keeps its parent's rectangle, moved by its Transform's
+// local position and scaled by its local scale. Rotation plays no part.
+//
+// Canvas groups multiply their alpha and combine interactable and blocks-raycasts down
+// the tree (ignoreParentGroups starts afresh); a RectMask clips everything below it to its
+// rectangle; the screen clips everything.
+
+#include <functional>
+#include <optional>
+
+#include "engine/ui/UiNode.h"
+
+namespace wm {
+
+class UiTree {
+public:
+    // The object as laid out now, laying out its ancestors on the way; empty when no
+    // canvas is at or above it.
+    static std::optional<UiNode> Describe(GameObject* object);
+    // Every active object at or under a canvas, laid out, in draw order (bottom first):
+    // canvases in their sorting order, each one's objects parents before children and
+    // siblings in order.
+    static void Walk(const std::function<void(const UiNode&)>& visit);
+    // Lays out every canvas; the frame does it before routing the pointers.
+    static void RefreshAll();
+
+    // One step down: the child's node from its parent's.
+    static UiNode Child(const UiNode& parent, GameObject* child);
+};
+
+}  // namespace wm

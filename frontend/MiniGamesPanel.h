@@ -1,0 +1,12 @@
+#pragma once
+// The launcher of the timed mini-game events, on the game manager's events panel.
+
+#include "engine/core/MonoBehaviour.h"
+
+class MiniGamesPanel : public wm::MonoBehaviour {
+    WM_COMPONENT(MiniGamesPanel, wm::MonoBehaviour)
+public:
+    static void BindMethods(wm::MethodTable& t) { t.Add("OnMiniGamePressed", &MiniGamesPanel::OnMiniGamePressed); }
+    // Makes the mini-game the current one; its details open from here.
+    void OnMiniGamePressed(int index);
+};

@@ -1,0 +1,3 @@
+#include "frontend/scrocontroller.h"
+
+WM_REGISTER_COMPONENT(scrocontroller)

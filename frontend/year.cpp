@@ -1,0 +1,3 @@
+#include "frontend/year.h"
+
+WM_REGISTER_COMPONENT(year)

@@ -1,0 +1,192 @@
+// Ray, sphere and overlap queries against a known static scene.
+
+#include <gmock/gmock.h>
+
+#include "engine/core/ObjectSerializer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "support/EngineFixture.h"
+
+namespace wm::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+// Looking down +Z from the origin: a trigger pane at z 2, a ball at z 4, a wall whose front
+// face is at z 6, a box on the ray-ignoring layer behind it; a 20 x 20 floor plane at y -1
+// and a quad facing -Z to the right.
+constexpr const char* kScene = R"([
+  {"name": "Pane", "position": [0, 0, 2],
+   "components": [{"type": "BoxCollider", "fields": {"isTrigger": true, "size": [2, 2, 0.2]}}]},
+  {"name": "Ball", "position": [0, 0, 4],
+   "components": [{"type": "SphereCollider", "fields": {"radius": 0.5}}]},
+  {"name": "Wall", "position": [0, 0, 6.5], "scale": [1, 2, 1],
+   "components": [{"type": "BoxCollider", "fields": {"size": [4, 2, 1]}}]},
+  {"name": "Hidden", "layer": 2, "position": [0, 0, 9],
+   "components": [{"type": "BoxCollider"}]},
+  {"name": "Floor", "position": [0, -1, 0], "scale": [2, 1, 2],
+   "components": [{"type": "MeshCollider", "fields": {"mesh": "plane"}}]},
+  {"name": "Screen", "position": [5, 0, 3], "scale": [2, 2, 1],
+   "components": [{"type": "MeshCollider", "fields": {"mesh": "quad"}}]}
+])";
+
+class Raycasts : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ObjectSerializer::Load(ObjectSerializer::Parse(kScene, "raycast scene"), nullptr, World::activeScene(),
+                               "raycast scene");
+    }
+    static std::string NameOf(const RaycastHit& h) { return h.collider ? h.collider->gameObject()->name() : "-"; }
+    static std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
+        std::vector<std::string> names;
+        for (const auto& h : hits) names.push_back(NameOf(h));
+        return names;
+    }
+};
+
+TEST_F(Raycasts, NearestHitFollowsDistanceMaskAndTriggerRules) {
+    struct Case {
+        const char* what;
+        glm::vec3 origin, direction;
+        float maxDistance;
+        int mask;
+        QueryTriggerInteraction triggers;
+        const char* expected;  // nullptr: no hit
+        float distance;
+        glm::vec3 normal;
+    };
+    const auto global = QueryTriggerInteraction::UseGlobal, ignore = QueryTriggerInteraction::Ignore;
+    const int all = Physics::DefaultRaycastLayers;
+    const Case cases[] = {
+        {"triggers are hit by default", {0, 0, 0}, {0, 0, 1}, Physics::Infinity, all, global, "Pane", 1.9f, {0, 0, -1}},
+        {"ignoring triggers finds the ball", {0, 0, 0}, {0, 0, 1}, Physics::Infinity, all, ignore, "Ball", 3.5f, {0, 0, -1}},
+        {"the direction need not be unit", {0, 0, 0}, {0, 0, 7}, Physics::Infinity, all, ignore, "Ball", 3.5f, {0, 0, -1}},
+        {"too short to reach", {0, 0, 0}, {0, 0, 1}, 3.4f, all, ignore, nullptr, 0, {}},
+        {"a mask without layer 0 passes the ball and wall", {0, 0, 3}, {0, 0, 1}, Physics::Infinity, 1 << 2, ignore, "Hidden", 5.5f, {0, 0, -1}},
+        {"from inside the ball it is not hit", {0, 0, 4}, {0, 0, 1}, Physics::Infinity, all, ignore, "Wall", 2, {0, 0, -1}},
+        {"from inside the wall it is not hit", {0, 0, 6.5f}, {0, 0, 1}, Physics::Infinity, Physics::AllLayers, ignore, "Hidden", 2, {0, 0, -1}},
+        {"scaled wall, hit from above", {1, 5, 6.5f}, {0, -1, 0}, Physics::Infinity, all, ignore, "Wall", 3, {0, 1, 0}},
+        {"layer 2 is left out by default", {0, 0, 8}, {0, 0, 1}, Physics::Infinity, all, ignore, nullptr, 0, {}},
+        {"unless the mask names it", {0, 0, 8}, {0, 0, 1}, Physics::Infinity, 1 << 2, ignore, "Hidden", 0.5f, {0, 0, -1}},
+        {"the floor from above", {3, 2, -3}, {0, -1, 0}, Physics::Infinity, all, ignore, "Floor", 3, {0, 1, 0}},
+        {"the floor from below lets the ray through", {3, -3, -3}, {0, 1, 0}, Physics::Infinity, all, ignore, nullptr, 0, {}},
+        {"the quad from its front", {5, 0, 0}, {0, 0, 1}, Physics::Infinity, all, ignore, "Screen", 3, {0, 0, -1}},
+        {"the quad from behind", {5, 0, 5}, {0, 0, -1}, Physics::Infinity, all, ignore, nullptr, 0, {}},
+        {"no direction, no hit", {0, 0, 0}, {0, 0, 0}, Physics::Infinity, all, global, nullptr, 0, {}},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        const bool found = Physics::Raycast(c.origin, c.direction, hit, c.maxDistance, c.mask, c.triggers);
+        EXPECT_EQ(found, c.expected != nullptr) << c.what;
+        EXPECT_EQ(Physics::Raycast(c.origin, c.direction, c.maxDistance, c.mask, c.triggers), found) << c.what;
+        if (!found || !c.expected) continue;
+        EXPECT_EQ(NameOf(hit), c.expected) << c.what;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3) << c.what;
+        EXPECT_NEAR(glm::distance(hit.normal, c.normal), 0, 1e-3) << c.what;
+        const glm::vec3 along = c.origin + glm::normalize(c.direction) * c.distance;
+        EXPECT_NEAR(glm::distance(hit.point, along), 0, 1e-3) << c.what;
+    }
+}
+
+TEST_F(Raycasts, AllHitsComeNearestFirstAndHonourTheMaskAndTriggers) {
+    EXPECT_THAT(Names(Physics::RaycastAll({0, 0, 0}, {0, 0, 1})), ElementsAre("Pane", "Ball", "Wall"));
+    EXPECT_THAT(Names(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, Physics::Infinity, Physics::AllLayers)),
+                ElementsAre("Pane", "Ball", "Wall", "Hidden"));
+    EXPECT_THAT(Names(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 5)), ElementsAre("Pane", "Ball"));
+    Physics::SetQueriesHitTriggers(false);
+    EXPECT_THAT(Names(Physics::RaycastAll({0, 0, 0}, {0, 0, 1})), ElementsAre("Ball", "Wall"));
+    EXPECT_THAT(Names(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, Physics::Infinity, Physics::DefaultRaycastLayers,
+                                          QueryTriggerInteraction::Collide)),
+                ElementsAre("Pane", "Ball", "Wall"));
+    const auto hits = Physics::RaycastAll({0, 0, -10}, {0, 0, 1});
+    for (size_t i = 1; i < hits.size(); ++i) EXPECT_LT(hits[i - 1].distance, hits[i].distance);
+}
+
+TEST_F(Raycasts, TextureCoordinatesOnPlanesQuadsAndBoxFaces) {
+    struct Case {
+        const char* what;
+        glm::vec3 origin, direction;
+        const char* expected;
+        glm::vec2 uv;
+    };
+    const Case cases[] = {
+        {"floor centre", {0, 1, 0}, {0, -1, 0}, "Floor", {0.5f, 0.5f}},
+        {"floor toward +X and -Z", {5, 1, -5}, {0, -1, 0}, "Floor", {0.75f, 0.25f}},
+        {"quad lower left quarter", {4.5f, -0.5f, 0}, {0, 0, 1}, "Screen", {0.25f, 0.25f}},
+        {"wall front face, right half, top quarter", {1, 1, 0}, {0, 0, 1}, "Wall", {0.75f, 0.75f}},
+        {"wall top face, seen from above", {-1, 5, 6.75f}, {0, -1, 0}, "Wall", {0.25f, 0.75f}},
+        {"a sphere has none", {0, 0, 3}, {0, 0, 1}, "Ball", {0, 0}},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(c.origin, c.direction, hit, Physics::Infinity, Physics::DefaultRaycastLayers,
+                                     QueryTriggerInteraction::Ignore))
+            << c.what;
+        EXPECT_EQ(NameOf(hit), c.expected) << c.what;
+        EXPECT_NEAR(hit.textureCoord.x, c.uv.x, 1e-3) << c.what;
+        EXPECT_NEAR(hit.textureCoord.y, c.uv.y, 1e-3) << c.what;
+    }
+}
+
+TEST_F(Raycasts, QueriesSeeTransformsMovedSinceTheLastStep) {
+    World::FindByPath("Ball")->transform()->SetPosition({0, 0, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(NameOf(hit), "Ball");
+    EXPECT_NEAR(hit.distance, 0.5f, 1e-3);
+    World::FindByPath("Ball")->GetComponent<SphereCollider>()->SetEnabled(false);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(NameOf(hit), "Pane");
+    World::FindByPath("Pane")->SetActive(false);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(NameOf(hit), "Wall");
+}
+
+TEST_F(Raycasts, HitReportsTheRigidBodyOfAChildCollider) {
+    GameObject* cart = GameObject::Create("Cart");
+    cart->transform()->SetPosition({0, 0, 1});
+    auto* rb = cart->AddComponent<Rigidbody>();
+    rb->isKinematic = true;
+    GameObject* handle = GameObject::Create("Handle", cart->transform());
+    handle->AddComponent<BoxCollider>()->size = {1, 1, 0.2f};
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(NameOf(hit), "Handle");
+    EXPECT_EQ(hit.rigidbody.get(), rb);
+    EXPECT_EQ(hit.transform(), cart->transform());
+    EXPECT_NEAR(hit.distance, 0.9f, 1e-3);
+}
+
+TEST_F(Raycasts, SphereCastsAndOverlaps) {
+    RaycastHit hit;
+    // A sphere of radius 0.5 swept along x = 0.8 grazes the ball (radius 0.5) at x 0.8 - 0.5.
+    ASSERT_TRUE(Physics::SphereCast({0.8f, 0, 0}, 0.5f, {0, 0, 1}, hit, Physics::Infinity,
+                                    Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(NameOf(hit), "Ball");
+    EXPECT_NEAR(hit.distance, 4 - std::sqrt(1.0f - 0.8f * 0.8f), 2e-2);
+    EXPECT_NEAR(hit.point.x, 0.4f, 2e-2);
+    // A sweep that starts inside the ball does not report it; the all-hits form does, at 0.
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 4}, 0.2f, {0, 0, 1}, hit, Physics::Infinity,
+                                    Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(NameOf(hit), "Wall");
+    const auto all = Physics::SphereCastAll({0, 0, 4}, 0.2f, {0, 0, 1}, Physics::Infinity,
+                                            Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore);
+    ASSERT_THAT(Names(all), ElementsAre("Ball", "Wall"));
+    EXPECT_EQ(all[0].distance, 0);
+    EXPECT_EQ(all[0].normal, glm::vec3(0, 0, -1));
+
+    std::vector<std::string> touching;
+    for (Collider* c : Physics::OverlapSphere({0, 0, 2.9f}, 0.85f)) touching.push_back(c->gameObject()->name());
+    EXPECT_THAT(touching, ElementsAre("Pane", "Ball"));
+    touching.clear();
+    for (Collider* c : Physics::OverlapSphere({0, 0, 2.9f}, 0.85f, Physics::AllLayers, QueryTriggerInteraction::Ignore))
+        touching.push_back(c->gameObject()->name());
+    EXPECT_THAT(touching, ElementsAre("Ball"));
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 3}, 0.3f).empty());
+}
+
+}  // namespace
+}  // namespace wm::test
