@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/DesktopControls.h"
+#include "app/WindowLifecycle.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
@@ -49,7 +50,6 @@ public:
 
 private:
     void PollEvents();
-    void OnWindowEvent(const SDL_WindowEvent& e);
     void DrawFrame(float delta);
     int Finish(int status);
 
@@ -58,8 +58,8 @@ private:
     SceneRenderer scene_;
     Overlay overlay_;
     DesktopControls controls_;
+    WindowLifecycle lifecycle_;
     bool closed_ = false;
-    bool paused_ = false;
 };
 
 int WindowLoop::Run() {
@@ -99,21 +99,11 @@ void WindowLoop::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) closed_ = true;
-        if (e.type == SDL_WINDOWEVENT && e.window.windowID == window_.id()) OnWindowEvent(e.window);
+        if (e.type == SDL_WINDOWEVENT && e.window.windowID == window_.id()) lifecycle_.Handle(e.window);
         controls_.Handle(e, window_.width(), window_.height());
     }
     if (static_cast<bool>(SDL_GetRelativeMouseMode()) != controls_.mouseCaptured())
         SDL_SetRelativeMouseMode(controls_.mouseCaptured() ? SDL_TRUE : SDL_FALSE);
-}
-
-void WindowLoop::OnWindowEvent(const SDL_WindowEvent& e) {
-    // Leaving the window is the phone's going to the background; coming back resumes.
-    const bool lost = e.event == SDL_WINDOWEVENT_FOCUS_LOST || e.event == SDL_WINDOWEVENT_MINIMIZED;
-    const bool gained = e.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.event == SDL_WINDOWEVENT_RESTORED;
-    if ((lost && !paused_) || (gained && paused_)) {
-        paused_ = lost;
-        Runtime::ApplicationPause(paused_);
-    }
 }
 
 void WindowLoop::DrawFrame(float delta) {
