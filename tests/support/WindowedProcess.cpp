@@ -66,7 +66,7 @@ WindowedRun RunWindowed(const std::string& args) {
 }
 
 WindowedRun RunWithoutDisplay(const std::string& args) {
-    return Run("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11,wayland ", args);
+    return Run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ", args);
 }
 
 }  // namespace wm::test

@@ -1,11 +1,26 @@
 #include "engine/render/gl/GameWindow.h"
 
+#include <cstdlib>
+
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
 namespace wm {
 
+namespace {
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+}  // namespace
+
 std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std::string& error) {
+    // Without a display SDL may still find a framebuffer or an off-screen driver, on which
+    // there is nobody to play and no desktop OpenGL to load.
+    if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER")) {
+        error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;
