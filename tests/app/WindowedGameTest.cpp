@@ -122,5 +122,23 @@ TEST(WindowedGameWithoutDisplay, SaysHowToRunHeadlessOrInAVirtualDisplayAndFails
     EXPECT_NE(run.stderrText.find("xvfb-run"), std::string::npos) << run.stderrText;
 }
 
+TEST(WindowFlags, BadValuesStopTheGameWithAClearError) {
+    struct Case {
+        const char* args;
+        const char* flag;
+    };
+    const Case cases[] = {
+        {"--window 0x720", "--window"},
+        {"--window wide", "--window"},
+        {"--after -1", "--after"},
+        {"--bench-frames 0", "--bench-frames"},
+    };
+    for (const Case& c : cases) {
+        const WindowedRun run = RunWithoutDisplay(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.args;
+        EXPECT_NE(run.stderrText.find(c.flag), std::string::npos) << c.args << ": " << run.stderrText;
+    }
+}
+
 }  // namespace
 }  // namespace wm::test

@@ -17,7 +17,7 @@ namespace wm {
 
 namespace {
 constexpr float kFontPixels = 18;   // labels and the ad's countdown
-constexpr float kAtlasPixels = 40;  // glyphs are baked this large so that big UI text stays sharp
+constexpr float kAtlasPixels = 64;  // glyphs are baked this large so that big UI text stays sharp
 constexpr float kLabelLift = 0.15f;  // metres above the top of the object
 }  // namespace
 
