@@ -60,7 +60,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         wm::Runtime::Boot(*first);
-        return wm::HeadlessRunner::Run(*options);
+        const int status = wm::HeadlessRunner::Run(*options);
+        wm::Runtime::ResetAll();  // everything the run still holds goes before the process does
+        return status;
     } catch (const wm::SceneFileError& e) {
         std::cerr << "wendmoor: " << e.what() << "\n";
         return 2;
