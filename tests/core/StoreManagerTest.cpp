@@ -30,6 +30,9 @@ protected:
         store->bar = wm::GameObject::Create("Fill", store->barMain->transform())->AddComponent<wm::Image>();
         store->block_panel = child("BlockPanel");
         store->block_panel2 = child("BlockPanel2");
+        store->screan_fade = child("Fade");
+        store->screan_fade->AddComponent<wm::Image>();
+        store->loadingPanel2 = child("LoadingPanel2");
         store->level_plans = {{1, {0, 1}}, {3, {7, 203}}};
         store->bonusLevels = {{0, "Bonus 1", -1, "BonusLevel_1"}};
         Frames(1);
@@ -78,6 +81,21 @@ TEST_F(GameManager, LoadingBarCompletionRunsOnceForTheLatestBarUnlessHidden) {
     store->HideLoadingPanel();
     Frames(300);
     EXPECT_EQ(hidden, 0);
+}
+
+TEST_F(GameManager, FadeCallsBackInItsMiddleThenHidesAtItsEnd) {
+    std::vector<std::string> seen;
+    store->ShowLoadingPanel2();
+    store->ShowFading([&] {
+        seen.push_back(store->loadingPanel2->activeSelf() ? "middle, panel up" : "middle, panel down");
+    });
+    EXPECT_TRUE(store->screan_fade->activeSelf());
+    Frames(30);
+    EXPECT_EQ(seen, std::vector<std::string>{"middle, panel down"});
+    EXPECT_TRUE(store->screan_fade->activeSelf());
+    Frames(30);
+    EXPECT_FALSE(store->screan_fade->activeSelf());
+    EXPECT_EQ(seen.size(), 1u);
 }
 
 TEST_F(GameManager, SpeedButtonCyclesOneThreeFiveSeven) {
