@@ -2,6 +2,9 @@
 JOBS ?= $(shell nproc)
 GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache")
+# ccache hits across checkouts of the project: paths inside it are hashed relative to it.
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
 CONFIGURE = cmake -S . $(GEN) $(LAUNCHER) -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
 .PHONY: deps build build-asan run test bench clean

@@ -57,7 +57,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         wm::Runtime::Boot(*first);
-        return options->headless ? wm::HeadlessRunner::Run(*options) : wm::WindowedRunner::Run(*options);
+        const int status = options->headless ? wm::HeadlessRunner::Run(*options) : wm::WindowedRunner::Run(*options);
+        wm::Runtime::ResetAll();  // everything the run still holds goes before the process does
+        return status;
     } catch (const wm::SceneFileError& e) {
         std::cerr << "wendmoor: " << e.what() << "\n";
         return 2;

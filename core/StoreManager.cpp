@@ -8,6 +8,12 @@ void StoreManager::BindMethods(wm::MethodTable& t) {
     t.Add("OnErrorAlertOK", &StoreManager::OnErrorAlertOK);
     t.Add("ShowNoInternetPopup", &StoreManager::ShowNoInternetPopup);
     t.Add("OnSpeedIncrease", &StoreManager::OnSpeedIncrease);
+    t.Add("OnFadingMiddle", &StoreManager::OnFadingMiddle);
+    t.Add("OnFadingEnd", &StoreManager::OnFadingEnd);
+    t.AddRaw("PlayClickSound", [](wm::Component* c, const wm::Arg&) {
+        static_cast<StoreManager*>(c)->PlayClickSound();
+        return true;
+    });
     t.Add("HideLoadingPanel", &StoreManager::HideLoadingPanel);
     t.Add("PlayNextStoryLevel", &StoreManager::PlayNextStoryLevel);
     t.Add("SwitchBonusScene", &StoreManager::SwitchBonusScene);
@@ -35,8 +41,13 @@ void StoreManager::visit(wm::FieldVisitor& v) {
     v.field("canvas_loading", canvas_loading);
     v.field("barMain", barMain);
     v.field("bar", bar);
+    v.field("screan_fade", screan_fade);
     v.field("alert_dialog", alert_dialog);
+    v.field("lc_sound", lc_sound);
+    v.field("click_sound", click_sound);
+    v.field("screan_fade2", screan_fade2);
     v.field("loadingPanel2", loadingPanel2);
     v.field("bonusLevels", bonusLevels);
     v.field("eventsPanle", eventsPanle);
+    v.field("cribSound", cribSound);
 }

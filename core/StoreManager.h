@@ -10,6 +10,7 @@
 #include "core/BonusLevel.h"
 #include "core/LevelN.h"
 #include "core/Singleton.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -27,14 +28,20 @@ public:
     wm::Ref<wm::Text> barProgressTxt;
     wm::Ref<wm::GameObject> canvas_loading, barMain;
     wm::Ref<wm::Image> bar;
+    wm::Ref<wm::GameObject> screan_fade;
     wm::Ref<wm::GameObject> alert_dialog;
+    std::function<void()> onFadeM;
+    std::shared_ptr<const wm::AudioClip> lc_sound, click_sound;
     std::function<void()> onCloseAlert;
+    wm::Ref<wm::GameObject> screan_fade2;
     wm::Ref<wm::GameObject> loadingPanel2;
     std::vector<BonusLevel> bonusLevels;
     wm::Ref<wm::GameObject> eventsPanle;
+    wm::Ref<wm::AudioSource> audio_source;
     float currentTimeSpeed = 1;
     std::string default_title = "Network Error";
     std::string default_msg = "Please enable your network and retry!";
+    std::shared_ptr<const wm::AudioClip> cribSound;
 
     // Lifetime and start.
     void Start() override;
@@ -54,7 +61,22 @@ public:
     void ShowNoInternetPopup();
     void DisableInteraction(bool val);
     void EnableInteraction();
+    void ShowFading(std::function<void()> onFadeMiddle);
+    void OnFadingMiddle();
+    void OnFadingEnd();
+    void ShowFading2(float aSpeed);
+
+    // Sounds, only while the sound setting is on.
+    void PlayOneShot(std::shared_ptr<const wm::AudioClip> clip, float volume);
+    void PlayClickSound(std::shared_ptr<const wm::AudioClip> click_sound_1, float volume);
+    void PlayClickSound();
+    void PlayCribPlacementSound();
+
+    // Buttons and debugging.
     void OnSpeedIncrease();
+    bool IsTouchOverUI() const;
+    void checkleftright(wm::GameObject* playerController) const;
+    void AinmateView(wm::GameObject* view);
 
     // Story plans and bonus levels.
     void SwitchBonusScene();
@@ -75,6 +97,7 @@ public:
 private:
     wm::Coroutine LoadingBar(float seconds, std::function<void()> onLoadingDone);
     wm::Coroutine NamedSwap(std::string sceneToUnload, std::string sceneToLoad);
+    wm::Coroutine ScaleBounce(wm::Ref<wm::GameObject> view);
     void OnLoadingBarEnd(const std::function<void()>& onLoadingDone);
     void OnSceneUnloaded(wm::Scene scene);
 

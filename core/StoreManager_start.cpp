@@ -22,6 +22,8 @@ void StoreManager::Start() {
     sceneUnloadedSubscription =
         wm::SceneManager::sceneUnloaded.Subscribe([this](wm::Scene scene) { OnSceneUnloaded(scene); }, this);
     wm::DontDestroyOnLoad(gameObject());
+    audio_source = GetComponent<wm::AudioSource>();
+    if (audio_source) audio_source->ignoreListenerPause = true;
     VariableConstants::TOTAL_KEYS = wm::PlayerPrefs::GetInt(VariableConstants::BONUS_KEYS_PREFS, 0);
     EnableInteraction();
     wm::Ref<StoreManager> self(this);

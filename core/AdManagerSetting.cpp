@@ -1,0 +1,3 @@
+#include "core/AdManagerSetting.h"
+
+WM_REGISTER_COMPONENT(AdManagerSetting)
