@@ -35,6 +35,9 @@ public:
     float currentTimeSpeed = 1;
     std::string default_title = "Network Error";
     std::string default_msg = "Please enable your network and retry!";
+    wm::Ref<wm::GameObject> level_complete_panel;
+    wm::Ref<wm::Transform> btn_get_200_coins, coinsAnimStatPoint;
+    static inline bool is_showing_coins_ad = false;
 
     // Lifetime and start.
     void Start() override;
@@ -55,6 +58,28 @@ public:
     void DisableInteraction(bool val);
     void EnableInteraction();
     void OnSpeedIncrease();
+
+    // Level-complete hand-over and currency effects.
+    using Call = std::function<void()>;
+    void InitCompleteParticles();
+    void DestroyCompleteParticles();
+    void ShowCompleteDialog(int level_id, float lt, Call onStart, Call onBtn2x, Call onBtnNoThanks, Call onBtnNxt,
+                            Call onbtnClaimed);
+    void Testt();
+    void ShowAdOrRate(Call onAdClose);
+    void ShowNoThanksAd(Call onAdClose) { ShowAdOrRate(std::move(onAdClose)); }
+    void ShowAdmobIneterstitial(Call onAdClose);
+    // Takes exactly `ammount` coins (type 0) or keys and grants the purchase (`onComplete`)
+    // in the same step; the icons that fly to `targetPosition` are only the picture.
+    void SubtractMoney(int type, int ammount, wm::Transform* targetPosition, float interval, int index,
+                       Call onComplete);
+    void PlayCoinsGetAnim();
+    void PlayKeysGetAnimAd();
+    void PlayCoinsGetAnims();
+    void StartCoinsGetAnim(int coinsAmmount);
+    void StartKeysGetAnim(int keysAmount);
+    void UpDatePlayerCoinsAmount(int money);
+    void UpDatePlayerKeysAmount(int money);
 
     // Story plans and bonus levels.
     void SwitchBonusScene();
@@ -81,4 +106,5 @@ private:
     wm::CoroutineId progressRoutine = 0;
     wm::CoroutineId swapRoutine = 0;
     int sceneUnloadedSubscription = 0;
+    wm::CoroutineId coinSpend = 0, keySpend = 0;
 };

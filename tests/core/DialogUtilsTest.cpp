@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "core/DialogUtils.h"
+#include "frontend/TaskListManager.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using CT = DialogUtils::CallbackType;
+using DT = DialogTypes::Dialog_Type;
+
+class DialogHub : public wm::test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        hub = wm::GameObject::Create("hub")->AddComponent<DialogUtils>();
+        for (auto* field : {&hub->MsgCanvas, &hub->gameOverPanel, &hub->mgsDialog, &hub->MsgCompleteDialog,
+                            &hub->chating_dialog, &hub->ratingDialog, &hub->networkDialog, &hub->unlock_level_dialog,
+                            &hub->PauseMenu, &hub->timesUpDialog, &hub->loadingDialog})
+            *field = wm::GameObject::Create("dialog");
+        DialogUtils::OnCallback.Subscribe([this](CT type) { raised.push_back(type); });
+        DialogUtils::ClickSound.Subscribe([this] { ++clicks; });
+    }
+    DialogUtils* hub = nullptr;
+    std::vector<CT> raised;
+    int clicks = 0;
+};
+
+TEST_F(DialogHub, EachButtonRaisesItsOneCallbackType) {
+    struct Case {
+        void (DialogUtils::*press)();
+        std::vector<CT> expected;
+    };
+    const Case cases[] = {
+        {&DialogUtils::OnMsgPositiveBtnClick, {CT::Type_Positive_B_Click}},
+        {&DialogUtils::SetLevelCompleteMsg, {CT::Type_Level_Complete}},
+        {&DialogUtils::onCompleteHome, {CT::Type_Complete_B_Home}},
+        {&DialogUtils::OnHintDialogYes, {CT::Type_Hint_Dialog_B_Yes}},
+        {&DialogUtils::OnChatingDialogClose, {CT::Type_Close_Chating}},
+        {&DialogUtils::OnButtonUnlockLevelYes, {CT::Type_Unlock_B_Yes}},
+        {&DialogUtils::OnButtonUnlockLevelNo, {}},
+        {&DialogUtils::OnButtonResume, {CT::Type_B_Resume}},
+        {&DialogUtils::OnButtonExit, {CT::Type_B_Exit}},
+        {&DialogUtils::OnOpenRating, {CT::Type_Rating}},
+        {&DialogUtils::OnClosehint_dialog, {CT::Type_Close_B_Hint}},
+        {&DialogUtils::OnCloseRatingDialog, {CT::Type_Close_B_Rating}},
+        {&DialogUtils::OnNetworkDialogClosed, {CT::Type_Close_B_Network}},
+        {&DialogUtils::OnCloseMoreTimeDialog, {CT::Type_Close_B_Moretime_Dialog}},
+        {&DialogUtils::HideLoadingDialog, {CT::Type_Hide_Loading_Dialog}},
+        {&DialogUtils::OnRetryLoadingFailed, {CT::Type_Hide_Loading_Dialog, CT::Type_Retry_Loading_Ad}},
+        {&DialogUtils::OnRetryDialogYes, {CT::Type_Retry_Ad_B_Yes}},
+        {&DialogUtils::OnRetryDialogNo, {CT::Type_Retry_Ad_B_No}},
+        {&DialogUtils::OnMoreTimeClickYes, {CT::Type_More_Time_B_Yes}},
+        {&DialogUtils::OnMoreTimeClickNo, {CT::Type_More_Time_B_No}},
+        {&DialogUtils::GiveMoreTime, {CT::Type_Give_Moretime}},
+        {&DialogUtils::OnButtonPause, {CT::Type_B_Pasue}},
+    };
+    for (const auto& c : cases) {
+        raised.clear();
+        (hub->*c.press)();
+        EXPECT_EQ(raised, c.expected) << "row " << (&c - cases);
+    }
+    raised.clear();
+    hub->ShowErrorDialog("Complete Task", "Wash the plate");
+    EXPECT_EQ(raised, std::vector<CT>{CT::Type_On_Error});
+    EXPECT_TRUE(hub->mgsDialog->activeSelf());
+}
+
+TEST_F(DialogHub, SetMessageRaisesAndTicksTheNextTaskUnlessTheControllerSaidNot) {
+    auto* tasks = wm::GameObject::Create("tasks")->AddComponent<TaskListManager>();
+    struct Case {
+        int id;
+        bool clearFirst;
+        int ticks;
+    };
+    const Case cases[] = {{0, false, 0}, {4, false, 1}, {4, true, 0}, {1, false, 1}};
+    for (const auto& c : cases) {
+        raised.clear();
+        tasks->cursor = 0;
+        if (c.clearFirst) DialogUtils::checkTaskItem = false;
+        DialogUtils::SetMessage(c.id);
+        EXPECT_EQ(raised, std::vector<CT>{CT::Type_Set_Message}) << c.id;
+        EXPECT_EQ(DialogUtils::Msg_Id, c.id);
+        EXPECT_EQ(tasks->cursor, c.ticks) << c.id << " cleared " << c.clearFirst;
+        EXPECT_TRUE(DialogUtils::checkTaskItem);
+    }
+}
+
+TEST_F(DialogHub, ChatKeepsTheCanvasHiddenAndOtherDialogsShowIt) {
+    hub->ShowDialog(DT::CHATING_D, false);
+    EXPECT_FALSE(hub->MsgCanvas->activeSelf());
+    EXPECT_TRUE(hub->chating_dialog->activeSelf());
+    hub->ShowDialog(DT::PAUSE_D, true);
+    EXPECT_TRUE(hub->MsgCanvas->activeSelf());
+    EXPECT_FALSE(hub->PauseMenu->activeSelf());
+}
+
+TEST_F(DialogHub, GameOverIsClearedWhenItsPanelClosesOrALevelIsSetUp) {
+    const std::vector<std::function<void()>> closers = {
+        [&] { hub->HideAllDialogs(true); },
+        [&] { hub->onCompleteHome(); },
+        [&] { hub->OnButtonExit(); },
+        [] { DialogUtils::OnLevelSetUp(); },
+    };
+    for (const auto& close : closers) {
+        hub->ShowDialog(DT::GAME_OVER_D, true);
+        ASSERT_TRUE(DialogUtils::isGameOvered);
+        close();
+        EXPECT_FALSE(DialogUtils::isGameOvered) << "closer " << (&close - closers.data());
+    }
+    // While a game over is up, closing the network notice keeps the canvas.
+    hub->ShowDialog(DT::GAME_OVER_D, true);
+    hub->OnNetworkDialogClosed();
+    EXPECT_TRUE(hub->MsgCanvas->activeSelf());
+}
+
+TEST_F(DialogHub, ClickButtonsPlayTheClickAndTheChatCloseDoesNot) {
+    hub->OnButtonResume();
+    EXPECT_EQ(clicks, 1);
+    hub->OnChatingDialogClose();
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
