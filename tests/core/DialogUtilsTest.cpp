@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/DialogUtils.h"
+#include "engine/net/Reachability.h"
 #include "frontend/TaskListManager.h"
 #include "support/EngineFixture.h"
 
@@ -67,6 +68,28 @@ TEST_F(DialogHub, EachButtonRaisesItsOneCallbackType) {
     hub->ShowErrorDialog("Complete Task", "Wash the plate");
     EXPECT_EQ(raised, std::vector<CT>{CT::Type_On_Error});
     EXPECT_TRUE(hub->mgsDialog->activeSelf());
+}
+
+TEST_F(DialogHub, NextAndRetryRaiseOnlyOnlineAndOfflineShowTheNetworkNotice) {
+    struct Case {
+        void (DialogUtils::*press)();
+        bool online;
+        std::vector<CT> expected;
+    };
+    const Case cases[] = {
+        {&DialogUtils::OnCompleteNext, true, {CT::Type_Complete_B_Next}},
+        {&DialogUtils::onCompleteRetry, true, {CT::Type_Complete_B_Retry}},
+        {&DialogUtils::OnCompleteNext, false, {}},
+        {&DialogUtils::onCompleteRetry, false, {}},
+    };
+    for (const auto& c : cases) {
+        wm::Reachability::SetDeviceOnline(c.online);
+        raised.clear();
+        hub->networkDialog->SetActive(false);
+        (hub->*c.press)();
+        EXPECT_EQ(raised, c.expected) << "row " << (&c - cases);
+        EXPECT_EQ(hub->networkDialog->activeSelf(), !c.online) << "row " << (&c - cases);
+    }
 }
 
 TEST_F(DialogHub, SetMessageRaisesAndTicksTheNextTaskUnlessTheControllerSaidNot) {

@@ -156,4 +156,34 @@ TEST_F(Wallets, AdRewardsPayNothingWhenNoAdIsShown) {
     EXPECT_EQ(SavedKeys(), 1);
 }
 
+TEST_F(Wallets, RunsByIndexPayTheirIconsAndFoldTheirLayout) {
+    Build(50, 7, 4);
+    coins->coin_layouts = {wm::GameObject::Create("layout0")};
+    coins->SetupManagerSettings(2, true, true, true);
+    coins->OnCoinsCollected(0);  // (2 + 1) x 10 icons of 2
+    EXPECT_EQ(SavedCoins(), 67);
+    keys->coin_layouts = {wm::GameObject::Create("keyLayout0")};
+    keys->modMultiplier = 10;
+    keys->SetupManagerSettings(3, true, true, true);
+    keys->OnCoinsCollected(0);  // (3 + 1) x 10 icons of 3
+    EXPECT_EQ(SavedKeys(), 124);
+    EXPECT_EQ(SavedCoins(), 67);
+    FlyAll();
+    EXPECT_EQ(coins->Coins(), 67);
+    EXPECT_EQ(keys->Keys(), 124);
+    EXPECT_FALSE(coins->coin_layouts[0]->activeSelf());
+    EXPECT_FALSE(keys->coin_layouts[0]->activeSelf());
+}
+
+TEST_F(Wallets, ABadgeClaimPaysEveryRequestedIconEvenFromASmallPool) {
+    Build(15, 40, 0);
+    coins->SetupManagerSettings(5, true, true, true);
+    bool done = false;
+    coins->AddCoinsNew(coins->coin_collect_positions[0].get(), 20, {}, item, nullptr, [&] { done = true; });
+    EXPECT_EQ(SavedCoins(), 140);
+    FlyAll();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(coins->Coins(), 140);
+}
+
 }  // namespace
