@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/MyUtils.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -60,6 +61,8 @@ void CoinsManager::visit(wm::FieldVisitor& v) {
     v.field("coin_collect_positions", coin_collect_positions);
     v.field("coin_btns", coin_btns);
     v.field("level_complete_buttons", level_complete_buttons);
+    v.field("sound_source", sound_source);
+    v.field("clip", clip);
 }
 
 void CoinsManager::SetCoins(int value) {
@@ -124,6 +127,9 @@ void CoinsManager::AddCoins(glm::vec3 start, int amount, int target_id) {
     const int icons = std::min(amount, pool.size());
     auto landings = std::make_shared<int>(0);
     wm::Ref<CoinsManager> self(this);
+    auto* parent = coinUIText ? coinUIText->transform()->parent() : nullptr;
+    const wm::Ref<wm::Transform> pulse(parent && parent->childCount() > 2 ? parent->GetChild(2) : nullptr);
+    const glm::vec3 scale = pulse ? pulse->localScale() : glm::vec3(0);
     int launched = 0;
     for (int i = 0; i < icons; ++i) {
         wm::GameObject* icon = pool.Take(start);
@@ -131,9 +137,13 @@ void CoinsManager::AddCoins(glm::vec3 start, int amount, int target_id) {
         ++launched;
         const glm::vec3 scatter = start + glm::vec3(wm::Random::Range(-spread, spread), wm::Random::Range(-spread, spread), 0);
         pool.ScatterAndFly(icon, scatter, targetPosition, wm::Random::Range(minAnimDuration, maxAnimDuration), 0.6f,
-                           easeType, [self, run, per, landings] {
+                           easeType, [self, run, per, landings, pulse, scale] {
                                if (!self) return;
-                               if ((*landings)++ % 2 == 1) self->SetCoins(run->Step(per));
+                               if ((*landings)++ % 2 == 1) {
+                                   if (self->sound_source && self->clip) self->sound_source->PlayOneShot(self->clip, 0.75f);
+                                   if (pulse) MyUtils::PlaySpringEffectAnim(*pulse, scale);
+                                   self->SetCoins(run->Step(per));
+                               }
                                if (!self->pool.AllIdle()) return;
                                self->SetCoins(run->to);
                                self->EndOfPayout();

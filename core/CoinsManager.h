@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/IconFlight.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/ui/Text.h"
 
@@ -31,6 +32,8 @@ public:
     glm::vec3 targetPosition{0}, offset{0};
     std::vector<wm::Ref<wm::Transform>> coin_collect_positions;
     wm::Ref<wm::GameObject> coin_btns, level_complete_buttons;
+    wm::Ref<wm::AudioSource> sound_source;
+    std::shared_ptr<const wm::AudioClip> clip;
     Call onAnimCompleteEvent;
     wm::Ref<wm::GameObject> current_coins_layout;
     IconFlight pool;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/MyUtils.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Random.h"
@@ -41,6 +42,22 @@ void CoinsManagerCV::visit(wm::FieldVisitor& v) {
     v.field("coin_collect_positions", coin_collect_positions);
     v.field("coin_layouts", coin_layouts);
     v.field("coins_alert_panel", coins_alert_panel);
+    v.field("audioSource", audioSource);
+    v.field("clip", clip);
+    v.field("coins_subtract", coins_subtract);
+    v.field("unlock_item", unlock_item);
+}
+
+void CoinsManagerCV::Feedback(const std::shared_ptr<const wm::AudioClip>& sound, float volume,
+                              const wm::Ref<wm::Transform>& pulse, glm::vec3 scale) {
+    if (audioSource && sound) audioSource->PlayOneShot(sound, volume);
+    if (pulse) MyUtils::PlaySpringEffectAnim(*pulse, scale);
+}
+
+// The rect beside the balance display that pulses in runs by index.
+wm::Transform* CoinsManagerCV::CounterPulse() const {
+    auto* parent = coinUIText ? coinUIText->transform()->parent() : nullptr;
+    return parent && parent->childCount() > 1 ? parent->GetChild(1) : nullptr;
 }
 
 void CoinsManagerCV::Reset() {
@@ -55,6 +72,10 @@ void CoinsManagerCV::SetCoins(int value) {
 }
 
 void CoinsManagerCV::Start() {
+    if (audioSource) {
+        audioSource->mute = VariableConstants::GetSoundValue() != 1;
+        audioSource->ignoreListenerPause = true;
+    }
     if (!targets.empty()) targetPosition = PositionOf(targets[0]) + offset;
     pool.Prepare(animatedCoinPrefab.get(), transform(), maxCoins, false);
 }
@@ -104,16 +125,21 @@ void CoinsManagerCV::AddCoins(wm::Transform* collectedCoinPosition, int amount, 
     Settle(run.to);
     if (generalRun) StopCoroutine(generalRun);
     const glm::vec3 start = collectedCoinPosition ? collectedCoinPosition->position() : glm::vec3(0);
-    generalRun = StartCoroutine(GeneralRun(start, amount, run, std::move(onStart), [onComplete] {
+    auto* parent = target->parent();
+    wm::Ref<wm::Transform> pulse(parent && parent->childCount() > 1 ? parent->GetChild(1) : nullptr);
+    generalRun = StartCoroutine(GeneralRun(start, amount, run, pulse, std::move(onStart), [onComplete] {
         wm::PlayerPrefs::SetInt(VariableConstants::PLAYER_COINS, VariableConstants::total_user_coins);
         VariableConstants::onCurrencyChanged.Raise(0);
         if (onComplete) onComplete();
     }));
 }
 
-wm::Coroutine CoinsManagerCV::GeneralRun(glm::vec3 start, int amount, IconRun run, Call onStart, Call onEnd) {
+wm::Coroutine CoinsManagerCV::GeneralRun(glm::vec3 start, int amount, IconRun run, wm::Ref<wm::Transform> pulse,
+                                         Call onStart, Call onEnd) {
     if (auto* manager = StoreManager::Instance()) manager->DisableInteraction(true);
     auto state = std::make_shared<IconRun>(run);
+    auto v = std::make_shared<int>(0);
+    const glm::vec3 scale = pulse ? pulse->localScale() : glm::vec3(0);
     const int per = coins_multiplier;
     const bool adding = is_adding_coins, atStart = enable_start, atLanding = enable_complete;
     wm::Ref<CoinsManagerCV> self(this);
@@ -121,14 +147,20 @@ wm::Coroutine CoinsManagerCV::GeneralRun(glm::vec3 start, int amount, IconRun ru
         co_await wm::WaitForSeconds{0.04f};
         wm::GameObject* icon = pool.Take(start + Scatter(spread));
         if (!icon) continue;
-        auto started = [self, state, per, adding, atStart, onStart] {
+        auto started = [self, state, per, adding, atStart, onStart, v, pulse, scale] {
             if (!self) return;
-            if (atStart && !adding) self->SetCoins(state->Step(-per));
+            if (atStart && !adding) {
+                self->SetCoins(state->Step(-per));
+                if (*v % 2 == 0) self->Feedback(self->clip, 0.8f, pulse, scale);
+                ++*v;
+            }
             if (onStart) onStart();
         };
-        auto landed = [self, state, per, adding, atLanding, onEnd] {
+        auto landed = [self, state, per, adding, atLanding, onEnd, v, pulse, scale] {
             if (!self || !atLanding) return;
             if (adding) self->SetCoins(state->Step(per));
+            if (*v % 3 == 0) self->Feedback(self->clip, 0.8f, pulse, scale);
+            ++*v;
             if (!self->pool.AllIdle()) return;
             self->SetCoins(state->to);
             self->EndOfRun();
@@ -166,7 +198,7 @@ void CoinsManagerCV::RunByIndex(int val, int icons, int targetIndex) {
     if (generalRun) StopCoroutine(generalRun);
     wm::Ref<CoinsManagerCV> self(this);
     const int chapter = current_chapter;
-    generalRun = StartCoroutine(GeneralRun(start, icons, run, nullptr, [self, chapter] {
+    generalRun = StartCoroutine(GeneralRun(start, icons, run, CounterPulse(), nullptr, [self, chapter] {
         if (!self) return;
         if (chapter < 0 || chapter >= static_cast<int>(self->coin_layouts.size()) || !self->coin_layouts[chapter]) {
             VariableConstants::onCurrencyChanged.Raise(0);
@@ -202,9 +234,11 @@ void CoinsManagerCV::AddCoinsNew(wm::Transform* collectedCoinPosition, int amoun
         if (!icon) continue;
         pool.ScatterAndFly(icon, start + Scatter(spread2), targetPosition,
                            wm::Random::Range(minAnimDuration, maxAnimDuration), 0.6f + 0.01f * i, easeType,
-                           [self, state, per, landings, onCompleteAnimation] {
+                           [self, state, per, landings, onCompleteAnimation, pulse = wm::Ref<wm::Transform>(targetPos),
+                            scale = targetPos ? targetPos->localScale() : glm::vec3(0)] {
                                if (!self) return;
                                if ((*landings)++ % 2 == 1) {
+                                   self->Feedback(self->clip, 0.75f, pulse, scale);
                                    self->SetCoins(state->Step(per));
                                    VariableConstants::onCurrencyChanged.Raise(0);
                                }
@@ -230,6 +264,7 @@ wm::Coroutine CoinsManagerCV::SubtractCoins(glm::vec3 start, wm::Ref<wm::Transfo
     auto state = std::make_shared<IconRun>(IconRun{Coins(), std::max(Coins() - charge, 0), Coins()});
     VariableConstants::UpdateCoins(state->to);
     auto v = std::make_shared<int>(0);
+    const glm::vec3 scale = target ? target->localScale() : glm::vec3(0);
     wm::Ref<CoinsManagerCV> self(this);
     for (int i = 0; i < amount; ++i) {
         co_await wm::WaitForSeconds{interval};
@@ -237,18 +272,20 @@ wm::Coroutine CoinsManagerCV::SubtractCoins(glm::vec3 start, wm::Ref<wm::Transfo
         if (runSpread != 0) from += Scatter(runSpread);
         wm::GameObject* icon = pool.Take(from);
         if (!icon) continue;
-        auto started = [self, state, per, atStart, v, onStartUpdate] {
+        auto started = [self, state, per, atStart, v, onStartUpdate, target, scale] {
             if (!self) return;
             if (atStart) {
                 self->SetCoins(state->Step(-per));
+                if (*v % 2 == 0) self->Feedback(self->coins_subtract, 0.8f, target, scale);
                 ++*v;
             }
             if (onStartUpdate) onStartUpdate(*v);
         };
-        auto landed = [self, state, per, atLanding, v, onCompleteUpdate, onComplete] {
+        auto landed = [self, state, per, atLanding, v, onCompleteUpdate, onComplete, target, scale] {
             if (!self) return;
             if (atLanding) {
                 self->SetCoins(state->Step(-per));
+                if (*v % 3 == 0) self->Feedback(self->coins_subtract, 0.8f, target, scale);
                 ++*v;
                 if (self->pool.AllIdle()) {
                     self->SetCoins(state->to);

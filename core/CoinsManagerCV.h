@@ -11,6 +11,7 @@
 #include "core/CoinParams.h"
 #include "core/IconFlight.h"
 #include "core/Singleton.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 
 class CoinsManagerCV : public Singleton<CoinsManagerCV> {
@@ -37,6 +38,8 @@ public:
     static inline bool is_adding_coins = true;
     static inline int current_chapter = 0;
     wm::Ref<wm::GameObject> coins_alert_panel;
+    wm::Ref<wm::AudioSource> audioSource;
+    std::shared_ptr<const wm::AudioClip> clip, coins_subtract, unlock_item;
     IconFlight pool;
 
     int Coins() const { return _c; }
@@ -67,7 +70,12 @@ public:
     static void Reset();
 
 private:
-    wm::Coroutine GeneralRun(glm::vec3 start, int amount, IconRun run, Call onStart, Call onEnd);
+    wm::Coroutine GeneralRun(glm::vec3 start, int amount, IconRun run, wm::Ref<wm::Transform> pulse, Call onStart,
+                             Call onEnd);
+    // The clip at `volume` and a spring pulse of `pulse` back to `scale`.
+    void Feedback(const std::shared_ptr<const wm::AudioClip>& sound, float volume, const wm::Ref<wm::Transform>& pulse,
+                  glm::vec3 scale);
+    wm::Transform* CounterPulse() const;
     void RunByIndex(int val, int icons, int targetIndex);
     void EndOfRun();
     static void Settle(int balance);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/MyUtils.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Random.h"
@@ -41,6 +42,16 @@ void KeysManager::visit(wm::FieldVisitor& v) {
     v.field("coin_layouts", coin_layouts);
     v.field("coins_alert_panel", coins_alert_panel);
     v.field("screenCameratoScreenSpace", screenCameratoScreenSpace);
+    v.field("audioSource", audioSource);
+    v.field("clip", clip);
+    v.field("coins_subtract", coins_subtract);
+    v.field("unlock_item", unlock_item);
+}
+
+void KeysManager::Feedback(const std::shared_ptr<const wm::AudioClip>& sound, const wm::Ref<wm::Transform>& pulse,
+                           glm::vec3 scale) {
+    if (audioSource && sound) audioSource->PlayOneShot(sound, 0.8f);
+    if (pulse) MyUtils::PlaySpringEffectAnim(*pulse, scale);
 }
 
 void KeysManager::Reset() {
@@ -55,6 +66,10 @@ void KeysManager::SetKeys(int value) {
 }
 
 void KeysManager::Start() {
+    if (audioSource) {
+        audioSource->mute = VariableConstants::GetSoundValue() != 1;
+        audioSource->ignoreListenerPause = true;
+    }
     if (!targets.empty() && targets[0]) targetPosition = targets[0]->position() + offset;
     pool.Prepare(animatedCoinPrefab.get(), transform(), maxCoins, false);
 }
@@ -112,6 +127,10 @@ wm::Coroutine KeysManager::CreditRun(glm::vec3 start, int amount, IconRun run, C
     const int per = coins_multiplier;
     const bool adding = is_adding_coins, atStart = enable_start, atLanding = enable_complete;
     wm::Ref<KeysManager> self(this);
+    auto* parent = coinUIText ? coinUIText->transform()->parent() : nullptr;
+    const wm::Ref<wm::Transform> pulse(parent && parent->childCount() > 1 ? parent->GetChild(1) : nullptr);
+    const glm::vec3 scale = pulse ? pulse->localScale() : glm::vec3(0);
+    auto v = std::make_shared<int>(0);
     for (int i = 0; i < amount; ++i) {
         if (adding)
             co_await wm::NextFrame{};
@@ -119,13 +138,19 @@ wm::Coroutine KeysManager::CreditRun(glm::vec3 start, int amount, IconRun run, C
             co_await wm::WaitForSeconds{0.05f};
         wm::GameObject* icon = pool.Take(start);
         if (!icon) continue;
-        if (atStart && !adding) SetKeys(state->Step(-per));
+        if (atStart && !adding) {
+            SetKeys(state->Step(-per));
+            if (*v % 2 == 0) Feedback(clip, pulse, scale);
+            ++*v;
+        }
         if (onStart) onStart();
         pool.ScatterAndFly(icon, start + Scatter(spread), targetPosition,
                            wm::Random::Range(minAnimDuration, maxAnimDuration), 0.3f, easeType,
-                           [self, state, per, adding, atLanding, onEnd] {
+                           [self, state, per, adding, atLanding, onEnd, v, pulse, scale] {
                                if (!self || !atLanding) return;
                                if (adding) self->SetKeys(state->Step(per));
+                               self->Feedback(self->clip, pulse, scale);
+                               ++*v;
                                if (!self->pool.AllIdle()) return;
                                self->SetKeys(state->to);
                                self->Invoke("EnableInterAction", 3);
@@ -187,6 +212,7 @@ wm::Coroutine KeysManager::SubtractKeys(glm::vec3 start, wm::Ref<wm::Transform> 
     auto state = std::make_shared<IconRun>(IconRun{Keys(), std::max(Keys() - charge, 0), Keys()});
     VariableConstants::UpdateKeys(state->to);
     auto v = std::make_shared<int>(0);
+    const glm::vec3 scale = target ? target->localScale() : glm::vec3(0);
     wm::Ref<KeysManager> self(this);
     for (int i = 0; i < amount; ++i) {
         co_await wm::WaitForSeconds{interval};
@@ -194,18 +220,20 @@ wm::Coroutine KeysManager::SubtractKeys(glm::vec3 start, wm::Ref<wm::Transform> 
         if (runSpread != 0) from += Scatter(runSpread);
         wm::GameObject* icon = pool.Take(from);
         if (!icon) continue;
-        auto started = [self, state, per, atStart, v, onStartUpdate] {
+        auto started = [self, state, per, atStart, v, onStartUpdate, target, scale] {
             if (!self) return;
             if (atStart) {
                 self->SetKeys(state->Step(-per));
+                self->Feedback(self->coins_subtract, target, scale);
                 ++*v;
             }
             if (onStartUpdate) onStartUpdate(*v);
         };
-        auto landed = [self, state, per, atLanding, v, onCompleteUpdate, onComplete] {
+        auto landed = [self, state, per, atLanding, v, onCompleteUpdate, onComplete, target, scale] {
             if (!self) return;
             if (atLanding) {
                 self->SetKeys(state->Step(-per));
+                self->Feedback(self->coins_subtract, target, scale);
                 ++*v;
                 if (self->pool.AllIdle()) {
                     self->SetKeys(state->to);

@@ -10,6 +10,7 @@
 #include "core/CoinParams.h"
 #include "core/IconFlight.h"
 #include "core/Singleton.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 
 class KeysManager : public Singleton<KeysManager> {
@@ -36,6 +37,8 @@ public:
     static inline bool is_adding_coins = true;
     static inline int current_chapter = 0;
     wm::Ref<wm::GameObject> coins_alert_panel;
+    wm::Ref<wm::AudioSource> audioSource;
+    std::shared_ptr<const wm::AudioClip> clip, coins_subtract, unlock_item;
     wm::Ref<wm::Transform> screenCameratoScreenSpace;
     int modMultiplier = 10;
     IconFlight pool;
@@ -69,6 +72,9 @@ private:
     wm::Coroutine CreditRun(glm::vec3 start, int amount, IconRun run, Call onStart, Call onEnd);
     void RunByIndex(int val, int icons, int targetIndex);
     static void Settle(int balance);
+    // The clip at 0.8 and a spring pulse of `pulse` back to `scale`.
+    void Feedback(const std::shared_ptr<const wm::AudioClip>& sound, const wm::Ref<wm::Transform>& pulse,
+                  glm::vec3 scale);
 
     int _c = 0;
     wm::CoroutineId keyRun = 0;
