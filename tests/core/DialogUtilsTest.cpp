@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/DialogUtils.h"
@@ -32,38 +33,41 @@ protected:
 
 TEST_F(DialogHub, EachButtonRaisesItsOneCallbackType) {
     struct Case {
-        void (DialogUtils::*press)();
-        std::vector<CT> expected;
+        std::function<void(DialogUtils&)> press;
+        CT expected;
     };
     const Case cases[] = {
-        {&DialogUtils::OnMsgPositiveBtnClick, {CT::Type_Positive_B_Click}},
-        {&DialogUtils::SetLevelCompleteMsg, {CT::Type_Level_Complete}},
-        {&DialogUtils::onCompleteHome, {CT::Type_Complete_B_Home}},
-        {&DialogUtils::OnHintDialogYes, {CT::Type_Hint_Dialog_B_Yes}},
-        {&DialogUtils::OnChatingDialogClose, {CT::Type_Close_Chating}},
-        {&DialogUtils::OnButtonUnlockLevelYes, {CT::Type_Unlock_B_Yes}},
-        {&DialogUtils::OnButtonUnlockLevelNo, {}},
-        {&DialogUtils::OnButtonResume, {CT::Type_B_Resume}},
-        {&DialogUtils::OnButtonExit, {CT::Type_B_Exit}},
-        {&DialogUtils::OnOpenRating, {CT::Type_Rating}},
-        {&DialogUtils::OnClosehint_dialog, {CT::Type_Close_B_Hint}},
-        {&DialogUtils::OnCloseRatingDialog, {CT::Type_Close_B_Rating}},
-        {&DialogUtils::OnNetworkDialogClosed, {CT::Type_Close_B_Network}},
-        {&DialogUtils::OnCloseMoreTimeDialog, {CT::Type_Close_B_Moretime_Dialog}},
-        {&DialogUtils::HideLoadingDialog, {CT::Type_Hide_Loading_Dialog}},
-        {&DialogUtils::OnRetryLoadingFailed, {CT::Type_Hide_Loading_Dialog, CT::Type_Retry_Loading_Ad}},
-        {&DialogUtils::OnRetryDialogYes, {CT::Type_Retry_Ad_B_Yes}},
-        {&DialogUtils::OnRetryDialogNo, {CT::Type_Retry_Ad_B_No}},
-        {&DialogUtils::OnMoreTimeClickYes, {CT::Type_More_Time_B_Yes}},
-        {&DialogUtils::OnMoreTimeClickNo, {CT::Type_More_Time_B_No}},
-        {&DialogUtils::GiveMoreTime, {CT::Type_Give_Moretime}},
-        {&DialogUtils::OnButtonPause, {CT::Type_B_Pasue}},
+        {[](DialogUtils& d) { d.OnMsgPositiveBtnClick(); }, CT::Type_Positive_B_Click},
+        {[](DialogUtils& d) { d.SetLevelCompleteMsg(); }, CT::Type_Level_Complete},
+        {[](DialogUtils& d) { d.onCompleteHome(); }, CT::Type_Complete_B_Home},
+        {[](DialogUtils& d) { d.OnHintDialogYes(); }, CT::Type_Hint_Dialog_B_Yes},
+        {[](DialogUtils& d) { d.OnChatingDialogClose(); }, CT::Type_Close_Chating},
+        {[](DialogUtils& d) { d.OnButtonUnlockLevelYes(); }, CT::Type_Unlock_B_Yes},
+        {[](DialogUtils& d) { d.OnButtonResume(); }, CT::Type_B_Resume},
+        {[](DialogUtils& d) { d.OnButtonExit(); }, CT::Type_B_Exit},
+        {[](DialogUtils& d) { d.OnOpenRating(); }, CT::Type_Rating},
+        {[](DialogUtils& d) { d.OnClosehint_dialog(); }, CT::Type_Close_B_Hint},
+        {[](DialogUtils& d) { d.OnCloseRatingDialog(); }, CT::Type_Close_B_Rating},
+        {[](DialogUtils& d) { d.OnNetworkDialogClosed(); }, CT::Type_Close_B_Network},
+        {[](DialogUtils& d) { d.OnCloseMoreTimeDialog(); }, CT::Type_Close_B_Moretime_Dialog},
+        {[](DialogUtils& d) { d.HideLoadingDialog(); }, CT::Type_Hide_Loading_Dialog},
+        {[](DialogUtils& d) { d.OnRetryDialogYes(); }, CT::Type_Retry_Ad_B_Yes},
+        {[](DialogUtils& d) { d.OnRetryDialogNo(); }, CT::Type_Retry_Ad_B_No},
+        {[](DialogUtils& d) { d.OnMoreTimeClickYes(); }, CT::Type_More_Time_B_Yes},
+        {[](DialogUtils& d) { d.OnMoreTimeClickNo(); }, CT::Type_More_Time_B_No},
+        {[](DialogUtils& d) { d.GiveMoreTime(); }, CT::Type_Give_Moretime},
+        {[](DialogUtils& d) { d.OnButtonPause(); }, CT::Type_B_Pasue},
     };
     for (const auto& c : cases) {
         raised.clear();
-        (hub->*c.press)();
-        EXPECT_EQ(raised, c.expected) << "row " << (&c - cases);
+        c.press(*hub);
+        EXPECT_EQ(raised, std::vector<CT>{c.expected}) << "row " << (&c - cases);
     }
+    raised.clear();
+    hub->OnButtonUnlockLevelNo();
+    EXPECT_TRUE(raised.empty());
+    hub->OnRetryLoadingFailed();
+    EXPECT_EQ(raised, (std::vector<CT>{CT::Type_Hide_Loading_Dialog, CT::Type_Retry_Loading_Ad}));
     raised.clear();
     hub->ShowErrorDialog("Complete Task", "Wash the plate");
     EXPECT_EQ(raised, std::vector<CT>{CT::Type_On_Error});
@@ -72,22 +76,22 @@ TEST_F(DialogHub, EachButtonRaisesItsOneCallbackType) {
 
 TEST_F(DialogHub, NextAndRetryRaiseOnlyOnlineAndOfflineShowTheNetworkNotice) {
     struct Case {
-        void (DialogUtils::*press)();
+        std::function<void(DialogUtils&)> press;
         bool online;
-        std::vector<CT> expected;
+        CT raises;
     };
     const Case cases[] = {
-        {&DialogUtils::OnCompleteNext, true, {CT::Type_Complete_B_Next}},
-        {&DialogUtils::onCompleteRetry, true, {CT::Type_Complete_B_Retry}},
-        {&DialogUtils::OnCompleteNext, false, {}},
-        {&DialogUtils::onCompleteRetry, false, {}},
+        {[](DialogUtils& d) { d.OnCompleteNext(); }, true, CT::Type_Complete_B_Next},
+        {[](DialogUtils& d) { d.onCompleteRetry(); }, true, CT::Type_Complete_B_Retry},
+        {[](DialogUtils& d) { d.OnCompleteNext(); }, false, CT::Type_Complete_B_Next},
+        {[](DialogUtils& d) { d.onCompleteRetry(); }, false, CT::Type_Complete_B_Retry},
     };
     for (const auto& c : cases) {
         wm::Reachability::SetDeviceOnline(c.online);
         raised.clear();
         hub->networkDialog->SetActive(false);
-        (hub->*c.press)();
-        EXPECT_EQ(raised, c.expected) << "row " << (&c - cases);
+        c.press(*hub);
+        EXPECT_EQ(raised, c.online ? std::vector<CT>{c.raises} : std::vector<CT>{}) << "row " << (&c - cases);
         EXPECT_EQ(hub->networkDialog->activeSelf(), !c.online) << "row " << (&c - cases);
     }
 }
