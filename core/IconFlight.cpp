@@ -45,9 +45,10 @@ void IconFlight::Fly(wm::GameObject* icon, const glm::vec3& target, float durati
     auto tween = wm::Tweens::Move(icon->transform(), target, duration);
     tween->SetEase(ease)->SetDelay(delay)->SetTarget(icon);
     if (onStart) tween->OnStart(std::move(onStart));
-    tween->OnComplete([this, ref, onLand = std::move(onLand)] {
-        if (!ref) return;
-        Land(ref.get());
+    tween->OnComplete([pool = std::weak_ptr<IconFlight*>(alive_), ref, onLand = std::move(onLand)] {
+        const auto self = pool.lock();
+        if (!self || !ref) return;
+        (*self)->Land(ref.get());
         if (onLand) onLand();
     });
 }

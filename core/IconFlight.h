@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 
 #include <glm/vec3.hpp>
 
@@ -14,6 +15,10 @@
 class IconFlight {
 public:
     using Call = std::function<void()>;
+
+    IconFlight() = default;
+    IconFlight(const IconFlight&) = delete;
+    IconFlight& operator=(const IconFlight&) = delete;
 
     // `count` hidden copies of `prefab` under `owner`, at scale 0.9, all idle.
     void Prepare(wm::GameObject* prefab, wm::Transform* owner, int count, bool keepWorld);
@@ -36,6 +41,8 @@ public:
 private:
     void Land(wm::GameObject* icon);
     int size_ = 0;
+    // Flights still in the air when the pool goes away land on nothing.
+    std::shared_ptr<IconFlight*> alive_ = std::make_shared<IconFlight*>(this);
 };
 
 // One run's settled amount and the part the icons have shown so far.

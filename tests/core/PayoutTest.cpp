@@ -103,6 +103,20 @@ TEST_F(Payout, TwoXLeavesTheMultiplierTripledAndWithoutAnAdPaysNothing) {
     EXPECT_EQ(VariableConstants::coinsMultiplyer, 15);
 }
 
+TEST_F(Payout, AMultiplierChangedWhileIconsFlyChangesNothingPaid) {
+    wm::PlayerPrefs::SetInt(VariableConstants::PLAYER_COINS, 0);
+    Build(40);
+    screen->levelTime = 100;
+    screen->SetUpCoins(90);  // 60 coins, 6 per paying icon
+    screen->OnNoThanks();
+    Frames(30);
+    VariableConstants::coinsMultiplyer = 50;
+    VariableConstants::IS_SHOW_BONUS_REWARD = true;
+    Frames(60 * 5);
+    EXPECT_EQ(Saved(), 60);
+    EXPECT_EQ(payout->Coins(), 60);
+}
+
 TEST_F(Payout, LevelButtonsComeBackUnlessTheScreenSkipsThem) {
     for (bool skip : {false, true}) {
         TearDown();
