@@ -16,6 +16,12 @@ void StoreManager::BindMethods(wm::MethodTable& t) {
     });
     t.Add("HideLoadingPanel", &StoreManager::HideLoadingPanel);
     t.Add("PlayNextStoryLevel", &StoreManager::PlayNextStoryLevel);
+    t.Add("InitCompleteParticles", &StoreManager::InitCompleteParticles);
+    t.Add("DestroyCompleteParticles", &StoreManager::DestroyCompleteParticles);
+    t.Add("Testt", &StoreManager::Testt);
+    t.Add("PlayCoinsGetAnim", &StoreManager::PlayCoinsGetAnim);
+    t.Add("PlayKeysGetAnimAd", &StoreManager::PlayKeysGetAnimAd);
+    t.Add("PlayCoinsGetAnims", &StoreManager::PlayCoinsGetAnims);
     t.Add("SwitchBonusScene", &StoreManager::SwitchBonusScene);
     t.AddRaw("SwitchScene", [](wm::Component* c, const wm::Arg& arg) {
         int scene = 0;
@@ -50,4 +56,5 @@ void StoreManager::visit(wm::FieldVisitor& v) {
     v.field("bonusLevels", bonusLevels);
     v.field("eventsPanle", eventsPanle);
     v.field("cribSound", cribSound);
+    v.field("btn_get_200_coins", btn_get_200_coins);
 }

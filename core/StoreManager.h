@@ -42,6 +42,9 @@ public:
     std::string default_title = "Network Error";
     std::string default_msg = "Please enable your network and retry!";
     std::shared_ptr<const wm::AudioClip> cribSound;
+    wm::Ref<wm::GameObject> level_complete_panel;
+    wm::Ref<wm::Transform> btn_get_200_coins, coinsAnimStatPoint;
+    static inline bool is_showing_coins_ad = false;
 
     // Lifetime and start.
     void Start() override;
@@ -78,6 +81,28 @@ public:
     void checkleftright(wm::GameObject* playerController) const;
     void AinmateView(wm::GameObject* view);
 
+    // Level-complete hand-over and currency effects.
+    using Call = std::function<void()>;
+    void InitCompleteParticles();
+    void DestroyCompleteParticles();
+    void ShowCompleteDialog(int level_id, float lt, Call onStart, Call onBtn2x, Call onBtnNoThanks, Call onBtnNxt,
+                            Call onbtnClaimed);
+    void Testt();
+    void ShowAdOrRate(Call onAdClose);
+    void ShowNoThanksAd(Call onAdClose) { ShowAdOrRate(std::move(onAdClose)); }
+    void ShowAdmobIneterstitial(Call onAdClose);
+    // Takes exactly `ammount` coins (type 0) or keys and grants the purchase (`onComplete`)
+    // in the same step; the icons that fly to `targetPosition` are only the picture.
+    void SubtractMoney(int type, int ammount, wm::Transform* targetPosition, float interval, int index,
+                       Call onComplete);
+    void PlayCoinsGetAnim();
+    void PlayKeysGetAnimAd();
+    void PlayCoinsGetAnims();
+    void StartCoinsGetAnim(int coinsAmmount);
+    void StartKeysGetAnim(int keysAmount);
+    void UpDatePlayerCoinsAmount(int money);
+    void UpDatePlayerKeysAmount(int money);
+
     // Story plans and bonus levels.
     void SwitchBonusScene();
     void PlayNextStoryLevel();
@@ -104,4 +129,5 @@ private:
     wm::CoroutineId progressRoutine = 0;
     wm::CoroutineId swapRoutine = 0;
     int sceneUnloadedSubscription = 0;
+    wm::CoroutineId coinSpend = 0, keySpend = 0;
 };

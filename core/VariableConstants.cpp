@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "chapters/house/MsgArray.h"
+#include "chapters/house/ReferenceManager.h"
 #include "core/OnlineCheck.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/platform/AnalyticsSdk.h"
 #include "engine/prefs/IntArrayPrefs.h"
+#include "engine/physics/Collider.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Renderer.h"
+#include "frontend/TaskListManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/RemoteConfigManager.h"
 
@@ -96,6 +101,28 @@ void VariableConstants::SaveLevelCoins(int id, int coins) {
     wm::IntArrayPrefs::SetIntArray(LEVELS_COINS, record);
 }
 
+
+void VariableConstants::EnableCollider(wm::GameObject* object, bool enabled) {
+    if (auto* collider = object ? object->GetComponent<wm::Collider>() : nullptr) collider->SetEnabled(enabled);
+}
+
+void VariableConstants::SetMateraial(wm::GameObject* object, float blend) {
+    if (auto* renderer = object ? object->GetComponent<wm::Renderer>() : nullptr)
+        if (auto material = renderer->material()) material->SetFloat("_Blend", blend);
+}
+
+void VariableConstants::SetMessage(int step) {
+    // The low-memory house has its own tables; its step text comes with that variant.
+    MsgArray* table = MsgArray::Instance();
+    ReferenceManager* house = ReferenceManager::Instance();
+    if (!table || !house) return;
+    const int level = house->currentLevel;
+    if (level < 0 || level >= static_cast<int>(table->taskMsgList.size())) return;
+    const auto& row = table->taskMsgList[level];
+    if (step < 0 || step >= static_cast<int>(row.size())) return;
+    if (house->currentTaskMsg) house->currentTaskMsg->text = row[step];
+    if (TaskListManager* tasks = TaskListManager::Instance()) tasks->SetTaskCompleted(step - 1);
+}
 
 // ---- analytics --------------------------------------------------------------------------
 

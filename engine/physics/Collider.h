@@ -6,7 +6,7 @@
 // it; without one it is static.
 
 #include "engine/core/Behaviour.h"
-#include "engine/physics/Bounds.h"
+#include "engine/core/Bounds.h"
 #include "engine/physics/ColliderShape.h"
 
 namespace wm {

@@ -13,7 +13,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/physics/Bounds.h"
+#include "engine/core/Bounds.h"
 
 namespace wm {
 

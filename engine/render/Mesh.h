@@ -14,7 +14,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 
 namespace wm {
 

@@ -1,5 +1,5 @@
 #pragma once
-// An axis-aligned box in world space: a collider's extent.
+// An axis-aligned box: a centre and half sizes (a collider's or a renderer's extent).
 
 #include <algorithm>
 

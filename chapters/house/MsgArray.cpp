@@ -1,0 +1,3 @@
+#include "chapters/house/MsgArray.h"
+
+WM_REGISTER_COMPONENT(MsgArray)

@@ -1,0 +1,3 @@
+#include "chapters/house/ReferenceManager.h"
+
+WM_REGISTER_COMPONENT(ReferenceManager)

@@ -1,0 +1,260 @@
+#include "core/KeysManager.h"
+
+#include <algorithm>
+
+#include "core/MyUtils.h"
+#include "core/StoreManager.h"
+#include "core/VariableConstants.h"
+#include "engine/core/Random.h"
+#include "engine/core/StaticReset.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/tween/Tweens.h"
+#include "services/AdManager_Intersititial.h"
+
+WM_REGISTER_COMPONENT(KeysManager)
+
+namespace {
+const bool registered [[maybe_unused]] = wm::StaticReset::Add("KeysManager", [] { KeysManager::Reset(); });
+
+glm::vec3 PositionOf(const wm::Ref<wm::Transform>& t) { return t ? t->position() : glm::vec3(0); }
+glm::vec3 Scatter(float s) { return {wm::Random::Range(-s, s), wm::Random::Range(-s, s), 0}; }
+}  // namespace
+
+void KeysManager::BindMethods(wm::MethodTable& t) {
+    t.Add("OnCoinsCollected", static_cast<void (KeysManager::*)(int)>(&KeysManager::OnCoinsCollected));
+    t.Add("OnCollected", &KeysManager::OnCollected);
+    t.Add("OnRewarding2XCoins", &KeysManager::OnRewarding2XCoins);
+    t.Add("OnCoinsAlertYes", &KeysManager::OnCoinsAlertYes);
+    t.Add("EnableInterAction", &KeysManager::EnableInterAction);
+}
+
+void KeysManager::visit(wm::FieldVisitor& v) {
+    v.field("coinUIText", coinUIText);
+    v.field("animatedCoinPrefab", animatedCoinPrefab);
+    v.field("targets", targets);
+    v.field("maxCoins", maxCoins);
+    v.field("minAnimDuration", minAnimDuration);
+    v.field("maxAnimDuration", maxAnimDuration);
+    v.field("spread", spread);
+    v.field("offset", offset);
+    v.field("offset_destination", offset_destination);
+    v.field("coin_collect_positions", coin_collect_positions);
+    v.field("coin_layouts", coin_layouts);
+    v.field("coins_alert_panel", coins_alert_panel);
+    v.field("screenCameratoScreenSpace", screenCameratoScreenSpace);
+    v.field("audioSource", audioSource);
+    v.field("clip", clip);
+    v.field("coins_subtract", coins_subtract);
+    v.field("unlock_item", unlock_item);
+}
+
+void KeysManager::Feedback(const std::shared_ptr<const wm::AudioClip>& sound, const wm::Ref<wm::Transform>& pulse,
+                           glm::vec3 scale) {
+    if (audioSource && sound) audioSource->PlayOneShot(sound, 0.8f);
+    if (pulse) MyUtils::PlaySpringEffectAnim(*pulse, scale);
+}
+
+void KeysManager::Reset() {
+    coins_multiplier = 0;
+    is_adding_coins = true;
+    current_chapter = 0;
+}
+
+void KeysManager::SetKeys(int value) {
+    _c = std::max(value, 0);
+    if (coinUIText) coinUIText->text = std::to_string(_c);
+}
+
+void KeysManager::Start() {
+    if (audioSource) {
+        audioSource->mute = VariableConstants::GetSoundValue() != 1;
+        audioSource->ignoreListenerPause = true;
+    }
+    if (!targets.empty() && targets[0]) targetPosition = targets[0]->position() + offset;
+    pool.Prepare(animatedCoinPrefab.get(), transform(), maxCoins, false);
+}
+
+void KeysManager::OnEnable() {
+    VariableConstants::TOTAL_KEYS = wm::PlayerPrefs::GetInt(VariableConstants::BONUS_KEYS_PREFS, 0);
+    SetKeys(VariableConstants::TOTAL_KEYS);
+}
+
+void KeysManager::SetupManagerSettings(int c_multiplyer, bool is_adding_c, bool is_start_callback,
+                                       bool is_end_callback) {
+    VariableConstants::coinsMultiplyer = coins_multiplier = c_multiplyer;
+    is_adding_coins = is_adding_c;
+    enable_start = is_start_callback;
+    enable_complete = is_end_callback;
+}
+
+void KeysManager::SetCoinParams(const CoinParams& p) {
+    coins_multiplier = p.coins_multiplier;
+    is_adding_coins = p.is_adding_coins;
+    enable_start = p.enable_start;
+    enable_complete = p.enable_complete;
+}
+
+void KeysManager::Settle(int balance) {
+    VariableConstants::TOTAL_KEYS = std::max(balance, 0);
+    wm::PlayerPrefs::SetInt(VariableConstants::BONUS_KEYS_PREFS, VariableConstants::TOTAL_KEYS);
+}
+
+void KeysManager::AddCoins(int keysAmount, glm::vec3 start, int amount, glm::vec3 runOffset, wm::Transform* target,
+                           bool start_enabled, bool end_enabled, Call onStart, Call onComplete) {
+    modMultiplier = keysAmount % 10 == 0 ? 10 : 5;
+    enable_start = start_enabled;
+    enable_complete = end_enabled;
+    wm::Transform* to = target ? target : (targets.empty() ? nullptr : targets[0].get());
+    targetPosition = (to ? to->position() : glm::vec3(0)) + runOffset;
+    VariableConstants::TOTAL_KEYS =
+        wm::PlayerPrefs::GetInt(VariableConstants::BONUS_KEYS_PREFS, VariableConstants::TOTAL_KEYS);
+    SetKeys(VariableConstants::TOTAL_KEYS);
+    const int delta = is_adding_coins ? (enable_complete ? amount * coins_multiplier : 0)
+                                      : (enable_start ? -amount * coins_multiplier : 0);
+    IconRun run{Keys(), std::max(Keys() + delta, 0), Keys()};
+    Settle(run.to);
+    if (keyRun) StopCoroutine(keyRun);
+    keyRun = StartCoroutine(CreditRun(start, amount, run, std::move(onStart), [onComplete] {
+        wm::PlayerPrefs::SetInt(VariableConstants::BONUS_KEYS_PREFS, VariableConstants::TOTAL_KEYS);
+        VariableConstants::onCurrencyChanged.Raise(1);
+        if (onComplete) onComplete();
+    }));
+}
+
+wm::Coroutine KeysManager::CreditRun(glm::vec3 start, int amount, IconRun run, Call onStart, Call onEnd) {
+    if (auto* manager = StoreManager::Instance()) manager->DisableInteraction(true);
+    auto state = std::make_shared<IconRun>(run);
+    const int per = coins_multiplier;
+    const bool adding = is_adding_coins, atStart = enable_start, atLanding = enable_complete;
+    wm::Ref<KeysManager> self(this);
+    auto* parent = coinUIText ? coinUIText->transform()->parent() : nullptr;
+    const wm::Ref<wm::Transform> pulse(parent && parent->childCount() > 1 ? parent->GetChild(1) : nullptr);
+    const glm::vec3 scale = pulse ? pulse->localScale() : glm::vec3(0);
+    auto v = std::make_shared<int>(0);
+    for (int i = 0; i < amount; ++i) {
+        if (adding)
+            co_await wm::NextFrame{};
+        else
+            co_await wm::WaitForSeconds{0.05f};
+        wm::GameObject* icon = pool.Take(start);
+        if (!icon) continue;
+        if (atStart && !adding) {
+            SetKeys(state->Step(-per));
+            if (*v % 2 == 0) Feedback(clip, pulse, scale);
+            ++*v;
+        }
+        if (onStart) onStart();
+        pool.ScatterAndFly(icon, start + Scatter(spread), targetPosition,
+                           wm::Random::Range(minAnimDuration, maxAnimDuration), 0.3f, easeType,
+                           [self, state, per, adding, atLanding, onEnd, v, pulse, scale] {
+                               if (!self || !atLanding) return;
+                               if (adding) self->SetKeys(state->Step(per));
+                               self->Feedback(self->clip, pulse, scale);
+                               ++*v;
+                               if (!self->pool.AllIdle()) return;
+                               self->SetKeys(state->to);
+                               self->Invoke("EnableInterAction", 3);
+                               if (onEnd) onEnd();
+                           });
+    }
+}
+
+void KeysManager::OnCoinsCollected(int val) {
+    current_chapter = val;
+    if (val < 0 || val >= static_cast<int>(coin_collect_positions.size())) return;
+    const bool byIndex = targets.size() >= 2 && val < static_cast<int>(targets.size());
+    RunByIndex(val, byIndex ? (coins_multiplier + 1) * modMultiplier : modMultiplier * (val + 1), byIndex ? val : 0);
+}
+
+void KeysManager::OnCoinsCollected(int val, int coin_multiplier) {
+    const bool byIndex = targets.size() >= 2 && val >= 0 && val < static_cast<int>(targets.size()) &&
+                         val < static_cast<int>(coin_collect_positions.size());
+    if (byIndex) RunByIndex(val, coin_multiplier * 10 + 10, val);
+}
+
+void KeysManager::RunByIndex(int val, int icons, int targetIndex) {
+    const glm::vec3 start = PositionOf(coin_collect_positions[val]) + offset_destination;
+    if (targetIndex < static_cast<int>(targets.size())) targetPosition = PositionOf(targets[targetIndex]) + offset;
+    SetKeys(VariableConstants::TOTAL_KEYS);
+    const int delta = is_adding_coins ? (enable_complete ? icons * coins_multiplier : 0)
+                                      : (enable_start ? -icons * coins_multiplier : 0);
+    IconRun run{Keys(), std::max(Keys() + delta, 0), Keys()};
+    Settle(run.to);
+    if (keyRun) StopCoroutine(keyRun);
+    wm::Ref<KeysManager> self(this);
+    const int chapter = current_chapter;
+    keyRun = StartCoroutine(CreditRun(start, icons, run, nullptr, [self, chapter] {
+        if (!self) return;
+        if (chapter < 0 || chapter >= static_cast<int>(self->coin_layouts.size()) || !self->coin_layouts[chapter]) {
+            VariableConstants::onCurrencyChanged.Raise(1);
+            return;
+        }
+        wm::Ref<wm::GameObject> layout = self->coin_layouts[chapter];
+        wm::Tweens::Scale(layout->transform(), 0.0f, 0.4f)->OnComplete([layout] {
+            VariableConstants::onCurrencyChanged.Raise(1);
+            if (layout) layout->SetActive(false);
+        });
+    }));
+}
+
+wm::Coroutine KeysManager::SubtractKeys(glm::vec3 start, wm::Ref<wm::Transform> target, int amount, float runSpread,
+                                        float interval, glm::vec3 collectedPositionOffset, CountCall onStartUpdate,
+                                        CountCall onCompleteUpdate, Call onComplete, int price) {
+    if (auto* manager = StoreManager::Instance()) manager->DisableInteraction(true);
+    SetKeys(VariableConstants::TOTAL_KEYS);
+    glm::vec3 to = target ? target->position() : glm::vec3(0);
+    if (VariableConstants::IS_SCREEN_CAMERA_TO_SCREEN_SPACE && screenCameratoScreenSpace)
+        to = screenCameratoScreenSpace->position();
+    VariableConstants::IS_SCREEN_CAMERA_TO_SCREEN_SPACE = false;
+    const int per = coins_multiplier;
+    const bool atStart = enable_start, atLanding = enable_complete;
+    const int charge = price >= 0 ? price : amount * per * ((atStart ? 1 : 0) + (atLanding ? 1 : 0));
+    auto state = std::make_shared<IconRun>(IconRun{Keys(), std::max(Keys() - charge, 0), Keys()});
+    VariableConstants::UpdateKeys(state->to);
+    auto v = std::make_shared<int>(0);
+    const glm::vec3 scale = target ? target->localScale() : glm::vec3(0);
+    wm::Ref<KeysManager> self(this);
+    for (int i = 0; i < amount; ++i) {
+        co_await wm::WaitForSeconds{interval};
+        glm::vec3 from = start + collectedPositionOffset;
+        if (runSpread != 0) from += Scatter(runSpread);
+        wm::GameObject* icon = pool.Take(from);
+        if (!icon) continue;
+        auto started = [self, state, per, atStart, v, onStartUpdate, target, scale] {
+            if (!self) return;
+            if (atStart) {
+                self->SetKeys(state->Step(-per));
+                self->Feedback(self->coins_subtract, target, scale);
+                ++*v;
+            }
+            if (onStartUpdate) onStartUpdate(*v);
+        };
+        auto landed = [self, state, per, atLanding, v, onCompleteUpdate, onComplete, target, scale] {
+            if (!self) return;
+            if (atLanding) {
+                self->SetKeys(state->Step(-per));
+                self->Feedback(self->coins_subtract, target, scale);
+                ++*v;
+                if (self->pool.AllIdle()) {
+                    self->SetKeys(state->to);
+                    self->Invoke("EnableInterAction", 4);
+                    if (onComplete) onComplete();
+                }
+            }
+            if (onCompleteUpdate) onCompleteUpdate(*v);
+        };
+        pool.Fly(icon, to, wm::Random::Range(minAnimDuration, maxAnimDuration), 0, easeType, started, landed);
+    }
+}
+
+// Asks the running chapter for a rewarded ad; no chapter controller shows one yet.
+void KeysManager::OnRewarding2XCoins() { VariableConstants::is_rewarding_2x_coins = true; }
+
+void KeysManager::OnCoinsAlertYes() {
+    VariableConstants::CURRENT_KEY_COLLECT_TARGET = 0;
+    if (coins_alert_panel) coins_alert_panel->SetActive(false);
+}
+
+void KeysManager::EnableInterAction() {
+    if (auto* manager = StoreManager::Instance()) manager->EnableInteraction();
+}

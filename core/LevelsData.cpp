@@ -1,0 +1,3 @@
+#include "core/LevelsData.h"
+
+WM_REGISTER_COMPONENT(LevelsData)

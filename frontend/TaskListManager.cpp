@@ -1,0 +1,3 @@
+#include "frontend/TaskListManager.h"
+
+WM_REGISTER_COMPONENT(TaskListManager)
