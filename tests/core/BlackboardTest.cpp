@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "chapters/house/MsgArray.h"
+#include "chapters/house/ReferenceManager.h"
 #include "core/VariableConstants.h"
+#include "frontend/TaskListManager.h"
 #include "engine/core/Application.h"
 #include "engine/platform/AnalyticsLog.h"
 #include "engine/prefs/IntArrayPrefs.h"
@@ -70,6 +73,25 @@ TEST_F(Blackboard, SaveLevelCoinsKeepsTheBestPayoutAndNeverAGoesBelowZero) {
     VC::SaveLevelCoins(66, 10);
     VC::SaveLevelCoins(-1, 10);
     EXPECT_EQ(VC::level_coins_counts().size(), 66u);
+}
+
+TEST_F(Blackboard, StepTextShowsTheStepAndTicksThePreviousTask) {
+    auto* table = wm::GameObject::Create("Messages")->AddComponent<MsgArray>();
+    table->taskMsgList = {{"a0", "a1"}, {"b0", "b1", "b2", "b3"}};
+    auto* house = wm::GameObject::Create("House")->AddComponent<ReferenceManager>();
+    house->currentLevel = 1;
+    house->currentTaskMsg = wm::GameObject::Create("Step")->AddComponent<wm::Text>();
+    auto* tasks = wm::GameObject::Create("Tasks")->AddComponent<TaskListManager>();
+    VC::SetMessage(0);
+    EXPECT_EQ(house->currentTaskMsg->text, "b0");
+    EXPECT_TRUE(tasks->ticked.empty());
+    VC::SetMessage(3);
+    EXPECT_EQ(house->currentTaskMsg->text, "b3");
+    EXPECT_EQ(tasks->ticked, std::vector<int>{2});
+    VC::SetMessage(4);  // past the row: nothing
+    VC::SetMessage(-1);
+    EXPECT_EQ(house->currentTaskMsg->text, "b3");
+    EXPECT_EQ(tasks->ticked, std::vector<int>{2});
 }
 
 TEST_F(Blackboard, AnalyticsNames) {
