@@ -11,6 +11,7 @@
 #include "app/WorldVerbs.h"
 #include "app/InputVerbs.h"
 #include "app/UiVerbs.h"
+#include "app/PlayerVerbs.h"
 #include "engine/runtime/Runtime.h"
 
 namespace wm {
@@ -28,6 +29,7 @@ int HeadlessRunner::Run(const AppOptions& options) {
     WorldVerbs::Register(driver);
     UiVerbs::Register(driver);
     InputVerbs::Register(driver);
+    PlayerVerbs::Register(driver);
 
     int status;
     if (*options.script == "-") {
