@@ -49,6 +49,7 @@ protected:
         std::stringstream text;
         text << in.rdbuf();
         ObjectSerializer::Load(ObjectSerializer::Parse(text.str(), file)["objects"], nullptr, World::activeScene(), file);
+        for (const char* usable : {"Box", "Box2", "Far"}) GameObject::Find(usable)->AddComponent<TestPickable>();
     }
 
     // Yaw 0 faces the box, 90 the crate, -90 the second box, 180 the far box; pitch 80 the sky.

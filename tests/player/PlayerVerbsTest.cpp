@@ -4,6 +4,7 @@
 #include "app/CoreVerbs.h"
 #include "app/PlayerVerbs.h"
 #include "app/ScriptDriver.h"
+#include "support/GameProcess.h"
 
 namespace wm::test {
 namespace {
@@ -79,6 +80,29 @@ TEST_F(PlayerVerbsTest, BadArgumentsAnswerAnError) {
     const auto a = driver.Execute("player");
     EXPECT_FALSE(a["ok"]);
     EXPECT_THAT(a["error"].get<std::string>(), ::testing::HasSubstr("no first-person player"));
+}
+
+}  // namespace
+}  // namespace wm::test
+
+namespace wm::test {
+namespace {
+
+// The game binary on the fixture room: a person walks up to the box, aims and taps.
+TEST(PlayerVerbsGame, GotoAimUseAndPlayerAnswerInTheRealGame) {
+    setenv("WENDMOOR_CONTENT", (std::string(WENDMOOR_TEST_DIR) + "/fixtures").c_str(), 1);
+    const ScriptRun run = RunGame("joystick 0 1\nframes 30\njoystick 0 0\ngoto Box\naim Box\nframes 1\nplayer\nuse\nframes 3\nquit\n",
+                                  "--scene PlayerRoom");
+    unsetenv("WENDMOOR_CONTENT");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_EQ(run.answers.size(), 10u);
+    const auto& player = run.answers[6];
+    EXPECT_EQ(player["cmd"], "player");
+    EXPECT_EQ(player["hit"]["path"], "Box");
+    EXPECT_EQ(player["hit"]["usable"], true);
+    EXPECT_NEAR(player["yaw"].get<float>(), 0, 1e-3);
+    EXPECT_EQ(run.answers[7]["cmd"], "use");
+    EXPECT_EQ(run.answers[7]["ok"], true);
 }
 
 }  // namespace
