@@ -12,6 +12,7 @@
 #include "app/InputVerbs.h"
 #include "app/UiVerbs.h"
 #include "app/PlayerVerbs.h"
+#include "engine/coroutine/CoroutineScheduler.h"
 #include "engine/runtime/Runtime.h"
 
 namespace wm {
@@ -43,6 +44,7 @@ int HeadlessRunner::Run(const AppOptions& options) {
         status = driver.Run(in, std::cout);
     }
     Runtime::ApplicationQuit();
+    CoroutineScheduler::Reset();  // sequences still running (an endless pulse) end with the run
     return status;
 }
 
