@@ -28,7 +28,6 @@ public:
     using OnUsableItemHit = wm::Event<wm::Collider*>::Handler;
     // Told of every frame's hit on a usable object.
     static inline wm::Event<wm::Collider*> OnHitUsableItem;
-    static inline bool IsUseWeaponSystem = false;
     // The physics layer pairs that never collide while a player is in the scene.
     static constexpr int kIgnoredLayerPairs[7][2] = {{11, 12}, {12, 12}, {8, 2}, {8, 13}, {8, 12}, {8, 11}, {8, 10}};
 
