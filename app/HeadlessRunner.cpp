@@ -11,6 +11,8 @@
 #include "app/WorldVerbs.h"
 #include "app/InputVerbs.h"
 #include "app/UiVerbs.h"
+#include "app/PlayerVerbs.h"
+#include "engine/coroutine/CoroutineScheduler.h"
 #include "engine/runtime/Runtime.h"
 
 namespace wm {
@@ -28,6 +30,7 @@ int HeadlessRunner::Run(const AppOptions& options) {
     WorldVerbs::Register(driver);
     UiVerbs::Register(driver);
     InputVerbs::Register(driver);
+    PlayerVerbs::Register(driver);
 
     int status;
     if (*options.script == "-") {
@@ -41,6 +44,7 @@ int HeadlessRunner::Run(const AppOptions& options) {
         status = driver.Run(in, std::cout);
     }
     Runtime::ApplicationQuit();
+    CoroutineScheduler::Reset();  // sequences still running (an endless pulse) end with the run
     return status;
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+// Stand-in of the puppy chapter's reference holder: the player's camera.
+
+#include "core/Singleton.h"
+#include "engine/core/Ref.h"
+
+namespace wm {
+class GameObject;
+}
+
+class References : public Singleton<References> {
+    WM_COMPONENT(References, Singleton<References>)
+public:
+    void visit(wm::FieldVisitor& v) override;
+
+    wm::Ref<wm::GameObject> fpsCamera;  // the player's camera; its first child pulses the glow
+};

@@ -1,0 +1,210 @@
+// The hand-event relay: every clip event name reaches the controllers of its table, in
+// the table's form (first present, each present, or a single one).
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "chapters/hospital/ReferenceManager_Hospital.h"
+#include "chapters/house/ReferenceManager.h"
+#include "chapters/night/NC_LevelManager.h"
+#include "chapters/shopping/ReferenceManager_Shoping.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "lowmem/ReferenceManagerLED.h"
+#include "player/HandAnimEvents.h"
+#include "support/EngineFixture.h"
+
+namespace wm::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+enum Ctl { House, LowMem, Shop, Hospital, Night };
+using Heard = std::map<Ctl, std::vector<std::string>>;
+
+class HandEvents : public EngineFixture {
+protected:
+    // Puts the listed controllers in the scene, then a hands object with the relay.
+    void Scene(const std::set<Ctl>& present) {
+        if (present.count(House)) house = GameObject::Create("House")->AddComponent<ReferenceManager>();
+        if (present.count(LowMem)) lowMem = GameObject::Create("LowMem")->AddComponent<ReferenceManagerLED>();
+        if (present.count(Shop)) shop = GameObject::Create("Shop")->AddComponent<ReferenceManager_Shoping>();
+        if (present.count(Hospital)) hospital = GameObject::Create("Hospital")->AddComponent<ReferenceManager_Hospital>();
+        if (present.count(Night)) night = GameObject::Create("Night")->AddComponent<NC_LevelManager>();
+        hands = GameObject::Create("Hands");
+        hands->AddComponent<HandAnimEvents>();
+    }
+    void Forget() {
+        house = nullptr;
+        lowMem = nullptr;
+        shop = nullptr;
+        hospital = nullptr;
+        night = nullptr;
+    }
+    Heard Collected() const {
+        Heard h;
+        if (house && !house->heard.empty()) h[House] = house->heard;
+        if (lowMem && !lowMem->heard.empty()) h[LowMem] = lowMem->heard;
+        if (shop && !shop->heard.empty()) h[Shop] = shop->heard;
+        if (hospital && !hospital->heard.empty()) h[Hospital] = hospital->heard;
+        if (night && !night->heard.empty()) h[Night] = night->heard;
+        return h;
+    }
+
+    ReferenceManager* house = nullptr;
+    ReferenceManagerLED* lowMem = nullptr;
+    ReferenceManager_Shoping* shop = nullptr;
+    ReferenceManager_Hospital* hospital = nullptr;
+    NC_LevelManager* night = nullptr;
+    GameObject* hands = nullptr;
+};
+
+struct Route {
+    const char* event;
+    Heard withAll;  // what each controller hears when all five are present
+};
+
+// The whole table, with every controller present: "first of" rows reach the first only.
+const std::vector<Route>& Table() {
+    static const std::vector<Route> table = {
+        {"OnThrowObject", {{House, {"OnThrowObject"}}}},
+        {"OnBartending", {{House, {"OnBartending"}}}},
+        {"OnBartendingEnd", {{House, {"OnBartendingEnd"}}}},
+        {"OnPickingUp", {{House, {"OnPickingUp"}}}},
+        {"OnCerilacPickup", {{House, {"OnCerilacPickup"}}}},
+        {"OnCerilacFeed", {{House, {"OnCerilacFeed"}}}},
+        {"OnPoopPickedUp", {{House, {"OnPoopedPickedUp"}}}},
+        {"OnPoopPickedUpEnd", {{House, {"OnPoopedPickedUpEnd"}}}},
+        {"OnToaserAnimEnd", {{House, {"OnToasterAnimEnd"}}}},
+        {"OnPlateSoapFinish", {{House, {"OnPlateFinishEvent"}}, {Night, {"OnAnimationEvent(1)"}}}},
+        {"OnPlateSoapPick", {{House, {"OnPlateSoapPick"}}, {Night, {"OnAnimationEvent(0)"}}}},
+        {"OnEFFinish", {{House, {"OnEFFinishEvent"}}}},
+        {"OnPramPicking", {{House, {"OnPramPicking"}}}},
+        {"OnBusAnimEnd", {{House, {"OnBusAnimEnd"}}}},
+        {"OnToothPasteShowEvent", {{House, {"OnToothPasteShowEvent"}}, {Night, {"OnAnimationEvent(0)"}}}},
+        {"OnToothPasteCompleteEvent", {{House, {"OnToothPasteCompleteEvent"}}, {Night, {"OnAnimationEvent(1)"}}}},
+        {"OnAtmRecipt", {{Shop, {"OnAtmRecipt"}}}},
+        {"OnAtmReciptLeft", {{Shop, {"OnAtmReciptLeft"}}}},
+        {"OnBillFinished", {{Shop, {"OnBillFinished"}}}},
+        {"OnToyGiven", {{Hospital, {"OnToyGiven"}}}},
+        {"OnToyPickedup", {{Hospital, {"OnToyPickedup"}}}},
+        {"OnInjectionStart", {{Hospital, {"OnInjectionStart"}}}},
+        {"OnInjectionEnd", {{Hospital, {"OnInjectionEnd"}}}},
+        {"OnCheckupEnd", {{Hospital, {"OnCheckupEnd"}}}},
+        {"OnGivingDrops", {{Hospital, {"OnGivingDrops"}}}},
+        {"OnReciptEnd", {{Hospital, {"OnReciptEnd"}}}},
+        {"OnKidSit", {{Hospital, {"OnKidSit"}}}},
+        {"OnGivingDropsEnd", {{Hospital, {"OnGivingDropsEnd"}}}},
+        {"OnSlipPicked", {{Hospital, {"OnSlipPicked"}}}},
+        {"OnSlipPutted", {{Hospital, {"OnSlipPutted"}}}},
+        {"OnDrToyPick", {{Hospital, {"OnDrToyPick"}}}},
+        {"OnDrToyPut", {{Hospital, {"OnDrToyPut"}}}},
+        {"OnBabyRotateUp", {{Hospital, {"OnBabyRotateUp"}}}},
+        {"OnBabyRotateDown", {{Hospital, {"OnBabyRotateDown"}}}},
+        {"OnrotationEnd", {{Hospital, {"OnrotationEnd"}}}},
+        {"OnStethoStart", {{Hospital, {"OnStethoStart"}}}},
+        {"OnStethoFinsih", {{Hospital, {"OnStethoFinsih"}}}},
+        {"OnStanded", {{Hospital, {"OnStanded"}}}},
+        {"OnTorchPicked", {{Hospital, {"OnTorchPicked"}}}},
+        {"OnEyeChecked", {{Hospital, {"OnEyeChecked"}}}},
+        {"OnBabyDownStart", {{Hospital, {"OnBabyDownStart"}}}},
+        {"OnLayDown", {{Hospital, {"OnLayDown"}}}},
+    };
+    return table;
+}
+
+TEST_F(HandEvents, EveryEventNameReachesItsControllersWhenAllArePresent) {
+    for (const Route& r : Table()) {
+        SCOPED_TRACE(r.event);
+        Runtime::ResetAll();
+        Forget();
+        Scene({House, LowMem, Shop, Hospital, Night});
+        EXPECT_TRUE(hands->GetComponent<HandAnimEvents>()->CallByName(r.event));
+        EXPECT_EQ(Collected(), r.withAll);
+    }
+}
+
+TEST_F(HandEvents, FirstOfFallsThroughToTheFirstControllerPresent) {
+    struct Case {
+        const char* event;
+        std::set<Ctl> present;
+        Heard heard;
+    };
+    const Case cases[] = {
+        {"OnThrowObject", {LowMem, Night}, {{LowMem, {"OnThrowObject"}}}},
+        {"OnThrowObject", {Night}, {{Night, {"OnThrowObject"}}}},
+        {"OnBartending", {LowMem, Hospital}, {{LowMem, {"OnBartending"}}}},
+        {"OnBartending", {Hospital}, {{Hospital, {"OnHandEvent"}}}},
+        {"OnPickingUp", {Hospital, Night}, {{Hospital, {"OnPickingUp"}}}},
+        {"OnEFFinish", {LowMem}, {{LowMem, {"OnEFFinishEvent"}}}},
+        {"OnPlateSoapPick", {Night}, {{Night, {"OnAnimationEvent(0)"}}}},
+        {"OnPlateSoapPick", {House}, {{House, {"OnPlateSoapPick"}}}},
+        {"OnAnimationEventInvoked", {Night, House}, {{Night, {"OnAnimationEvent(5)"}}}},
+        {"OnCerilacFeed", {LowMem, Night}, {}},
+        {"OnStethoFinsih", {House, LowMem, Shop, Night}, {}},
+        {"OnAtmRecipt", {House, Hospital}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        Runtime::ResetAll();
+        Forget();
+        Scene(c.present);
+        hands->GetComponent<HandAnimEvents>()->CallByName(c.event, Arg(5));
+        EXPECT_EQ(Collected(), c.heard);
+    }
+}
+
+TEST_F(HandEvents, HospitalPropEventsHideThenShow) {
+    Scene({Hospital});
+    auto prop = [](const char* name, bool active) {
+        GameObject* g = GameObject::Create(name);
+        g->SetActive(active);
+        return g;
+    };
+    hospital->cotton_dr_hand = prop("cotton", false);
+    hospital->cotton_dr_hand_left = prop("cottonLeft", true);
+    hospital->injection_room = prop("injRoom", true);
+    hospital->injection_dr_hand = prop("inj", false);
+    hospital->injection_dr_hand_left = prop("injLeft", false);
+    hospital->flash_light = prop("flash", false);
+    auto* relay = hands->GetComponent<HandAnimEvents>();
+
+    relay->OnCottonMove();
+    EXPECT_FALSE(hospital->cotton_dr_hand_left->activeSelf());
+    EXPECT_TRUE(hospital->cotton_dr_hand->activeSelf());
+    relay->OnInjectionPick();
+    EXPECT_FALSE(hospital->injection_room->activeSelf());
+    EXPECT_TRUE(hospital->injection_dr_hand_left->activeSelf());
+    relay->OnInjectionMove();
+    EXPECT_FALSE(hospital->injection_dr_hand_left->activeSelf());
+    EXPECT_TRUE(hospital->injection_dr_hand->activeSelf());
+    relay->EyeChecking();
+    EXPECT_TRUE(hospital->flash_light->activeSelf());
+    EXPECT_THAT(hospital->heard, IsEmpty());
+}
+
+TEST_F(HandEvents, WithoutControllersEveryEventDoesNothing) {
+    Scene({});
+    auto* relay = hands->GetComponent<HandAnimEvents>();
+    for (const Route& r : Table()) EXPECT_TRUE(relay->CallByName(r.event)) << r.event;
+    for (const char* e : {"OnCerilacPoured", "OnCottonMove", "OnInjectionPick", "OnInjectionMove", "EyeChecking"})
+        EXPECT_TRUE(relay->CallByName(e)) << e;
+    relay->OnAnimationEventInvoked(1);
+}
+
+TEST_F(HandEvents, AClipEventReachesTheHospitalByItsSpelling) {
+    Scene({Hospital});
+    auto* animator = hands->AddComponent<Animator>();
+    animator->SetController(AnimatorController::Parse(Json::parse(R"({"name": "Doctor",
+        "clips": [{"name": "Check", "length": 1, "events": [{"time": 0.5, "function": "OnStethoFinsih"}]}],
+        "layers": [{"name": "Base", "states": [{"name": "Check", "clip": "Check"}]}]})")));
+    Frames(40);
+    EXPECT_THAT(hospital->heard, ElementsAre("OnStethoFinsih"));
+}
+
+}  // namespace
+}  // namespace wm::test

@@ -1,0 +1,5 @@
+#include "PlayerRoom.h"
+
+namespace wm::test {
+WM_REGISTER_COMPONENT(TestPickable)
+}
