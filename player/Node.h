@@ -1,0 +1,27 @@
+#pragma once
+// One cell of the walkability grid, also carrying the values of the last A* search.
+
+#include <glm/glm.hpp>
+
+class Node {
+public:
+    Node() = default;
+    Node(bool isWalkable, const glm::vec3& worldPosition, int gridX, int gridY, int penalty)
+        : WorldPosition(worldPosition), IsWalkable(isWalkable), GridX(gridX), GridY(gridY), Penalty(penalty) {}
+
+    int Index = 0;  // slot in the open-set heap
+    Node* Parent = nullptr;
+    glm::vec3 WorldPosition{0};
+    bool IsWalkable = false;
+    int GridX = 0, GridY = 0;
+    int GCost = 0, HCost = 0;
+    int Penalty = 0;
+
+    int FCost() const { return GCost + HCost; }
+
+    // Octile distance in grid steps: 10 per straight step, 14 per diagonal one.
+    int GetDistance(const Node& target) const;
+
+    // Positive when this node leaves the heap first: lower F cost, then lower H cost.
+    int CompareTo(const Node& other) const;
+};
