@@ -1,5 +1,6 @@
 #include "player/HighlightedPath.h"
 
+#include "engine/core/ObjectSerializer.h"
 #include "player/Grid.h"
 #include "player/PathController.h"
 
@@ -77,4 +78,10 @@ wm::Transform* HighlightedPath::ControllerTransform() {
 
 void HighlightedPath::SetActive(const wm::Ref<wm::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
+}
+
+wm::GameObject* HighlightedPath::Copy(wm::GameObject* prefab, wm::Transform* parent) {
+    wm::GameObject* copy = wm::Instantiate(prefab, parent);
+    if (copy) copy->SetActive(true);
+    return copy;
 }

@@ -48,6 +48,9 @@ protected:
     // Where made objects go: under the path controller's object, or at the root without one.
     static wm::Transform* ControllerTransform();
     static void SetActive(const wm::Ref<wm::GameObject>& object, bool active);
+    // A copy of a template under parent; templates may wait inactive in the scene, their
+    // copies start active.
+    static wm::GameObject* Copy(wm::GameObject* prefab, wm::Transform* parent);
 
 private:
     std::vector<glm::vec3> path;

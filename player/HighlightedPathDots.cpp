@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/core/ObjectSerializer.h"
 #include "engine/core/World.h"
 
 WM_REGISTER_COMPONENT(HighlightedPathDots)
@@ -24,7 +23,7 @@ void HighlightedPathDots::visit(wm::FieldVisitor& v) {
 
 wm::GameObject* HighlightedPathDots::MakeUnderParent(const wm::Ref<wm::GameObject>& prefab, bool orEmpty,
                                                      const char* name) {
-    if (prefab) return wm::Instantiate(prefab.get(), parent->transform());
+    if (prefab) return Copy(prefab.get(), parent->transform());
     return orEmpty ? wm::GameObject::Create(name, parent->transform()) : nullptr;
 }
 
@@ -45,8 +44,8 @@ void HighlightedPathDots::Start() {
         else if (i == dotsCount - 1)
             slot = endDot.get();
         else
-            slot = wm::Instantiate(dotPrefab.get(), parent->transform());
-        slot->SetActive(false);
+            slot = Copy(dotPrefab.get(), parent->transform());
+        if (slot) slot->SetActive(false);
         dots.emplace_back(slot);
     }
 }

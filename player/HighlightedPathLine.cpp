@@ -1,7 +1,6 @@
 #include "player/HighlightedPathLine.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/ObjectSerializer.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 
@@ -24,9 +23,9 @@ void HighlightedPathLine::Start() {
     }
     CreatePathRequest();
     wm::Transform* under = ControllerTransform();
-    line = wm::Instantiate(linePrefab.get(), under);
-    if (startWaypointPrefab) startLine = wm::Instantiate(startWaypointPrefab.get(), under);
-    if (endWaypointPrefab) endLine = wm::Instantiate(endWaypointPrefab.get(), under);
+    if (wm::GameObject* copy = Copy(linePrefab->gameObject(), under)) line = copy->GetComponent<wm::LineRenderer>();
+    if (startWaypointPrefab) startLine = Copy(startWaypointPrefab.get(), under);
+    if (endWaypointPrefab) endLine = Copy(endWaypointPrefab.get(), under);
 }
 
 void HighlightedPathLine::OnDestroy() {
@@ -72,7 +71,7 @@ wm::Coroutine HighlightedPathLine::Impuls() {
             if (!own.empty() && own.front()) own.front()->SetFloat("_Fill", value);
         });
         const wm::TweenHandle running = fillTween;
-        co_await wm::WaitWhile{[running] { return running->IsActive() && !running->IsComplete(); }};
+        while (running->IsActive() && !running->IsComplete()) co_await wm::NextFrame{};
         co_await wm::WaitForSeconds{delayAfterCompletedImpuls};
     }
 }

@@ -119,5 +119,7 @@ HighlightedPath* PathController::CreateTwin(bool line, wm::Transform* parent) {
     HighlightedPath* original = line ? static_cast<HighlightedPath*>(highlightedPathLine.get())
                                      : static_cast<HighlightedPath*>(highlightedPathDots.get());
     if (!original) return nullptr;
-    return wm::Instantiate(original, parent);
+    HighlightedPath* twin = wm::Instantiate(original, parent);
+    if (twin) twin->gameObject()->SetActive(true);
+    return twin;
 }
