@@ -15,7 +15,9 @@ constexpr float kRayHeight = 100;
 constexpr int kTaggedPenalty = 10;
 
 // Nearest integer, halves to even (the default rounding mode).
-int RoundHalfEven(float value) { return static_cast<int>(std::lrint(value)); }
+int RoundHalfEven(float value) {
+    return static_cast<int>(std::lrint(value));
+}
 
 }  // namespace
 
@@ -51,15 +53,16 @@ void Grid::Initialize() {
 }
 
 void Grid::Sample() {
-    const glm::vec3 corner = gridCenter - glm::vec3(gridSize.x / 2, 0, 0) - glm::vec3(0, 0, gridSize.y / 2);
+    const glm::vec3 corner =
+        gridCenter - glm::vec3(gridSize.x / 2, 0, 0) - glm::vec3(0, 0, gridSize.y / 2);
     for (int x = 0; x < gridSizeX; ++x) {
         for (int y = 0; y < gridSizeY; ++y) {
             const glm::vec3 centre =
                 corner + glm::vec3(x * nodeDiameter + nodeRadius, 0, y * nodeDiameter + nodeRadius);
             bool walkable = true;
             int penalty = 0;
-            for (const wm::RaycastHit& hit :
-                 wm::Physics::RaycastAll(centre + glm::vec3(0, kRayHeight, 0), glm::vec3(0, -1, 0))) {
+            for (const wm::RaycastHit& hit : wm::Physics::RaycastAll(
+                     centre + glm::vec3(0, kRayHeight, 0), glm::vec3(0, -1, 0))) {
                 if (!hit.collider) continue;
                 const std::string& tag = hit.collider->gameObject()->tag();
                 if (std::find(GridTags.begin(), GridTags.end(), tag) == GridTags.end()) continue;
@@ -70,11 +73,6 @@ void Grid::Sample() {
             *At(x, y) = Node(walkable, centre, x, y, penalty);
         }
     }
-}
-
-Node* Grid::At(int x, int y) {
-    if (x < 0 || y < 0 || x >= gridSizeX || y >= gridSizeY) return nullptr;
-    return &gridArray[static_cast<size_t>(x) * gridSizeY + y];
 }
 
 int Grid::RawPenaltyAt(int x, int y) const {
@@ -152,7 +150,8 @@ Node* Grid::GetClosetNodeFromNode(const Node*, const Node& endNode, int range) {
         Node* best = nullptr;
         for (int dx = -r; dx <= r; ++dx) {
             for (int dy = -r; dy <= r; ++dy) {
-                Node* n = (dx != 0 || dy != 0) ? At(endNode.GridX + dx, endNode.GridY + dy) : nullptr;
+                Node* n =
+                    (dx != 0 || dy != 0) ? At(endNode.GridX + dx, endNode.GridY + dy) : nullptr;
                 if (!n || !n->IsWalkable) continue;
                 if (!best) {
                     best = n;

@@ -38,7 +38,12 @@ public:
     void RecreateGrid() { Create(); }
 
     // The cell at (x, y), or null outside the grid.
-    Node* At(int x, int y);
+    Node* At(int x, int y) {
+        if (x < 0 || y < 0 || x >= gridSizeX || y >= gridSizeY) return nullptr;
+        return &gridArray[static_cast<size_t>(x) * gridSizeY + y];
+    }
+    // Every cell, x-major: cell (x, y) at x * GridSizeY() + y.
+    Node* Cells() { return gridArray.data(); }
     // The cell containing a world point (its height ignored), or null outside the grid.
     Node* GetNodeFromWorldPoint(const glm::vec3& worldPoint);
     // The cells of the square of side 2 * range + 1 around node, without it, in x-major order.

@@ -22,14 +22,14 @@ public:
 
 private:
     void Prepare(Grid& grid);
-    bool IsClosed(const Node& n) const { return closed[Slot(n)] == stamp; }
     size_t Slot(const Node& n) const { return static_cast<size_t>(n.GridX) * sizeY + n.GridY; }
     void Simplify(std::vector<glm::vec3>& out) const;
 
     Heap<Node> open{0};
-    std::vector<uint32_t> closed;  // a cell is closed when it holds this search's stamp
+    // Per cell: this search's stamp * 2 while open, + 1 once closed; anything else is new.
+    std::vector<uint32_t> state;
     uint32_t stamp = 0;
+    static constexpr uint32_t kLastStamp = 0x7fffffff;
     int sizeY = 0;
-    std::vector<Node*> neighbours;
     std::vector<const Node*> route;
 };

@@ -1,22 +1,24 @@
 #pragma once
 // Fixed-capacity binary heap of item pointers in which every item keeps its own slot, so
-// membership and priority raises need no search.
+// membership and priority raises need no search. Each slot also caches its item's rank key,
+// read when the item is added or updated, so that sifting never visits the items.
 
 #include <concepts>
 #include <utility>
 #include <vector>
 
-// What a heap item offers: its slot, and CompareTo (> 0 when it leaves the heap first).
+// What a heap item offers: its slot, and its rank key (the lower key leaves the heap
+// first; equal keys rank equal), the order its CompareTo also gives.
 template <class T>
-concept IHeapItem = requires(T& a, const T& b) {
+concept IHeapItem = requires(T& a) {
     { a.Index } -> std::convertible_to<int>;
-    { a.CompareTo(b) } -> std::convertible_to<int>;
+    { a.HeapKey() } -> std::convertible_to<unsigned long long>;
 };
 
 template <IHeapItem T>
 class Heap {
 public:
-    explicit Heap(int size) : items(size > 0 ? size : 0, nullptr) {}
+    explicit Heap(int size) : items(size > 0 ? size : 0, nullptr), keys(items.size(), 0) {}
 
     int Count() const { return count; }
     int Capacity() const { return static_cast<int>(items.size()); }
@@ -25,7 +27,8 @@ public:
     void Add(T* item) {
         item->Index = count;
         items[count] = item;
-        SortUp(item);
+        keys[count] = item->HeapKey();
+        SortUp(count);
         ++count;
         if (count > used) used = count;
     }
@@ -35,13 +38,17 @@ public:
         T* first = items[0];
         --count;
         items[0] = items[count];
+        keys[0] = keys[count];
         items[0]->Index = 0;
-        SortDown(items[0]);
+        SortDown(0);
         return first;
     }
 
     // After an item's rank rose (its cost fell); never moves it down.
-    void Update(T* item) { SortUp(item); }
+    void Update(T* item) {
+        keys[item->Index] = item->HeapKey();
+        SortUp(item->Index);
+    }
 
     bool Contains(const T* item) const {
         return item && item->Index >= 0 && item->Index < Capacity() && items[item->Index] == item;
@@ -54,37 +61,51 @@ public:
     }
 
 private:
-    static int GetParentIndex(const T* item) { return (item->Index - 1) / 2; }
+    static int GetParentIndex(int slot) { return (slot - 1) / 2; }
 
-    void SortUp(T* item) {
-        for (;;) {
-            T* parent = items[GetParentIndex(item)];
-            if (item->CompareTo(*parent) <= 0) return;
-            Swap(item, parent);
+    // Moves the item in slot up while it ranks strictly before its parent. The items it
+    // passes move down one level each; it is written once, where it stops.
+    void SortUp(int slot) {
+        T* item = items[slot];
+        const unsigned long long key = keys[slot];
+        while (slot > 0) {
+            const int parent = GetParentIndex(slot);
+            if (key >= keys[parent]) break;
+            Place(slot, items[parent], keys[parent]);
+            slot = parent;
         }
+        Place(slot, item, key);
     }
 
-    void SortDown(T* item) {
+    // Moves the item in slot down while a child ranks strictly before it; the left child
+    // on ties.
+    void SortDown(int slot) {
+        T* item = items[slot];
+        const unsigned long long key = keys[slot];
         for (;;) {
-            const int left = 2 * item->Index + 1, right = left + 1;
-            if (left >= count) return;
-            T* child = IsRightChildWithHigherPriority(left, right) ? items[right] : items[left];
-            if (item->CompareTo(*child) >= 0) return;
-            Swap(item, child);
+            const int left = 2 * slot + 1;
+            if (left >= count) break;
+            const int child =
+                left + static_cast<int>(IsRightChildWithHigherPriority(left, left + 1));
+            if (key <= keys[child]) break;
+            Place(slot, items[child], keys[child]);
+            slot = child;
         }
+        Place(slot, item, key);
     }
 
     bool IsRightChildWithHigherPriority(int left, int right) const {
-        return right < count && items[left]->CompareTo(*items[right]) < 0;
+        return right < count && keys[right] < keys[left];
     }
 
-    void Swap(T* a, T* b) {
-        items[a->Index] = b;
-        items[b->Index] = a;
-        std::swap(a->Index, b->Index);
+    void Place(int slot, T* item, unsigned long long key) {
+        items[slot] = item;
+        keys[slot] = key;
+        item->Index = slot;
     }
 
     std::vector<T*> items;
+    std::vector<unsigned long long> keys;  // keys[i] is the rank key of items[i]
     int count = 0;
     int used = 0;  // slots written since the last Clear
 };

@@ -58,7 +58,8 @@ PathActualStatus HighlightedPath::GetPathActualStatus() const {
     if (!source || !routeStart || !targetCell || !routeEnd) return PathActualStatus::Missing;
     const bool sameCells = source == routeStart && targetCell == routeEnd;
     const float tolerance = grid->NodeDiameter();
-    const bool near = glm::distance(own, path.back()) <= tolerance && glm::distance(goal, path.front()) <= tolerance;
+    const bool near = glm::distance(own, path.back()) <= tolerance &&
+                      glm::distance(goal, path.front()) <= tolerance;
     return sameCells || near ? PathActualStatus::Actual : PathActualStatus::NotActual;
 }
 

@@ -21,8 +21,8 @@ void HighlightedPathDots::visit(wm::FieldVisitor& v) {
     v.field("impulsAnimationSpeed", impulsAnimationSpeed);
 }
 
-wm::GameObject* HighlightedPathDots::MakeUnderParent(const wm::Ref<wm::GameObject>& prefab, bool orEmpty,
-                                                     const char* name) {
+wm::GameObject* HighlightedPathDots::MakeUnderParent(const wm::Ref<wm::GameObject>& prefab,
+                                                     bool orEmpty, const char* name) {
     if (prefab) return Copy(prefab.get(), parent->transform());
     return orEmpty ? wm::GameObject::Create(name, parent->transform()) : nullptr;
 }
@@ -80,7 +80,8 @@ void HighlightedPathDots::DrawDots() {
                 if (k == count && lastSegment) slot = pool - 1;  // the end marker
                 if (wm::GameObject* dot = dots[slot].get()) {
                     dot->SetActive(true);
-                    dot->transform()->SetPosition(p[i] + direction * (offset + k * distanceBetweenDots) + kLift);
+                    dot->transform()->SetPosition(
+                        p[i] + direction * (offset + k * distanceBetweenDots) + kLift);
                 }
             }
             ++numberOfActiveDots;
@@ -114,7 +115,8 @@ wm::Coroutine HighlightedPathDots::Impuls() {
             ghostDot->SetActive(true);
         }
         // Held by Ref: a dot destroyed during the wait is not touched again.
-        const wm::Ref<wm::GameObject> dot = index >= 1 && index < static_cast<int>(dots.size()) ? dots[index] : nullptr;
+        const wm::Ref<wm::GameObject> dot =
+            index >= 1 && index < static_cast<int>(dots.size()) ? dots[index] : nullptr;
         if (dot && dot->activeSelf()) {
             dot->SetActive(false);
             if (ghostDot) ghostDot->transform()->SetPosition(dot->transform()->position());

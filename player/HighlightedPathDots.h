@@ -30,7 +30,8 @@ private:
     void DrawDots();
     void RestartPulse();
     wm::Coroutine Impuls();
-    wm::GameObject* MakeUnderParent(const wm::Ref<wm::GameObject>& prefab, bool orEmpty, const char* name);
+    wm::GameObject* MakeUnderParent(const wm::Ref<wm::GameObject>& prefab, bool orEmpty,
+                                    const char* name);
 
     wm::CoroutineId pulse = 0;  // stays set after the pulse ends
     std::vector<wm::Ref<wm::GameObject>> dots;

@@ -23,7 +23,8 @@ void HighlightedPathLine::Start() {
     }
     CreatePathRequest();
     wm::Transform* under = ControllerTransform();
-    if (wm::GameObject* copy = Copy(linePrefab->gameObject(), under)) line = copy->GetComponent<wm::LineRenderer>();
+    if (wm::GameObject* copy = Copy(linePrefab->gameObject(), under))
+        line = copy->GetComponent<wm::LineRenderer>();
     if (startWaypointPrefab) startLine = Copy(startWaypointPrefab.get(), under);
     if (endWaypointPrefab) endLine = Copy(endWaypointPrefab.get(), under);
 }
@@ -84,5 +85,9 @@ void HighlightedPathLine::ShowAll(bool active) {
     SetActive(startLine, active);
 }
 
-void HighlightedPathLine::Show() { ShowAll(true); }
-void HighlightedPathLine::Hide() { ShowAll(false); }
+void HighlightedPathLine::Show() {
+    ShowAll(true);
+}
+void HighlightedPathLine::Hide() {
+    ShowAll(false);
+}

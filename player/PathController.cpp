@@ -18,8 +18,8 @@ void PathController::visit(wm::FieldVisitor& v) {
     v.field("maxActiveRequestsCount", maxActiveRequestsCount);
 }
 
-void PathController::RequestPath(const glm::vec3& pathStart, const glm::vec3& pathEnd, PathCallback callback,
-                                 wm::Component* requester) {
+void PathController::RequestPath(const glm::vec3& pathStart, const glm::vec3& pathEnd,
+                                 PathCallback callback, wm::Component* requester) {
     if (static_cast<int>(requests.size()) < maxActiveRequestsCount)
         requests.emplace_back(pathStart, pathEnd, std::move(callback), requester);
     TryProcessNext();
@@ -75,7 +75,8 @@ void PathController::RemoveHighlighthedPath(HighlightedPath* path) {
         wm::Log::Error("ArgumentNullException (path): Highlighted path is null.");
         return;
     }
-    std::erase_if(highlightedPaths, [path](const wm::Ref<HighlightedPath>& p) { return p.get() == path || !p; });
+    std::erase_if(highlightedPaths,
+                  [path](const wm::Ref<HighlightedPath>& p) { return p.get() == path || !p; });
 }
 
 void PathController::ChangeHighlightedPathsStyle() {
@@ -105,8 +106,9 @@ void PathController::CreateHighlightedPathsForTests(const std::vector<Highlighte
     }
     for (HighlightedPath* path : *paths) {
         const bool dotted = &path->GetType() == &HighlightedPathDots::StaticType();
-        HighlightedPath* twin = dotted ? static_cast<HighlightedPath*>(Create<HighlightedPathLine>(path->transform()))
-                                       : Create<HighlightedPathDots>(path->transform());
+        HighlightedPath* twin =
+            dotted ? static_cast<HighlightedPath*>(Create<HighlightedPathLine>(path->transform()))
+                   : Create<HighlightedPathDots>(path->transform());
         if (!twin) continue;
         twin->transform()->SetPosition(path->transform()->position());
         twin->target = path->target;

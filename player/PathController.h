@@ -37,7 +37,9 @@ public:
     // Registry of drawn paths; a null path is logged as an argument error.
     void AddHighlightedPath(HighlightedPath* path);
     void RemoveHighlighthedPath(HighlightedPath* path);
-    const std::vector<wm::Ref<HighlightedPath>>& HighlightedPaths() const { return highlightedPaths; }
+    const std::vector<wm::Ref<HighlightedPath>>& HighlightedPaths() const {
+        return highlightedPaths;
+    }
 
     // Toggles every path between the dotted and the line drawing, making twins the first time.
     void ChangeHighlightedPathsStyle();

@@ -15,7 +15,10 @@ using PathCallback = std::function<void(const std::vector<glm::vec3>& path, bool
 struct PathInfo {
     PathInfo(const glm::vec3& pathStart, const glm::vec3& pathEnd, PathCallback callback,
              wm::Component* requester = nullptr)
-        : PathStart(pathStart), PathEnd(pathEnd), Callback(std::move(callback)), Requester(requester),
+        : PathStart(pathStart),
+          PathEnd(pathEnd),
+          Callback(std::move(callback)),
+          Requester(requester),
           HasRequester(requester != nullptr) {}
 
     glm::vec3 PathStart{0};

@@ -13,7 +13,9 @@ GameObject* Slab(const glm::vec3& centre, const glm::vec2& size, const char* tag
     return o;
 }
 
-GameObject* Floor(const glm::vec3& centre, const glm::vec2& size) { return Slab(centre, size, "A*Walkable"); }
+GameObject* Floor(const glm::vec3& centre, const glm::vec2& size) {
+    return Slab(centre, size, "A*Walkable");
+}
 
 GameObject* Obstacle(const glm::vec3& centre, const glm::vec2& size) {
     return Slab(centre, size, "A*Unwalkable", 1.0f);

@@ -10,7 +10,8 @@
 namespace wm::test {
 
 // A thin box whose top is at y 0 (or a taller one standing on it), tagged for the grid.
-GameObject* Slab(const glm::vec3& centre, const glm::vec2& size, const char* tag, float height = 0.1f);
+GameObject* Slab(const glm::vec3& centre, const glm::vec2& size, const char* tag,
+                 float height = 0.1f);
 GameObject* Floor(const glm::vec3& centre, const glm::vec2& size);
 GameObject* Obstacle(const glm::vec3& centre, const glm::vec2& size);
 

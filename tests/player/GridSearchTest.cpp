@@ -26,7 +26,8 @@ Grid* RandomGrid(std::mt19937& rng) {
             else if (roll < 7)
                 Floor(at, {0.9f, 0.9f});
         }
-    return MakeGrid({.size = {kW, kH}, .centre = {kW / 2.0f, 0, kH / 2.0f}, .nodeRadius = 0.5f, .blur = 1});
+    return MakeGrid(
+        {.size = {kW, kH}, .centre = {kW / 2.0f, 0, kH / 2.0f}, .nodeRadius = 0.5f, .blur = 1});
 }
 
 // Bellman-Ford style relaxation until nothing changes: entering a cell costs the step
@@ -70,7 +71,8 @@ int RouteCost(const Node& start, const Node& goal) {
     return cost;
 }
 
-class AStarAgainstBruteForce : public EngineFixture, public ::testing::WithParamInterface<unsigned> {};
+class AStarAgainstBruteForce : public EngineFixture,
+                               public ::testing::WithParamInterface<unsigned> {};
 
 TEST_P(AStarAgainstBruteForce, EveryQueryFindsACheapestRouteOrFailsExactlyWhenNoneExists) {
     std::mt19937 rng(GetParam());
@@ -80,7 +82,8 @@ TEST_P(AStarAgainstBruteForce, EveryQueryFindsACheapestRouteOrFailsExactlyWhenNo
         for (int y = 0; y < kH; ++y)
             if (grid->At(x, y)->IsWalkable) walkable.push_back(grid->At(x, y));
     ASSERT_GE(walkable.size(), 2u);
-    GridSearch search;  // one search object for all queries: values left by earlier ones must not leak
+    GridSearch
+        search;  // one search object for all queries: values left by earlier ones must not leak
     for (int q = 0; q < 12; ++q) {
         Node& start = *walkable[rng() % walkable.size()];
         Node& goal = *walkable[rng() % walkable.size()];
@@ -94,7 +97,8 @@ TEST_P(AStarAgainstBruteForce, EveryQueryFindsACheapestRouteOrFailsExactlyWhenNo
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, AStarAgainstBruteForce, ::testing::Values(1u, 2u, 3u, 5u, 8u, 13u, 21u, 34u, 55u, 89u));
+INSTANTIATE_TEST_SUITE_P(Seeds, AStarAgainstBruteForce,
+                         ::testing::Values(1u, 2u, 3u, 5u, 8u, 13u, 21u, 34u, 55u, 89u));
 
 using Retrace = EngineFixture;
 
@@ -103,10 +107,13 @@ TEST_F(Retrace, RoutesShrinkToTheirTurningPointsGoalFirst) {
     Grid* grid = MakeGrid();
     GridSearch search;
     std::vector<glm::vec3> route;
-    struct Case { int sx, sy, gx, gy; std::vector<std::pair<int, int>> cells; } cases[] = {
-        {2, 10, 9, 10, {{9, 10}, {2, 10}}},                   // straight along a row
-        {2, 10, 8, 16, {{8, 16}, {2, 10}}},                   // one diagonal
-        {5, 5, 5, 5, {}},                                     // the same cell: empty
+    struct Case {
+        int sx, sy, gx, gy;
+        std::vector<std::pair<int, int>> cells;
+    } cases[] = {
+        {2, 10, 9, 10, {{9, 10}, {2, 10}}},  // straight along a row
+        {2, 10, 8, 16, {{8, 16}, {2, 10}}},  // one diagonal
+        {5, 5, 5, 5, {}},                    // the same cell: empty
     };
     for (const Case& c : cases) {
         Node& start = *grid->At(c.sx, c.sy);
@@ -115,7 +122,8 @@ TEST_F(Retrace, RoutesShrinkToTheirTurningPointsGoalFirst) {
         search.RetracePath(start, goal, route);
         std::vector<glm::vec3> expected;
         for (auto [x, y] : c.cells) expected.push_back(grid->At(x, y)->WorldPosition);
-        EXPECT_EQ(route, expected) << "from " << c.sx << "," << c.sy << " to " << c.gx << "," << c.gy;
+        EXPECT_EQ(route, expected)
+            << "from " << c.sx << "," << c.sy << " to " << c.gx << "," << c.gy;
     }
 }
 
@@ -124,7 +132,8 @@ TEST_F(Retrace, ACornerCutDiagonallyKeepsEachCellWhereTheDirectionChanges) {
     for (int x = 0; x < 5; ++x)
         for (int y = 1; y < 5; ++y)
             if (x != 4) Obstacle({x + 0.5f, 0, y + 0.5f}, {0.9f, 0.9f});
-    Grid* grid = MakeGrid({.size = {5, 5}, .centre = {2.5f, 0, 2.5f}, .nodeRadius = 0.5f, .blur = 0});
+    Grid* grid =
+        MakeGrid({.size = {5, 5}, .centre = {2.5f, 0, 2.5f}, .nodeRadius = 0.5f, .blur = 0});
     GridSearch search;
     Node& start = *grid->At(0, 0);
     Node& goal = *grid->At(4, 4);
@@ -132,8 +141,9 @@ TEST_F(Retrace, ACornerCutDiagonallyKeepsEachCellWhereTheDirectionChanges) {
     std::vector<glm::vec3> route;
     search.RetracePath(start, goal, route);
     // Up the column, one diagonal step past the corner cell, then along the row.
-    const std::vector<glm::vec3> expected{grid->At(4, 4)->WorldPosition, grid->At(4, 1)->WorldPosition,
-                                          grid->At(3, 0)->WorldPosition, grid->At(0, 0)->WorldPosition};
+    const std::vector<glm::vec3> expected{
+        grid->At(4, 4)->WorldPosition, grid->At(4, 1)->WorldPosition, grid->At(3, 0)->WorldPosition,
+        grid->At(0, 0)->WorldPosition};
     EXPECT_EQ(route, expected);
 }
 

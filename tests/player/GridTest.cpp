@@ -36,7 +36,11 @@ TEST_F(GridBuild, TagsUnderACellDecideWalkabilityAndRawPenalty) {
     Obstacle({2, 0, 0}, {1, 1});
     Slab({3, 0, 0}, {1, 1}, "Untagged", 0.5f);
     Grid* grid = MakeGrid({.size = {4, 1}, .centre = {1.5f, 0, 0}, .nodeRadius = 0.5f, .blur = 0});
-    struct Row { int x; bool walkable; int penalty; } rows[] = {{0, true, 0}, {1, true, 10}, {2, false, 40}, {3, true, 0}};
+    struct Row {
+        int x;
+        bool walkable;
+        int penalty;
+    } rows[] = {{0, true, 0}, {1, true, 10}, {2, false, 40}, {3, true, 0}};
     for (const Row& r : rows) {
         const Node* n = grid->At(r.x, 0);
         EXPECT_EQ(n->IsWalkable, r.walkable) << "cell " << r.x;
@@ -122,7 +126,8 @@ TEST_F(GridLookups, NeighboursFollowTheLoopOrderAndStayInside) {
     const std::vector<Node*> inner = grid->GetNeighbours(*grid->At(5, 5), 1);
     std::vector<std::pair<int, int>> offsets;
     for (const Node* n : inner) offsets.emplace_back(n->GridX - 5, n->GridY - 5);
-    EXPECT_EQ(offsets, (std::vector<std::pair<int, int>>{{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}));
+    EXPECT_EQ(offsets, (std::vector<std::pair<int, int>>{
+                           {-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}));
     EXPECT_EQ(grid->GetNeighbours(*grid->At(0, 0), 1).size(), 3u);
     EXPECT_EQ(grid->GetNeighbours(*grid->At(69, 10), 1).size(), 5u);
     EXPECT_EQ(grid->GetNeighbours(*grid->At(5, 5), 2).size(), 24u);
@@ -130,7 +135,9 @@ TEST_F(GridLookups, NeighboursFollowTheLoopOrderAndStayInside) {
 
 TEST_F(GridLookups, OctileDistanceCountsTenStraightAndFourteenDiagonal) {
     Grid* grid = MakeGrid();
-    struct Case { int x1, y1, x2, y2, d; } cases[] = {{0, 0, 3, 1, 34}, {0, 0, 0, 0, 0}, {2, 2, 0, 0, 28}, {0, 5, 0, 0, 50}};
+    struct Case {
+        int x1, y1, x2, y2, d;
+    } cases[] = {{0, 0, 3, 1, 34}, {0, 0, 0, 0, 0}, {2, 2, 0, 0, 28}, {0, 5, 0, 0, 50}};
     for (const Case& c : cases) {
         EXPECT_EQ(grid->At(c.x1, c.y1)->GetDistance(*grid->At(c.x2, c.y2)), c.d);
         EXPECT_EQ(grid->At(c.x2, c.y2)->GetDistance(*grid->At(c.x1, c.y1)), c.d);
@@ -148,10 +155,12 @@ TEST_F(GridLookups, NearestWalkableCellPrefersDistanceThenPenaltyThenNeighbourOr
             else if (!(x == 1 && y == 1))
                 Obstacle(at, {0.9f, 0.9f});
         }
-    Grid* grid = MakeGrid({.size = {5, 5}, .centre = {2.5f, 0, 2.5f}, .nodeRadius = 0.5f, .blur = 0});
+    Grid* grid =
+        MakeGrid({.size = {5, 5}, .centre = {2.5f, 0, 2.5f}, .nodeRadius = 0.5f, .blur = 0});
     Node* centre = grid->At(2, 2);
     ASSERT_FALSE(centre->IsWalkable);
-    EXPECT_EQ(grid->GetClosetNodeFromNode(nullptr, *centre, 1), grid->At(2, 3)) << "straight before a cheaper diagonal";
+    EXPECT_EQ(grid->GetClosetNodeFromNode(nullptr, *centre, 1), grid->At(2, 3))
+        << "straight before a cheaper diagonal";
 
     // From a corner the square must widen to range 2 before it finds a walkable cell.
     EXPECT_EQ(grid->GetClosetNodeFromNode(nullptr, *grid->At(4, 4), 1), grid->At(2, 3));

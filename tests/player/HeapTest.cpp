@@ -42,18 +42,20 @@ TEST_P(HeapOrder, RemoveFirstGivesLowestFThenLowestHAndKeepsArrivalForTies) {
     EXPECT_EQ(order, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HeapOrder,
-                         ::testing::Values(OrderCase{"HBreaksFTies", {{30, 10}, {20, 5}, {20, 10}}, {1, 2, 0}},
-                                           OrderCase{"EqualRanksLeaveInArrivalOrder", {{20, 5}, {20, 5}}, {0, 1}},
-                                           OrderCase{"Descending", {{50, 0}, {40, 0}, {30, 0}, {20, 0}}, {3, 2, 1, 0}},
-                                           OrderCase{"Single", {{7, 7}}, {0}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeapOrder,
+    ::testing::Values(OrderCase{"HBreaksFTies", {{30, 10}, {20, 5}, {20, 10}}, {1, 2, 0}},
+                      OrderCase{"EqualRanksLeaveInArrivalOrder", {{20, 5}, {20, 5}}, {0, 1}},
+                      OrderCase{"Descending", {{50, 0}, {40, 0}, {30, 0}, {20, 0}}, {3, 2, 1, 0}},
+                      OrderCase{"Single", {{7, 7}}, {0}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(Heap, RandomAddsAndRemovalsComeOutSortedByFThenH) {
     for (unsigned seed : {1u, 2u, 3u, 4u}) {
         std::mt19937 rng(seed);
         std::vector<Node> nodes(200);
-        for (Node& n : nodes) n = Costed(static_cast<int>(rng() % 50) + 20, static_cast<int>(rng() % 20));
+        for (Node& n : nodes)
+            n = Costed(static_cast<int>(rng() % 50) + 20, static_cast<int>(rng() % 20));
         Heap<Node> heap(200);
         std::vector<Node*> out;
         // Interleaved: take one out after every third add.

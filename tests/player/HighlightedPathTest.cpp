@@ -31,7 +31,8 @@ protected:
         endMarker = Template("End");
         startMarker = Template("Start");
         GameObject* lineTemplate = Template("Line");
-        lineTemplate->AddComponent<LineRenderer>()->SetSharedMaterial(std::make_shared<Material>("Fill"));
+        lineTemplate->AddComponent<LineRenderer>()->SetSharedMaterial(
+            std::make_shared<Material>("Fill"));
         linePrefab = lineTemplate->GetComponent<LineRenderer>();
         target = GameObject::Create("Target");
     }
@@ -45,7 +46,8 @@ protected:
         return o;
     }
     template <class T>
-    T* MakePath(const glm::vec3& at, bool withTarget, bool withTemplates = true, bool active = true) {
+    T* MakePath(const glm::vec3& at, bool withTarget, bool withTemplates = true,
+                bool active = true) {
         GameObject* o = GameObject::Create("Path");
         o->SetActive(active);
         o->transform()->SetPosition(at);
@@ -68,7 +70,8 @@ protected:
     }
 
     PathController* controller = nullptr;
-    GameObject *dot = nullptr, *ghost = nullptr, *endMarker = nullptr, *startMarker = nullptr, *target = nullptr;
+    GameObject *dot = nullptr, *ghost = nullptr, *endMarker = nullptr, *startMarker = nullptr,
+               *target = nullptr;
     LineRenderer* linePrefab = nullptr;
     std::vector<std::string> log;
 };
@@ -97,17 +100,24 @@ TEST_P(DotLayout, DotsRunAlongTheRouteAtEvenSpacingAndTheEndMarkerTakesTheLast) 
     }
     // The ghost stands on slot 1 at the start of its pulse, so that dot is hidden for now.
     expectActive[1] = false;
-    for (int s = 0; s < 100; ++s) EXPECT_EQ(path->Dots()[s]->activeSelf(), expectActive[s]) << "slot " << s;
+    for (int s = 0; s < 100; ++s)
+        EXPECT_EQ(path->Dots()[s]->activeSelf(), expectActive[s]) << "slot " << s;
     EXPECT_EQ(path->Dots().front()->name(), "Start(Clone)") << "the start marker takes slot 0";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DotLayout,
-    ::testing::Values(LayoutCase{"OneSegment", {{0, 0, 0}, {0.5f, 0, 0}}, 3, {{0, {0, 0, 0}}, {1, {0.2f, 0, 0}}, {99, {0.4f, 0, 0}}}},
+    ::testing::Values(LayoutCase{"OneSegment",
+                                 {{0, 0, 0}, {0.5f, 0, 0}},
+                                 3,
+                                 {{0, {0, 0, 0}}, {1, {0.2f, 0, 0}}, {99, {0.4f, 0, 0}}}},
                       LayoutCase{"SpacingCarriesAcrossATurn",
                                  {{0, 0, 0}, {0.5f, 0, 0}, {0.5f, 0, 0.45f}},
                                  5,
-                                 {{0, {0, 0, 0}}, {1, {0.2f, 0, 0}}, {2, {0.4f, 0, 0}}, {3, {0.5f, 0, 0.1f}},
+                                 {{0, {0, 0, 0}},
+                                  {1, {0.2f, 0, 0}},
+                                  {2, {0.4f, 0, 0}},
+                                  {3, {0.5f, 0, 0.1f}},
                                   {99, {0.5f, 0, 0.3f}}}}),
     [](const auto& info) { return info.param.name; });
 
@@ -119,7 +129,8 @@ TEST_F(Drawings, ThePulseWalksTheDotsThenRestsAndNeverPassesThePool) {
     path->OnPathFound({{-5, 0, 0}, {25, 0, 0}}, true);
     EXPECT_EQ(path->NumberOfActiveDots(), 151);
     ASSERT_NE(path->GhostDot(), nullptr);
-    EXPECT_NEAR(path->GhostDot()->transform()->position().x, -5 + 0.2f, 1e-4f) << "starts on the second slot";
+    EXPECT_NEAR(path->GhostDot()->transform()->position().x, -5 + 0.2f, 1e-4f)
+        << "starts on the second slot";
     float furthest = -100;
     bool rested = false;
     for (int i = 0; i < 240; ++i) {  // 12 s: one whole pass of 9.8 s and its rest
@@ -151,7 +162,8 @@ TEST_F(Drawings, ALineRaisesItsRouteOnceAndFillsItsOwnMaterialFromEmptyToFull) {
     EXPECT_LT(half, 0.95f);
     Frames(40, 1.0f / 60);
     EXPECT_FLOAT_EQ(fill(), 1.0f);
-    EXPECT_FLOAT_EQ(linePrefab->materials().front()->GetFloat("_Fill"), 0) << "the template's material untouched";
+    EXPECT_FLOAT_EQ(linePrefab->materials().front()->GetFloat("_Fill"), 0)
+        << "the template's material untouched";
     float lowest = 1;
     for (int i = 0; i < 90; ++i) {  // after the 1 s rest the fill starts again from empty
         Frames(1, 1.0f / 60);
@@ -199,7 +211,10 @@ TEST_F(Drawings, TheRouteIsAskedAgainOnlyWhenAnEndLeavesItsCellAndItsPoint) {
 TEST_F(Drawings, RouteComparisonLooksAtTheFirstTwoPointsOnly) {
     HighlightedPathDots* path = MakePath<HighlightedPathDots>({0, 0, 0}, false);
     Frames(1);
-    struct Case { std::vector<glm::vec3> previous, current; bool compatible; } cases[] = {
+    struct Case {
+        std::vector<glm::vec3> previous, current;
+        bool compatible;
+    } cases[] = {
         {{}, {{0, 0, 0}, {1, 0, 0}}, true},
         {{{0, 0, 0}, {1, 0, 0}, {5, 0, 5}}, {{0.9f, 0, 0}, {1, 0, 0.9f}, {-5, 0, 0}}, true},
         {{{0, 0, 0}, {1, 0, 0}}, {{0, 0, 0}, {2.1f, 0, 0}}, false},
@@ -225,7 +240,8 @@ TEST_F(Drawings, TheStyleSwitchMakesTwinsOnceAndThenSwapsWhichIsShown) {
     ASSERT_NE(twin, nullptr);
     EXPECT_TRUE(twin->IsHighlightedPathOnlyForTests);
     EXPECT_EQ(twin->target, dotted->target);
-    EXPECT_NEAR(glm::distance(twin->transform()->position(), dotted->transform()->position()), 0, 1e-5f);
+    EXPECT_NEAR(glm::distance(twin->transform()->position(), dotted->transform()->position()), 0,
+                1e-5f);
     Frames(3);  // the twin starts and draws its own route
     EXPECT_FALSE(dotted->IsActive());
     EXPECT_TRUE(twin->IsActive());
@@ -239,7 +255,8 @@ TEST_F(Drawings, TheStyleSwitchMakesTwinsOnceAndThenSwapsWhichIsShown) {
         EXPECT_EQ(twin->IsActive(), e[1]);
         EXPECT_EQ(twin->Line()->gameObject()->activeSelf(), e[1]);
     }
-    EXPECT_EQ(dotted->gameObject()->GetComponentsInChildren<HighlightedPath>().size(), 2u) << "no second twin";
+    EXPECT_EQ(dotted->gameObject()->GetComponentsInChildren<HighlightedPath>().size(), 2u)
+        << "no second twin";
 }
 
 TEST_F(Drawings, MissingTemplatesAndNullRegistrationsAreReportedWithTheGamesTexts) {

@@ -21,7 +21,8 @@ struct Answer {
 class PathRequests : public EngineFixture {
 protected:
     PathController* controller() {
-        if (!controller_) controller_ = GameObject::Create("PathController")->AddComponent<PathController>();
+        if (!controller_)
+            controller_ = GameObject::Create("PathController")->AddComponent<PathController>();
         return controller_;
     }
     // Asks for a route and records its answer with the frame it came in.
@@ -29,7 +30,8 @@ protected:
         const size_t slot = answers.size();
         answers.emplace_back();
         controller()->RequestPath(
-            from, to, [this, slot](const std::vector<glm::vec3>& path, bool ok) {
+            from, to,
+            [this, slot](const std::vector<glm::vec3>& path, bool ok) {
                 answers[slot] = Answer{path, ok, Time::frameCount()};
             },
             requester);
@@ -120,8 +122,8 @@ TEST_F(PathRequests, FailuresAnswerEmptyAFrameLater) {
 
 TEST_F(PathRequests, BlockedEndsMoveToTheNearestWalkableCellAndAnEnclosedGoalFails) {
     Floor({1.5f, 0, 0}, {20, 20});
-    Obstacle({3, 0, 0}, {0.5f, 0.5f});    // the goal's cell and its ring
-    Obstacle({-3, 0, 0}, {0.5f, 0.5f});   // the start's
+    Obstacle({3, 0, 0}, {0.5f, 0.5f});   // the goal's cell and its ring
+    Obstacle({-3, 0, 0}, {0.5f, 0.5f});  // the start's
     // A ring of obstacles around (1.5, 0, 3) with a walkable hole in the middle.
     for (float dx : {-0.6f, 0.0f, 0.6f})
         for (float dz : {-0.6f, 0.0f, 0.6f})

@@ -24,7 +24,9 @@ WM_REGISTER_COMPONENT(Service)
 
 using TemporalSingletonBase = EngineFixture;
 
-Service* MakeService(const char* name) { return GameObject::Create(name)->AddComponent<Service>(); }
+Service* MakeService(const char* name) {
+    return GameObject::Create(name)->AddComponent<Service>();
+}
 
 TEST_F(TemporalSingletonBase, TheLastCreatedIsTheInstanceUntilItIsDestroyed) {
     EXPECT_EQ(Service::Me(), nullptr);
