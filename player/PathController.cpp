@@ -62,7 +62,7 @@ wm::Coroutine PathController::FindPath(glm::vec3 source, glm::vec3 target) {
 
 void PathController::AddHighlightedPath(HighlightedPath* path) {
     if (!path) {
-        wm::Log::Error("ArgumentNullException (path): Highlighted path is null.");
+        wm::Log::Error("argument path: Highlighted path is null.");
         return;
     }
     for (const auto& p : highlightedPaths)
@@ -72,7 +72,7 @@ void PathController::AddHighlightedPath(HighlightedPath* path) {
 
 void PathController::RemoveHighlighthedPath(HighlightedPath* path) {
     if (!path) {
-        wm::Log::Error("ArgumentNullException (path): Highlighted path is null.");
+        wm::Log::Error("argument path: Highlighted path is null.");
         return;
     }
     std::erase_if(highlightedPaths,
@@ -101,7 +101,7 @@ void PathController::ChangeHighlightedPathsStyle() {
 
 void PathController::CreateHighlightedPathsForTests(const std::vector<HighlightedPath*>* paths) {
     if (!paths) {
-        wm::Log::Error("ArgumentNullException (paths): Paths list in null");
+        wm::Log::Error("argument paths: Paths list in null");
         return;
     }
     for (HighlightedPath* path : *paths) {
