@@ -1,0 +1,167 @@
+#include "player/Grid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+
+WM_REGISTER_COMPONENT(Grid)
+
+namespace {
+
+constexpr float kRayHeight = 100;
+constexpr int kTaggedPenalty = 10;
+
+// Nearest integer, halves to even (the default rounding mode).
+int RoundHalfEven(float value) {
+    return static_cast<int>(std::lrint(value));
+}
+
+}  // namespace
+
+void Grid::visit(wm::FieldVisitor& v) {
+    v.field("GridTags", GridTags);
+    v.field("debugMode", debugMode);
+    v.field("gridSize", gridSize);
+    v.field("gridCenter", gridCenter);
+    v.field("nodeRadius", nodeRadius);
+    v.field("obstacleProximityPenalty", obstacleProximityPenalty);
+    v.field("blurPenaltyIterations", blurPenaltyIterations);
+}
+
+void Grid::Create() {
+    Initialize();
+    Sample();
+    BlurPenaltyMap(blurPenaltyIterations);
+}
+
+void Grid::Initialize() {
+    nodeDiameter = 2 * nodeRadius;
+    // A damaged size or radius gives an empty grid rather than a huge or negative one.
+    const auto cells = [this](float extent) {
+        const float n = extent / nodeDiameter;
+        return std::isfinite(n) && n > 0 && n < 1e6f ? RoundHalfEven(n) : 0;
+    };
+    gridSizeX = cells(gridSize.x);
+    gridSizeY = cells(gridSize.y);
+    if (gridSizeX == 0 || gridSizeY == 0) gridSizeX = gridSizeY = 0;
+    penaltyMin = std::numeric_limits<int>::max();
+    penaltyMax = std::numeric_limits<int>::min();
+    gridArray.assign(static_cast<size_t>(gridSizeX) * gridSizeY, Node{});
+}
+
+void Grid::Sample() {
+    const glm::vec3 corner =
+        gridCenter - glm::vec3(gridSize.x / 2, 0, 0) - glm::vec3(0, 0, gridSize.y / 2);
+    for (int x = 0; x < gridSizeX; ++x) {
+        for (int y = 0; y < gridSizeY; ++y) {
+            const glm::vec3 centre =
+                corner + glm::vec3(x * nodeDiameter + nodeRadius, 0, y * nodeDiameter + nodeRadius);
+            bool walkable = true;
+            int penalty = 0;
+            for (const wm::RaycastHit& hit : wm::Physics::RaycastAll(
+                     centre + glm::vec3(0, kRayHeight, 0), glm::vec3(0, -1, 0))) {
+                if (!hit.collider) continue;
+                const std::string& tag = hit.collider->gameObject()->tag();
+                if (std::find(GridTags.begin(), GridTags.end(), tag) == GridTags.end()) continue;
+                walkable = tag != "A*Unwalkable";
+                penalty = walkable ? kTaggedPenalty : obstacleProximityPenalty + kTaggedPenalty;
+                break;
+            }
+            *At(x, y) = Node(walkable, centre, x, y, penalty);
+        }
+    }
+}
+
+int Grid::RawPenaltyAt(int x, int y) const {
+    x = std::clamp(x, 0, gridSizeX - 1);
+    y = std::clamp(y, 0, gridSizeY - 1);
+    return gridArray[static_cast<size_t>(x) * gridSizeY + y].Penalty;
+}
+
+void Grid::BlurPenaltyMap(int blurSize) {
+    if (gridArray.empty()) return;
+    const int ext = std::max(blurSize, 0);
+    const int kernel = 2 * ext + 1;
+    const float area = static_cast<float>(kernel * kernel);
+    // Every window index is clamped at both ends, so an extent beyond the grid stays inside.
+    std::vector<int> h(gridArray.size()), v(gridArray.size());
+    const auto index = [this](int x, int y) { return static_cast<size_t>(x) * gridSizeY + y; };
+    for (int y = 0; y < gridSizeY; ++y) {
+        int sum = 0;
+        for (int k = -ext; k <= ext; ++k) sum += RawPenaltyAt(k, y);
+        h[index(0, y)] = sum;
+        for (int x = 1; x < gridSizeX; ++x) {
+            sum += RawPenaltyAt(x + ext, y) - RawPenaltyAt(x - ext - 1, y);
+            h[index(x, y)] = sum;
+        }
+    }
+    const auto hAt = [&](int x, int y) { return h[index(x, std::clamp(y, 0, gridSizeY - 1))]; };
+    for (int x = 0; x < gridSizeX; ++x) {
+        int sum = 0;
+        for (int k = -ext; k <= ext; ++k) sum += hAt(x, k);
+        v[index(x, 0)] = sum;
+        for (int y = 1; y < gridSizeY; ++y) {
+            sum += hAt(x, y + ext) - hAt(x, y - ext - 1);
+            v[index(x, y)] = sum;
+        }
+    }
+    // Written only after both passes, which read the raw penalties.
+    for (int x = 0; x < gridSizeX; ++x) {
+        for (int y = 0; y < gridSizeY; ++y) {
+            const int blurred = RoundHalfEven(static_cast<float>(v[index(x, y)]) / area);
+            gridArray[index(x, y)].Penalty = blurred;
+            if (y == 0) continue;
+            penaltyMax = std::max(penaltyMax, blurred);
+            penaltyMin = std::min(penaltyMin, blurred);
+        }
+    }
+}
+
+Node* Grid::GetNodeFromWorldPoint(const glm::vec3& worldPoint) {
+    if (gridArray.empty()) return nullptr;
+    const float px = (worldPoint.x - gridCenter.x + gridSize.x / 2) / gridSize.x;
+    const float py = (worldPoint.z - gridCenter.z + gridSize.y / 2) / gridSize.y;
+    // Written so that a NaN coordinate also gives none.
+    if (!(px >= 0 && px <= 1 && py >= 0 && py <= 1)) return nullptr;
+    return At(RoundHalfEven((gridSizeX - 1) * px), RoundHalfEven((gridSizeY - 1) * py));
+}
+
+std::vector<Node*> Grid::GetNeighbours(const Node& node, int range) {
+    std::vector<Node*> found;
+    GetNeighbours(node, range, found);
+    return found;
+}
+
+void Grid::GetNeighbours(const Node& node, int range, std::vector<Node*>& out) {
+    out.clear();
+    for (int dx = -range; dx <= range; ++dx)
+        for (int dy = -range; dy <= range; ++dy)
+            if (dx != 0 || dy != 0)
+                if (Node* n = At(node.GridX + dx, node.GridY + dy)) out.push_back(n);
+}
+
+Node* Grid::GetClosetNodeFromNode(const Node*, const Node& endNode, int range) {
+    const int covering = std::max(gridSizeX, gridSizeY);
+    for (int r = std::max(range, 1);; ++r) {
+        // Nearest by octile distance, then lowest penalty, then first in neighbour order.
+        Node* best = nullptr;
+        for (int dx = -r; dx <= r; ++dx) {
+            for (int dy = -r; dy <= r; ++dy) {
+                Node* n =
+                    (dx != 0 || dy != 0) ? At(endNode.GridX + dx, endNode.GridY + dy) : nullptr;
+                if (!n || !n->IsWalkable) continue;
+                if (!best) {
+                    best = n;
+                    continue;
+                }
+                const int d = n->GetDistance(endNode), bestD = best->GetDistance(endNode);
+                if (d < bestD || (d == bestD && n->Penalty < best->Penalty)) best = n;
+            }
+        }
+        if (best) return best;
+        if (r >= covering) return nullptr;  // the square covers the grid: nothing is walkable
+    }
+}

@@ -1,0 +1,88 @@
+#include "player/HighlightedPath.h"
+
+#include "engine/core/ObjectSerializer.h"
+#include "player/Grid.h"
+#include "player/PathController.h"
+
+void HighlightedPath::visit(wm::FieldVisitor& v) {
+    v.field("IsHighlightedPathOnlyForTests", IsHighlightedPathOnlyForTests);
+    v.field("target", target);
+    v.field("startWaypointPrefab", startWaypointPrefab);
+    v.field("endWaypointPrefab", endWaypointPrefab);
+    v.field("maxDistanceBetweenWaypoints", maxDistanceBetweenWaypoints);
+    v.field("delayAfterCompletedImpuls", delayAfterCompletedImpuls);
+}
+
+void HighlightedPath::Awake() {
+    if (PathController* controller = PathController::Me()) controller->AddHighlightedPath(this);
+    isActive = gameObject()->activeSelf();
+}
+
+void HighlightedPath::OnDestroy() {
+    if (PathController* controller = PathController::Me()) controller->RemoveHighlighthedPath(this);
+}
+
+void HighlightedPath::CreatePathRequest() {
+    PathController* controller = PathController::Me();
+    if (!target || !controller) return;
+    controller->RequestPath(
+        transform()->position(), target->transform()->position(),
+        [this](const std::vector<glm::vec3>& found, bool ok) { OnPathFound(found, ok); }, this);
+}
+
+void HighlightedPath::Update() {
+    if (path.size() >= 2 && target) {
+        if (GetPathActualStatus() == PathActualStatus::NotActual) CreatePathRequest();
+    } else if (!target) {
+        Hide();
+    } else {
+        CreatePathRequest();
+    }
+}
+
+void HighlightedPath::OnPathFound(const std::vector<glm::vec3>& found, bool successful) {
+    if (!successful) return;
+    previousPath = std::move(path);
+    path = found;
+}
+
+PathActualStatus HighlightedPath::GetPathActualStatus() const {
+    Grid* grid = Grid::Me();
+    if (!grid || path.empty() || !target) return PathActualStatus::Missing;
+    const glm::vec3 own = transform()->position();
+    const glm::vec3 goal = target->transform()->position();
+    const Node* source = grid->GetNodeFromWorldPoint(own);
+    const Node* routeStart = grid->GetNodeFromWorldPoint(path.back());
+    const Node* targetCell = grid->GetNodeFromWorldPoint(goal);
+    const Node* routeEnd = grid->GetNodeFromWorldPoint(path.front());
+    if (!source || !routeStart || !targetCell || !routeEnd) return PathActualStatus::Missing;
+    const bool sameCells = source == routeStart && targetCell == routeEnd;
+    const float tolerance = grid->NodeDiameter();
+    const bool near = glm::distance(own, path.back()) <= tolerance &&
+                      glm::distance(goal, path.front()) <= tolerance;
+    return sameCells || near ? PathActualStatus::Actual : PathActualStatus::NotActual;
+}
+
+bool HighlightedPath::IsPathCompatibility(float maxDisntace) const {
+    if (previousPath.size() < 2) return true;
+    for (size_t i = 0; i < 2; ++i) {
+        if (i >= previousPath.size() || i >= path.size()) return false;
+        if (glm::distance(previousPath[i], path[i]) > maxDisntace) return false;
+    }
+    return true;
+}
+
+wm::Transform* HighlightedPath::ControllerTransform() {
+    PathController* controller = PathController::Me();
+    return controller ? controller->transform() : nullptr;
+}
+
+void HighlightedPath::SetActive(const wm::Ref<wm::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+wm::GameObject* HighlightedPath::Copy(wm::GameObject* prefab, wm::Transform* parent) {
+    wm::GameObject* copy = wm::Instantiate(prefab, parent);
+    if (copy) copy->SetActive(true);
+    return copy;
+}

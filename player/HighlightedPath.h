@@ -1,0 +1,59 @@
+#pragma once
+// Base of the drawn guidance routes: keeps a route from its own position to a target up
+// to date through the path controller, and the route before it for the comparison.
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+
+enum class PathActualStatus { Actual = 0, NotActual = 1, Missing = 2 };
+
+class HighlightedPath : public wm::MonoBehaviour {
+    WM_COMPONENT(HighlightedPath, wm::MonoBehaviour)
+public:
+    void visit(wm::FieldVisitor& v) override;
+
+    bool IsHighlightedPathOnlyForTests = false;
+    wm::Ref<wm::GameObject> target;
+    wm::Ref<wm::GameObject> startWaypointPrefab;
+    wm::Ref<wm::GameObject> endWaypointPrefab;
+    float maxDistanceBetweenWaypoints = 1;
+    float delayAfterCompletedImpuls = 1;
+
+    // The route from the target's cell (first) to the own cell (last); empty when none.
+    const std::vector<glm::vec3>& Path() const { return path; }
+    const std::vector<glm::vec3>& PreviousPath() const { return previousPath; }
+    bool IsActive() const { return isActive; }
+
+    void Awake() override;
+    void Start() override { CreatePathRequest(); }
+    void Update() override;
+    void OnDestroy() override;
+
+    PathActualStatus GetPathActualStatus() const;
+    bool IsPathCompatibility(float maxDisntace) const;
+    bool IsTarget() const { return static_cast<bool>(target); }
+
+    virtual void OnPathFound(const std::vector<glm::vec3>& found, bool successful);
+    virtual void Show() { isActive = true; }
+    virtual void Hide() { isActive = false; }
+
+protected:
+    void CreatePathRequest();
+    std::vector<glm::vec3>& MutablePath() { return path; }
+    // Where made objects go: under the path controller's object, or at the root without one.
+    static wm::Transform* ControllerTransform();
+    static void SetActive(const wm::Ref<wm::GameObject>& object, bool active);
+    // A copy of a template under parent; templates may wait inactive in the scene, their
+    // copies start active.
+    static wm::GameObject* Copy(wm::GameObject* prefab, wm::Transform* parent);
+
+private:
+    std::vector<glm::vec3> path;
+    std::vector<glm::vec3> previousPath;
+    bool isActive = false;
+};
