@@ -93,15 +93,17 @@ struct WaitForFixedUpdate {
     void await_resume() const noexcept {}
 };
 
+// The condition moves into the waiting coroutine when it suspends, so the awaiter left
+// behind owns nothing: g++ 12 may destroy a temporary awaiter in co_await twice.
 struct WaitUntil {
-    std::function<bool()> condition;
+    mutable std::function<bool()> condition;
     bool await_ready() const { return condition(); }
     void await_suspend(Coroutine::Handle h) const;
     void await_resume() const noexcept {}
 };
 
 struct WaitWhile {
-    std::function<bool()> condition;
+    mutable std::function<bool()> condition;
     bool await_ready() const { return !condition(); }
     void await_suspend(Coroutine::Handle h) const;
     void await_resume() const noexcept {}

@@ -174,13 +174,12 @@ void WaitForFixedUpdate::await_suspend(Coroutine::Handle h) const {
 }
 void WaitUntil::await_suspend(Coroutine::Handle h) const {
     CoroutineWait w = Wait(CoroutineWait::Kind::Until);
-    w.condition = condition;
+    w.condition = std::move(condition);
     detail::Suspend(h, std::move(w));
 }
 void WaitWhile::await_suspend(Coroutine::Handle h) const {
     CoroutineWait w = Wait(CoroutineWait::Kind::Until);
-    auto inner = condition;
-    w.condition = [inner] { return !inner(); };
+    w.condition = [inner = std::move(condition)] { return !inner(); };
     detail::Suspend(h, std::move(w));
 }
 

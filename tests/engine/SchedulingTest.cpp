@@ -33,6 +33,10 @@ public:
         co_await Steps();
         log.push_back("outer-end");
     }
+    Coroutine UntilShared(std::shared_ptr<bool> done) {
+        co_await WaitUntil{[done] { return *done; }};
+        log.push_back("shared");
+    }
     Coroutine UntilFlag() {
         co_await WaitUntil{[this] { return flag; }};
         log.push_back("flag");
@@ -88,6 +92,17 @@ TEST_F(Scheduling, DisablingTheComponentDoesNotStopItsCoroutines) {
     s->flag = true;
     Frames(1);
     EXPECT_THAT(s->log, ElementsAre("flag"));
+}
+
+TEST_F(Scheduling, AConditionHoldingSharedStateIsReleasedOnce) {
+    Sequencer* s = MakeSequencer();
+    auto done = std::make_shared<bool>(false);
+    s->StartCoroutine(s->UntilShared(done));
+    Frames(2);
+    *done = true;
+    Frames(1);
+    EXPECT_THAT(s->log, ElementsAre("shared"));
+    EXPECT_EQ(done.use_count(), 1) << "the waiting coroutine let go of its condition";
 }
 
 TEST_F(Scheduling, InactiveObjectsCannotStartCoroutines) {
