@@ -37,7 +37,8 @@ wm::Coroutine OnlineCheck::Probe() {
             internetAvailable = reachable;
             *done = true;
         });
-        co_await wm::WaitUntil{[done] { return *done; }};
+        auto answered = wm::WaitUntil{[done] { return *done; }};
+        co_await answered;
     }
 }
 

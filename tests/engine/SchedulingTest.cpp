@@ -34,7 +34,8 @@ public:
         log.push_back("outer-end");
     }
     Coroutine UntilShared(std::shared_ptr<bool> done) {
-        co_await WaitUntil{[done] { return *done; }};
+        auto ready = WaitUntil{[done] { return *done; }};
+        co_await ready;
         log.push_back("shared");
     }
     Coroutine UntilFlag() {
