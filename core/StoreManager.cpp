@@ -1,8 +1,11 @@
 #include "core/StoreManager.h"
 
+#include "engine/resources/Resources.h"
+
 WM_REGISTER_COMPONENT(StoreManager)
 
 void StoreManager::BindMethods(wm::MethodTable& t) {
+    t.Add("CheckAd", &StoreManager::CheckAd);
     t.Add("ShowMainMenuTutorial", &StoreManager::ShowMainMenuTutorial);
     t.Add("EnableInteraction", &StoreManager::EnableInteraction);
     t.Add("OnErrorAlertOK", &StoreManager::OnErrorAlertOK);
@@ -39,4 +42,6 @@ void StoreManager::visit(wm::FieldVisitor& v) {
     v.field("loadingPanel2", loadingPanel2);
     v.field("bonusLevels", bonusLevels);
     v.field("eventsPanle", eventsPanle);
+    v.field("adPrefab", adPrefab);
+    v.field("isNotificationsSchedualForThisGame", isNotificationsSchedualForThisGame);
 }

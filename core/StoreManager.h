@@ -10,6 +10,7 @@
 #include "core/BonusLevel.h"
 #include "core/LevelN.h"
 #include "core/Singleton.h"
+#include "engine/resources/Prefab.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -35,6 +36,10 @@ public:
     float currentTimeSpeed = 1;
     std::string default_title = "Network Error";
     std::string default_msg = "Please enable your network and retry!";
+    std::shared_ptr<wm::Prefab> adPrefab;
+    wm::Ref<wm::GameObject> adObj;
+    bool isNotificationsSchedualForThisGame = true;  // an away reminder is pending
+    static inline bool is_showing_coins_ad = false;
 
     // Lifetime and start.
     void Start() override;
@@ -55,6 +60,9 @@ public:
     void DisableInteraction(bool val);
     void EnableInteraction();
     void OnSpeedIncrease();
+
+    // Ads (StoreManager_ads.cpp).
+    void CheckAd();
 
     // Story plans and bonus levels.
     void SwitchBonusScene();

@@ -24,6 +24,7 @@ void StoreManager::Start() {
     wm::DontDestroyOnLoad(gameObject());
     VariableConstants::TOTAL_KEYS = wm::PlayerPrefs::GetInt(VariableConstants::BONUS_KEYS_PREFS, 0);
     EnableInteraction();
+    Invoke("CheckAd", 3);
     wm::Ref<StoreManager> self(this);
     ShowLoadingCanvas2(5, [self] {
         if (self) self->Invoke("ShowMainMenuTutorial", 1);
