@@ -43,5 +43,8 @@ void StoreManager::visit(wm::FieldVisitor& v) {
     v.field("bonusLevels", bonusLevels);
     v.field("eventsPanle", eventsPanle);
     v.field("adPrefab", adPrefab);
+    v.field("minigamesEvents", minigamesEvents);
+    v.field("activeMinigameEvent", activeMinigameEvent);
+    v.field("nextActiveminigameevent", nextActiveminigameevent);
     v.field("isNotificationsSchedualForThisGame", isNotificationsSchedualForThisGame);
 }

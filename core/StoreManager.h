@@ -9,6 +9,7 @@
 
 #include "core/BonusLevel.h"
 #include "core/LevelN.h"
+#include "core/MGEventData.h"
 #include "core/Singleton.h"
 #include "engine/resources/Prefab.h"
 #include "engine/ui/Image.h"
@@ -38,6 +39,8 @@ public:
     std::string default_msg = "Please enable your network and retry!";
     std::shared_ptr<wm::Prefab> adPrefab;
     wm::Ref<wm::GameObject> adObj;
+    std::vector<MGEventData> minigamesEvents = std::vector<MGEventData>(4);
+    int activeMinigameEvent = 0, nextActiveminigameevent = 0;
     bool isNotificationsSchedualForThisGame = true;  // an away reminder is pending
     static inline bool is_showing_coins_ad = false;
 

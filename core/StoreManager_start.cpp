@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "frontend/HomePanel.h"
 #include "frontend/MiniGamesPanel.h"
+#include "services/RemoteConfigManager.h"
 
 namespace {
 void Show(const wm::Ref<wm::GameObject>& object, bool shown) {
@@ -24,6 +25,10 @@ void StoreManager::Start() {
     wm::DontDestroyOnLoad(gameObject());
     VariableConstants::TOTAL_KEYS = wm::PlayerPrefs::GetInt(VariableConstants::BONUS_KEYS_PREFS, 0);
     EnableInteraction();
+    if (RemoteConfigManager* config = RemoteConfigManager::Instance()) {
+        config->SetupData();
+        if (config->isRemoteConfigUpdated) config->SetupCustumDates();
+    }
     Invoke("CheckAd", 3);
     wm::Ref<StoreManager> self(this);
     ShowLoadingCanvas2(5, [self] {
