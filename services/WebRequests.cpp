@@ -43,8 +43,9 @@ std::filesystem::path WebRequests::CacheFile(const std::string& url) {
 }
 
 std::string WebRequests::ResourceBaseName(const std::string& url) {
-    std::string file = url.substr(url.find_last_of('/') + 1);
-    file = file.substr(0, file.find_first_of(".?#"));
+    const std::string path = url.substr(0, url.find_first_of("?#"));
+    std::string file = path.substr(path.find_last_of('/') + 1);
+    file = file.substr(0, file.find('.'));
     if (file.empty()) return {};
     for (char c : file)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return {};
