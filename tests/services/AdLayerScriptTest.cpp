@@ -139,4 +139,48 @@ TEST(AdLayerScript, OfflineShowsTheAlertAndRunsNoCallback) {
     EXPECT_EQ(f["rvLoadErrors"], 0);
 }
 
+TEST(AdLayerScript, AdsThatFailToDisplayStillAnswerOnceAndPacingGoesOn) {
+    const auto run = wm::test::RunGame(std::string(kStart) +
+                                           "call AdManager AdManager_Intersititial ShowInterAd\n"
+                                           "wait 1.5\n"
+                                           "dump AdManager\n"  // 0: taken as a close
+                                           "call AdManager AdManager_Intersititial ShowRewardedAd\n"
+                                           "wait 1\n"
+                                           "dump AdManager\n"  // 1: the rewarded request failed once
+                                           "wait 3\n"
+                                           "dump AdManager\n"  // 2: the pacing clock runs
+                                           "quit\n",
+                                       "--scene 8 --ad-failure-rate 1");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_TRUE(AllOk(run));
+    EXPECT_EQ(Fields(run, 0)["interCallbacks"], 1);
+    EXPECT_EQ(Fields(run, 0)["isAdShowingUp"], false);
+    EXPECT_EQ(Fields(run, 1)["rvStarts"], 1);
+    EXPECT_EQ(Fields(run, 1)["rvLoadErrors"], 1);
+    EXPECT_EQ(Fields(run, 1)["rvRewarded"].get<int>() + Fields(run, 1)["rvNotRewarded"].get<int>(), 0);
+    EXPECT_EQ(Fields(run, 1)["isShowRVwithStatus"], false);
+    EXPECT_EQ(Fields(run, 2)["isAdShowingUp"], false);
+    EXPECT_GT(Fields(run, 2)["timeSinceLastAd"].get<double>(), Fields(run, 0)["timeSinceLastAd"].get<double>());
+    EXPECT_EQ(Fields(run, 2)["rvLoadErrors"], 1);
+}
+
+TEST(AdLayerScript, AReadinessTestBeforeTheSdkIsReadyDoesNotStopInterstitials) {
+    // This call asks before the SDK is ready, while the network has no ads; an answer
+    // nobody heard would leave the layer loading for ever.
+    const auto run = wm::test::RunGame("wait 0.5\n"
+                                       "call AdManager AdManager_Intersititial ShowInterAd\n"
+                                       "dump AdManager\n"  // 0: refused at once
+                                       "wait 1\n"
+                                       "set-ad-fill fill\n"
+                                       "wait 13\n"
+                                       "call AdManager AdManager_Intersititial ShowInterAd\n"
+                                       "dump AdManager\n"  // 1: the loaded ad shows
+                                       "quit\n",
+                                       "--scene 8 --ads nofill");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_TRUE(AllOk(run));
+    EXPECT_EQ(Fields(run, 0)["interCallbacks"], 1);
+    EXPECT_EQ(Fields(run, 1)["isAdShowingUp"], true);
+}
+
 }  // namespace
