@@ -11,6 +11,7 @@
 #include "app/WorldVerbs.h"
 #include "app/InputVerbs.h"
 #include "app/UiVerbs.h"
+#include "engine/coroutine/CoroutineScheduler.h"
 #include "engine/runtime/Runtime.h"
 
 namespace wm {
@@ -41,6 +42,7 @@ int HeadlessRunner::Run(const AppOptions& options) {
         status = driver.Run(in, std::cout);
     }
     Runtime::ApplicationQuit();
+    CoroutineScheduler::Reset();  // frees the sequences still waiting when the run ends
     return status;
 }
 
