@@ -12,7 +12,6 @@
 #include "app/InputVerbs.h"
 #include "app/UiVerbs.h"
 #include "app/PlayerVerbs.h"
-#include "engine/coroutine/CoroutineScheduler.h"
 #include "engine/runtime/Runtime.h"
 
 namespace wm {
@@ -44,7 +43,6 @@ int HeadlessRunner::Run(const AppOptions& options) {
         status = driver.Run(in, std::cout);
     }
     Runtime::ApplicationQuit();
-    CoroutineScheduler::Reset();  // sequences still running (an endless pulse) end with the run
     return status;
 }
 

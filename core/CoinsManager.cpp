@@ -181,7 +181,7 @@ void CoinsManager::Set2xInteractable(bool value) { SetButton(btn_2x_coins, value
 
 void CoinsManager::Give2xCoins() {
     wm::Ref<CoinsManager> self(this);
-    AdManager_Intersititial::ShowRewardedAd(
+    if (auto* ads = AdManager_Intersititial::Instance()) ads->ShowRewardedAd(
         [self] {
             VariableConstants::is_rewarding_2x_coins = true;
             if (self) self->Set2xInteractable(false);

@@ -303,7 +303,7 @@ wm::Coroutine CoinsManagerCV::SubtractCoins(glm::vec3 start, wm::Ref<wm::Transfo
 void CoinsManagerCV::OnRewarding2XCoins() {
     VariableConstants::is_rewarding_2x_coins = true;
     wm::Ref<CoinsManagerCV> self(this);
-    AdManager_Intersititial::ShowRewardedAd(
+    if (auto* ads = AdManager_Intersititial::Instance()) ads->ShowRewardedAd(
         nullptr,
         [self](bool rewarded) {
             if (!rewarded || !self) return;

@@ -168,7 +168,7 @@ void DialogUtils::ShowErrorDialog(const std::string& title, const std::string& m
 
 void DialogUtils::OnCompleteNext() {
     Click();
-    AdManager_Intersititial::IsInterstitialAdReady();
+    if (auto* ads = AdManager_Intersititial::Instance()) ads->isInterstitialAdLoaded();
     if (!VariableConstants::IsNetworkAvailable()) return ShowDialog(DT::NETWORK_D, false);
     Hide(MsgCompleteDialog);
     Hide(MsgCanvas);
@@ -177,7 +177,7 @@ void DialogUtils::OnCompleteNext() {
 
 void DialogUtils::onCompleteRetry() {
     Click();
-    AdManager_Intersititial::IsInterstitialAdReady();
+    if (auto* ads = AdManager_Intersititial::Instance()) ads->isInterstitialAdLoaded();
     if (!VariableConstants::IsNetworkAvailable()) return ShowDialog(DT::NETWORK_D, false);
     Hide(MsgCompleteDialog);
     Hide(MsgCanvas);
@@ -243,7 +243,7 @@ void DialogUtils::OnButtonResume() {
 
 void DialogUtils::OnButtonExit() {
     Click();
-    AdManager_Intersititial::ShowInterAd(nullptr);
+    if (auto* ads = AdManager_Intersititial::Instance()) ads->ShowInterAd(nullptr);
     Hide(PauseMenu);
     Show(MsgCanvas);
     HideGameOver();

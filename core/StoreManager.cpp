@@ -1,8 +1,11 @@
 #include "core/StoreManager.h"
 
+#include "engine/resources/Resources.h"
+
 WM_REGISTER_COMPONENT(StoreManager)
 
 void StoreManager::BindMethods(wm::MethodTable& t) {
+    t.Add("CheckAd", &StoreManager::CheckAd);
     t.Add("ShowMainMenuTutorial", &StoreManager::ShowMainMenuTutorial);
     t.Add("EnableInteraction", &StoreManager::EnableInteraction);
     t.Add("OnErrorAlertOK", &StoreManager::OnErrorAlertOK);
@@ -57,4 +60,9 @@ void StoreManager::visit(wm::FieldVisitor& v) {
     v.field("eventsPanle", eventsPanle);
     v.field("cribSound", cribSound);
     v.field("btn_get_200_coins", btn_get_200_coins);
+    v.field("adPrefab", adPrefab);
+    v.field("minigamesEvents", minigamesEvents);
+    v.field("activeMinigameEvent", activeMinigameEvent);
+    v.field("nextActiveminigameevent", nextActiveminigameevent);
+    v.field("isNotificationsSchedualForThisGame", isNotificationsSchedualForThisGame);
 }

@@ -9,8 +9,10 @@
 
 #include "core/BonusLevel.h"
 #include "core/LevelN.h"
+#include "core/MGEventData.h"
 #include "core/Singleton.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/resources/Prefab.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -44,6 +46,11 @@ public:
     std::shared_ptr<const wm::AudioClip> cribSound;
     wm::Ref<wm::GameObject> level_complete_panel;
     wm::Ref<wm::Transform> btn_get_200_coins, coinsAnimStatPoint;
+    std::shared_ptr<wm::Prefab> adPrefab;
+    wm::Ref<wm::GameObject> adObj;
+    std::vector<MGEventData> minigamesEvents = std::vector<MGEventData>(4);
+    int activeMinigameEvent = 0, nextActiveminigameevent = 0;
+    bool isNotificationsSchedualForThisGame = true;  // an away reminder is pending
     static inline bool is_showing_coins_ad = false;
 
     // Lifetime and start.
@@ -102,6 +109,9 @@ public:
     void StartKeysGetAnim(int keysAmount);
     void UpDatePlayerCoinsAmount(int money);
     void UpDatePlayerKeysAmount(int money);
+
+    // Ads (StoreManager_ads.cpp).
+    void CheckAd();
 
     // Story plans and bonus levels.
     void SwitchBonusScene();

@@ -51,7 +51,12 @@ void StoreManager::ShowAdOrRate(Call onAdClose) {
     ShowAdmobIneterstitial(std::move(onAdClose));
 }
 
-void StoreManager::ShowAdmobIneterstitial(Call onAdClose) { AdManager_Intersititial::ShowInterAd(onAdClose); }
+void StoreManager::ShowAdmobIneterstitial(Call onAdClose) {
+    if (auto* ads = AdManager_Intersititial::Instance())
+        ads->ShowInterAd(onAdClose);
+    else if (onAdClose)
+        onAdClose();  // no ad layer: nothing to wait for
+}
 
 void StoreManager::SubtractMoney(int type, int ammount, wm::Transform* targetPosition, float interval, int index,
                                  Call onComplete) {
@@ -110,7 +115,7 @@ void StoreManager::PlayCoinsGetAnims() {
     if (alert) alert->SetActive(false);
     if (!VariableConstants::IsNetworkAvailable()) return ShowErrorMsg("", "", nullptr);
     wm::Ref<StoreManager> self(this);
-    AdManager_Intersititial::ShowRewardedAd([] { VariableConstants::is_rewarding_2x_coins = true; },
+    if (auto* ads = AdManager_Intersititial::Instance()) ads->ShowRewardedAd([] { VariableConstants::is_rewarding_2x_coins = true; },
                                             [self](bool rewarded) {
                                                 if (self && rewarded) {
                                                     self->DisableInteraction(true);

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "frontend/HomePanel.h"
 #include "frontend/MiniGamesPanel.h"
+#include "services/RemoteConfigManager.h"
 
 namespace {
 void Show(const wm::Ref<wm::GameObject>& object, bool shown) {
@@ -26,6 +27,11 @@ void StoreManager::Start() {
     if (audio_source) audio_source->ignoreListenerPause = true;
     VariableConstants::TOTAL_KEYS = wm::PlayerPrefs::GetInt(VariableConstants::BONUS_KEYS_PREFS, 0);
     EnableInteraction();
+    if (RemoteConfigManager* config = RemoteConfigManager::Instance()) {
+        config->SetupData();
+        if (config->isRemoteConfigUpdated) config->SetupCustumDates();
+    }
+    Invoke("CheckAd", 3);
     wm::Ref<StoreManager> self(this);
     ShowLoadingCanvas2(5, [self] {
         if (self) self->Invoke("ShowMainMenuTutorial", 1);

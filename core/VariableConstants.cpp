@@ -203,3 +203,28 @@ void VariableConstants::ShopEvent(int kind, int id, const std::string& suffix) {
     LogFBEvent(ShopEventName(kind, id, suffix));
     SendDesignEvent(ShopDesignEventName(kind, suffix));
 }
+
+const std::vector<std::array<std::string, 2>> VariableConstants::notification_msgs = {
+    {"Come back! The baby is crying ", "Baby is hungry, give him soother and make milk "},  // 0
+    {"Jack is getting late from school, come back!", "Motherhood is difficult.. and rewarding "},  // 1
+    {"You got a little fire in the kitchen, control it now ", "Smoke is coming out of your kitchen! "},  // 2
+    {"Its Cleaning Time", "Its Cleaning Time"},  // 3
+    {"Your household items are ending, Go to supermarket now! ", " You are getting out of diapers, come and go to supermarket now "},  // 4
+    {"Your baby is not sleeping, give him a bath and change his diaper ", " Its time to give a bath and some vitamins to your baby "},  // 5
+    {"Your kid Jack is back from school, help give him clothes ", "Kids have created a mess, come and manage your house "},  // 6
+    {"Take your kids to hospital for checkup ", "Come and visit hospital for vaccination of your kids "},  // 7
+    {"Its time to arrange items ", "Its time to arrange items "},  // 8
+    {"You have unlocked a new puppy, come and feed him ", "Come back now and have a beautiful puppy in your house "},  // 9
+    {"Its getting late, change diaper and put your baby in crib for sleep ", "Its baby sleep time, change his diaper and give him blanket "},  // 10
+    {"Hurry up! Baby needs your attention. It’s his stretching time ", "Hurry up! Baby needs your attention. It’s his stretching time "},  // 11
+    {"Do complete your cleaning chores quickly. Aunt is about to arrive ", "Do complete your cleaning chores quickly. Aunt is about to arrive "},  // 12
+    {"Your grocery has finished. Do visit the supermarket instantly ", "Your grocery has finished. Do visit the supermarket instantly "},  // 13
+    {"Take the baby to the hospital urgently. His rash is increasing rapidly ", "Take the baby to the hospital urgently. His rash is increasing rapidly "},  // 14
+    {"You are getting late. Prepare Jack’s favorite dish before his arrival ", "You are getting late. Prepare Jack’s favorite dish before his arrival "},  // 15
+    {"You have very little time for packing. Go and organize Jack's picnic bag ", "You have very little time for packing. Go and organize Jack's picnic bag "},  // 16
+    {"Take your kids to hospital for checkup ", "Come and visit hospital for vaccination of your kids "},  // 17
+    {"Its time to arrange items ", "Its time to arrange items "},  // 18
+    {"You have unlocked a new puppy, come and feed him ", "Come back now and have a beautiful puppy in your house "},  // 19
+    {"Its getting late, change diaper and put your baby in crib for sleep ", "Its baby sleep time, change his diaper and give him blanket "},  // 20
+    {"Its getting late, change diaper and put your baby in crib for sleep ", "Its baby sleep time, change his diaper and give him blanket "},  // 21
+};

@@ -3,6 +3,7 @@
 // wallet totals, run-time flags, fixed tables, analytics names and the step text.
 // Every member is static and public, as every subsystem reads and writes it directly.
 
+#include <array>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -200,6 +201,8 @@ public:
     // ---- tables ---------------------------------------------------------------------------
     static inline const std::vector<std::string> bgs = {"iphoneloadingbg", "xMaxloadingbg", "ipadloadingbg"};
     static const std::vector<std::string> level_complete_msgs;
+    // The story reminders' two texts, one row per story plan.
+    static const std::vector<std::array<std::string, 2>> notification_msgs;
 
     // ---- analytics names --------------------------------------------------------------
     static constexpr const char* story_level = "sl_";

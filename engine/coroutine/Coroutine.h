@@ -93,21 +93,21 @@ struct WaitForFixedUpdate {
     void await_resume() const noexcept {}
 };
 
-// The condition moves into the waiting coroutine when it suspends. g++ 12 destroys the
-// temporaries of a co_await expression twice, so a condition that captures anything owning
-// (a shared_ptr, a string) is built in a named variable first:
+// The waiting coroutine keeps a copy of the condition, so one wait can be awaited again.
+// g++ 12 destroys the temporaries of a co_await expression twice, so a condition that
+// captures anything owning (a shared_ptr, a string) is built in a named variable first:
 //     auto ready = WaitUntil{[done] { return *done; }};
 //     co_await ready;
 // Conditions capturing only `this`, Refs or plain values can be written inline.
 struct WaitUntil {
-    mutable std::function<bool()> condition;
+    std::function<bool()> condition;
     bool await_ready() const { return condition(); }
     void await_suspend(Coroutine::Handle h) const;
     void await_resume() const noexcept {}
 };
 
 struct WaitWhile {
-    mutable std::function<bool()> condition;
+    std::function<bool()> condition;
     bool await_ready() const { return !condition(); }
     void await_suspend(Coroutine::Handle h) const;
     void await_resume() const noexcept {}

@@ -174,12 +174,12 @@ void WaitForFixedUpdate::await_suspend(Coroutine::Handle h) const {
 }
 void WaitUntil::await_suspend(Coroutine::Handle h) const {
     CoroutineWait w = Wait(CoroutineWait::Kind::Until);
-    w.condition = std::move(condition);
+    w.condition = condition;
     detail::Suspend(h, std::move(w));
 }
 void WaitWhile::await_suspend(Coroutine::Handle h) const {
     CoroutineWait w = Wait(CoroutineWait::Kind::Until);
-    w.condition = [inner = std::move(condition)] { return !inner(); };
+    w.condition = [inner = condition] { return !inner(); };
     detail::Suspend(h, std::move(w));
 }
 

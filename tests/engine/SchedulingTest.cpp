@@ -103,7 +103,7 @@ TEST_F(Scheduling, AConditionHoldingSharedStateIsReleasedOnce) {
     *done = true;
     Frames(1);
     EXPECT_THAT(s->log, ElementsAre("shared"));
-    EXPECT_EQ(done.use_count(), 1) << "the waiting coroutine let go of its condition";
+    EXPECT_EQ(done.use_count(), 1) << "nothing keeps the condition once the coroutine has ended";
 }
 
 TEST_F(Scheduling, InactiveObjectsCannotStartCoroutines) {
