@@ -43,6 +43,7 @@ void StoreManager::BindMethods(wm::MethodTable& t) {
 void StoreManager::visit(wm::FieldVisitor& v) {
     v.field("block_panel", block_panel);
     v.field("block_panel2", block_panel2);
+    v.field("bgs", bgs);
     v.field("alert_title", alert_title);
     v.field("alert_msg", alert_msg);
     v.field("level_plans", level_plans);

@@ -24,6 +24,7 @@ public:
 
     // Scene objects and data, in declaration order.
     wm::Ref<wm::GameObject> block_panel, block_panel2;
+    std::vector<std::string> bgs;  // loading backgrounds by screen class
     wm::Ref<wm::Text> alert_title, alert_msg;
     std::vector<LevelN> level_plans;
     int scene_no = 0;

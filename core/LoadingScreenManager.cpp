@@ -1,0 +1,46 @@
+#include "core/LoadingScreenManager.h"
+
+#include "core/StoreManager.h"
+#include "core/VariableConstants.h"
+#include "engine/core/Log.h"
+#include "frontend/HomePanel.h"
+#include "services/AdManager_Intersititial.h"
+
+WM_REGISTER_COMPONENT(LoadingScreenManager)
+
+void LoadingScreenManager::Start() {
+    StoreManager* game = StoreManager::Instance();
+    const int screenClass = VariableConstants::DEVICE_RESULATION_ID;
+    if (game && bg && screenClass >= 0 && screenClass < static_cast<int>(game->bgs.size()))
+        bg->sprite = game->bgs[screenClass];
+}
+
+void LoadingScreenManager::OnEnable() {
+    if (AdManager_Intersititial::Instance()) waiting_ = StartCoroutine(ShowBannersWhenLoaded());
+}
+
+wm::Coroutine LoadingScreenManager::ShowBannersWhenLoaded() {
+    co_await wm::WaitUntil{[] {
+        AdManager_Intersititial* ads = AdManager_Intersititial::Instance();
+        return !ads || ads->isBannerAdLoaded;
+    }};
+    AdManager_Intersititial* ads = AdManager_Intersititial::Instance();
+    if (!ads) co_return;
+    ads->ToggleGameplayBanner(true);
+    if (isFirstTime) {
+        wm::Log::Info("IsfirstTime");
+        isFirstTime = false;
+    } else {
+        wm::Log::Info("IsfirstTimeDone");
+        ads->ShowMediumRectangleBanner(true);
+    }
+}
+
+void LoadingScreenManager::OnDisable() {
+    StopCoroutine(waiting_);
+    waiting_ = 0;
+    AdManager_Intersititial* ads = AdManager_Intersititial::Instance();
+    if (!ads) return;
+    if (!HomePanel::Instance()) ads->HideBanerAd();  // the home scene keeps its banner
+    ads->ShowMediumRectangleBanner(false);
+}
