@@ -29,29 +29,8 @@ void CoinsManagerCV::BindMethods(wm::MethodTable& t) {
 }
 
 void CoinsManagerCV::visit(wm::FieldVisitor& v) {
-    v.field("coinUIText", coinUIText);
-    v.field("animatedCoinPrefab", animatedCoinPrefab);
-    v.field("targets", targets);
-    v.field("maxCoins", maxCoins);
-    v.field("minAnimDuration", minAnimDuration);
-    v.field("maxAnimDuration", maxAnimDuration);
-    v.field("spread", spread);
+    IconWallet::visit(v);
     v.field("spread2", spread2);
-    v.field("offset", offset);
-    v.field("offset_destination", offset_destination);
-    v.field("coin_collect_positions", coin_collect_positions);
-    v.field("coin_layouts", coin_layouts);
-    v.field("coins_alert_panel", coins_alert_panel);
-    v.field("audioSource", audioSource);
-    v.field("clip", clip);
-    v.field("coins_subtract", coins_subtract);
-    v.field("unlock_item", unlock_item);
-}
-
-void CoinsManagerCV::Feedback(const std::shared_ptr<const wm::AudioClip>& sound, float volume,
-                              const wm::Ref<wm::Transform>& pulse, glm::vec3 scale) {
-    if (audioSource && sound) audioSource->PlayOneShot(sound, volume);
-    if (pulse) MyUtils::PlaySpringEffectAnim(*pulse, scale);
 }
 
 // The rect beside the balance display that pulses in runs by index.
@@ -60,45 +39,12 @@ wm::Transform* CoinsManagerCV::CounterPulse() const {
     return parent && parent->childCount() > 1 ? parent->GetChild(1) : nullptr;
 }
 
-void CoinsManagerCV::Reset() {
-    coins_multiplier = 0;
-    is_adding_coins = true;
-    current_chapter = 0;
-}
-
-void CoinsManagerCV::SetCoins(int value) {
-    _c = std::max(value, 0);
-    if (coinUIText) coinUIText->text = std::to_string(_c);
-}
-
-void CoinsManagerCV::Start() {
-    if (audioSource) {
-        audioSource->mute = VariableConstants::GetSoundValue() != 1;
-        audioSource->ignoreListenerPause = true;
-    }
-    if (!targets.empty()) targetPosition = PositionOf(targets[0]) + offset;
-    pool.Prepare(animatedCoinPrefab.get(), transform(), maxCoins, false);
-}
 
 void CoinsManagerCV::OnEnable() {
     VariableConstants::total_user_coins = wm::PlayerPrefs::GetInt(VariableConstants::PLAYER_COINS, 0);
     SetCoins(VariableConstants::total_user_coins);
 }
 
-void CoinsManagerCV::SetupManagerSettings(int c_multiplyer, bool is_adding_c, bool is_start_callback,
-                                          bool is_end_callback) {
-    VariableConstants::coinsMultiplyer = coins_multiplier = c_multiplyer;
-    is_adding_coins = is_adding_c;
-    enable_start = is_start_callback;
-    enable_complete = is_end_callback;
-}
-
-void CoinsManagerCV::SetCoinParams(const CoinParams& p) {
-    coins_multiplier = p.coins_multiplier;
-    is_adding_coins = p.is_adding_coins;
-    enable_start = p.enable_start;
-    enable_complete = p.enable_complete;
-}
 
 void CoinsManagerCV::Settle(int balance) {
     VariableConstants::total_user_coins = std::max(balance, 0);

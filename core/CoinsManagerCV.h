@@ -8,14 +8,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "core/CoinParams.h"
-#include "core/IconFlight.h"
-#include "core/Singleton.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/ui/Text.h"
+#include "core/IconWallet.h"
 
-class CoinsManagerCV : public Singleton<CoinsManagerCV> {
-    WM_COMPONENT(CoinsManagerCV, Singleton<CoinsManagerCV>)
+class CoinsManagerCV : public IconWallet<CoinsManagerCV> {
+    WM_COMPONENT(CoinsManagerCV, IconWallet<CoinsManagerCV>)
 public:
     using Call = std::function<void()>;
     using CountCall = std::function<void(int)>;
@@ -23,30 +19,11 @@ public:
     static void BindMethods(wm::MethodTable& t);
     void visit(wm::FieldVisitor& v) override;
 
-    wm::Ref<wm::Text> coinUIText;
-    wm::Ref<wm::GameObject> animatedCoinPrefab;
-    std::vector<wm::Ref<wm::Transform>> targets;
-    int maxCoins = 20;
-    float minAnimDuration = 0.5f, maxAnimDuration = 0.9f;
-    wm::Ease easeType = wm::Ease::OutQuad;
-    float spread = 0, spread2 = 0;
-    glm::vec3 targetPosition{0}, offset{0}, offset_destination{0};
-    std::vector<wm::Ref<wm::Transform>> coin_collect_positions;
-    std::vector<wm::Ref<wm::GameObject>> coin_layouts;
-    bool enable_start = false, enable_complete = true;
-    static inline int coins_multiplier = 0;
-    static inline bool is_adding_coins = true;
-    static inline int current_chapter = 0;
-    wm::Ref<wm::GameObject> coins_alert_panel;
-    wm::Ref<wm::AudioSource> audioSource;
-    std::shared_ptr<const wm::AudioClip> clip, coins_subtract, unlock_item;
-    IconFlight pool;
+    float spread2 = 0;
 
-    int Coins() const { return _c; }
-    void SetCoins(int value);
+    int Coins() const { return count(); }
+    void SetCoins(int value) { ShowCount(value); }
 
-    void SetupManagerSettings(int c_multiplyer, bool is_adding_c, bool is_start_callback, bool is_end_callback);
-    void SetCoinParams(const CoinParams& myParams);
     void AddCoins(wm::Transform* collectedCoinPosition, int amount, glm::vec3 runOffset, wm::Transform* target,
                   bool start_enabled, bool end_enabled, Call onStart, Call onComplete);
     void AddCoinsNew(wm::Transform* collectedCoinPosition, int amount, glm::vec3 offset1, wm::Transform* targetPos,
@@ -65,22 +42,16 @@ public:
     void EnableCoinsView() {}
     void OnDOStart() {}
 
-    void Start() override;
     void OnEnable() override;
-    static void Reset();
 
 private:
     wm::Coroutine GeneralRun(glm::vec3 start, int amount, IconRun run, wm::Ref<wm::Transform> pulse, Call onStart,
                              Call onEnd);
-    // The clip at `volume` and a spring pulse of `pulse` back to `scale`.
-    void Feedback(const std::shared_ptr<const wm::AudioClip>& sound, float volume, const wm::Ref<wm::Transform>& pulse,
-                  glm::vec3 scale);
     wm::Transform* CounterPulse() const;
     void RunByIndex(int val, int icons, int targetIndex);
     void EndOfRun();
     static void Settle(int balance);
     int Delta(int icons, bool atStart, bool atLanding) const;
 
-    int _c = 0;
     wm::CoroutineId generalRun = 0;
 };

@@ -29,49 +29,8 @@ void KeysManager::BindMethods(wm::MethodTable& t) {
 }
 
 void KeysManager::visit(wm::FieldVisitor& v) {
-    v.field("coinUIText", coinUIText);
-    v.field("animatedCoinPrefab", animatedCoinPrefab);
-    v.field("targets", targets);
-    v.field("maxCoins", maxCoins);
-    v.field("minAnimDuration", minAnimDuration);
-    v.field("maxAnimDuration", maxAnimDuration);
-    v.field("spread", spread);
-    v.field("offset", offset);
-    v.field("offset_destination", offset_destination);
-    v.field("coin_collect_positions", coin_collect_positions);
-    v.field("coin_layouts", coin_layouts);
-    v.field("coins_alert_panel", coins_alert_panel);
+    IconWallet::visit(v);
     v.field("screenCameratoScreenSpace", screenCameratoScreenSpace);
-    v.field("audioSource", audioSource);
-    v.field("clip", clip);
-    v.field("coins_subtract", coins_subtract);
-    v.field("unlock_item", unlock_item);
-}
-
-void KeysManager::Feedback(const std::shared_ptr<const wm::AudioClip>& sound, const wm::Ref<wm::Transform>& pulse,
-                           glm::vec3 scale) {
-    if (audioSource && sound) audioSource->PlayOneShot(sound, 0.8f);
-    if (pulse) MyUtils::PlaySpringEffectAnim(*pulse, scale);
-}
-
-void KeysManager::Reset() {
-    coins_multiplier = 0;
-    is_adding_coins = true;
-    current_chapter = 0;
-}
-
-void KeysManager::SetKeys(int value) {
-    _c = std::max(value, 0);
-    if (coinUIText) coinUIText->text = std::to_string(_c);
-}
-
-void KeysManager::Start() {
-    if (audioSource) {
-        audioSource->mute = VariableConstants::GetSoundValue() != 1;
-        audioSource->ignoreListenerPause = true;
-    }
-    if (!targets.empty() && targets[0]) targetPosition = targets[0]->position() + offset;
-    pool.Prepare(animatedCoinPrefab.get(), transform(), maxCoins, false);
 }
 
 void KeysManager::OnEnable() {
@@ -79,20 +38,6 @@ void KeysManager::OnEnable() {
     SetKeys(VariableConstants::TOTAL_KEYS);
 }
 
-void KeysManager::SetupManagerSettings(int c_multiplyer, bool is_adding_c, bool is_start_callback,
-                                       bool is_end_callback) {
-    VariableConstants::coinsMultiplyer = coins_multiplier = c_multiplyer;
-    is_adding_coins = is_adding_c;
-    enable_start = is_start_callback;
-    enable_complete = is_end_callback;
-}
-
-void KeysManager::SetCoinParams(const CoinParams& p) {
-    coins_multiplier = p.coins_multiplier;
-    is_adding_coins = p.is_adding_coins;
-    enable_start = p.enable_start;
-    enable_complete = p.enable_complete;
-}
 
 void KeysManager::Settle(int balance) {
     VariableConstants::TOTAL_KEYS = std::max(balance, 0);

@@ -1,0 +1,110 @@
+#pragma once
+// What the menu's coin wallet and the key wallet have in common: the counter they show,
+// the icons they fly, the run settings every caller sets, and their feedback sounds.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "core/CoinParams.h"
+#include "core/IconFlight.h"
+#include "core/MyUtils.h"
+#include "core/Singleton.h"
+#include "core/VariableConstants.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/Text.h"
+
+template <class T>
+class IconWallet : public Singleton<T> {
+    WM_COMPONENT(IconWallet, Singleton<T>)
+public:
+    void visit(wm::FieldVisitor& v) override {
+        v.field("coinUIText", coinUIText);
+        v.field("animatedCoinPrefab", animatedCoinPrefab);
+        v.field("targets", targets);
+        v.field("maxCoins", maxCoins);
+        v.field("minAnimDuration", minAnimDuration);
+        v.field("maxAnimDuration", maxAnimDuration);
+        v.field("spread", spread);
+        v.field("offset", offset);
+        v.field("offset_destination", offset_destination);
+        v.field("coin_collect_positions", coin_collect_positions);
+        v.field("coin_layouts", coin_layouts);
+        v.field("coins_alert_panel", coins_alert_panel);
+        v.field("audioSource", audioSource);
+        v.field("clip", clip);
+        v.field("coins_subtract", coins_subtract);
+        v.field("unlock_item", unlock_item);
+    }
+
+    wm::Ref<wm::Text> coinUIText;
+    wm::Ref<wm::GameObject> animatedCoinPrefab;
+    std::vector<wm::Ref<wm::Transform>> targets;
+    int maxCoins = 20;
+    float minAnimDuration = 0.5f, maxAnimDuration = 0.9f;
+    wm::Ease easeType = wm::Ease::OutQuad;
+    float spread = 0;
+    glm::vec3 targetPosition{0}, offset{0}, offset_destination{0};
+    std::vector<wm::Ref<wm::Transform>> coin_collect_positions;
+    std::vector<wm::Ref<wm::GameObject>> coin_layouts;
+    bool enable_start = false, enable_complete = true;
+    static inline int coins_multiplier = 0;
+    static inline bool is_adding_coins = true;
+    static inline int current_chapter = 0;
+    wm::Ref<wm::GameObject> coins_alert_panel;
+    wm::Ref<wm::AudioSource> audioSource;
+    std::shared_ptr<const wm::AudioClip> clip, coins_subtract, unlock_item;
+    IconFlight pool;
+
+    void SetupManagerSettings(int c_multiplyer, bool is_adding_c, bool is_start_callback, bool is_end_callback) {
+        VariableConstants::coinsMultiplyer = coins_multiplier = c_multiplyer;
+        is_adding_coins = is_adding_c;
+        enable_start = is_start_callback;
+        enable_complete = is_end_callback;
+    }
+
+    void SetCoinParams(const CoinParams& p) {
+        coins_multiplier = p.coins_multiplier;
+        is_adding_coins = p.is_adding_coins;
+        enable_start = p.enable_start;
+        enable_complete = p.enable_complete;
+    }
+
+    // The sound on, deaf to the listener pause, and the icon pool ready.
+    void Start() override {
+        if (audioSource) {
+            audioSource->mute = VariableConstants::GetSoundValue() != 1;
+            audioSource->ignoreListenerPause = true;
+        }
+        if (!targets.empty() && targets[0]) targetPosition = targets[0]->position() + offset;
+        pool.Prepare(animatedCoinPrefab.get(), this->transform(), maxCoins, false);
+    }
+
+    static void Reset() {
+        coins_multiplier = 0;
+        is_adding_coins = true;
+        current_chapter = 0;
+    }
+
+protected:
+    // The number shown, never below 0.
+    void ShowCount(int value) {
+        count_ = std::max(value, 0);
+        if (coinUIText) coinUIText->text = std::to_string(count_);
+    }
+    int count() const { return count_; }
+
+    // The clip at `volume` and a spring pulse of `pulse` back to `scale`.
+    void Feedback(const std::shared_ptr<const wm::AudioClip>& sound, float volume, const wm::Ref<wm::Transform>& pulse,
+                  glm::vec3 scale) {
+        if (audioSource && sound) audioSource->PlayOneShot(sound, volume);
+        if (pulse) MyUtils::PlaySpringEffectAnim(*pulse, scale);
+    }
+
+private:
+    int count_ = 0;
+};
