@@ -10,6 +10,7 @@ void LevelCompleteManager::visit(wm::FieldVisitor& v) {
     v.field("isSkipNextButton", isSkipNextButton);
     v.field("coinsManager", coinsManager);
     v.field("coin_btns", coin_btns);
+    v.field("btn_next", btn_next);
 }
 
 void LevelCompleteManager::ShowCompleteDialog(int level, float lt, Call onStart, Call, Call noThanks, Call next,

@@ -17,7 +17,8 @@ public:
 
     bool isSkipNextButton = false;
     wm::Ref<CoinsManager> coinsManager;
-    wm::Ref<wm::GameObject> coin_btns;
+    wm::Ref<wm::GameObject> coin_btns, btn_next;
+    void ShowNext() { if (btn_next) btn_next->SetActive(true); }
 
     int levelNumber = 0;
     float levelTime = 0;
