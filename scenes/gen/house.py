@@ -113,13 +113,13 @@ def group(name, pos=None, rot=None, active=True, register=True):
 
 ROOMS = {
     # name: (x0, x1, z0, z1, floor colour, wall colour, openings)
-    "Kitchen": (-12, -3, -32, -22.5, [0.78, 0.74, 0.66], [0.93, 0.9, 0.8], [("n", -8.0, 1.6), ("e", -27.0, 1.4)]),
-    "KidsRoom": (-3, 4, -32, -22.5, [0.55, 0.68, 0.85], [0.8, 0.88, 0.97], [("n", 0.5, 1.2), ("w", -27.0, 1.4)]),
-    "MotherRoom": (4, 12, -32, -22.5, [0.72, 0.58, 0.6], [0.95, 0.86, 0.86], [("n", 8.0, 1.2)]),
+    "Kitchen": (-12, -3, -32, -22.5, [0.78, 0.74, 0.66], [0.93, 0.9, 0.8], [("n", -8.0, 1.6), ("e", -27.0, 1.6)]),
+    "KidsRoom": (-3, 4, -32, -22.5, [0.55, 0.68, 0.85], [0.8, 0.88, 0.97], [("n", 0.5, 1.6), ("w", -27.0, 1.6)]),
+    "MotherRoom": (4, 12, -32, -22.5, [0.72, 0.58, 0.6], [0.95, 0.86, 0.86], [("n", 8.0, 1.6)]),
     "BabyRoom": (-12, -4, -22.5, -14.5, [0.86, 0.78, 0.86], [0.98, 0.9, 0.96], [("s", -8.0, 1.6), ("e", -18.5, 1.6)]),
-    "Bathroom": (-12, -4, -14.5, -4, [0.7, 0.82, 0.86], [0.88, 0.96, 0.98], [("e", -9.0, 1.4)]),
+    "Bathroom": (-12, -4, -14.5, -4, [0.7, 0.82, 0.86], [0.88, 0.96, 0.98], [("e", -9.0, 1.6)]),
     "LivingRoom": (-4, 12, -22.5, 4, [0.66, 0.56, 0.44], [0.95, 0.92, 0.84],
-                   [("s", 0.5, 1.2), ("s", 8.0, 1.2), ("w", -18.5, 1.6), ("w", -9.0, 1.4), ("n", 8.0, 1.6)]),
+                   [("s", 0.5, 1.6), ("s", 8.0, 1.6), ("w", -18.5, 1.6), ("w", -9.0, 1.6), ("n", 8.0, 1.6)]),
 }
 
 # The renovated rooms, by room record: 0 kids room, 1 baby room, 2 kitchen.
@@ -222,10 +222,10 @@ def build_house():
     k.add(usable("WashEmpty", [-11.35, 0.97, -29.7], [0.25, 0.04, 0.25], CERAMIC))
     k.add(usable("Choosni", [-10.95, 0.97, -29.2], [0.08, 0.06, 0.08], PINK, mesh="Sphere"))
     k.add(usable("milk_pickup", [-10.95, 1.05, -26.6], [0.12, 0.22, 0.08], WHITE))
-    k.add(usable("Feeder", [-10.95, 1.03, -26.2], [0.07, 0.18, 0.07], [0.9, 0.9, 1.0], mesh="Cylinder"))
-    k.add(usable("FeederCap", [-10.95, 1.15, -26.0], [0.07, 0.04, 0.07], [0.3, 0.6, 0.95], mesh="Cylinder"))
-    k.add(usable("CoffeePack", [-10.95, 1.02, -25.6], [0.1, 0.14, 0.06], [0.45, 0.3, 0.2]))
-    k.add(usable("kitchen_Cerelac", [-10.95, 1.04, -27.0], [0.1, 0.18, 0.06], YELLOW))
+    k.add(usable("Feeder", [-10.95, 1.03, -25.95], [0.07, 0.18, 0.07], [0.9, 0.9, 1.0], mesh="Cylinder"))
+    k.add(usable("FeederCap", [-10.95, 1.15, -25.75], [0.07, 0.04, 0.07], [0.3, 0.6, 0.95], mesh="Cylinder"))
+    k.add(usable("CoffeePack", [-10.95, 1.02, -25.4], [0.1, 0.14, 0.06], [0.45, 0.3, 0.2]))
+    k.add(usable("kitchen_Cerelac", [-10.95, 1.04, -26.35], [0.1, 0.18, 0.06], YELLOW))
     k.add(usable("kitchen_Spatula", [-10.95, 0.95, -27.9], [0.04, 0.02, 0.22], STEEL))
     k.add(usable("kitchen_PlateAndSpoon", [-10.9, 0.93, -27.5], [0.26, 0.03, 0.26], CERAMIC, mesh="Cylinder"))
     k.add(usable("Cup1", [-11.0, 0.97, -30.9], [0.08, 0.1, 0.08], [0.9, 0.5, 0.3], mesh="Cylinder"))
@@ -446,8 +446,11 @@ def build_house():
     furniture(m, "MotherBed", [8.0, 0.3, -30.0], [2.0, 0.6, 2.6], [0.75, 0.45, 0.5])
     furniture(m, "TV_BedroomStand", [11.6, 0.4, -26.0], [0.5, 0.8, 1.4], WOOD)
     m.add(usable("TV_Bedroom", [11.6, 1.2, -26.0], [0.06, 0.6, 1.1], DARK))
-    mdoor = m.add(shape("MotherDoor", [8.0, 1.0, -22.5], [1.2, 2.0, 0.06], WOOD, active=True))
+    mdoor = m.add(shape("MotherDoor", [8.0, 1.0, -22.5], [1.6, 2.0, 0.06], WOOD, collider=False))
+    mdoor.layer = IGNORE_RAYCAST
     mdoor.comp("Animator", **door_animator())
+    mdoor.comp("BoxCollider", isTrigger=True, size=[1.0, 1.0, 30.0])  # 0.9 m either side of the door
+    mdoor.comp("OpenDoor")
 
     # --- Living room: the TV, the sofa, the pram, the front door
     lr = rooms["LivingRoom"]
