@@ -10,6 +10,9 @@ void LevelCompleteManager::visit(wm::FieldVisitor& v) {
     v.field("isSkipNextButton", isSkipNextButton);
     v.field("coinsManager", coinsManager);
     v.field("coin_btns", coin_btns);
+    v.field("lc_hands", lc_hands);
+    v.field("nextBadgeLock", nextBadgeLock);
+    v.field("nextBadgeUnlocked", nextBadgeUnlocked);
 }
 
 void LevelCompleteManager::ShowCompleteDialog(int level, float lt, Call onStart, Call, Call noThanks, Call next,

@@ -3,6 +3,7 @@
 // coin set-up when it opens and its three payouts.
 
 #include <functional>
+#include <string>
 
 #include "core/Singleton.h"
 #include "engine/core/Ref.h"
@@ -18,6 +19,8 @@ public:
     bool isSkipNextButton = false;
     wm::Ref<CoinsManager> coinsManager;
     wm::Ref<wm::GameObject> coin_btns;
+    wm::Ref<wm::GameObject> lc_hands;  // the hands decoration
+    std::string nextBadgeLock, nextBadgeUnlocked;  // sprites of the plan's next badge
 
     int levelNumber = 0;
     float levelTime = 0;
