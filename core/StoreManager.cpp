@@ -5,6 +5,7 @@
 WM_REGISTER_COMPONENT(StoreManager)
 
 void StoreManager::BindMethods(wm::MethodTable& t) {
+    BindHookMethods(t);
     t.Add("CheckAd", &StoreManager::CheckAd);
     t.Add("ShowMainMenuTutorial", &StoreManager::ShowMainMenuTutorial);
     t.Add("EnableInteraction", &StoreManager::EnableInteraction);
@@ -66,4 +67,5 @@ void StoreManager::visit(wm::FieldVisitor& v) {
     v.field("activeMinigameEvent", activeMinigameEvent);
     v.field("nextActiveminigameevent", nextActiveminigameevent);
     v.field("isNotificationsSchedualForThisGame", isNotificationsSchedualForThisGame);
+    VisitHooks(v);
 }

@@ -10,11 +10,16 @@
 #include "core/BonusLevel.h"
 #include "core/LevelN.h"
 #include "core/MGEventData.h"
+#include "core/PKeyValue.h"
 #include "core/Singleton.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Event.h"
 #include "engine/resources/Prefab.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+class MiniGamePopup;
+class PopupManager;
 
 class StoreManager : public Singleton<StoreManager> {
     WM_COMPONENT(StoreManager, Singleton<StoreManager>)
@@ -53,6 +58,17 @@ public:
     int activeMinigameEvent = 0, nextActiveminigameevent = 0;
     bool isNotificationsSchedualForThisGame = true;  // an away reminder is pending
     static inline bool is_showing_coins_ad = false;
+    // The store, reward store, traits, events, badge and mini-game canvases.
+    wm::Ref<wm::GameObject> store_canvas, store_coins_bar, store_keys_bar, store_panel, reward_store_panel;
+    wm::Ref<wm::GameObject> store_bonus_penal, traitsPanel, quizPanel, badgeDetailsPanel;
+    wm::Ref<MiniGamePopup> miniGameStartMsgPopup;
+    wm::Ref<PopupManager> popupManager;
+    std::function<void()> badDetailCloseAction;
+    std::vector<PKeyValue> diaperCollectGameKeyValues;  // the mini-game leaderboard
+    // Single slots: the last one to set them wins.
+    static inline std::function<void()> OnCloseEvent, onCloseEventsPanel;
+    using RankCalculate = wm::Event<>;
+    static inline RankCalculate myMultiDelegate;
 
     // Lifetime and start.
     void Start() override;
@@ -110,6 +126,25 @@ public:
     void StartKeysGetAnim(int keysAmount);
     void UpDatePlayerCoinsAmount(int money);
     void UpDatePlayerKeysAmount(int money);
+
+    // Store, events and mini-game hooks (StoreManager_hooks.cpp).
+    void ShowStoreCanvas(bool val, bool val2);
+    void ShowStoreCanvas2(bool val);
+    void HideStoreCanvas(bool val);
+    void ShowStore();
+    void HideStore();
+    void ShowRewardStoreCanvas(bool val);
+    void OnStoreExit();
+    void OnStoreBonusLevelExit();
+    void ShowEventsPanel(Call onClose);
+    void ShowMiniGameStartPopup(Call onPopupClose);
+    void SetMiniGamePauseButton(Call listener);
+    void HideMiniGameHUD();
+    void ShowEventUnlockPopup(Call onComplete);
+    void CalculateBadgeDetails();
+    void ShowBadgeDetails(Call badgeAction);
+    static void BindHookMethods(wm::MethodTable& t);
+    void VisitHooks(wm::FieldVisitor& v);
 
     // Ads (StoreManager_ads.cpp).
     void CheckAd();
