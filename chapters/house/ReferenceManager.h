@@ -270,6 +270,6 @@ private:
     void StartNextLevel();
     void UnlockNextChapter();
 
-    int hitSubscription_ = 0, closeStoreSubscription_ = 0;
+    int hitSubscription_ = 0;
     bool is_advance_pending_ = false;  // a completed level still owes its one advance
 };
