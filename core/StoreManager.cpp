@@ -26,6 +26,9 @@ void StoreManager::BindMethods(wm::MethodTable& t) {
     t.Add("PlayKeysGetAnimAd", &StoreManager::PlayKeysGetAnimAd);
     t.Add("PlayCoinsGetAnims", &StoreManager::PlayCoinsGetAnims);
     t.Add("SwitchBonusScene", &StoreManager::SwitchBonusScene);
+    t.Add("ShowTraitsPanel2", &StoreManager::ShowTraitsPanel2);
+    t.Add("OnPlayQuiz", &StoreManager::OnPlayQuiz);
+    t.Add("SetupTraits", &StoreManager::SetupTraits);
     t.AddRaw("SwitchScene", [](wm::Component* c, const wm::Arg& arg) {
         int scene = 0;
         if (!wm::MethodTable::Convert(arg, scene)) return false;
@@ -66,4 +69,13 @@ void StoreManager::visit(wm::FieldVisitor& v) {
     v.field("activeMinigameEvent", activeMinigameEvent);
     v.field("nextActiveminigameevent", nextActiveminigameevent);
     v.field("isNotificationsSchedualForThisGame", isNotificationsSchedualForThisGame);
+    v.field("traitsPoints", traitsPoints);
+    v.field("gameTraits", gameTraits);
+    v.field("storyLevelTraits", storyLevelTraits);
+    v.field("dummyTraitType", dummyTraitType);
+    v.field("traitsPanel", traitsPanel);
+    v.field("quizPanel", quizPanel);
+    v.field("store_canvas", store_canvas);
+    v.field("store_coins_bar", store_coins_bar);
+    v.field("store_keys_bar", store_keys_bar);
 }

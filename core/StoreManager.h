@@ -11,6 +11,9 @@
 #include "core/LevelN.h"
 #include "core/MGEventData.h"
 #include "core/Singleton.h"
+#include "core/StoryLevelTrait.h"
+#include "core/Trait.h"
+#include "core/TraitType.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/resources/Prefab.h"
 #include "engine/ui/Image.h"
@@ -53,6 +56,13 @@ public:
     int activeMinigameEvent = 0, nextActiveminigameevent = 0;
     bool isNotificationsSchedualForThisGame = true;  // an away reminder is pending
     static inline bool is_showing_coins_ad = false;
+    // Traits: one score per TraitType, kept in 0..100 and saved whole under "traits_data".
+    std::vector<int> traitsPoints = std::vector<int>(kTraitCount, 0);
+    std::vector<Trait> gameTraits;
+    std::vector<StoryLevelTrait> storyLevelTraits;
+    TraitType dummyTraitType = TraitType::Strength;
+    wm::Ref<wm::GameObject> traitsPanel, quizPanel;
+    wm::Ref<wm::GameObject> store_canvas, store_coins_bar, store_keys_bar;
 
     // Lifetime and start.
     void Start() override;
@@ -110,6 +120,14 @@ public:
     void StartKeysGetAnim(int keysAmount);
     void UpDatePlayerCoinsAmount(int money);
     void UpDatePlayerKeysAmount(int money);
+
+    // Traits (StoreManager_traits.cpp).
+    void LoadTraitsData();
+    void SaveTraitsData(int traitId, int traitvalue);
+    void SetupTraitsData();
+    void ShowTraitsPanel2(int val);
+    void OnPlayQuiz(int type);
+    void SetupTraits();
 
     // Ads (StoreManager_ads.cpp).
     void CheckAd();
