@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/AudioSourceHandlerAfterAd.h"
+#include "core/CountDownTimer.h"
 #include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/GameObject.h"
@@ -141,6 +142,18 @@ TEST_F(HouseSounds, TheClockTickWaitsForTheJingleToStop) {
     sounds->PlayClockSound();
     EXPECT_TRUE(sounds->levelCompleteSound->loop);
     EXPECT_TRUE(sounds->levelCompleteSound->isPlaying());
+}
+
+TEST_F(HouseSounds, TheLevelClockTicksInItsLastFifteenSeconds) {
+    sounds->clockTickSound = Tone("tick");
+    auto* timer = wm::GameObject::Create("Timer")->AddComponent<CountDownTimer>();
+    timer->StartTimer(17);
+    Seconds(1.1f);
+    EXPECT_FALSE(sounds->levelCompleteSound->isPlaying());
+    Seconds(1);
+    EXPECT_TRUE(sounds->levelCompleteSound->isPlaying());
+    EXPECT_EQ(sounds->levelCompleteSound->clip, sounds->clockTickSound);
+    EXPECT_TRUE(sounds->levelCompleteSound->loop);
 }
 
 TEST_F(HouseSounds, ClicksAndFiresPlayOnlyWhatTheyName) {
