@@ -12,6 +12,9 @@
 #include "core/MGEventData.h"
 #include "core/PKeyValue.h"
 #include "core/Singleton.h"
+#include "core/StoryLevelTrait.h"
+#include "core/Trait.h"
+#include "core/TraitType.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
 #include "engine/resources/Prefab.h"
@@ -71,6 +74,12 @@ public:
     static inline std::function<void()> OnCloseEvent, onCloseEventsPanel;
     using RankCalculate = wm::Event<>;
     static inline RankCalculate myMultiDelegate;
+
+    // Traits: one score per TraitType, kept in 0..100 and saved whole under "traits_data".
+    std::vector<int> traitsPoints = std::vector<int>(kTraitCount, 0);
+    std::vector<Trait> gameTraits;
+    std::vector<StoryLevelTrait> storyLevelTraits;
+    TraitType dummyTraitType = TraitType::Strength;
 
     using Call = std::function<void()>;
 
@@ -148,6 +157,14 @@ public:
     void ShowBadgeDetails(Call badgeAction);
     static void BindHookMethods(wm::MethodTable& t);
     void VisitHooks(wm::FieldVisitor& v);
+
+    // Traits (StoreManager_traits.cpp).
+    void LoadTraitsData();
+    void SaveTraitsData(int traitId, int traitvalue);
+    void SetupTraitsData();
+    void ShowTraitsPanel2(int val);
+    void OnPlayQuiz(int type);
+    void SetupTraits();
 
     // Ads (StoreManager_ads.cpp).
     void CheckAd();

@@ -1,0 +1,4 @@
+#include "frontend/TraitsQuizManager.h"
+
+
+WM_REGISTER_COMPONENT(TraitsQuizManager)
