@@ -5,6 +5,7 @@
 
 #include "app/AvVerbs.h"
 #include "app/CoreVerbs.h"
+#include "app/MonkeyVerbs.h"
 #include "app/PlatformVerbs.h"
 #include "app/PrefsVerbs.h"
 #include "app/ScriptDriver.h"
@@ -30,6 +31,7 @@ int HeadlessRunner::Run(const AppOptions& options) {
     UiVerbs::Register(driver);
     InputVerbs::Register(driver);
     PlayerVerbs::Register(driver);
+    MonkeyVerbs::Register(driver);
 
     int status;
     if (*options.script == "-") {
