@@ -26,6 +26,7 @@ void StoreManager::BindMethods(wm::MethodTable& t) {
     t.Add("PlayKeysGetAnimAd", &StoreManager::PlayKeysGetAnimAd);
     t.Add("PlayCoinsGetAnims", &StoreManager::PlayCoinsGetAnims);
     t.Add("SwitchBonusScene", &StoreManager::SwitchBonusScene);
+    t.Add("OnBadgeDetailsClosed", &StoreManager::OnBadgeDetailsClosed);
     t.AddRaw("SwitchScene", [](wm::Component* c, const wm::Arg& arg) {
         int scene = 0;
         if (!wm::MethodTable::Convert(arg, scene)) return false;
@@ -66,4 +67,7 @@ void StoreManager::visit(wm::FieldVisitor& v) {
     v.field("activeMinigameEvent", activeMinigameEvent);
     v.field("nextActiveminigameevent", nextActiveminigameevent);
     v.field("isNotificationsSchedualForThisGame", isNotificationsSchedualForThisGame);
+    v.field("mCutScene", mCutScene);
+    v.field("chat_dialog", chat_dialog);
+    v.field("badgeDetailsPanel", badgeDetailsPanel);
 }

@@ -12,6 +12,7 @@
 #include "core/MGEventData.h"
 #include "core/Singleton.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Event.h"
 #include "engine/resources/Prefab.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -53,6 +54,14 @@ public:
     int activeMinigameEvent = 0, nextActiveminigameevent = 0;
     bool isNotificationsSchedualForThisGame = true;  // an away reminder is pending
     static inline bool is_showing_coins_ad = false;
+    wm::Ref<wm::GameObject> mCutScene;   // the first-run cut-scene, with its video control; may be absent
+    wm::Ref<wm::GameObject> chat_dialog;  // the running 3-D chat
+    wm::Ref<wm::GameObject> badgeDetailsPanel;
+    std::function<void()> badDetailCloseAction;  // run when the rank panel closes
+    static inline wm::Event<> OnCloseEvent;     // the store closed
+    static inline wm::Event<> myMultiDelegate;  // ranks are to be recalculated
+
+    using Call = std::function<void()>;
 
     // Lifetime and start.
     void Start() override;
@@ -90,7 +99,6 @@ public:
     void AinmateView(wm::GameObject* view);
 
     // Level-complete hand-over and currency effects.
-    using Call = std::function<void()>;
     void InitCompleteParticles();
     void DestroyCompleteParticles();
     void ShowCompleteDialog(int level_id, float lt, Call onStart, Call onBtn2x, Call onBtnNoThanks, Call onBtnNxt,
@@ -114,7 +122,16 @@ public:
     // Ads (StoreManager_ads.cpp).
     void CheckAd();
 
-    // Story plans and bonus levels.
+    // Story chats and the plan's chat cut-scene (StoreManager_chat.cpp).
+    void ShowChatDialog3d(int chat_id, Call onStart, Call onEnd, std::function<void(const std::string&)> onMessageEvent,
+                          wm::AudioSource* bgSound);
+    void PrepareCUtScene();
+
+    // Story plans, ranks and bonus levels.
+    void ShowBadgeDetails(Call badgeAction);
+    void OnBadgeDetailsClosed();
+    void CalculateBadgeDetails();
+    void ShowEventUnlockPopup(Call onComplete);
     void SwitchBonusScene();
     void PlayNextStoryLevel();
     int GetGlobleCurrentLevel(int story_level, int level_id, int start_id) const;
@@ -131,6 +148,7 @@ public:
     static int SceneOfLevel(const LevelN& plan, int levelId);
 
 private:
+    wm::Coroutine EndChatNextFrame(Call onEnd);
     wm::Coroutine LoadingBar(float seconds, std::function<void()> onLoadingDone);
     wm::Coroutine NamedSwap(std::string sceneToUnload, std::string sceneToLoad);
     wm::Coroutine ScaleBounce(wm::Ref<wm::GameObject> view);
