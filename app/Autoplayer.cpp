@@ -186,7 +186,7 @@ bool Autoplayer::FinishLevel(double now) {
     Button* next = LabelledButton({"Next"});
     if (!next && now - screenSince_ < kNextPatience) return false;
     LevelResult result;
-    result.level = LevelCompleteManager::Instance()->levelNumber;
+    result.level = LevelCompleteManager::Instance()->c_level_id;
     result.coins = PlayerPrefs::GetInt(VariableConstants::PLAYER_COINS, 0) - coinsAtStart_;
     results_.push_back(result);
     if (static_cast<int>(results_.size()) >= levels_) return true;

@@ -13,8 +13,12 @@ void SoundsManager::visit(wm::FieldVisitor& v) {
     v.field("poopSound", poopSound);
     v.field("fartSound", fartSound);
     v.field("wmSound", wmSound);
+    v.field("waterWashSound2", waterWashSound2);
     v.field("playerPositionSource", playerPositionSource);
     v.field("game_end_sound", game_end_sound);
+    v.field("pickup_clip", pickup_clip);
+    v.field("errorSound", errorSound);
+    v.field("dish_put_sound", dish_put_sound);
     v.field("isMuted", isMuted);
 }
 

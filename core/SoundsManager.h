@@ -13,9 +13,10 @@ public:
     void visit(wm::FieldVisitor& v) override;
 
     wm::Ref<wm::AudioSource> bgSound, babyCrySound, babyHappySound, babyMilkingSound, levelCompleteSound;
-    wm::Ref<wm::AudioSource> poopSound, fartSound, wmSound;
+    wm::Ref<wm::AudioSource> poopSound, fartSound, wmSound, waterWashSound2;
     wm::Ref<wm::AudioSource> playerPositionSource;  // plays clips at the player
     std::shared_ptr<const wm::AudioClip> game_end_sound;
+    std::shared_ptr<const wm::AudioClip> pickup_clip, errorSound, dish_put_sound;
     bool isMuted = false;
 
     // The music, when it is not playing already.

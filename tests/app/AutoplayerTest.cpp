@@ -40,7 +40,7 @@ public:
         }
         PlayerPrefs::SetInt(VariableConstants::PLAYER_COINS, PlayerPrefs::GetInt(VariableConstants::PLAYER_COINS) + 40);
         screen->SetActive(true);
-        screen->GetComponent<LevelCompleteManager>()->levelNumber = 7;
+        screen->GetComponent<LevelCompleteManager>()->c_level_id = 7;
     }
     Ref<GameObject> next, screen;
     bool keepGlowing = false;  // a chore that takes its time: the glow stays
