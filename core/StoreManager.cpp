@@ -5,6 +5,7 @@
 WM_REGISTER_COMPONENT(StoreManager)
 
 void StoreManager::BindMethods(wm::MethodTable& t) {
+    BindHookMethods(t);
     t.Add("CheckAd", &StoreManager::CheckAd);
     t.Add("ShowMainMenuTutorial", &StoreManager::ShowMainMenuTutorial);
     t.Add("EnableInteraction", &StoreManager::EnableInteraction);
@@ -26,7 +27,6 @@ void StoreManager::BindMethods(wm::MethodTable& t) {
     t.Add("PlayKeysGetAnimAd", &StoreManager::PlayKeysGetAnimAd);
     t.Add("PlayCoinsGetAnims", &StoreManager::PlayCoinsGetAnims);
     t.Add("SwitchBonusScene", &StoreManager::SwitchBonusScene);
-    t.Add("OnBadgeDetailsClosed", &StoreManager::OnBadgeDetailsClosed);
     t.AddRaw("SwitchScene", [](wm::Component* c, const wm::Arg& arg) {
         int scene = 0;
         if (!wm::MethodTable::Convert(arg, scene)) return false;
@@ -69,5 +69,5 @@ void StoreManager::visit(wm::FieldVisitor& v) {
     v.field("isNotificationsSchedualForThisGame", isNotificationsSchedualForThisGame);
     v.field("mCutScene", mCutScene);
     v.field("chat_dialog", chat_dialog);
-    v.field("badgeDetailsPanel", badgeDetailsPanel);
+    VisitHooks(v);
 }

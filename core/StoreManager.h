@@ -10,12 +10,16 @@
 #include "core/BonusLevel.h"
 #include "core/LevelN.h"
 #include "core/MGEventData.h"
+#include "core/PKeyValue.h"
 #include "core/Singleton.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
 #include "engine/resources/Prefab.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+class MiniGamePopup;
+class PopupManager;
 
 class StoreManager : public Singleton<StoreManager> {
     WM_COMPONENT(StoreManager, Singleton<StoreManager>)
@@ -56,10 +60,17 @@ public:
     static inline bool is_showing_coins_ad = false;
     wm::Ref<wm::GameObject> mCutScene;   // the first-run cut-scene, with its video control; may be absent
     wm::Ref<wm::GameObject> chat_dialog;  // the running 3-D chat
-    wm::Ref<wm::GameObject> badgeDetailsPanel;
-    std::function<void()> badDetailCloseAction;  // run when the rank panel closes
-    static inline wm::Event<> OnCloseEvent;     // the store closed
-    static inline wm::Event<> myMultiDelegate;  // ranks are to be recalculated
+    // The store, reward store, traits, events, badge and mini-game canvases.
+    wm::Ref<wm::GameObject> store_canvas, store_coins_bar, store_keys_bar, store_panel, reward_store_panel;
+    wm::Ref<wm::GameObject> store_bonus_penal, traitsPanel, quizPanel, badgeDetailsPanel;
+    wm::Ref<MiniGamePopup> miniGameStartMsgPopup;
+    wm::Ref<PopupManager> popupManager;
+    std::function<void()> badDetailCloseAction;
+    std::vector<PKeyValue> diaperCollectGameKeyValues;  // the mini-game leaderboard
+    // Single slots: the last one to set them wins.
+    static inline std::function<void()> OnCloseEvent, onCloseEventsPanel;
+    using RankCalculate = wm::Event<>;
+    static inline RankCalculate myMultiDelegate;
 
     using Call = std::function<void()>;
 
@@ -119,6 +130,25 @@ public:
     void UpDatePlayerCoinsAmount(int money);
     void UpDatePlayerKeysAmount(int money);
 
+    // Store, events and mini-game hooks (StoreManager_hooks.cpp).
+    void ShowStoreCanvas(bool val, bool val2);
+    void ShowStoreCanvas2(bool val);
+    void HideStoreCanvas(bool val);
+    void ShowStore();
+    void HideStore();
+    void ShowRewardStoreCanvas(bool val);
+    void OnStoreExit();
+    void OnStoreBonusLevelExit();
+    void ShowEventsPanel(Call onClose);
+    void ShowMiniGameStartPopup(Call onPopupClose);
+    void SetMiniGamePauseButton(Call listener);
+    void HideMiniGameHUD();
+    void ShowEventUnlockPopup(Call onComplete);
+    void CalculateBadgeDetails();
+    void ShowBadgeDetails(Call badgeAction);
+    static void BindHookMethods(wm::MethodTable& t);
+    void VisitHooks(wm::FieldVisitor& v);
+
     // Ads (StoreManager_ads.cpp).
     void CheckAd();
 
@@ -127,11 +157,7 @@ public:
                           wm::AudioSource* bgSound);
     void PrepareCUtScene();
 
-    // Story plans, ranks and bonus levels.
-    void ShowBadgeDetails(Call badgeAction);
-    void OnBadgeDetailsClosed();
-    void CalculateBadgeDetails();
-    void ShowEventUnlockPopup(Call onComplete);
+    // Story plans and bonus levels.
     void SwitchBonusScene();
     void PlayNextStoryLevel();
     int GetGlobleCurrentLevel(int story_level, int level_id, int start_id) const;

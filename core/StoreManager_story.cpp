@@ -1,7 +1,4 @@
-// Story plans: the rank panel between plans, the bonus level between two plans and the
-// return to the story after it.
-
-#include <utility>
+// Story plans: entering the bonus level between two plans and resuming the story after it.
 
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
@@ -40,22 +37,4 @@ int StoreManager::GetGlobleCurrentLevel(int story_level, int level_id, int start
     for (int p = start_id + 1; p <= story_level && p < static_cast<int>(level_plans.size()); ++p)
         if (p >= 0) global += static_cast<int>(level_plans[p].level_ids.size());
     return global;
-}
-
-void StoreManager::ShowBadgeDetails(Call badgeAction) {
-    badDetailCloseAction = std::move(badgeAction);
-    if (!badgeDetailsPanel) return OnBadgeDetailsClosed();  // no panel in this scene: nothing to wait for
-    badgeDetailsPanel->SetActive(true);
-}
-
-void StoreManager::OnBadgeDetailsClosed() {
-    if (badgeDetailsPanel) badgeDetailsPanel->SetActive(false);
-    if (auto action = std::exchange(badDetailCloseAction, nullptr)) action();
-}
-
-void StoreManager::CalculateBadgeDetails() { myMultiDelegate.Raise(); }
-
-// Until the popups are built there is no popup to close, so the caller goes on at once.
-void StoreManager::ShowEventUnlockPopup(Call onComplete) {
-    if (onComplete) onComplete();
 }

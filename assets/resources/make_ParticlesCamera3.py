@@ -73,8 +73,8 @@ coins = node("Coins", [rect(0, 420, 700, 160), image(0.15, 0.15, 0.25, 0.8), {
 coin_buttons = node("CoinButtons", [rect(0, -600, 900, 360)], [
     button("Btn2x", 0, 90, 640, 150, "2x Coins", ORANGE, "On2xCoins"),
     button("BtnNoThanks", 0, -90, 480, 120, "No thanks", GREY,
-           children=[node("AdUnavailable", [rect(0, -90, 600, 60), text("Reward unavailable now", 36)],
-                          active=False)], active=False),
+           children=[node("AdUnavailable", [rect(-200, 0, 40, 40), image(0.9, 0.2, 0.2)], active=False)],
+           active=False),
 ])
 
 trait_panel = node("TraitPanel", [rect(0, 0, 900, 500), image(0.2, 0.2, 0.35, 0.9)], [

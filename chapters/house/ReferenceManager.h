@@ -372,6 +372,6 @@ private:
     bool tapRunning_ = false;   // the tap's water runs for a wash
     float washFillSpeed_ = 0;   // of the running progress loop, per second
     bool washingHands_ = false;
-    int hitSubscription_ = 0, closeStoreSubscription_ = 0;
+    int hitSubscription_ = 0;
     bool is_advance_pending_ = false;  // a completed level still owes its one advance
 };

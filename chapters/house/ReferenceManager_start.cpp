@@ -51,7 +51,10 @@ void ReferenceManager::Start() {
     Singleton::Start();
     if (btnUse) touchButtonSpriteAnimator = btnUse->GetComponent<wm::Image>();
     hitSubscription_ = FPSPlayer::OnHitUsableItem.Subscribe([this](wm::Collider* hit) { onItemHit(hit); }, this);
-    closeStoreSubscription_ = StoreManager::OnCloseEvent.Subscribe([this] { OnCloseStore(); }, this);
+    // The store's close is one slot: the guard keeps a slot left by a destroyed house harmless.
+    StoreManager::OnCloseEvent = [self = wm::Ref<ReferenceManager>(this)] {
+        if (self) self->OnCloseStore();
+    };
     hasRated = wm::PlayerPrefs::GetInt(VC::RATE, 0);
     VC::IS_FIRST_LEVEL = false;
     MaxCompletedLevel = wm::PlayerPrefs::GetInt(VC::COMPLETED_LEVEL, 0);
@@ -93,7 +96,6 @@ void ReferenceManager::ApplySoundSetting() {
 
 void ReferenceManager::OnDestroy() {
     FPSPlayer::OnHitUsableItem.Unsubscribe(hitSubscription_);
-    StoreManager::OnCloseEvent.Unsubscribe(closeStoreSubscription_);
     if (drawerItemHolder) wm::Destroy(drawerItemHolder.get());
 }
 

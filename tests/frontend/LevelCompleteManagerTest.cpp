@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/KeysManager.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Application.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "frontend/LevelCompleteManager.h"
 #include "services/AdManager_Intersititial.h"
+#include "support/GameProcess.h"
 #include "support/PrefsFixture.h"
 
 namespace {
@@ -228,6 +230,55 @@ TEST_F(CompleteScreen, SkipAndBonusModesShowTheirOwnParts) {
     EXPECT_FALSE(Shown(screen->bonusPopupObjects[0]));
     EXPECT_TRUE(Shown(screen->btn_next));
     EXPECT_FALSE(VC::IS_SHOW_BONUS_REWARD);
+}
+
+TEST_F(CompleteScreen, ALostRaceOffersAReplayForKeysAndRefusesItWithoutThem) {
+    VC::IS_PLAYING_MINIGAME = true;
+    VC::CURRENT_MINI_GAME = 3;  // the diaper race
+    VC::IS_MOTHER_WIN_IN_MINIGAME = false;
+    auto* keys = wm::GameObject::Create("Keys")->AddComponent<KeysManager>();
+    keys->coins_alert_panel = wm::GameObject::Create("alert");
+    keys->coins_alert_panel->SetActive(false);
+    LevelCompleteManager* screen = Open(-1, 0);
+    Frames(1);
+    EXPECT_TRUE(screen->isSkipNextButton);
+    EXPECT_TRUE(Shown(screen->diapersCollectPanel));
+    EXPECT_TRUE(Shown(screen->btnReplay));
+    EXPECT_FALSE(Shown(screen->btn_2x));
+    EXPECT_FALSE(Shown(screen->btn_next));
+    EXPECT_FALSE(Shown(screen->welldone));
+
+    VC::UpdateKeys(9);
+    ButtonOf(screen->btnReplay)->Press();  // the price is 10 keys
+    EXPECT_TRUE(keys->coins_alert_panel->activeSelf());
+    EXPECT_EQ(VC::CURRENT_KEY_COLLECT_TARGET, 1);
+    EXPECT_EQ(wm::PlayerPrefs::GetInt(VC::BONUS_KEYS_PREFS), 9);
+    EXPECT_TRUE(Interactable(screen->btnReplay));
+
+    VC::UpdateKeys(25);
+    ButtonOf(screen->btnReplay)->Press();
+    EXPECT_EQ(wm::PlayerPrefs::GetInt(VC::BONUS_KEYS_PREFS), 15);
+    EXPECT_FALSE(Interactable(screen->btnReplay));
+}
+
+TEST(CompleteScreenInTheGame, TheGameManagersScreenPaysOnNoThanksAndTakesOneTapOfNext) {
+    const auto run = wm::test::RunGame(
+        "set-pref show_age_once1 int 1\n"
+        "wait 10\n"
+        "call GameManager StoreManager InitCompleteParticles\n"
+        "call GameManager StoreManager Testt\n"
+        "wait 2\n"
+        "tap \"No thanks\"\n"
+        "wait 4\n"
+        "pref player_coins\n"
+        "tap Next\n"
+        "tap Next\n");
+    ASSERT_EQ(run.answers.size(), 10u) << run.stderrText;
+    EXPECT_EQ(run.answers[5]["ok"], true);
+    EXPECT_EQ(run.answers[7]["value"], 40) << run.answers[7];
+    EXPECT_EQ(run.answers[8]["ok"], true);
+    EXPECT_EQ(run.answers[9]["ok"], false) << "Next is shut after its first tap";
+    EXPECT_EQ(run.exitCode, 1);
 }
 
 }  // namespace
