@@ -7,6 +7,7 @@
 
 #include "chapters/house/MsgArray.h"
 #include "chapters/house/ReferenceManager.h"
+#include "chapters/house/TutorialManager.h"
 #include "core/CountDownTimer.h"
 #include "core/LevelManager.h"
 #include "core/SoundsManager.h"
@@ -182,6 +183,7 @@ void ReferenceManager::OnMsgPositiveBtnClick() {
     } else {
         // The control tutorial runs first and starts the countdown itself.
         if (auto* analytics = AnalyticsManager::Instance()) analytics->DesignEvents("Tutorial:Start");
+        if (auto* tutorial = TutorialManager::Instance()) tutorial->OpenTutorial();
         Show(ringChoosni, false);
         SetCollidersForTutorials(false);
         Invoke("ShowChatEndAd", 0.5f);
