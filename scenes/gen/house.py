@@ -516,7 +516,7 @@ GLOW_COUNT = 73
 # Player start points: (position of the root, look yaw). Start 0 is level 1's, in the
 # living room at the baby room's door.
 START_POINTS = [
-    ((-2.0, 1.3, -18.5), -90.0), ((-1.0, 1.3, -20.0), -120.0), ((-6.0, 1.3, -24.0), -90.0),
+    ((8.0, 1.3, -7.0), -128.0), ((-1.0, 1.3, -20.0), -120.0), ((-6.0, 1.3, -24.0), -90.0),
     ((-2.0, 1.3, -10.0), -90.0), ((0.5, 1.3, -21.0), 180.0), ((8.0, 1.3, 0.0), 0.0),
     ((2.0, 1.3, -14.0), 180.0), ((-6.0, 1.3, -17.5), -150.0), ((-2.0, 1.3, -16.0), -90.0),
     ((-6.0, 1.3, -9.0), -90.0), ((3.0, 1.3, -14.0), 180.0), ((0.5, 1.3, -24.0), 180.0),
@@ -718,14 +718,16 @@ def managers(env):
     switch = named(Obj("NightLamps"))
     day = switch.add(group("DayLamps"))
     night = switch.add(group("NightLampsOn", active=False))
-    day.add(shape("DayLampShade", [4.0, 2.7, -8.0], [0.4, 0.15, 0.4], [0.9, 0.9, 0.8], mesh="Cylinder",
+    switch.add(shape("LampPole", [10.8, 0.8, -12.0], [0.05, 1.6, 0.05], STEEL, mesh="Cylinder", collider=False))
+    day.add(shape("DayLampShade", [10.8, 1.65, -12.0], [0.4, 0.3, 0.4], [0.9, 0.9, 0.8], mesh="Cylinder",
                   collider=False))
-    night.add(shape("NightLampGlow", [4.0, 2.7, -8.0], [0.4, 0.15, 0.4], [1.0, 0.9, 0.5], mesh="Cylinder",
+    night.add(shape("NightLampGlow", [10.8, 1.65, -12.0], [0.4, 0.3, 0.4], [1.0, 0.9, 0.5], mesh="Cylinder",
                     collider=False))
     switch.comp("LightSwitcher", oldPart=day.path(), newPart=night.path())
     out.append(switch)
-    fan = named(Obj("CeilingFan", pos=[4.0, 2.85, -12.0]))
-    fan.add(shape("FanBlades", [0, 0, 0], [1.2, 0.02, 0.15], WHITE, collider=False))
+    fan = named(Obj("CarouselToy", pos=[2.6, 0.62, -17.4]))
+    fan.add(shape("CarouselArms", [0, 0.1, 0], [0.5, 0.03, 0.06], [0.9, 0.3, 0.6], collider=False))
+    fan.add(shape("CarouselPole", [0, 0.05, 0], [0.04, 0.1, 0.04], WHITE, mesh="Cylinder", collider=False))
     fan.comp("Rotator2")
     out.append(fan)
     updater = named(Obj("LevelPositionUpdater"))
@@ -827,8 +829,8 @@ def main():
     for key in CONTROLLER_FIELDS:
         if key in data:
             rm_fields[key] = data[key]
-    sun = Obj("Sun", rot=[50, -30, 0]).comp("Light", type=1, color=[1, 0.96, 0.88, 1], intensity=0.9)
-    fill = Obj("Fill Light", rot=[35, 150, 0]).comp("Light", type=1, color=[0.85, 0.9, 1, 1], intensity=0.5)
+    # the sun comes from the north-east, over the street, so the rooms' inner walls catch it
+    sun = Obj("Sun", rot=[50, -135, 0]).comp("Light", type=1, color=[1, 0.96, 0.88, 1], intensity=1.0)
     handler = named(Obj("RoomsLoader", pos=[0, 0, 0]))
     kx, kz = centre("KidsRoom")
     handler.add(group("RoomAnchor", pos=[kx, 0, kz]))
@@ -838,7 +840,7 @@ def main():
     write("scenes/house.json",
           ["Build scene 1, the house: kitchen, baby room, kid's room, bathroom, living room, the mother's",
            "room, the front door and the street, with the player at level 1's start point."],
-          [sun.json(), fill.json(), fps.json(), ui.json(), env.json()] + [m.json() for m in mgrs] + [handler.json()])
+          [sun.json(), fps.json(), ui.json(), env.json()] + [m.json() for m in mgrs] + [handler.json()])
     with open(os.path.join(ROOT, "scenes/gen/house_slots.json"), "w") as f:
         json.dump({"glowCount": GLOW_COUNT, "slots": data}, f, indent=1)
         f.write("\n")
