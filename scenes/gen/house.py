@@ -314,6 +314,12 @@ def build_house():
     cradle.add(usable("Baby", [0, 1.02, 0], [0.3, 0.2, 0.6], [1.0, 0.85, 0.75], mesh="Capsule",
                       rot=[90, 0, 0]))
     cradle.add(shape("DiapperCrib", [0, 1.0, -0.15], [0.2, 0.05, 0.2], WHITE, collider=False, active=False))
+    for i in range(10):  # the toys given to the baby, by toy id
+        cradle.add(shape(f"BabyToy_{i}", [-0.45 + 0.1 * i, 1.0, 0.2], [0.08, 0.08, 0.08], YELLOW, mesh="Sphere",
+                         collider=False, active=False))
+    for i in range(3):  # the baby's outfits
+        cradle.add(shape(f"BabyClothes{i + 1}", [0, 1.05, 0], [0.32, 0.1, 0.4], [0.9 - 0.3 * i, 0.5, 0.3 + 0.3 * i],
+                         collider=False, active=False))
     b.add(volume("Cradle_Point", [-8.45, 1.0, -19.2], [1.6, 2.0, 1.0]))
     furniture(b, "ChangingTable", [-10.8, 0.45, -21.6], [1.2, 0.9, 0.7], WHITE)
     b.add(usable("Powder", [-11.1, 1.0, -21.6], [0.08, 0.18, 0.08], WHITE, mesh="Cylinder"))
@@ -658,8 +664,10 @@ def player(start):
                                 GlowMaterial={"name": "DecayMaterial", "color": [1, 0.8, 0, 0]})
     hands = cam.add(group("Hands"))
     hands.comp("HandsObject")
-    for n in ["ChoosniHand", "FeederHand", "plate_hand_right", "handSpoon", "coffeeMug", "DiapperHand",
-              "BasketHand", "BabyHand"]:
+    twins = ["ChoosniHand", "FeederHand", "plate_hand_right", "handSpoon", "coffeeMug", "DiapperHand", "BasketHand",
+             "BabyHand"] + [f"HandCloth_{i}" for i in range(5)] + [f"HandToy_{i}" for i in range(10)] + \
+        [f"ClothesHand{i + 1}" for i in range(3)]
+    for n in twins:
         hands.add(shape(n, [0.25, -0.3, 0.5], [0.1, 0.1, 0.1], PINK, collider=False, active=False))
     cam.add(group("HandsCamera")).comp("Camera", depth=1, clearFlags=2, cullingMask=256)
     return root
@@ -757,13 +765,16 @@ def slots(paths):
         "dustTrayPoops": obj_list([f"TrayPoop_{i}" for i in range(4)]),
         "babyRoomClothes": obj_list([f"RoomCloth_{i}" for i in range(5)]),
         "basketClothes": obj_list([f"BasketCloth_{i}" for i in range(5)]),
-        "handWashClothes": obj_list([f"BasketCloth_{i}" for i in range(5)]),
+        "handWashClothes": obj_list([f"HandCloth_{i}" for i in range(5)]),
         "plates_for_soap": obj_list([f"plate_soap_{i}" for i in range(2)]),
         "plates_for_wash": obj_list([f"plate_wash_{i}" for i in range(2)]),
         "plates_on_stand": obj_list([f"plate_stand_{i}" for i in range(2)]),
         "roomToys": obj_list([f"Toy_{i}" for i in range(10)]),
-        "babyToys": obj_list([f"Toy_{i}" for i in range(10)]),
+        "babyToys": obj_list([f"BabyToy_{i}" for i in range(10)]),
+        "handToys": obj_list([f"HandToy_{i}" for i in range(10)]),
         "clothesWardrobe": obj_list(["Clothes1", "Clothes2", "Clothes3"]),
+        "clothesHand": obj_list([f"ClothesHand{i + 1}" for i in range(3)]),
+        "babyClothes": obj_list([f"BabyClothes{i + 1}" for i in range(3)]),
         "fireObjects": obj_list([f"Fire_{i}" for i in range(3)]),
         "foods": obj_list([f"Food_{i}" for i in range(4)]),
         "level_1_colliders": obj_list(["Soother_Point", "Cradle_Point"]),

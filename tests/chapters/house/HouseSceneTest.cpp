@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "chapters/house/EnvironmentManager.h"
@@ -57,6 +58,8 @@ protected:
 };
 
 TEST_F(HouseScene, EveryObjectTheCodeFindsByNameIsThere) {
+    std::set<std::string> names;
+    for (auto* t : wm::World::FindObjectsOfType<wm::Transform>(true)) names.insert(t->gameObject()->name());
     for (const char* name :
          {"FPS Player", "Choosni", "Feeder", "Cup1", "Cup2", "coffeeMug", "CoffeeMug", "plate_hand_right", "SwitchWM",
           "OvenStart", "basket", "Foods", "Toys", "toilet2", "Toilet", "WashEmpty", "WashEmptyHand", "WashEmptyHand2",
@@ -65,7 +68,7 @@ TEST_F(HouseScene, EveryObjectTheCodeFindsByNameIsThere) {
           "toast1", "toast2", "Jam", "milk_pickup", "CoffeePack", "kitchen_Cerelac", "kitchen_Spatula", "fridge_Bowl",
           "handSpoon", "Powder", "drops", "Soap", "MusicPhone", "shampoo", "Shower", "room_napkin",
           "kitchen_PlateAndSpoon", "Clothes1", "Clothes2", "Clothes3"})
-        EXPECT_NE(Named(name), nullptr) << name;
+        EXPECT_TRUE(names.contains(name)) << name;
     // Objects tested by their parent's name are that parent's children.
     for (const char* parent : {"Foods", "Toys"}) {
         GameObject* holder = Named(parent);
@@ -104,11 +107,15 @@ TEST_F(HouseScene, ControllerSlotListsReachEveryIdInPlay) {
         ASSERT_TRUE(slots.contains(row.field)) << row.field;
         EXPECT_GE(slots[row.field].size(), row.least) << row.field;
     }
+    // Toys and clothes are indexed by one id across their lists.
     EXPECT_GE(slots["roomToys"].size(), slots["babyToys"].size());
-    EXPECT_GE(slots["clothesWardrobe"].size(), 3u);
+    EXPECT_EQ(slots["handToys"].size(), slots["babyToys"].size());
+    EXPECT_GE(slots["clothesWardrobe"].size(), slots["clothesHand"].size());
+    EXPECT_EQ(slots["babyClothes"].size(), 3u);
+    EXPECT_FALSE(slots["fireObjects"].empty());
     for (const char* field : {"babyPoops", "dustTrayPoops", "babyRoomClothes", "basketClothes", "handWashClothes",
                               "plates_for_soap", "plates_for_wash", "plates_on_stand", "roomToys", "babyToys",
-                              "clothesWardrobe", "fireObjects", "foods", "level_1_colliders", "levelPaths"})
+                              "handToys", "clothesWardrobe", "clothesHand", "babyClothes", "fireObjects", "foods", "level_1_colliders", "levelPaths"})
         for (const auto& path : slots[field]) EXPECT_NE(AtPath(path), nullptr) << field << ": " << path;
     for (const char* field : {"school_bus", "levelManager", "fpsPlayer", "diapper1", "diapper2", "diapper3",
                               "ovenStart", "objectOven", "fridgeObject", "VMRotatorAnim", "WMPickup_"})

@@ -189,6 +189,23 @@ TEST_F(Rooms, SwappingRoomsHidesOrRemovesTheOldOnesAndNeedsARoomsManager) {
     EXPECT_EQ(O("Old1"), nullptr);
 }
 
+// A room index the scene names list does not reach still takes the old room away.
+TEST_F(Rooms, ARoomWithoutASceneNameOnlyLosesItsOldVersion) {
+    Load(R"([
+      {"name": "Env", "components": [{"type": "EnvironmentManager", "fields": {"oldRooms": ["Old0", "Old1", "Old2"]}}]},
+      {"name": "Old0"}, {"name": "Old1"}, {"name": "Old2"},
+      {"name": "Rooms", "components": [{"type": "RoomsManager", "fields": {"sceneNames": ["KidsRoomNew"]}}]}
+    ])");
+    wm::BuildList::Load(WENDMOOR_SOURCE_DIR);
+    RoomsManager::Instance()->LoadNewKitchenRoom();
+    Frames(1);
+    EXPECT_FALSE(O("Old2")->activeSelf());
+    EXPECT_EQ(wm::SceneManager::sceneCount(), 1);
+    RoomsManager::Instance()->LoadNewKidsRoom();
+    Frames(1);
+    EXPECT_EQ(wm::SceneManager::sceneCount(), 2);
+}
+
 TEST_F(Rooms, TheEnvironmentClosesDrawerAndFridgeDoorsAndMarksTheHouseLoaded) {
     Load(R"([
       {"name": "Drawer", "components": [{"type": "Animator", "fields": {"controller": "house_door"}}]},
