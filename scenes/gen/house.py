@@ -669,8 +669,23 @@ def player(start):
         [f"ClothesHand{i + 1}" for i in range(3)]
     for n in twins:
         hands.add(shape(n, [0.25, -0.3, 0.5], [0.1, 0.1, 0.1], PINK, collider=False, active=False))
-    cam.add(group("HandsCamera")).comp("Camera", depth=1, clearFlags=2, cullingMask=256)
+    hands_cam = cam.add(group("HandsCamera"))
+    hands_cam.comp("Camera", depth=1, clearFlags=2, cullingMask=256)
+    hands_cam.comp("HandCameraSettings", weaponCamera=hands_cam.path(), handCameraTransforms=[
+        {"name": n, "position": list(p), "rotation": list(r)} for n, p, r in HAND_CAMERA_PRESETS])
     return root
+
+
+# The hand camera's presets by chore, ids 0 to 13 (12 and 13 serve the coffee chores).
+HAND_CAMERA_PRESETS = [
+    ("Default", (0, 0, 0), (0, 0, 0)), ("HandWash", (0, -0.05, 0.05), (12, 0, 0)),
+    ("Shampoo", (0, 0.05, 0.1), (-8, 0, 0)), ("BabyPickup", (0, -0.1, 0.1), (10, 0, 0)),
+    ("PlateSoap", (0.05, -0.05, 0.05), (15, -5, 0)), ("MilkPouring", (0.05, 0, 0.1), (5, -10, 0)),
+    ("Powdering", (0, -0.05, 0.1), (20, 0, 0)), ("Drops", (0, -0.05, 0.12), (18, 0, 0)),
+    ("Feeding", (0, -0.08, 0.1), (21.83, 0, 0)), ("FloorCleaning", (0, -0.2, 0.1), (35, 0, 0)),
+    ("DogFood", (0, -0.1, 0.1), (25, 0, 0)), ("ItemThrow", (0.05, 0.05, 0), (-5, 0, 0)),
+    ("Coffee12", (0.05, 0, 0.08), (6, -8, 0)), ("Coffee13", (0.05, -0.02, 0.1), (8, -12, 0)),
+]
 
 
 def canvas():
@@ -686,6 +701,10 @@ def canvas():
     c.add(group("UseCenter", active=False)).comp("RectTransform", sizeDelta=[10, 10]).comp("Image")
     c.add(group("Hitmarker", active=False)).comp("Image")
     c.add(group("Fade", active=False)).comp("Image", color=[0, 0, 0, 0])
+    timer = c.add(group("Timer"))
+    timer.comp("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-40, -60],
+               sizeDelta=[260, 90])
+    timer.comp("Text", text="00", fontSize=64, alignment=5, color=[1, 1, 1, 1])
     return c
 
 
@@ -695,6 +714,12 @@ def managers(env):
     rm = named(Obj("ReferenceManager"))
     rm.comp("ReferenceManager", fpsCamera="FPS Player/Pivot/Main Camera", fpsPlayer="FPS Player")
     out.append(rm)
+    clock = named(Obj("CountDownTimer"))
+    clock.comp("CountDownTimer", uiText="Canvas/Timer", timerMinSecText="Canvas/Timer")
+    out.append(clock)
+    view = named(Obj("UIManager"))
+    view.comp("UIManager", mainCamera="FPS Player/Pivot/Main Camera")
+    out.append(view)
     em = named(Obj("EnvironmentManager"))
     em.comp("EnvironmentManager",
             wardrobe_dr=P("wardrobe_dr"), wardrobe_kr=P("wardrobe_kr"), drawer_collider=P("drawer_collider"),

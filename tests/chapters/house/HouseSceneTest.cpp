@@ -21,6 +21,7 @@
 #include "player/FPSPlayer.h"
 #include "player/FootSteps.h"
 #include "player/GlowingMaterial_Setting.h"
+#include "player/HandCameraSettings.h"
 #include "support/PrefsFixture.h"
 
 namespace {
@@ -175,7 +176,7 @@ TEST_F(HouseScene, LevelTableCoversEveryTypeWithStartPointsMapPointsAndPathsInRa
     }
 }
 
-TEST_F(HouseScene, ThePlayerStartsAtLevelOnesStartPoint) {
+TEST_F(HouseScene, ThePlayerStartsAtLevelOnesStartPointWithEveryHandCameraPreset) {
     const wm::Json start = Slots()["fps_start_positions"][Levels().levels_data[0]._player_transform_id];
     GameObject* player = Named("FPS Player");
     ASSERT_NE(player, nullptr);
@@ -184,6 +185,10 @@ TEST_F(HouseScene, ThePlayerStartsAtLevelOnesStartPoint) {
     EXPECT_NEAR(at.x, start[0].get<float>(), 1e-4);
     EXPECT_NEAR(at.y, start[1].get<float>(), 1e-4);
     EXPECT_NEAR(at.z, start[2].get<float>(), 1e-4);
+    auto* presets = HandCameraSettings::Instance();
+    ASSERT_NE(presets, nullptr);
+    EXPECT_GE(presets->handCameraTransforms.size(), 14u) << "presets 0 to 13";
+    EXPECT_NE(presets->weaponCamera, nullptr);
 }
 
 // The fixed poses of the chores put the player on a floor, near the fixture of the chore
