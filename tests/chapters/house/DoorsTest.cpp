@@ -7,14 +7,17 @@
 #include <functional>
 
 #include "chapters/house/DestroyObject.h"
+#include "chapters/house/EnvironmentManager.h"
 #include "chapters/house/OpenDoor.h"
 #include "chapters/house/OpenDoorFridge.h"
 #include "chapters/house/OpenDrawer.h"
 #include "chapters/house/OpenOven.h"
 #include "chapters/house/OpenWardrobe.h"
+#include "chapters/house/ReferenceManager.h"
 #include "chapters/house/UsableBtnBlocker.h"
 #include "engine/core/Application.h"
 #include "engine/core/ObjectSerializer.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "support/PrefsFixture.h"
 
@@ -145,6 +148,25 @@ TEST_F(Doors, OpeningRightAfterACloseFromAPickupKeepsTheInsideShown) {
     EXPECT_TRUE(IsOpen("Upper"));
     EXPECT_TRUE(O("Jam")->activeSelf());
     EXPECT_TRUE(O("Bowl")->activeSelf());
+}
+
+// In the house the drawer's own volume takes the uses while it is shut; elsewhere the drawer
+// leaves it alone.
+TEST_F(Doors, TheDrawerSwapsItsVolumeForItsInsideOnlyInTheHouse) {
+    GameObject* volume = GameObject::Create("DrawerVolume");
+    auto* collider = volume->AddComponent<wm::BoxCollider>();
+    GameObject::Create("Env")->AddComponent<EnvironmentManager>()->drawer_collider = volume;
+    Door<OpenDrawer>("Drawer")->PickUpItem();
+    EXPECT_TRUE(collider->enabled()) << "no house controller";
+    Seconds(2.1f);
+    Door<OpenDrawer>("Drawer")->PickUpItem();
+    GameObject::Create("House")->AddComponent<ReferenceManager>();
+    Seconds(2.1f);
+    Door<OpenDrawer>("Drawer")->PickUpItem();
+    EXPECT_FALSE(collider->enabled()) << "open: the diapers take the uses";
+    Seconds(2.1f);
+    Door<OpenDrawer>("Drawer")->PickUpItem();
+    EXPECT_TRUE(collider->enabled()) << "shut: the drawer takes them";
 }
 
 TEST_F(Doors, WardrobeDoorsCloseEachTimeItIsEnabled) {

@@ -16,6 +16,7 @@
 #include "chapters/house/RoomsManager.h"
 #include "chapters/house/Rotator2.h"
 #include "core/VariableConstants.h"
+#include "lowmem/ReferenceManagerLED.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/core/ObjectSerializer.h"
@@ -96,6 +97,10 @@ TEST_F(Rooms, TheLightChangePutsEachRoomsDayOrNightMapsInItsSlot) {
         EXPECT_EQ(Maps(), c.maps) << "light " << c.light;
     }
     EXPECT_EQ(wm::RenderSettings::current().lightmaps[0].lightmapDir, nullptr) << "the night map has no direction";
+    O("Kitchen")->SetActive(false);
+    O("Kitchen")->SetActive(true);
+    EXPECT_THAT(Maps(), testing::ElementsAre("hall_night", "kitchen_day_2", "c")) << "enabled again: day until the "
+                                                                                     "next change";
 }
 
 TEST_F(Rooms, DayAndNightBothFollowTheChaptersLightType) {
@@ -206,20 +211,27 @@ TEST_F(Rooms, ARoomWithoutASceneNameOnlyLosesItsOldVersion) {
     EXPECT_EQ(wm::SceneManager::sceneCount(), 2);
 }
 
+// The low-memory house keeps its fridge doors as they are.
 TEST_F(Rooms, TheEnvironmentClosesDrawerAndFridgeDoorsAndMarksTheHouseLoaded) {
-    Load(R"([
-      {"name": "Drawer", "components": [{"type": "Animator", "fields": {"controller": "house_door"}}]},
-      {"name": "Fridge", "components": [{"type": "Animator", "fields": {"controller": "house_door"}}]}
-    ])");
-    for (const char* door : {"Drawer", "Fridge"}) O(door)->GetComponent<wm::Animator>()->SetBool("isOpen", true);
-    GameObject* env = GameObject::Create("Env");
-    env->SetActive(false);
-    auto* manager = env->AddComponent<EnvironmentManager>();
-    manager->drawer = O("Drawer");
-    manager->fridgeDoorUpper = O("Fridge");
-    env->SetActive(true);
-    EXPECT_TRUE(VariableConstants::IS_HOUSE_LOADED());
-    for (const char* door : {"Drawer", "Fridge"}) EXPECT_FALSE(O(door)->GetComponent<wm::Animator>()->GetBool("isOpen"));
+    for (bool lowMemory : {false, true}) {
+        wm::Runtime::ResetAll();
+        wm::Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
+        Load(R"([
+          {"name": "Drawer", "components": [{"type": "Animator", "fields": {"controller": "house_door"}}]},
+          {"name": "Fridge", "components": [{"type": "Animator", "fields": {"controller": "house_door"}}]}
+        ])");
+        if (lowMemory) GameObject::Create("HouseLED")->AddComponent<ReferenceManagerLED>();
+        for (const char* door : {"Drawer", "Fridge"}) O(door)->GetComponent<wm::Animator>()->SetBool("isOpen", true);
+        GameObject* env = GameObject::Create("Env");
+        env->SetActive(false);
+        auto* manager = env->AddComponent<EnvironmentManager>();
+        manager->drawer = O("Drawer");
+        manager->fridgeDoorUpper = O("Fridge");
+        env->SetActive(true);
+        EXPECT_TRUE(VariableConstants::IS_HOUSE_LOADED());
+        EXPECT_FALSE(O("Drawer")->GetComponent<wm::Animator>()->GetBool("isOpen"));
+        EXPECT_EQ(O("Fridge")->GetComponent<wm::Animator>()->GetBool("isOpen"), lowMemory) << lowMemory;
+    }
 }
 
 // The mother's door shows in build scenes 1, 4 and 12, 2 s after the environment starts.
