@@ -19,6 +19,7 @@
 #include "engine/core/ObjectSerializer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/GameProcess.h"
 #include "support/PrefsFixture.h"
 
 namespace {
@@ -241,3 +242,32 @@ TEST_F(Doors, ASelfRemovingObjectGoesTenSecondsAfterItStarts) {
 }
 
 }  // namespace
+
+namespace wm::test {
+namespace {
+
+// In the game itself: a person walks into the kitchen, taps the fridge door and sees the jam;
+// a second tap 2 s later shuts it, and the jam is put away a second after that.
+TEST(DoorsInTheGame, AFridgeDoorOpensOnAUseAndShowsWhatIsInside) {
+    const ScriptRun run = RunGame(
+        "frames 5\n"
+        "goto \"Environment/Kitchen/Furniture/DiningTable\"\n"
+        "goto \"Environment/Kitchen/Fridge/FridgeDoorUpper\"\n"
+        "frames 2\nplayer\nuse\nframes 5\n"
+        "find \"Environment/Kitchen/Fridge/Jam\"\n"
+        "wait 2.1\nuse\nframes 5\nwait 0.8\n"
+        "find \"Environment/Kitchen/Fridge/Jam\"\n"
+        "wait 0.4\n"
+        "find \"Environment/Kitchen/Fridge/Jam\"\n"
+        "quit\n",
+        "--scene 1");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_EQ(run.answers.size(), 16u);
+    EXPECT_EQ(run.answers[4]["hit"]["path"], "Environment/Kitchen/Fridge/FridgeDoorUpper");
+    EXPECT_EQ(run.answers[7]["active"], true) << "shown as the door opens";
+    EXPECT_EQ(run.answers[12]["active"], true) << "still there while it swings shut";
+    EXPECT_EQ(run.answers[14]["active"], false);
+}
+
+}  // namespace
+}  // namespace wm::test
