@@ -12,6 +12,7 @@
 #include "chapters/house/EnvironmentManager.h"
 #include "chapters/house/RoomsManager.h"
 #include "core/LevelManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/core/ObjectSerializer.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -257,6 +258,25 @@ TEST_F(HouseScene, RoomManagersKnowEveryRoomAndTheirScenesAreInTheBuildList) {
     for (const auto* fixture : {&env->drawer, &env->fridgeDoorUpper, &env->fridgeDoorLower, &env->mother_door,
                                 &env->cribDoor, &env->tv_dr, &env->garage_gate, &env->machineOld})
         EXPECT_NE(*fixture, nullptr);
+}
+
+// The player's body is felt by the walk-through doors as it walks up to them.
+TEST_F(HouseScene, TheFrontAndMothersDoorsOpenAsThePlayerWalksUp) {
+    GameObject* player = Named("FPS Player");
+    for (const char* name : {"FrontDoor", "MotherDoor"}) {
+        GameObject* door = Named(name);
+        ASSERT_NE(door, nullptr);
+        auto* animator = door->GetComponent<wm::Animator>();
+        Frames(2);
+        EXPECT_FALSE(animator->GetBool("open")) << name;
+        const glm::vec3 at = door->transform()->position();
+        player->transform()->SetPosition({at.x, 1.3f, at.z - 0.5f});
+        Frames(3);
+        EXPECT_TRUE(animator->GetBool("open")) << name;
+        player->transform()->SetPosition({0, 1.3f, -10});
+        Frames(3);
+        EXPECT_FALSE(animator->GetBool("open")) << name;
+    }
 }
 
 // An agent walks from level 1's start point in the living room to every room.
