@@ -16,6 +16,7 @@
 #include "core/VariableConstants.h"
 #include "engine/core/Application.h"
 #include "engine/core/ObjectSerializer.h"
+#include "engine/input/Input.h"
 #include "engine/net/Reachability.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/AnalyticsLog.h"
@@ -50,10 +51,10 @@ protected:
         PlayerPrefs::SetInt(VC::current_plan_key, plan);
         PlayerPrefs::SetInt(VC::current_plan_level_key, position);
         Load();
-        Seconds(1);
+        Seconds(3);
         if (manager()->badgeDetailsPanel->activeSelf()) {
             manager()->OnBadgeDetailsClosed();
-            Seconds(0.5f);
+            Seconds(1.5f);
         }
     }
 
@@ -115,6 +116,7 @@ TEST_F(HouseController, TheFirstRunOpensWithTheCutSceneThenTheChatThenTheLevel) 
         PlayerPrefs::SetInt(VC::CUTSCENE_WATCHED, c.cutSceneWatched);
         OpenAt(0, 0);
         EXPECT_EQ(Funnel(), c.funnel) << "cut-scene watched " << c.cutSceneWatched;
+        EXPECT_EQ(CountSent("sl_1_level_1_Start"), 1) << "set up once, though the chat's two fades overlap";
         EXPECT_EQ(Pref(VC::CUTSCENE_WATCHED), 1);
         EXPECT_EQ(house()->currentLevel, 0);
         EXPECT_FLOAT_EQ(timer()->totalTime, 100) << "the level runs with its countdown";
@@ -130,7 +132,7 @@ TEST_F(HouseController, APlanAfterTheFirstOpensWithTheRankPanelAndItsLevelWaitsF
     EXPECT_TRUE(manager()->badgeDetailsPanel->activeSelf());
     EXPECT_EQ(house()->current_level_obj, nullptr);
     manager()->OnBadgeDetailsClosed();
-    Seconds(0.5f);
+    Seconds(1.5f);
     EXPECT_FALSE(manager()->badgeDetailsPanel->activeSelf());
     EXPECT_EQ(house()->currentLevel, 2);
     EXPECT_FLOAT_EQ(timer()->totalTime, 120);
@@ -329,6 +331,99 @@ TEST_F(HouseController, TheUseButtonShowsTheIconOfWhatTheRayRestsOn) {
         EXPECT_EQ(use->GetComponent<wm::Image>()->sprite, c.icon) << c.hit << " holding '" << c.held << "'";
         EXPECT_TRUE(use->activeSelf());
     }
+}
+
+TEST_F(HouseController, TheFunnelFollowsTheFirstPlanThroughItsHandOvers) {
+    struct Case {
+        int position;
+        std::vector<std::string> atScreen, atNext;
+    };
+    const Case cases[] = {
+        {0, {"SF_5_Level_1_Completed"}, {"SF_6_Level_2_Started"}},
+        {1, {"SF_7_Level_2_Completed"}, {"SF_8_Level_3_Started"}},
+        {2, {"SF_9_Level_3_Completed"}, {"SF_11_Level_4_Started"}},
+        {3, {"SF_12_Level_4_Completed"}, {"SF_15_Level_5_Started"}},
+        {4, {"SF_16_Level_5_Completed"}, {}},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        OpenAt(0, c.position);
+        const size_t before = Funnel().size();
+        house()->ShowCompleteDialog();
+        Seconds(5);
+        auto sent = Funnel();
+        EXPECT_EQ(std::vector<std::string>(sent.begin() + static_cast<long>(before), sent.end()), c.atScreen)
+            << "position " << c.position;
+        PressNext();
+        sent = Funnel();
+        EXPECT_EQ(std::vector<std::string>(sent.begin() + static_cast<long>(before + c.atScreen.size()), sent.end()),
+                  c.atNext)
+            << "position " << c.position;
+    }
+}
+
+TEST_F(HouseController, OnlyTheThirdLevelOfTheFirstPlanOffersTheBonusBoxAndItsClaimGivesNextBack) {
+    for (const int position : {1, 2}) {
+        Restart();
+        OpenAt(0, position);
+        house()->ShowCompleteDialog();
+        Seconds(3.1f);
+        const bool bonusBox = position == 2;
+        EXPECT_EQ(VC::IS_SHOW_BONUS_REWARD, bonusBox) << "position " << position;
+        ASSERT_EQ(static_cast<bool>(screen()->onBonusClaimed), bonusBox) << "position " << position;
+        if (!bonusBox) continue;
+        screen()->onBonusClaimed();  // the store tutorial does not start
+        EXPECT_TRUE(screen()->btn_next->activeSelf());
+    }
+}
+
+TEST_F(HouseController, WithoutNetworkThePreparationSavesNothing) {
+    OpenAt(0, 0);
+    wm::Reachability::SetDeviceOnline(false);
+    house()->ShowCompleteDialog();
+    Seconds(5);
+    EXPECT_EQ(Pref(VC::current_plan_level_key), 0);
+    EXPECT_EQ(VC::CURRENT_LEVEL_ID_OF_LP, 0);
+    EXPECT_FALSE(VC::IS_FIRST_LEVEL);
+}
+
+TEST_F(HouseController, AStoryPositionWithoutALevelStartsNone) {
+    struct Case {
+        int plan, position;
+        int planAfter;
+        const char* bonusScene;
+    };
+    const Case cases[] = {
+        {0, 5, 1, "BonusRunner"},  // past the plan: the plan advance runs instead
+        {3, 0, 3, ""},             // past the plans: the house stays idle
+    };
+    for (const auto& c : cases) {
+        Restart();
+        OpenAt(c.plan, c.position);
+        EXPECT_EQ(house()->current_level_obj, nullptr) << c.plan << "/" << c.position;
+        EXPECT_EQ(Pref(VC::current_plan_key), c.planAfter) << c.plan << "/" << c.position;
+        EXPECT_EQ(VC::ADDRESSABLE_SCENE_NAME, c.bonusScene) << c.plan << "/" << c.position;
+    }
+}
+
+TEST_F(HouseController, ALevelChosenOutsideTheStoryWaitsForItsIntroMessage) {
+    OpenAt(0, 0);
+    house()->InitLevel(1, false);
+    EXPECT_TRUE(house()->mgsDialog->activeSelf());
+    EXPECT_EQ(house()->dialogTitleTxt->text, "Level: 1");
+    EXPECT_FLOAT_EQ(timer()->totalTime, 100) << "the new level's countdown waits";
+    house()->OnMsgPositiveBtnClick();
+    EXPECT_FALSE(house()->mgsDialog->activeSelf());
+    EXPECT_FLOAT_EQ(timer()->totalTime, 110);
+}
+
+TEST_F(HouseController, TheFirstLevelWithTheControlTutorialPendingLeavesTheCountdownToTheTutorial) {
+    PlayerPrefs::SetInt(VC::CONTROL_TUTORIAL, 0);
+    OpenAt(0, 0);
+    EXPECT_FLOAT_EQ(timer()->totalTime, 0);
+    EXPECT_TRUE(wm::Input::joystickHorizontalLocked());
+    house()->OnPositiveButton();  // as the tutorial does once its walk is done
+    EXPECT_FLOAT_EQ(timer()->totalTime, 100);
 }
 
 }  // namespace
