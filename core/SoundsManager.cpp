@@ -15,6 +15,7 @@ void SoundsManager::visit(wm::FieldVisitor& v) {
     v.field("wmSound", wmSound);
     v.field("playerPositionSource", playerPositionSource);
     v.field("game_end_sound", game_end_sound);
+    v.field("pickup_clip", pickup_clip);
     v.field("isMuted", isMuted);
 }
 
@@ -62,4 +63,8 @@ void SoundsManager::PlaySoundAtPlayerPosition(std::shared_ptr<const wm::AudioCli
 
 void SoundsManager::StopPlayerPositionSound() {
     if (playerPositionSource) playerPositionSource->Stop();
+}
+
+void SoundsManager::PlayClickSound(std::shared_ptr<const wm::AudioClip> clip) {
+    PlaySoundAtPlayerPosition(clip ? std::move(clip) : pickup_clip, 1, false);
 }

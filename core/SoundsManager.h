@@ -15,7 +15,7 @@ public:
     wm::Ref<wm::AudioSource> bgSound, babyCrySound, babyHappySound, babyMilkingSound, levelCompleteSound;
     wm::Ref<wm::AudioSource> poopSound, fartSound, wmSound;
     wm::Ref<wm::AudioSource> playerPositionSource;  // plays clips at the player
-    std::shared_ptr<const wm::AudioClip> game_end_sound;
+    std::shared_ptr<const wm::AudioClip> game_end_sound, pickup_clip;
     bool isMuted = false;
 
     // The music, when it is not playing already.
@@ -27,4 +27,6 @@ public:
     void SetValume(bool val);
     void PlaySoundAtPlayerPosition(std::shared_ptr<const wm::AudioClip> clip, float volume, bool isLoop);
     void StopPlayerPositionSound();
+    // `clip`, or the pickup clip when none is given, once at the player at full volume.
+    void PlayClickSound(std::shared_ptr<const wm::AudioClip> clip);
 };

@@ -203,6 +203,7 @@ void ReferenceManager::OnPositiveButton() {
     auto* timer = CountDownTimer::Instance();
     auto* sounds = SoundsManager::Instance();
     if (afterError) {
+        if (sounds) sounds->PlayClickSound(nullptr);
         isPaused = false;
         if (timer) timer->PlayTimer();
     } else {

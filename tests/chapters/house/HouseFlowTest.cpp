@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "chapters/house/MsgArray.h"
 #include "chapters/house/ReferenceManager.h"
 #include "core/CountDownTimer.h"
 #include "core/LevelManager.h"
@@ -22,6 +23,7 @@
 #include "engine/platform/AnalyticsLog.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "frontend/LevelCompleteManager.h"
+#include "frontend/TaskListManager.h"
 #include "support/PrefsFixture.h"
 
 namespace {
@@ -424,6 +426,51 @@ TEST_F(HouseController, TheFirstLevelWithTheControlTutorialPendingLeavesTheCount
     EXPECT_TRUE(wm::Input::joystickHorizontalLocked());
     house()->OnPositiveButton();  // as the tutorial does once its walk is done
     EXPECT_FLOAT_EQ(timer()->totalTime, 100);
+}
+
+TEST_F(HouseController, TheStepsOfAListLevelShowTheirTextsAndTickTheChecklist) {
+    auto* texts = wm::GameObject::Create("Texts")->AddComponent<MsgArray>();
+    texts->taskMsgList.assign(28, {});
+    texts->taskMsgList2.assign(28, {});
+    texts->taskMsgList[27] = {"Go", "Pick the toy", "Open the box", "Put it in"};
+    texts->taskMsgList2[27] = {"Toy", "Box", "In"};
+    OpenAt(0, 1);
+    auto* tasks = TaskListManager::Instance();
+    EXPECT_EQ(tasks->tasks, texts->taskMsgList2[27]);
+    EXPECT_EQ(house()->currentTaskMsg->text, "Pick the toy");
+    EXPECT_EQ(tasks->ticked, (std::vector<int>{0}));
+    house()->OnInstructionComplete();
+    EXPECT_EQ(house()->currentTaskMsg->text, "Open the box");
+    EXPECT_EQ(tasks->ticked, (std::vector<int>{0, 1}));
+    house()->OnInstructionComplete();
+    house()->OnInstructionComplete();
+    EXPECT_EQ(house()->currentTaskMsg->text, "Done!");
+    EXPECT_TRUE(tasks->lastTicked);
+}
+
+TEST_F(HouseController, HidingTheDialogsKeepsTheHomeworkNotebookOnlyWhileItsLevelRuns) {
+    OpenAt(0, 0);
+    struct Case {
+        int level;
+        bool ended;
+        bool notebookStays;
+    };
+    const Case cases[] = {
+        {VC::LEVEL_KID_HOME_WORK, false, true},
+        {VC::LEVEL_KID_HOME_WORK, true, false},
+        {VC::LEVEL_KID_TOOTH_BRUSH, false, false},
+    };
+    auto* notebook = house()->not_pad_dialog.get();
+    for (const auto& c : cases) {
+        house()->currentLevel = c.level;
+        house()->isGameOvered = c.ended;
+        house()->mgsDialog->SetActive(true);
+        notebook->SetActive(true);
+        house()->HideAllDialogs();
+        EXPECT_FALSE(house()->mgsDialog->activeSelf());
+        EXPECT_EQ(notebook->activeSelf(), c.notebookStays) << c.level << (c.ended ? " ended" : " running");
+        EXPECT_FALSE(house()->isGameOvered) << "an ended homework level clears its end with the notebook";
+    }
 }
 
 }  // namespace
