@@ -2,6 +2,9 @@
 
 #include "chapters/house/ReferenceManager.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/core/StaticReset.h"
 #include "engine/physics/Collider.h"
 #include "player/rig/FPSRigidBodyWalker.h"
@@ -17,6 +20,13 @@ void ReferenceManager::ResetStatics() {
     is_kid_walking = false;
     is_baby_crawling = false;
     previous_glow_id = -1;
+}
+
+std::function<void()> ReferenceManager::Once(std::function<void()> call) {
+    auto pending = std::make_shared<std::function<void()>>(std::move(call));
+    return [pending] {
+        if (auto run = std::exchange(*pending, nullptr)) run();
+    };
 }
 
 void ReferenceManager::BindMethods(wm::MethodTable& t) {

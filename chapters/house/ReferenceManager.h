@@ -354,6 +354,8 @@ public:
     wm::Ref<wm::Collider> lastItemHit;
 
 private:
+    // `call` made to run at most once: two fades that overlap both reach their middle.
+    static std::function<void()> Once(std::function<void()> call);
     void ApplySoundSetting();
     void ShowIntro(int level_no);
     // The use button's icon for a hit on `hit`, by the first matching rule.

@@ -16,6 +16,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
@@ -179,11 +180,13 @@ void ReferenceManager::OnMsgPositiveBtnClick() {
     Show(footSteps, pathGiven && VC::CURRENT_STORY_LEVEL != 16);
     Show(hintButton, !pathGiven);
     if (has_to_show_tutorial != 0 || VC::current_level_id != 0) {
+        wm::Input::SetJoystickHorizontalLocked(false);
         OnPositiveButton();
     } else {
         // The control tutorial runs first and starts the countdown itself.
         if (auto* analytics = AnalyticsManager::Instance()) analytics->DesignEvents("Tutorial:Start");
         if (auto* tutorial = TutorialManager::Instance()) tutorial->OpenTutorial();
+        wm::Input::SetJoystickHorizontalLocked(true);
         Show(ringChoosni, false);
         SetCollidersForTutorials(false);
         Invoke("ShowChatEndAd", 0.5f);
@@ -202,6 +205,7 @@ void ReferenceManager::OnPositiveButton() {
     auto* timer = CountDownTimer::Instance();
     auto* sounds = SoundsManager::Instance();
     if (afterError) {
+        if (sounds) sounds->PlayClickSound(nullptr);
         isPaused = false;
         if (timer) timer->PlayTimer();
     } else {
@@ -516,9 +520,9 @@ void ReferenceManager::InitLevelBase() {
     auto* manager = StoreManager::Instance();
     if (!manager || VC::IS_FIRST_LEVEL) return InitLevel(currentLevel, true);
     wm::Ref<ReferenceManager> self(this);
-    manager->ShowFading([self] {
+    manager->ShowFading(Once([self] {
         if (self) self->InitLevel(self->currentLevel, true);
-    });
+    }));
 }
 
 void ReferenceManager::PlayNextLevel() {
