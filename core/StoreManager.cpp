@@ -18,6 +18,8 @@ void StoreManager::BindMethods(wm::MethodTable& t) {
         return true;
     });
     t.Add("HideLoadingPanel", &StoreManager::HideLoadingPanel);
+    t.Add("PrepareCUtScene", &StoreManager::PrepareCUtScene);
+    t.Add("DeleteVideo", &StoreManager::DeleteVideo);
     t.Add("PlayNextStoryLevel", &StoreManager::PlayNextStoryLevel);
     t.Add("InitCompleteParticles", &StoreManager::InitCompleteParticles);
     t.Add("DestroyCompleteParticles", &StoreManager::DestroyCompleteParticles);
@@ -66,4 +68,8 @@ void StoreManager::visit(wm::FieldVisitor& v) {
     v.field("activeMinigameEvent", activeMinigameEvent);
     v.field("nextActiveminigameevent", nextActiveminigameevent);
     v.field("isNotificationsSchedualForThisGame", isNotificationsSchedualForThisGame);
+    v.field("sl_cs_pos", sl_cs_pos);
+    v.field("videosNames", videosNames);
+    v.field("chatPlayerPrefab", chatPlayerPrefab);
+    v.field("mCutScene", mCutScene);
 }

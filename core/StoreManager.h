@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/BonusLevel.h"
+#include "core/CutSceneData.h"
 #include "core/LevelN.h"
 #include "core/MGEventData.h"
 #include "core/Singleton.h"
@@ -52,6 +53,15 @@ public:
     std::vector<MGEventData> minigamesEvents = std::vector<MGEventData>(4);
     int activeMinigameEvent = 0, nextActiveminigameevent = 0;
     bool isNotificationsSchedualForThisGame = true;  // an away reminder is pending
+    // Story chats and cut-scenes.
+    wm::Ref<wm::GameObject> chat_dialog;   // the running chat
+    wm::Ref<wm::AudioSource> bgMusic;      // the chapter's music, quiet while a cut-scene plays
+    std::vector<CutSceneData> sl_cs_pos;   // one per story plan
+    std::vector<std::string> videosNames;  // resource paths of the chat cut-scenes
+    std::string selectVideoPath;
+    std::shared_ptr<wm::Prefab> chatPlayerPrefab;
+    wm::Ref<wm::GameObject> mChatCutscene;  // the current plan's chat cut-scene player
+    wm::Ref<wm::GameObject> mCutScene;      // the intro cut-scene player
     static inline bool is_showing_coins_ad = false;
 
     // Lifetime and start.
@@ -111,6 +121,15 @@ public:
     void UpDatePlayerCoinsAmount(int money);
     void UpDatePlayerKeysAmount(int money);
 
+    // Story chats and cut-scenes (StoreManager_chat.cpp).
+    void ShowChatDialog3d(int chat_id, Call onStart, Call onEnd, std::function<void(const std::string&)> onMessageEvent,
+                          wm::AudioSource* bgSound);
+    void PrepareCUtScene();
+    void PlayChatCutScene(Call start, Call stop, std::function<void(float)> progress);
+    void DeleteVideo();
+    // The current plan's chat line before which its cut-scene plays; -1 for none.
+    int CutScenePosition() const;
+
     // Ads (StoreManager_ads.cpp).
     void CheckAd();
 
@@ -134,6 +153,7 @@ private:
     wm::Coroutine LoadingBar(float seconds, std::function<void()> onLoadingDone);
     wm::Coroutine NamedSwap(std::string sceneToUnload, std::string sceneToLoad);
     wm::Coroutine ScaleBounce(wm::Ref<wm::GameObject> view);
+    wm::Coroutine RetryChat(int chat_id, Call onStart, Call onEnd, std::function<void(const std::string&)> onMessageEvent);
     void OnLoadingBarEnd(const std::function<void()>& onLoadingDone);
     void OnSceneUnloaded(wm::Scene scene);
 
