@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -265,6 +266,16 @@ TEST_F(ChatRoom, AChatCutScenePlaysBeforeItsLineAndTheChatGoesOnAfterIt) {
     EXPECT_EQ(Sent("GameStart_Video_Skipped"), 0) << "only the intro reports a skip";
 }
 
+TEST_F(ChatRoom, AChatCutSceneWhoseVideoNeverPreparesGivesWayToTheChatAfterTenSeconds) {
+    Enter(3, true);  // a cut-scene before the first line, from a video that is not there
+    Run("wait 9");
+    const std::vector<Single_Dialog_Message> lines = Chat()->chat_dialog._Single_Dialog;
+    EXPECT_EQ(Seen(BubbleOf(lines[0])), "");
+    Run("wait-text \"" + lines[0].Message + "\" 3");
+    EXPECT_EQ(house->chatEnds, 0);
+    EXPECT_EQ(CutScenesWatched(), 2);
+}
+
 TEST_F(ChatRoom, SkippingBeforeTheCutSceneJumpsToItThenASecondSkipEnds) {
     Enter(1, true);
     Run("wait 6.5");
@@ -336,6 +347,30 @@ TEST_F(ChatRoom, AChatRequestRunsOnlyAnOperationTheControllerRegistered) {
     EXPECT_EQ(house->babyCries, 1);
     EXPECT_EQ(house->chatStarts, 1) << "a public method that is not registered is not reachable";
     EXPECT_TRUE(wm::World::FindByPath("House"));
+}
+
+}  // namespace
+
+namespace {
+
+using ChatTemplate = wm::test::PrefsFixture;
+
+TEST_F(ChatTemplate, ATemplateWithoutItsChatIsTriedAgainOnceAndThenLetsTheLevelStart) {
+    const std::filesystem::path root = dir + "/content";
+    std::filesystem::create_directories(root / "assets/resources");
+    std::ofstream(root / "assets/resources/Chating3D.prefab") << R"({"name": "Chating3D"})";
+    wm::Application::SetPaths(dir, root.string());
+    auto* store = wm::GameObject::Create("GameManager")->AddComponent<StoreManager>();
+    Frames(1);
+    int started = 0, ended = 0;
+    store->ShowChatDialog3d(0, [&] { ++started; }, [&] { ++ended; }, {}, nullptr);
+    Frames(20);
+    EXPECT_EQ(ended, 0) << "it waits half a second for the chat to appear";
+    Frames(20);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(ended, 1);
+    Frames(60);
+    EXPECT_EQ(ended, 1);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/ObjectSerializer.h"
 #include "engine/resources/Resources.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "player/BlendController2.h"
 #include "player/ChatMessage.h"
 #include "player/ChatingDialog3D.h"
 #include "player/Dialog_System_Class.h"
@@ -146,6 +148,64 @@ TEST(TwoPartyDialog, GivesThePartnerThenTheMotherPerExchangeThenEndsForEver) {
     dialog.ResetDialog();
     EXPECT_EQ(dialog.Next_Line_In_Dialog().Talking, "partner 0");
     EXPECT_EQ(Dialog_System_Class{}.Next_Line_In_Dialog().Talking, "End_Dialog") << "an empty dialog";
+}
+
+}  // namespace
+
+namespace {
+
+// A face with one blend shape that plays `cycles` cycles of 0.1 s, 0.05 s apart.
+class Face : public wm::test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        wm::GameObject* head = wm::GameObject::Create("Head");
+        skin = head->AddComponent<wm::SkinnedMeshRenderer>();
+        wm::Json fields = wm::Json::object();
+        fields["blendShapes"] = {"lips"};
+        fields["blendShapeWeights"] = {0};
+        wm::FieldVisitor v(wm::FieldVisitor::Mode::Read, fields, nullptr);
+        skin->visit(v);
+        face = head->AddComponent<BlendController2>();
+        face->_Skin = skin;
+    }
+    void Shape(int cycles, bool loop) {
+        BlendShapeData lips;
+        lips.BlendShapeBehaviour = wm::Curve({{0, 0}, {0.5f, 1}, {1, 0}});
+        lips.TimeToComplete = 0.1f;
+        lips.CanLoop = loop;
+        lips.frequency = cycles;
+        lips.min_interval = lips.max_interval = 0.05f;
+        face->blendshapedata = {lips};
+    }
+    // How many frames of `seconds` show the lips open.
+    int OpenFrames(float seconds) {
+        int open = 0;
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            Frames(1);
+            open += skin->GetBlendShapeWeight(0) > 0;
+        }
+        return open;
+    }
+    wm::SkinnedMeshRenderer* skin = nullptr;
+    BlendController2* face = nullptr;
+};
+
+TEST_F(Face, CountedCyclesPlayOncePerFaceAndLoopingOnesGoOnUntilStopped) {
+    Shape(2, true);
+    face->PlayTalkAnim();
+    const int twoCycles = OpenFrames(1);
+    EXPECT_GT(twoCycles, 8);
+    EXPECT_LT(twoCycles, 16) << "two cycles of about six frames each, then still";
+    face->PlayTalkAnim();
+    EXPECT_EQ(OpenFrames(0.5f), 0) << "the cycles were used up on this face";
+
+    Shape(0, true);
+    face->PlayTalkAnim();
+    EXPECT_GT(OpenFrames(1), 2 * twoCycles) << "a looping shape keeps moving";
+    face->StopTalking();
+    EXPECT_EQ(skin->GetBlendShapeWeight(0), 0);
+    EXPECT_EQ(OpenFrames(0.5f), 0);
 }
 
 }  // namespace
