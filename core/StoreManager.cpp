@@ -19,6 +19,8 @@ void StoreManager::BindMethods(wm::MethodTable& t) {
         return true;
     });
     t.Add("HideLoadingPanel", &StoreManager::HideLoadingPanel);
+    t.Add("PrepareCUtScene", &StoreManager::PrepareCUtScene);
+    t.Add("DeleteVideo", &StoreManager::DeleteVideo);
     t.Add("PlayNextStoryLevel", &StoreManager::PlayNextStoryLevel);
     t.Add("InitCompleteParticles", &StoreManager::InitCompleteParticles);
     t.Add("DestroyCompleteParticles", &StoreManager::DestroyCompleteParticles);
@@ -77,4 +79,7 @@ void StoreManager::visit(wm::FieldVisitor& v) {
     v.field("gameTraits", gameTraits);
     v.field("storyLevelTraits", storyLevelTraits);
     v.field("dummyTraitType", dummyTraitType);
+    v.field("sl_cs_pos", sl_cs_pos);
+    v.field("videosNames", videosNames);
+    v.field("chatPlayerPrefab", chatPlayerPrefab);
 }

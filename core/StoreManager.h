@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/BonusLevel.h"
+#include "core/CutSceneData.h"
 #include "core/LevelN.h"
 #include "core/MGEventData.h"
 #include "core/PKeyValue.h"
@@ -60,9 +61,16 @@ public:
     std::vector<MGEventData> minigamesEvents = std::vector<MGEventData>(4);
     int activeMinigameEvent = 0, nextActiveminigameevent = 0;
     bool isNotificationsSchedualForThisGame = true;  // an away reminder is pending
+    // Story chats and cut-scenes.
+    wm::Ref<wm::GameObject> chat_dialog;   // the running chat
+    wm::Ref<wm::AudioSource> bgMusic;      // the chapter's music, quiet while a cut-scene plays
+    std::vector<CutSceneData> sl_cs_pos;   // one per story plan
+    std::vector<std::string> videosNames;  // resource paths of the chat cut-scenes
+    std::string selectVideoPath;
+    std::shared_ptr<wm::Prefab> chatPlayerPrefab;
+    wm::Ref<wm::GameObject> mChatCutscene;  // the current plan's chat cut-scene player
+    wm::Ref<wm::GameObject> mCutScene;      // the intro cut-scene player
     static inline bool is_showing_coins_ad = false;
-    wm::Ref<wm::GameObject> mCutScene;   // the first-run cut-scene, with its video control; may be absent
-    wm::Ref<wm::GameObject> chat_dialog;  // the running 3-D chat
     // The store, reward store, traits, events, badge and mini-game canvases.
     wm::Ref<wm::GameObject> store_canvas, store_coins_bar, store_keys_bar, store_panel, reward_store_panel;
     wm::Ref<wm::GameObject> store_bonus_penal, traitsPanel, quizPanel, badgeDetailsPanel;
@@ -166,13 +174,18 @@ public:
     void OnPlayQuiz(int type);
     void SetupTraits();
 
-    // Ads (StoreManager_ads.cpp).
-    void CheckAd();
-
-    // Story chats and the plan's chat cut-scene (StoreManager_chat.cpp).
+    // Story chats and cut-scenes (StoreManager_chat.cpp).
     void ShowChatDialog3d(int chat_id, Call onStart, Call onEnd, std::function<void(const std::string&)> onMessageEvent,
                           wm::AudioSource* bgSound);
     void PrepareCUtScene();
+    void PlayChatCutScene(Call start, Call stop, std::function<void(float)> progress);
+    void DeleteVideo();
+    // The current plan's chat line before which its cut-scene plays; -1 for none.
+    int CutScenePosition() const;
+
+    // Ads (StoreManager_ads.cpp).
+    void CheckAd();
+
 
     // Story plans and bonus levels.
     void SwitchBonusScene();
@@ -191,10 +204,10 @@ public:
     static int SceneOfLevel(const LevelN& plan, int levelId);
 
 private:
-    wm::Coroutine EndChatNextFrame(Call onEnd);
     wm::Coroutine LoadingBar(float seconds, std::function<void()> onLoadingDone);
     wm::Coroutine NamedSwap(std::string sceneToUnload, std::string sceneToLoad);
     wm::Coroutine ScaleBounce(wm::Ref<wm::GameObject> view);
+    wm::Coroutine RetryChat(int chat_id, Call onStart, Call onEnd, std::function<void(const std::string&)> onMessageEvent);
     void OnLoadingBarEnd(const std::function<void()>& onLoadingDone);
     void OnSceneUnloaded(wm::Scene scene);
 

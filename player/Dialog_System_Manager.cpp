@@ -1,0 +1,3 @@
+#include "player/Dialog_System_Manager.h"
+
+WM_REGISTER_COMPONENT(Dialog_System_Manager)
