@@ -92,6 +92,13 @@ def usable(name, pos, size, color, mesh=None, active=True, rot=None):
     return shape(name, pos, size, color, mesh=mesh, tag="Usable", active=active, rot=rot)
 
 
+def use_target(name, pos, size):
+    """A usable collider that other objects draw."""
+    o = Obj(name, pos=pos, scale=size, tag="Usable")
+    o.comp("BoxCollider")
+    return named(o)
+
+
 IGNORE_RAYCAST = 2  # the use-ray passes through this layer
 
 
@@ -345,8 +352,7 @@ def build_house():
                             collider=False))
     wl.comp("Animator", **door_animator())
     wr.comp("Animator", **door_animator())
-    wd = wardrobe.add(usable("wardrobe_dr", [0, 1.0, -0.36], [1.4, 1.9, 0.04], [0.8, 0.7, 0.85]))
-    wd.components.pop(0)  # the doors draw the front; this is the use target
+    wd = wardrobe.add(use_target("wardrobe_dr", [0, 1.0, -0.36], [1.4, 1.9, 0.04]))  # the doors draw the front
     inside = []
     for i in range(3):
         inside.append(wardrobe.add(usable(f"Clothes{i + 1}", [-0.4 + 0.4 * i, 1.2, 0], [0.3, 0.4, 0.05],
@@ -436,8 +442,7 @@ def build_house():
                         collider=False))
     kl.comp("Animator", **door_animator())
     kd.comp("Animator", **door_animator())
-    kw = kwar.add(usable("wardrobe_kr", [0, 1.0, -0.36], [1.4, 1.9, 0.04], [0.5, 0.62, 0.85]))
-    kw.components.pop(0)
+    kw = kwar.add(use_target("wardrobe_kr", [0, 1.0, -0.36], [1.4, 1.9, 0.04]))
     kclothes = kwar.add(usable("KidClothes", [0, 1.2, 0], [0.4, 0.5, 0.05], [0.9, 0.3, 0.3], active=False))
     kw.comp("OpenWardrobe", _animator1=kl.path(), _animator2=kd.path(), objectToOnOff=[kclothes.path()])
     kr.add(usable("Kid", [1.0, 0.7, -27.0], [0.45, 0.7, 0.45], [0.3, 0.55, 0.95], mesh="Capsule"))
