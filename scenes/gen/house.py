@@ -92,6 +92,13 @@ def usable(name, pos, size, color, mesh=None, active=True, rot=None):
     return shape(name, pos, size, color, mesh=mesh, tag="Usable", active=active, rot=rot)
 
 
+def use_target(name, pos, size):
+    """A usable collider that other objects draw."""
+    o = Obj(name, pos=pos, scale=size, tag="Usable")
+    o.comp("BoxCollider")
+    return named(o)
+
+
 IGNORE_RAYCAST = 2  # the use-ray passes through this layer
 
 
@@ -167,8 +174,7 @@ def walls(room, parent):
 
 def floor(room, parent):
     x0, x1, z0, z1, color = ROOMS[room][:5]
-    f = parent.add(shape(f"{room}Floor", [(x0 + x1) / 2, -0.05, (z0 + z1) / 2], [x1 - x0, 0.1, z1 - z0], color))
-    return f
+    return parent.add(shape(f"{room}Floor", [(x0 + x1) / 2, -0.05, (z0 + z1) / 2], [x1 - x0, 0.1, z1 - z0], color))
 
 
 def room(name, env):
@@ -346,8 +352,7 @@ def build_house():
                             collider=False))
     wl.comp("Animator", **door_animator())
     wr.comp("Animator", **door_animator())
-    wd = wardrobe.add(usable("wardrobe_dr", [0, 1.0, -0.36], [1.4, 1.9, 0.04], [0.8, 0.7, 0.85]))
-    wd.components.pop(0)  # the doors draw the front; this is the use target
+    wd = wardrobe.add(use_target("wardrobe_dr", [0, 1.0, -0.36], [1.4, 1.9, 0.04]))  # the doors draw the front
     inside = []
     for i in range(3):
         inside.append(wardrobe.add(usable(f"Clothes{i + 1}", [-0.4 + 0.4 * i, 1.2, 0], [0.3, 0.4, 0.05],
@@ -437,8 +442,7 @@ def build_house():
                         collider=False))
     kl.comp("Animator", **door_animator())
     kd.comp("Animator", **door_animator())
-    kw = kwar.add(usable("wardrobe_kr", [0, 1.0, -0.36], [1.4, 1.9, 0.04], [0.5, 0.62, 0.85]))
-    kw.components.pop(0)
+    kw = kwar.add(use_target("wardrobe_kr", [0, 1.0, -0.36], [1.4, 1.9, 0.04]))
     kclothes = kwar.add(usable("KidClothes", [0, 1.2, 0], [0.4, 0.5, 0.05], [0.9, 0.3, 0.3], active=False))
     kw.comp("OpenWardrobe", _animator1=kl.path(), _animator2=kd.path(), objectToOnOff=[kclothes.path()])
     kr.add(usable("Kid", [1.0, 0.7, -27.0], [0.45, 0.7, 0.45], [0.3, 0.55, 0.95], mesh="Capsule"))
@@ -603,9 +607,56 @@ def world_pos(name):
     return p
 
 
-def footstep_paths(root, start):
+# The doorways between rooms: (room, room, the doorway's floor point).
+DOORWAYS = [
+    ("Kitchen", "BabyRoom", (-8.0, -22.5)), ("Kitchen", "KidsRoom", (-3.0, -27.0)),
+    ("KidsRoom", "LivingRoom", (0.5, -22.5)), ("MotherRoom", "LivingRoom", (8.0, -22.5)),
+    ("BabyRoom", "LivingRoom", (-4.0, -18.5)), ("Bathroom", "LivingRoom", (-4.0, -9.0)),
+    ("LivingRoom", "Street", (8.0, 4.0)),
+]
+
+
+def room_of(x, z):
+    for name, (x0, x1, z0, z1, *_rest) in ROOMS.items():
+        if x0 <= x <= x1 and z0 <= z <= z1:
+            return name
+    return "Street"
+
+
+def walk(start, target):
+    """Floor points from start to target through the fewest doorways."""
+    a, b = room_of(*start), room_of(*target)
+    came = {a: None}
+    queue = [a]
+    while queue and b not in came:
+        room = queue.pop(0)
+        for r1, r2, door in DOORWAYS:
+            for here, there in ((r1, r2), (r2, r1)):
+                if here == room and there not in came:
+                    came[there] = (room, door)
+                    queue.append(there)
+    via, room = [], b
+    while came.get(room):
+        previous, door = came[room]
+        via[:0] = [inside(previous, door), inside(room, door)]
+        room = previous
+    return [start] + via + [target]
+
+
+def inside(room, door, depth=0.6):
+    """A doorway's point moved off the wall line into the room."""
+    x, z = door
+    if room == "Street":
+        return (x, z + depth)
+    x0, x1, z0, z1 = ROOMS[room][:4]
+    if abs(x - x0) < 1e-6 or abs(x - x1) < 1e-6:
+        return (x + depth if abs(x - x0) < 1e-6 else x - depth, z)
+    return (x, z + depth if abs(z - z0) < 1e-6 else z - depth)
+
+
+def footstep_paths(root):
     """Prebuilt trails, hidden until a level shows one: each runs on the floor from a start
-    point to its target room."""
+    point through the doorways to its target."""
     fs = root.add(group("FootSteps"))
     holder = fs.add(group("Paths"))
     targets = [GLOW_SLOTS.get(i % GLOW_COUNT) for i in range(PATH_COUNT)]
@@ -614,7 +665,7 @@ def footstep_paths(root, start):
         sx, _, sz = START_POINTS[i % len(START_POINTS)][0]
         tx, _, tz = world_pos(targets[i] or "Cradle")
         line = holder.add(group(f"Path_{i}", active=False))
-        line.comp("LineRenderer", positions=[[sx, 0.02, sz], [(sx + tx) / 2, 0.02, (sz + tz) / 2], [tx, 0.02, tz]],
+        line.comp("LineRenderer", positions=[[x, 0.02, z] for x, z in walk((sx, sz), (tx, tz))],
                   startWidth=0.25, endWidth=0.25, startColor=[1, 1, 1, 0.9], endColor=[0.3, 1, 0.4, 0.9],
                   useWorldSpace=True)
         paths.append(line.path())
@@ -857,7 +908,7 @@ def main():
     fps = player(start)
     ui = canvas()
     mgrs = managers(env)
-    paths = footstep_paths(mgrs[0], start)
+    paths = footstep_paths(mgrs[0])
     level_manager(mgrs[0])
     glow_components()
     data = slots(paths)

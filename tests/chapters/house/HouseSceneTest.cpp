@@ -18,6 +18,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "player/FPSPlayer.h"
 #include "player/FootSteps.h"
@@ -258,6 +259,27 @@ TEST_F(HouseScene, RoomManagersKnowEveryRoomAndTheirScenesAreInTheBuildList) {
     for (const auto* fixture : {&env->drawer, &env->fridgeDoorUpper, &env->fridgeDoorLower, &env->mother_door,
                                 &env->cribDoor, &env->tv_dr, &env->garage_gate, &env->machineOld})
         EXPECT_NE(*fixture, nullptr);
+}
+
+// A footstep trail goes through doorways, never through a wall.
+TEST_F(HouseScene, FootstepPathsRunThroughDoorwaysNotWalls) {
+    for (const auto& path : FootSteps::Instance()->levelPaths) {
+        const auto* line = path->GetComponent<wm::LineRenderer>();
+        ASSERT_NE(line, nullptr) << path->name();
+        ASSERT_GE(line->positionCount(), 2) << path->name();
+        for (int i = 0; i + 1 < line->positionCount(); ++i) {
+            glm::vec3 from = line->GetPosition(i), to = line->GetPosition(i + 1);
+            from.y = to.y = 1.0f;
+            const float length = glm::distance(from, to);
+            if (length < 1e-3f) continue;
+            wm::RaycastHit hit;
+            if (!wm::Physics::Raycast(from, (to - from) / length, hit, length)) continue;
+            const GameObject* crossed = hit.collider->gameObject();
+            EXPECT_NE(crossed->transform()->parent()->gameObject()->name(), "Walls")
+                << path->name() << " crosses " << crossed->transform()->parent()->parent()->gameObject()->name()
+                << "/" << crossed->name() << " after point " << i;
+        }
+    }
 }
 
 // The player's body is felt by the walk-through doors as it walks up to them.
