@@ -497,7 +497,7 @@ void ReferenceManager::onCompleteRetry() {
     Show(MsgCanvas, false);
     if (auto* sounds = SoundsManager::Instance()) {
         sounds->SetValume(true);
-        sounds->StopPlayerPositionSound();
+        sounds->StopPlayerPositionSound(false);
     }
     previousLevel = currentLevel;
     if (auto* sounds = SoundsManager::Instance()) sounds->PlayBGSound();
@@ -520,7 +520,7 @@ void ReferenceManager::onCompleteHome() {
     Show(gameOverPanel, false);
     CloseCrossPromotion();
     if (auto* ads = AdManager_Intersititial::Instance()) ads->isInterstitialAdLoaded();
-    if (auto* sounds = SoundsManager::Instance()) sounds->StopPlayerPositionSound();
+    if (auto* sounds = SoundsManager::Instance()) sounds->StopPlayerPositionSound(false);
     currentLevel = 0;
     LoadHome();
 }
@@ -625,7 +625,7 @@ void ReferenceManager::PauseAllSounds() {
     if (!sounds) return;
     if (sounds->babyCrySound && sounds->babyCrySound->isPlaying()) wasCryingPlaying = true;
     for (const auto* source : {&sounds->poopSound, &sounds->wmSound, &sounds->fartSound, &sounds->babyCrySound,
-                               &sounds->playerPositionSource, &sounds->babyHappySound, &sounds->babyMilkingSound})
+                               &sounds->gameOver, &sounds->babyHappySound, &sounds->babyMilkingSound})
         StopSource(*source);
 }
 

@@ -372,7 +372,7 @@ void ReferenceManager::OnLevelComplete() {
     previousLevel = currentLevel;
     HideLevelObjects(currentLevel);
     if (auto* sounds = SoundsManager::Instance()) {
-        sounds->StopPlayerPositionSound();
+        sounds->StopPlayerPositionSound(false);
         for (auto* source : {&sounds->babyHappySound, &sounds->babyMilkingSound, &sounds->babyCrySound,
                              &sounds->levelCompleteSound})
             Stop(*source);

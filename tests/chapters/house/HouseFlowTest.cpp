@@ -1,6 +1,8 @@
 // The house controller on a small house: the story opening, one level's completion and
 // hand-over, the next level behind the level-complete screen and the plan's end.
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "frontend/LevelCompleteManager.h"
 #include "frontend/TaskListManager.h"
+#include "support/ChecklistRows.h"
 #include "support/PrefsFixture.h"
 
 namespace {
@@ -55,7 +58,7 @@ protected:
         Load();
         Seconds(3);
         if (manager()->badgeDetailsPanel->activeSelf()) {
-            manager()->OnBadgeDetailsClosed();
+            CloseRankPanel();
             Seconds(1.5f);
         }
     }
@@ -75,8 +78,13 @@ protected:
     static LevelCompleteManager* screen() { return LevelCompleteManager::Instance(); }
     static CountDownTimer* timer() { return CountDownTimer::Instance(); }
     static int Pref(const char* key) { return PlayerPrefs::GetInt(key, -1); }
-    static bool ScreenOpen() { return static_cast<bool>(screen()->onNext); }
-    static void PressNext() { screen()->onNext(); }
+    static bool ScreenOpen() { return static_cast<bool>(screen()->OnBtnNext); }
+    static void PressNext() { screen()->OnBtnNext(); }
+    // The rank panel's back button: the panel hides and the game manager's close action runs.
+    static void CloseRankPanel() {
+        manager()->badgeDetailsPanel->SetActive(false);
+        if (auto close = std::exchange(manager()->badDetailCloseAction, nullptr)) close();
+    }
 
     // The analytics events sent so far whose names start with `prefix`.
     static std::vector<std::string> Sent(const std::string& prefix) {
@@ -133,7 +141,7 @@ TEST_F(HouseController, APlanAfterTheFirstOpensWithTheRankPanelAndItsLevelWaitsF
     Seconds(2);
     EXPECT_TRUE(manager()->badgeDetailsPanel->activeSelf());
     EXPECT_EQ(house()->current_level_obj, nullptr);
-    manager()->OnBadgeDetailsClosed();
+    CloseRankPanel();
     Seconds(1.5f);
     EXPECT_FALSE(manager()->badgeDetailsPanel->activeSelf());
     EXPECT_EQ(house()->currentLevel, 2);
@@ -372,9 +380,9 @@ TEST_F(HouseController, OnlyTheThirdLevelOfTheFirstPlanOffersTheBonusBoxAndItsCl
         Seconds(3.1f);
         const bool bonusBox = position == 2;
         EXPECT_EQ(VC::IS_SHOW_BONUS_REWARD, bonusBox) << "position " << position;
-        ASSERT_EQ(static_cast<bool>(screen()->onBonusClaimed), bonusBox) << "position " << position;
+        ASSERT_EQ(static_cast<bool>(screen()->onBonusRewarded), bonusBox) << "position " << position;
         if (!bonusBox) continue;
-        screen()->onBonusClaimed();  // the store tutorial does not start
+        screen()->onBonusRewarded();  // the store tutorial does not start
         EXPECT_TRUE(screen()->btn_next->activeSelf());
     }
 }
@@ -436,16 +444,17 @@ TEST_F(HouseController, TheStepsOfAListLevelShowTheirTextsAndTickTheChecklist) {
     texts->taskMsgList2[27] = {"Toy", "Box", "In"};
     OpenAt(0, 1);
     auto* tasks = TaskListManager::Instance();
-    EXPECT_EQ(tasks->tasks, texts->taskMsgList2[27]);
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(wm::test::LabelOf(*tasks, row), texts->taskMsgList2[27][row]);
     EXPECT_EQ(house()->currentTaskMsg->text, "Pick the toy");
-    EXPECT_EQ(tasks->ticked, (std::vector<int>{0}));
+    EXPECT_TRUE(tasks->IsTicked(0));
+    EXPECT_FALSE(tasks->IsTicked(1));
     house()->OnInstructionComplete();
     EXPECT_EQ(house()->currentTaskMsg->text, "Open the box");
-    EXPECT_EQ(tasks->ticked, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(tasks->IsTicked(1));
     house()->OnInstructionComplete();
     house()->OnInstructionComplete();
     EXPECT_EQ(house()->currentTaskMsg->text, "Done!");
-    EXPECT_TRUE(tasks->lastTicked);
+    EXPECT_TRUE(tasks->IsTicked(2));
 }
 
 TEST_F(HouseController, HidingTheDialogsKeepsTheHomeworkNotebookOnlyWhileItsLevelRuns) {
