@@ -11,6 +11,7 @@
 
 #include "chapters/house/MsgArray.h"
 #include "chapters/house/ReferenceManager.h"
+#include "chapters/house/TutorialManager.h"
 #include "core/CountDownTimer.h"
 #include "core/LevelManager.h"
 #include "core/StoreManager.h"
@@ -419,11 +420,25 @@ TEST_F(HouseController, ALevelChosenOutsideTheStoryWaitsForItsIntroMessage) {
     EXPECT_FLOAT_EQ(timer()->totalTime, 110);
 }
 
-TEST_F(HouseController, TheFirstLevelWithTheControlTutorialPendingLeavesTheCountdownToTheTutorial) {
+TEST_F(HouseController, TheFirstLevelWithTheControlTutorialPendingLeavesTheStartToTheTutorial) {
     PlayerPrefs::SetInt(VC::CONTROL_TUTORIAL, 0);
     OpenAt(0, 0);
+    auto* tutorial = TutorialManager::Instance();
     EXPECT_FLOAT_EQ(timer()->totalTime, 0);
     EXPECT_TRUE(wm::Input::joystickHorizontalLocked());
+    EXPECT_TRUE(tutorial->Tutorial_JoyStick->activeSelf());
+    EXPECT_TRUE(tutorial->Tutorial_Trigger->activeSelf());
+    EXPECT_FALSE(tutorial->DragField->activeSelf()) << "no turning yet";
+
+    // The pacifier's first hit moves the tutorial on instead of showing the use button.
+    auto* pacifier = wm::GameObject::Create("Choosni")->AddComponent<wm::BoxCollider>();
+    house()->onItemHit(pacifier);
+    EXPECT_EQ(tutorial->Tutorial_Counter, 1);
+    EXPECT_FALSE(house()->btnUse->activeSelf());
+    house()->onItemHit(pacifier);
+    EXPECT_EQ(tutorial->Tutorial_Counter, 1);
+    EXPECT_TRUE(house()->btnUse->activeSelf());
+
     house()->OnPositiveButton();  // as the tutorial does once its walk is done
     EXPECT_FLOAT_EQ(timer()->totalTime, 100);
 }
