@@ -362,6 +362,9 @@ TEST_F(HouseController, TheFunnelFollowsTheFirstPlanThroughItsHandOvers) {
         EXPECT_EQ(std::vector<std::string>(sent.begin() + static_cast<long>(before + c.atScreen.size()), sent.end()),
                   c.atNext)
             << "position " << c.position;
+        Seconds(2);
+        for (const auto& line : log)
+            EXPECT_EQ(line.find("couldn't be called"), std::string::npos) << "a delayed step went nowhere: " << line;
     }
 }
 
