@@ -491,4 +491,17 @@ TEST_F(HouseController, HidingTheDialogsKeepsTheHomeworkNotebookOnlyWhileItsLeve
     }
 }
 
+TEST_F(HouseController, OnlyALaterPlansFirstLevelSpendsTheChatOnItsInterstitial) {
+    struct Case {
+        int plan;
+        bool chatFlagLeft;  // the interstitial after the chat takes the flag
+    };
+    for (const Case c : {Case{0, true}, Case{1, false}}) {
+        Restart();
+        OpenAt(c.plan, 0);
+        ASSERT_NE(house()->current_level_obj, nullptr) << "plan " << c.plan;
+        EXPECT_EQ(VC::ISCHAT_LEVEL(), c.chatFlagLeft) << "plan " << c.plan;
+    }
+}
+
 }  // namespace
