@@ -13,6 +13,7 @@
 
 #include "chapters/house/MsgArray.h"
 #include "chapters/house/ReferenceManager.h"
+#include "chapters/house/TutorialManager.h"
 #include "core/CountDownTimer.h"
 #include "core/LevelManager.h"
 #include "core/StoreManager.h"
@@ -369,6 +370,9 @@ TEST_F(HouseController, TheFunnelFollowsTheFirstPlanThroughItsHandOvers) {
         EXPECT_EQ(std::vector<std::string>(sent.begin() + static_cast<long>(before + c.atScreen.size()), sent.end()),
                   c.atNext)
             << "position " << c.position;
+        Seconds(2);
+        for (const auto& line : log)
+            EXPECT_EQ(line.find("couldn't be called"), std::string::npos) << "a delayed step went nowhere: " << line;
     }
 }
 
@@ -427,11 +431,25 @@ TEST_F(HouseController, ALevelChosenOutsideTheStoryWaitsForItsIntroMessage) {
     EXPECT_FLOAT_EQ(timer()->totalTime, 110);
 }
 
-TEST_F(HouseController, TheFirstLevelWithTheControlTutorialPendingLeavesTheCountdownToTheTutorial) {
+TEST_F(HouseController, TheFirstLevelWithTheControlTutorialPendingLeavesTheStartToTheTutorial) {
     PlayerPrefs::SetInt(VC::CONTROL_TUTORIAL, 0);
     OpenAt(0, 0);
+    auto* tutorial = TutorialManager::Instance();
     EXPECT_FLOAT_EQ(timer()->totalTime, 0);
     EXPECT_TRUE(wm::Input::joystickHorizontalLocked());
+    EXPECT_TRUE(tutorial->Tutorial_JoyStick->activeSelf());
+    EXPECT_TRUE(tutorial->Tutorial_Trigger->activeSelf());
+    EXPECT_FALSE(tutorial->DragField->activeSelf()) << "no turning yet";
+
+    // The pacifier's first hit moves the tutorial on instead of showing the use button.
+    auto* pacifier = wm::GameObject::Create("Choosni")->AddComponent<wm::BoxCollider>();
+    house()->onItemHit(pacifier);
+    EXPECT_EQ(tutorial->Tutorial_Counter, 1);
+    EXPECT_FALSE(house()->btnUse->activeSelf());
+    house()->onItemHit(pacifier);
+    EXPECT_EQ(tutorial->Tutorial_Counter, 1);
+    EXPECT_TRUE(house()->btnUse->activeSelf());
+
     house()->OnPositiveButton();  // as the tutorial does once its walk is done
     EXPECT_FLOAT_EQ(timer()->totalTime, 100);
 }
@@ -479,6 +497,19 @@ TEST_F(HouseController, HidingTheDialogsKeepsTheHomeworkNotebookOnlyWhileItsLeve
         EXPECT_FALSE(house()->mgsDialog->activeSelf());
         EXPECT_EQ(notebook->activeSelf(), c.notebookStays) << c.level << (c.ended ? " ended" : " running");
         EXPECT_FALSE(house()->isGameOvered) << "an ended homework level clears its end with the notebook";
+    }
+}
+
+TEST_F(HouseController, OnlyALaterPlansFirstLevelSpendsTheChatOnItsInterstitial) {
+    struct Case {
+        int plan;
+        bool chatFlagLeft;  // the interstitial after the chat takes the flag
+    };
+    for (const Case c : {Case{0, true}, Case{1, false}}) {
+        Restart();
+        OpenAt(c.plan, 0);
+        ASSERT_NE(house()->current_level_obj, nullptr) << "plan " << c.plan;
+        EXPECT_EQ(VC::ISCHAT_LEVEL(), c.chatFlagLeft) << "plan " << c.plan;
     }
 }
 
