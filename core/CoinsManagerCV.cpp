@@ -20,13 +20,7 @@ glm::vec3 PositionOf(const wm::Ref<wm::Transform>& t) { return t ? t->position()
 glm::vec3 Scatter(float s) { return {wm::Random::Range(-s, s), wm::Random::Range(-s, s), 0}; }
 }  // namespace
 
-void CoinsManagerCV::BindMethods(wm::MethodTable& t) {
-    t.Add("OnCoinsCollected", static_cast<void (CoinsManagerCV::*)(int)>(&CoinsManagerCV::OnCoinsCollected));
-    t.Add("OnCollected", &CoinsManagerCV::OnCollected);
-    t.Add("OnRewarding2XCoins", &CoinsManagerCV::OnRewarding2XCoins);
-    t.Add("OnCoinsAlertYes", &CoinsManagerCV::OnCoinsAlertYes);
-    t.Add("EnableInterAction", &CoinsManagerCV::EnableInterAction);
-}
+void CoinsManagerCV::BindMethods(wm::MethodTable& t) { BindWalletMethods(t); }
 
 void CoinsManagerCV::visit(wm::FieldVisitor& v) {
     IconWallet::visit(v);
@@ -129,12 +123,6 @@ void CoinsManagerCV::OnCoinsCollected(int val) {
     RunByIndex(val, byIndex ? (coins_multiplier + 1) * 10 : val * 10 + 10, byIndex ? val : 0);
 }
 
-void CoinsManagerCV::OnCoinsCollected(int val, int coin_multiplier) {
-    const bool byIndex = targets.size() >= 2 && val >= 0 && val < static_cast<int>(targets.size()) &&
-                         val < static_cast<int>(coin_collect_positions.size());
-    if (byIndex) RunByIndex(val, coin_multiplier * 10 + 10, val);
-}
-
 void CoinsManagerCV::RunByIndex(int val, int icons, int targetIndex) {
     const glm::vec3 start = PositionOf(coin_collect_positions[val]) + offset_destination;
     if (targetIndex < static_cast<int>(targets.size())) targetPosition = PositionOf(targets[targetIndex]) + offset;
@@ -145,16 +133,7 @@ void CoinsManagerCV::RunByIndex(int val, int icons, int targetIndex) {
     wm::Ref<CoinsManagerCV> self(this);
     const int chapter = current_chapter;
     generalRun = StartCoroutine(GeneralRun(start, icons, run, CounterPulse(), nullptr, [self, chapter] {
-        if (!self) return;
-        if (chapter < 0 || chapter >= static_cast<int>(self->coin_layouts.size()) || !self->coin_layouts[chapter]) {
-            VariableConstants::onCurrencyChanged.Raise(0);
-            return;
-        }
-        wm::Ref<wm::GameObject> layout = self->coin_layouts[chapter];
-        wm::Tweens::Scale(layout->transform(), 0.0f, 0.4f)->OnComplete([layout] {
-            VariableConstants::onCurrencyChanged.Raise(0);
-            if (layout) layout->SetActive(false);
-        });
+        if (self) self->EndCollectRun(chapter, 0);
     }));
 }
 

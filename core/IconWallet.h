@@ -16,6 +16,7 @@
 #include "core/VariableConstants.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 
 template <class T>
@@ -84,6 +85,22 @@ public:
         pool.Prepare(animatedCoinPrefab.get(), this->transform(), maxCoins, false);
     }
 
+    // The scene-bound entries both wallets answer by name.
+    static void BindWalletMethods(wm::MethodTable& t) {
+        t.Add("OnCoinsCollected", static_cast<void (T::*)(int)>(&T::OnCoinsCollected));
+        t.Add("OnCollected", &T::OnCollected);
+        t.Add("OnRewarding2XCoins", &T::OnRewarding2XCoins);
+        t.Add("OnCoinsAlertYes", &T::OnCoinsAlertYes);
+        t.Add("EnableInterAction", &T::EnableInterAction);
+    }
+
+    // The collect entry of the level-complete screens: only a known target by index runs.
+    void OnCoinsCollected(int val, int coin_multiplier) {
+        const bool byIndex = targets.size() >= 2 && val >= 0 && val < static_cast<int>(targets.size()) &&
+                             val < static_cast<int>(coin_collect_positions.size());
+        if (byIndex) static_cast<T*>(this)->RunByIndex(val, coin_multiplier * 10 + 10, val);
+    }
+
     static void Reset() {
         coins_multiplier = 0;
         is_adding_coins = true;
@@ -97,6 +114,20 @@ protected:
         if (coinUIText) coinUIText->text = std::to_string(count_);
     }
     int count() const { return count_; }
+
+    // The end of a collect run: the chapter's coin layout shrinks away, then the counters hear
+    // of the new balance of `currency` (0 coins, 1 keys).
+    void EndCollectRun(int chapter, int currency) {
+        if (chapter < 0 || chapter >= static_cast<int>(coin_layouts.size()) || !coin_layouts[chapter]) {
+            VariableConstants::onCurrencyChanged.Raise(currency);
+            return;
+        }
+        wm::Ref<wm::GameObject> layout = coin_layouts[chapter];
+        wm::Tweens::Scale(layout->transform(), 0.0f, 0.4f)->OnComplete([layout, currency] {
+            VariableConstants::onCurrencyChanged.Raise(currency);
+            if (layout) layout->SetActive(false);
+        });
+    }
 
     // The clip at `volume` and a spring pulse of `pulse` back to `scale`.
     void Feedback(const std::shared_ptr<const wm::AudioClip>& sound, float volume, const wm::Ref<wm::Transform>& pulse,

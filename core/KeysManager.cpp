@@ -20,13 +20,7 @@ glm::vec3 PositionOf(const wm::Ref<wm::Transform>& t) { return t ? t->position()
 glm::vec3 Scatter(float s) { return {wm::Random::Range(-s, s), wm::Random::Range(-s, s), 0}; }
 }  // namespace
 
-void KeysManager::BindMethods(wm::MethodTable& t) {
-    t.Add("OnCoinsCollected", static_cast<void (KeysManager::*)(int)>(&KeysManager::OnCoinsCollected));
-    t.Add("OnCollected", &KeysManager::OnCollected);
-    t.Add("OnRewarding2XCoins", &KeysManager::OnRewarding2XCoins);
-    t.Add("OnCoinsAlertYes", &KeysManager::OnCoinsAlertYes);
-    t.Add("EnableInterAction", &KeysManager::EnableInterAction);
-}
+void KeysManager::BindMethods(wm::MethodTable& t) { BindWalletMethods(t); }
 
 void KeysManager::visit(wm::FieldVisitor& v) {
     IconWallet::visit(v);
@@ -111,12 +105,6 @@ void KeysManager::OnCoinsCollected(int val) {
     RunByIndex(val, byIndex ? (coins_multiplier + 1) * modMultiplier : modMultiplier * (val + 1), byIndex ? val : 0);
 }
 
-void KeysManager::OnCoinsCollected(int val, int coin_multiplier) {
-    const bool byIndex = targets.size() >= 2 && val >= 0 && val < static_cast<int>(targets.size()) &&
-                         val < static_cast<int>(coin_collect_positions.size());
-    if (byIndex) RunByIndex(val, coin_multiplier * 10 + 10, val);
-}
-
 void KeysManager::RunByIndex(int val, int icons, int targetIndex) {
     const glm::vec3 start = PositionOf(coin_collect_positions[val]) + offset_destination;
     if (targetIndex < static_cast<int>(targets.size())) targetPosition = PositionOf(targets[targetIndex]) + offset;
@@ -129,16 +117,7 @@ void KeysManager::RunByIndex(int val, int icons, int targetIndex) {
     wm::Ref<KeysManager> self(this);
     const int chapter = current_chapter;
     keyRun = StartCoroutine(CreditRun(start, icons, run, nullptr, [self, chapter] {
-        if (!self) return;
-        if (chapter < 0 || chapter >= static_cast<int>(self->coin_layouts.size()) || !self->coin_layouts[chapter]) {
-            VariableConstants::onCurrencyChanged.Raise(1);
-            return;
-        }
-        wm::Ref<wm::GameObject> layout = self->coin_layouts[chapter];
-        wm::Tweens::Scale(layout->transform(), 0.0f, 0.4f)->OnComplete([layout] {
-            VariableConstants::onCurrencyChanged.Raise(1);
-            if (layout) layout->SetActive(false);
-        });
+        if (self) self->EndCollectRun(chapter, 1);
     }));
 }
 

@@ -34,7 +34,7 @@ public:
                                float interval, glm::vec3 collectedPositionOffset, CountCall onStartUpdate,
                                CountCall onCompleteUpdate, Call onComplete, int price = -1);
     void OnCoinsCollected(int val);
-    void OnCoinsCollected(int val, int coin_multiplier);
+    using IconWallet::OnCoinsCollected;
     void OnCollected() { OnCoinsCollected(1); }
     void OnRewarding2XCoins();
     void OnCoinsAlertYes();
@@ -45,6 +45,7 @@ public:
     void OnEnable() override;
 
 private:
+    friend class IconWallet;
     wm::Coroutine CreditRun(glm::vec3 start, int amount, IconRun run, Call onStart, Call onEnd);
     void RunByIndex(int val, int icons, int targetIndex);
     static void Settle(int balance);

@@ -5,6 +5,7 @@
 WM_REGISTER_COMPONENT(StoreManager)
 
 void StoreManager::BindMethods(wm::MethodTable& t) {
+    BindHookMethods(t);
     t.Add("CheckAd", &StoreManager::CheckAd);
     t.Add("ShowMainMenuTutorial", &StoreManager::ShowMainMenuTutorial);
     t.Add("EnableInteraction", &StoreManager::EnableInteraction);
@@ -72,4 +73,6 @@ void StoreManager::visit(wm::FieldVisitor& v) {
     v.field("videosNames", videosNames);
     v.field("chatPlayerPrefab", chatPlayerPrefab);
     v.field("mCutScene", mCutScene);
+    v.field("chat_dialog", chat_dialog);
+    VisitHooks(v);
 }

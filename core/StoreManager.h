@@ -11,11 +11,16 @@
 #include "core/CutSceneData.h"
 #include "core/LevelN.h"
 #include "core/MGEventData.h"
+#include "core/PKeyValue.h"
 #include "core/Singleton.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Event.h"
 #include "engine/resources/Prefab.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+class MiniGamePopup;
+class PopupManager;
 
 class StoreManager : public Singleton<StoreManager> {
     WM_COMPONENT(StoreManager, Singleton<StoreManager>)
@@ -63,6 +68,19 @@ public:
     wm::Ref<wm::GameObject> mChatCutscene;  // the current plan's chat cut-scene player
     wm::Ref<wm::GameObject> mCutScene;      // the intro cut-scene player
     static inline bool is_showing_coins_ad = false;
+    // The store, reward store, traits, events, badge and mini-game canvases.
+    wm::Ref<wm::GameObject> store_canvas, store_coins_bar, store_keys_bar, store_panel, reward_store_panel;
+    wm::Ref<wm::GameObject> store_bonus_penal, traitsPanel, quizPanel, badgeDetailsPanel;
+    wm::Ref<MiniGamePopup> miniGameStartMsgPopup;
+    wm::Ref<PopupManager> popupManager;
+    std::function<void()> badDetailCloseAction;
+    std::vector<PKeyValue> diaperCollectGameKeyValues;  // the mini-game leaderboard
+    // Single slots: the last one to set them wins.
+    static inline std::function<void()> OnCloseEvent, onCloseEventsPanel;
+    using RankCalculate = wm::Event<>;
+    static inline RankCalculate myMultiDelegate;
+
+    using Call = std::function<void()>;
 
     // Lifetime and start.
     void Start() override;
@@ -100,7 +118,6 @@ public:
     void AinmateView(wm::GameObject* view);
 
     // Level-complete hand-over and currency effects.
-    using Call = std::function<void()>;
     void InitCompleteParticles();
     void DestroyCompleteParticles();
     void ShowCompleteDialog(int level_id, float lt, Call onStart, Call onBtn2x, Call onBtnNoThanks, Call onBtnNxt,
@@ -129,6 +146,25 @@ public:
     void DeleteVideo();
     // The current plan's chat line before which its cut-scene plays; -1 for none.
     int CutScenePosition() const;
+
+    // Store, events and mini-game hooks (StoreManager_hooks.cpp).
+    void ShowStoreCanvas(bool val, bool val2);
+    void ShowStoreCanvas2(bool val);
+    void HideStoreCanvas(bool val);
+    void ShowStore();
+    void HideStore();
+    void ShowRewardStoreCanvas(bool val);
+    void OnStoreExit();
+    void OnStoreBonusLevelExit();
+    void ShowEventsPanel(Call onClose);
+    void ShowMiniGameStartPopup(Call onPopupClose);
+    void SetMiniGamePauseButton(Call listener);
+    void HideMiniGameHUD();
+    void ShowEventUnlockPopup(Call onComplete);
+    void CalculateBadgeDetails();
+    void ShowBadgeDetails(Call badgeAction);
+    static void BindHookMethods(wm::MethodTable& t);
+    void VisitHooks(wm::FieldVisitor& v);
 
     // Ads (StoreManager_ads.cpp).
     void CheckAd();

@@ -1,12 +1,53 @@
+// The house controller's fields, the operations callable by name and its statics.
+
 #include "chapters/house/ReferenceManager.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/physics/Collider.h"
-#include "player/FPSPlayer.h"
+#include "player/rig/FPSRigidBodyWalker.h"
 
 WM_REGISTER_COMPONENT(ReferenceManager)
 
+namespace {
+const bool registered [[maybe_unused]] = wm::StaticReset::Add("ReferenceManager", [] { ReferenceManager::ResetStatics(); });
+}
+
+void ReferenceManager::ResetStatics() {
+    has_to_change_baby_direction = false;
+    is_kid_walking = false;
+    is_baby_crawling = false;
+    previous_glow_id = -1;
+}
+
 void ReferenceManager::BindMethods(wm::MethodTable& t) {
+    // Delayed calls of the start-up and the level flow.
+    t.Add("SetStoreTextures", &ReferenceManager::SetStoreTextures);
+    t.Add("SetUpHouseHighlightedObjects", &ReferenceManager::SetUpHouseHighlightedObjects);
+    t.Add("CheckHouseAdIsLoaded", &ReferenceManager::CheckHouseAdIsLoaded);
+    t.Add("SetupChating", &ReferenceManager::SetupChating);
+    t.Add("PlayCutScene", &ReferenceManager::PlayCutScene);
+    t.Add("ShowChating", &ReferenceManager::ShowChating);
+    t.Add("ShowGameFinish", &ReferenceManager::ShowGameFinish);
+    t.Add("EnableHighlit", &ReferenceManager::EnableHighlit);
+    t.Add("SetupRandetails", &ReferenceManager::SetupRandetails);
+    t.Add("CheckAd", &ReferenceManager::CheckAd);
+    t.Add("ShowRating", &ReferenceManager::ShowRating);
+    t.Add("ShowChatEndAd", &ReferenceManager::ShowChatEndAd);
+    t.Add("SetBabyCry", &ReferenceManager::SetBabyCry);
+    t.Add("PlayKidWalkRoomAnim", &ReferenceManager::PlayKidWalkRoomAnim);
+    t.Add("OnLevelComplete", &ReferenceManager::OnLevelComplete);
+    t.Add("SetFpsPlayerPosition", &ReferenceManager::SetFpsPlayerPosition);
+    t.Add("onCompleteNextNew", &ReferenceManager::onCompleteNextNew);
+    // Scene controls and chat lines.
+    t.Add("HideParticles", &ReferenceManager::HideParticles);
+    t.Add("OnMsgPositiveBtnClick", &ReferenceManager::OnMsgPositiveBtnClick);
+    t.Add("OnPositiveButton", &ReferenceManager::OnPositiveButton);
+    t.Add("ShowCompleteDialog", &ReferenceManager::ShowCompleteDialog);
+    t.Add("OnInstructionComplete", &ReferenceManager::OnInstructionComplete);
+    t.Add("HideAllDialogs", &ReferenceManager::HideAllDialogs);
+    t.Add("PauseTimer", &ReferenceManager::PauseTimer);
+    t.Add("OnGameOver", &ReferenceManager::OnGameOver);
+    // Hand-animation events.
     t.Add("OnThrowObject", &ReferenceManager::OnThrowObject);
     t.Add("OnBartending", &ReferenceManager::OnBartending);
     t.Add("OnBartendingEnd", &ReferenceManager::OnBartendingEnd);
@@ -26,51 +67,67 @@ void ReferenceManager::BindMethods(wm::MethodTable& t) {
 }
 
 void ReferenceManager::visit(wm::FieldVisitor& v) {
-    v.field("fpsCamera", fpsCamera);
+    // Level state.
+    v.field("maxLevelNo", maxLevelNo);
+    v.field("levelManager", levelManager);
+    v.field("showPauseDialog", showPauseDialog);
+    v.field("moreTimeCounter", moreTimeCounter);
+    // Screens and dialogs.
+    v.field("MsgCanvas", MsgCanvas);
+    v.field("mgsDialog", mgsDialog);
+    v.field("dialogTitleTxt", dialogTitleTxt);
+    v.field("msgTxt", msgTxt);
+    v.field("MsgCompleteDialog", MsgCompleteDialog);
+    v.field("msgTxt_complete", msgTxt_complete);
+    v.field("game_finsh_d_msg_text", game_finsh_d_msg_text);
+    v.field("timesUpDialog", timesUpDialog);
+    v.field("gameOverPanel", gameOverPanel);
+    v.field("unlock_level_dialog", unlock_level_dialog);
+    v.field("rewardDialog", rewardDialog);
+    v.field("retryDialog", retryDialog);
+    v.field("loadingDialog", loadingDialog);
+    v.field("networkDialog", networkDialog);
+    v.field("network_home_dialog", network_home_dialog);
+    v.field("rateDialog", rateDialog);
+    v.field("ratingDialog", ratingDialog);
+    v.field("PauseMenu", PauseMenu);
+    v.field("clothesDialog", clothesDialog);
+    v.field("pee_dialog", pee_dialog);
+    v.field("not_pad_dialog", not_pad_dialog);
+    v.field("canvas_fps", canvas_fps);
+    v.field("canvas_cf", canvas_cf);
+    v.field("canvas_mini_map", canvas_mini_map);
+    v.field("canvas_progress", canvas_progress);
+    v.field("canvas_dialog", canvas_dialog);
+    v.field("canvas_particles", canvas_particles);
+    v.field("particlesCamera", particlesCamera);
+    v.field("currentTaskMsg", currentTaskMsg);
+    v.field("currenTaskContent", currenTaskContent);
+    v.field("footSteps", footSteps);
+    v.field("hintButton", hintButton);
+    v.field("btnUse", btnUse);
+    v.field("images", images);
+    v.field("storeBtn", storeBtn);
+    v.field("challangesbtn", challangesbtn);
+    v.field("btn_skip", btn_skip);
+    v.field("btnSound", btnSound);
+    v.field("soundEnabledImage", soundEnabledImage);
+    v.field("soundDisabledImage", soundDisabledImage);
+    // Player and cameras.
     v.field("fpsPlayer", fpsPlayer);
+    v.field("fpsCamera", fpsCamera);
+    v.field("weaponCamera", weaponCamera);
+    v.field("fps_start_positions", fps_start_positions);
+    v.field("fps_start_rotations", fps_start_rotations);
+    v.field("coins_manager", coins_manager);
+    v.field("active_kid", active_kid);
+    v.field("pram", pram);
+    // Objects of the start-up and the level start.
+    v.field("baby_hairs_shampoo", baby_hairs_shampoo);
+    v.field("ShampooParticlesObj", ShampooParticlesObj);
+    v.field("powderEffect", powderEffect);
     v.field("cerilacBowlParticles", cerilacBowlParticles);
+    v.field("ringChoosni", ringChoosni);
+    v.field("babyWM", babyWM);
+    v.field("highlightedObjects", highlightedObjects);
 }
-
-void ReferenceManager::Start() {
-    Singleton::Start();
-    subscription_ = FPSPlayer::OnHitUsableItem.Subscribe([this](wm::Collider* hit) { onItemHit(hit); }, this);
-}
-
-void ReferenceManager::OnDestroy() { FPSPlayer::OnHitUsableItem.Unsubscribe(subscription_); }
-
-void ReferenceManager::onItemHit(wm::Collider* hit) {
-    ++itemHits;
-    lastItemHit = hit;
-}
-
-void ReferenceManager::OnThrowObject() { heard.emplace_back("OnThrowObject"); }
-
-void ReferenceManager::OnBartending() { heard.emplace_back("OnBartending"); }
-
-void ReferenceManager::OnBartendingEnd() { heard.emplace_back("OnBartendingEnd"); }
-
-void ReferenceManager::OnPickingUp() { heard.emplace_back("OnPickingUp"); }
-
-void ReferenceManager::OnCerilacPickup() { heard.emplace_back("OnCerilacPickup"); }
-
-void ReferenceManager::OnCerilacFeed() { heard.emplace_back("OnCerilacFeed"); }
-
-void ReferenceManager::OnPoopedPickedUp() { heard.emplace_back("OnPoopedPickedUp"); }
-
-void ReferenceManager::OnPoopedPickedUpEnd() { heard.emplace_back("OnPoopedPickedUpEnd"); }
-
-void ReferenceManager::OnToasterAnimEnd() { heard.emplace_back("OnToasterAnimEnd"); }
-
-void ReferenceManager::OnPlateFinishEvent() { heard.emplace_back("OnPlateFinishEvent"); }
-
-void ReferenceManager::OnPlateSoapPick() { heard.emplace_back("OnPlateSoapPick"); }
-
-void ReferenceManager::OnEFFinishEvent() { heard.emplace_back("OnEFFinishEvent"); }
-
-void ReferenceManager::OnPramPicking() { heard.emplace_back("OnPramPicking"); }
-
-void ReferenceManager::OnBusAnimEnd() { heard.emplace_back("OnBusAnimEnd"); }
-
-void ReferenceManager::OnToothPasteShowEvent() { heard.emplace_back("OnToothPasteShowEvent"); }
-
-void ReferenceManager::OnToothPasteCompleteEvent() { heard.emplace_back("OnToothPasteCompleteEvent"); }

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightmapSettings.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -18,6 +19,7 @@ void RenderData::Install() {
     MeshRenderer::StaticType();
     SkinnedMeshRenderer::StaticType();
     LineRenderer::StaticType();
+    LightmapSettings::StaticType();
     VideoPlayer::StaticType();
 }
 

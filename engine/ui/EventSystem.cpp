@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RaycastFilter.h"
 #include "engine/ui/UiTree.h"
 
 namespace wm {
@@ -161,10 +162,16 @@ void ProcessMouse() {
     if (up) Release(data);
 }
 
+bool PassesFilters(const UiNode& node, glm::vec2 point) {
+    for (RaycastFilter* filter : node.object->GetComponents<RaycastFilter>())
+        if (!filter->IsRaycastLocationValid(point)) return false;
+    return true;
+}
+
 bool IsUiTarget(const UiNode& node, glm::vec2 point) {
     auto* graphic = node.object->GetComponent<Graphic>();
     return graphic && graphic->raycastTarget && graphic->enabled() && node.canvasEnabled && node.blocksRaycasts &&
-           node.visibleRect().Contains(point);
+           node.visibleRect().Contains(point) && PassesFilters(node, point);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 // UI graphics are hit first, the top-most first: canvases in their draw order, later
 // siblings above earlier ones. A graphic takes part when it is a raycast target, enabled,
 // active, under enabled canvases, not under a canvas group that lets rays through, and
-// the point lies in its visible rectangle. 3-D objects come after all UI, from the world
+// the point lies in its visible rectangle, and every RaycastFilter on its object lets the
+// point through. 3-D objects come after all UI, from the world
 // raycaster that the camera installs, nearest first.
 
 #include <cstdint>

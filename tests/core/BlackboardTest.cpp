@@ -10,6 +10,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "services/AnalyticsManager.h"
 #include "services/RemoteConfigManager.h"
+#include "support/ChecklistRows.h"
 #include "support/PrefsFixture.h"
 
 namespace {
@@ -81,17 +82,23 @@ TEST_F(Blackboard, StepTextShowsTheStepAndTicksThePreviousTask) {
     auto* house = wm::GameObject::Create("House")->AddComponent<ReferenceManager>();
     house->currentLevel = 1;
     house->currentTaskMsg = wm::GameObject::Create("Step")->AddComponent<wm::Text>();
-    auto* tasks = wm::GameObject::Create("Tasks")->AddComponent<TaskListManager>();
+    auto* tasks = wm::test::MakeChecklist(4);
+    const auto ticked = [tasks] {
+        std::vector<int> rows;
+        for (int i = 0; i < 4; ++i)
+            if (tasks->IsTicked(i)) rows.push_back(i);
+        return rows;
+    };
     VC::SetMessage(0);
     EXPECT_EQ(house->currentTaskMsg->text, "b0");
-    EXPECT_TRUE(tasks->ticked.empty());
+    EXPECT_TRUE(ticked().empty());
     VC::SetMessage(3);
     EXPECT_EQ(house->currentTaskMsg->text, "b3");
-    EXPECT_EQ(tasks->ticked, std::vector<int>{2});
+    EXPECT_EQ(ticked(), std::vector<int>{2});
     VC::SetMessage(4);  // past the row: nothing
     VC::SetMessage(-1);
     EXPECT_EQ(house->currentTaskMsg->text, "b3");
-    EXPECT_EQ(tasks->ticked, std::vector<int>{2});
+    EXPECT_EQ(ticked(), std::vector<int>{2});
 }
 
 TEST_F(Blackboard, AnalyticsNames) {

@@ -21,11 +21,11 @@ TEST_F(CompleteHandOver, ShowsTheCelebrationAndHandsTheLevelToTheScreenWhenThere
     auto* screen = wm::GameObject::Create("screen")->AddComponent<LevelCompleteManager>();
     manager->ShowCompleteDialog(2, 150, [&] { ++started; }, nullptr, [&] { ++declined; }, [&] { ++next; }, nullptr);
     EXPECT_EQ(started, 1);
-    EXPECT_FLOAT_EQ(screen->levelTime, 150);
-    EXPECT_EQ(screen->levelNumber, manager->GetGlobleCurrentLevel(VariableConstants::CURRENT_STORY_LEVEL, 2, 0));
-    ASSERT_TRUE(screen->onNext && screen->onNoThanks);
-    screen->onNext();
-    screen->onNoThanks();
+    EXPECT_FLOAT_EQ(screen->current_leveltime, 150);
+    EXPECT_EQ(screen->c_level_id, manager->GetGlobleCurrentLevel(VariableConstants::CURRENT_STORY_LEVEL, 2, 0));
+    ASSERT_TRUE(screen->OnBtnNext && screen->onBtnNoThanks);
+    screen->OnBtnNext();
+    screen->onBtnNoThanks();
     EXPECT_EQ(next, 1);
     EXPECT_EQ(declined, 1);
 }

@@ -7,6 +7,7 @@
 #include "core/DialogUtils.h"
 #include "engine/net/Reachability.h"
 #include "frontend/TaskListManager.h"
+#include "support/ChecklistRows.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -97,21 +98,21 @@ TEST_F(DialogHub, NextAndRetryRaiseOnlyOnlineAndOfflineShowTheNetworkNotice) {
 }
 
 TEST_F(DialogHub, SetMessageRaisesAndTicksTheNextTaskUnlessTheControllerSaidNot) {
-    auto* tasks = wm::GameObject::Create("tasks")->AddComponent<TaskListManager>();
+    auto* tasks = wm::test::MakeChecklist(3);
     struct Case {
         int id;
         bool clearFirst;
-        int ticks;
+        bool ticks;
     };
-    const Case cases[] = {{0, false, 0}, {4, false, 1}, {4, true, 0}, {1, false, 1}};
+    const Case cases[] = {{0, false, false}, {4, false, true}, {4, true, false}, {1, false, true}};
     for (const auto& c : cases) {
         raised.clear();
-        tasks->cursor = 0;
+        tasks->SetupTasks({"a", "b", "c"});
         if (c.clearFirst) DialogUtils::checkTaskItem = false;
         DialogUtils::SetMessage(c.id);
         EXPECT_EQ(raised, std::vector<CT>{CT::Type_Set_Message}) << c.id;
         EXPECT_EQ(DialogUtils::Msg_Id, c.id);
-        EXPECT_EQ(tasks->cursor, c.ticks) << c.id << " cleared " << c.clearFirst;
+        EXPECT_EQ(tasks->IsTicked(0), c.ticks) << c.id << " cleared " << c.clearFirst;
         EXPECT_TRUE(DialogUtils::checkTaskItem);
     }
 }

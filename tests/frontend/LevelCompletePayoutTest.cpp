@@ -26,15 +26,26 @@ protected:
         payout->level_complete_buttons = wm::GameObject::Create("level_buttons");
         payout->blocker = wm::GameObject::Create("blocker");
         holder->SetActive(true);
-        screen = wm::GameObject::Create("screen")->AddComponent<LevelCompleteManager>();
-        screen->coinsManager = payout;
+        auto* object = wm::GameObject::Create("screen");
+        object->SetActive(false);  // made as the game manager makes it: shown at the hand-over
+        screen = object->AddComponent<LevelCompleteManager>();
+        screen->coins_manager = payout;
         screen->coin_btns = payout->coin_btns;
+        Frames(1);
+    }
+    // The hand-over of a level of `levelTime` seconds finished with `remaining` left, and
+    // the first frame of the screen.
+    void Open(float levelTime, float remaining) {
+        VariableConstants::REMAINING_TIME = remaining;
+        screen->gameObject()->SetActive(true);
+        screen->ShowCompleteDialog(4, levelTime, nullptr, nullptr, nullptr, [this] { ++next; }, [this] { ++claimed; });
         Frames(1);
     }
     static int Saved() { return wm::PlayerPrefs::GetInt(VariableConstants::PLAYER_COINS, -1); }
 
     CoinsManager* payout = nullptr;
     LevelCompleteManager* screen = nullptr;
+    int next = 0, claimed = 0;
 };
 
 TEST_F(Payout, RewardFollowsTheTimeLeftAndTheChoiceAndIsSavedAtOnce) {
@@ -49,8 +60,11 @@ TEST_F(Payout, RewardFollowsTheTimeLeftAndTheChoiceAndIsSavedAtOnce) {
         {90, 150, Decline, 40, 50},      // 60 % left: 40 + 10
         {75, 150, Decline, 40, 40},      // exactly half is not above half
         {121, 150, Decline, 40, 60},     // 0.807 is above 0.8
-        {120, 150, Decline, 40, 50},     // exactly 0.8 is not above it
+        {120, 150, Decline, 40, 60},     // 0.8 in single precision is just above 0.8
+        {40, 50, Decline, 40, 60},
+        {150, 150, Decline, 40, 60},     // all of the time left
         {10, 150, Decline, 40, 40},
+        {0, 150, Decline, 40, 40},       // no time left
         {0, -1, Decline, 40, 100},       // a mini-game without a time
         {90, 150, TwoX, 40, 300},        // six times the 50 of the level
         {127.5f, 150, TwoX, 40, 360},
@@ -62,37 +76,42 @@ TEST_F(Payout, RewardFollowsTheTimeLeftAndTheChoiceAndIsSavedAtOnce) {
     for (const auto& c : cases) {
         TearDown();
         SetUp();
+        next = claimed = 0;
         wm::PlayerPrefs::SetInt(VariableConstants::PLAYER_COINS, 1000);
         Build(c.pool);
         VariableConstants::IS_SHOW_BONUS_REWARD = c.choice == Bonus;
-        bool handedBack = false;
-        screen->ShowCompleteDialog(4, c.levelTime, nullptr, nullptr, [&] { handedBack = true; },
-                                   [&] { handedBack = true; }, [&] { handedBack = true; });
-        screen->SetUpCoins(c.remaining);
-        EXPECT_EQ(payout->Coins(), 1000);
-        if (c.choice == Decline) screen->OnNoThanks();
+        Open(c.levelTime, c.remaining);
+        const auto row = "row " + std::to_string(&c - cases);
+        EXPECT_EQ(payout->Coins(), 1000) << row;
+        if (c.choice == Decline) {
+            EXPECT_EQ(screen->rewardCoins, c.paid) << row;
+        }
+        if (c.choice == Decline) screen->OnNoThanksClick();
         if (c.choice == TwoX) {
-            payout->OnRewarding2XCoins(payout->coin_btns, [&] { handedBack = true; });
+            screen->On2xCoins();
             payout->On2xGiven();  // what a rewarded ad's close brings
         }
-        if (c.choice == Bonus) screen->OnBonusClaim();
-        const auto row = std::to_string(&c - cases);
-        EXPECT_EQ(Saved(), 1000 + c.paid) << "row " << row;  // before any icon has landed
-        EXPECT_EQ(VariableConstants::total_user_coins, 1000 + c.paid) << "row " << row;
+        if (c.choice == Bonus) screen->OnBtnClaim();
+        EXPECT_EQ(Saved(), 1000 + c.paid) << row;  // before any icon has landed
+        EXPECT_EQ(VariableConstants::total_user_coins, 1000 + c.paid) << row;
         Frames(60 * 5);
-        EXPECT_EQ(payout->Coins(), 1000 + c.paid) << "row " << row;
-        EXPECT_EQ(Saved(), 1000 + c.paid) << "row " << row;
-        EXPECT_TRUE(handedBack) << "row " << row;
+        EXPECT_EQ(payout->Coins(), 1000 + c.paid) << row;
+        EXPECT_EQ(Saved(), 1000 + c.paid) << row;
         EXPECT_FALSE(payout->blocker->activeSelf());
+        if (c.choice == Bonus) {
+            EXPECT_EQ(claimed, 1) << row;
+        } else {
+            screen->CloseCompleteDialog();
+            EXPECT_EQ(next, 1) << row;
+        }
     }
 }
 
 TEST_F(Payout, TwoXLeavesTheMultiplierTripledAndWithoutAnAdPaysNothing) {
     wm::PlayerPrefs::SetInt(VariableConstants::PLAYER_COINS, 0);
     Build(40);
-    screen->levelTime = 150;
-    screen->SetUpCoins(90);
-    screen->On2x();  // no rewarded ad is ready: the offer stays
+    Open(150, 90);
+    screen->On2xCoins();  // no rewarded ad is ready: the offer stays
     Frames(60);
     EXPECT_EQ(Saved(), 0);
     EXPECT_EQ(VariableConstants::coinsMultiplyer, 5);
@@ -106,9 +125,8 @@ TEST_F(Payout, TwoXLeavesTheMultiplierTripledAndWithoutAnAdPaysNothing) {
 TEST_F(Payout, AMultiplierChangedWhileIconsFlyChangesNothingPaid) {
     wm::PlayerPrefs::SetInt(VariableConstants::PLAYER_COINS, 0);
     Build(40);
-    screen->levelTime = 100;
-    screen->SetUpCoins(90);  // 60 coins, 6 per paying icon
-    screen->OnNoThanks();
+    Open(100, 90);  // 60 coins, 6 per paying icon
+    screen->OnNoThanksClick();
     Frames(30);
     VariableConstants::coinsMultiplyer = 50;
     VariableConstants::IS_SHOW_BONUS_REWARD = true;
@@ -123,11 +141,10 @@ TEST_F(Payout, LevelButtonsComeBackUnlessTheScreenSkipsThem) {
         SetUp();
         Build(40);
         screen->isSkipNextButton = skip;
-        screen->levelTime = 100;
-        screen->SetUpCoins(90);
+        Open(100, 90);
         EXPECT_FALSE(payout->level_complete_buttons->activeSelf());
         EXPECT_TRUE(payout->coin_btns->activeSelf());
-        screen->OnNoThanks();
+        screen->OnNoThanksClick();
         Frames(60 * 5);
         EXPECT_EQ(payout->level_complete_buttons->activeSelf(), !skip);
         EXPECT_FALSE(payout->coin_btns->activeSelf());

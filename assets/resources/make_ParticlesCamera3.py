@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""Writes ParticlesCamera3.prefab, the level-complete screen, laid out for 1080 x 2340.
+
+Run from anywhere: python3 assets/resources/make_ParticlesCamera3.py
+"""
+import json
+import os
+
+ROOT = "ParticlesCamera3"
+PANEL = ROOT + "/Canvas/Panel"
+
+
+def rect(x, y, w, h):
+    return {"type": "RectTransform",
+            "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+                       "anchoredPosition": [x, y], "sizeDelta": [w, h]}}
+
+
+def stretch():
+    return {"type": "RectTransform",
+            "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                       "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}}
+
+
+def image(r, g, b, a=1.0):
+    return {"type": "Image", "fields": {"color": [r, g, b, a]}}
+
+
+def text(value, size, colour=(1, 1, 1, 1)):
+    return {"type": "Text", "fields": {"text": value, "fontSize": size, "alignment": 4, "color": list(colour)}}
+
+
+def node(name, components, children=(), active=True):
+    o = {"name": name, "components": components}
+    if not active:
+        o["active"] = False
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def label(value, size=56):
+    return node("Label", [stretch(), text(value, size)])
+
+
+def button(name, x, y, w, h, caption, colour, method=None, argument=None, children=(), active=True):
+    fields = {}
+    if method:
+        call = {"target": ROOT, "method": method}
+        if argument is not None:
+            call["argument"] = argument
+        fields["onClick"] = [call]
+    return node(name, [rect(x, y, w, h), image(*colour), {"type": "Button", "fields": fields}],
+                list(children) + [label(caption)], active)
+
+
+GREEN, ORANGE, GREY = (0.25, 0.7, 0.35), (0.95, 0.55, 0.15), (0.45, 0.45, 0.5)
+
+coins = node("Coins", [rect(0, 420, 700, 160), image(0.15, 0.15, 0.25, 0.8), {
+    "type": "CoinsManager", "fields": {
+        "coinUIText": PANEL + "/Coins/Counter", "animatedCoinPrefab": PANEL + "/Coins/CoinIcon",
+        "targets": [PANEL + "/Coins/Target"], "blocker": ROOT + "/Canvas/Blocker", "maxCoins": 40,
+        "btn_2x_coins": PANEL + "/CoinButtons/Btn2x", "spread": 60,
+        "coin_collect_positions": [PANEL + "/Coins/Start"], "coin_btns": PANEL + "/CoinButtons",
+        "level_complete_buttons": PANEL + "/LevelButtons"}}], [
+    node("Counter", [rect(-120, 0, 360, 120), text("0", 72, (1, 0.85, 0.2, 1))]),
+    node("CoinsGiven", [rect(220, 0, 240, 120), text("40", 64)]),
+    node("Target", [rect(-300, 0, 80, 80), image(1, 0.8, 0.1)]),
+    node("Start", [rect(0, -500, 10, 10)]),
+    node("CoinIcon", [rect(0, 0, 60, 60), image(1, 0.8, 0.1)], active=False),
+])
+
+coin_buttons = node("CoinButtons", [rect(0, -600, 900, 360)], [
+    button("Btn2x", 0, 90, 640, 150, "2x Coins", ORANGE, "On2xCoins"),
+    button("BtnNoThanks", 0, -90, 480, 120, "No thanks", GREY,
+           children=[node("AdUnavailable", [rect(-200, 0, 40, 40), image(0.9, 0.2, 0.2)], active=False)],
+           active=False),
+])
+
+trait_panel = node("TraitPanel", [rect(0, 0, 900, 500), image(0.2, 0.2, 0.35, 0.9)], [
+    node("TitleTrait", [rect(0, 160, 800, 100), text("", 56)]),
+    node("TraitDescription", [rect(0, 0, 800, 200), text("", 40)]),
+], active=False)
+
+bonus_popup = node("BonusPopup", [rect(0, 0, 1000, 1400)], [
+    node("RedBox", [rect(0, 200, 400, 400), image(0.85, 0.15, 0.2), {"type": "Animator",
+                                                                    "fields": {"controller": "gift_box"}}]),
+    button("BtnTapToOpen", 0, -150, 520, 140, "Tap to open", ORANGE, "onTaptoOpen"),
+    button("BtnClaim", 0, -400, 520, 140, "Claim 600", GREEN, "OnBtnClaim"),
+], active=False)
+
+panel = node("Panel", [rect(0, 0, 1000, 2000), image(0.1, 0.1, 0.2, 0.92)], [
+    node("Title", [rect(0, 800, 960, 220), text("", 64)]),
+    node("Welldone", [rect(0, 620, 700, 120), text("Well done!", 72, (1, 0.85, 0.2, 1))]),
+    node("Hands", [rect(0, 180, 600, 300), image(1, 0.8, 0.7, 0.6)], active=False),
+    node("ParticlePanel", [rect(0, 0, 1000, 2000), image(1, 1, 1, 0.08)], active=False),
+    node("Badge", [rect(-380, 620, 160, 160), image(1, 1, 1)]),
+    coins,
+    node("StoryLevelBar", [rect(0, 180, 900, 80), image(0.3, 0.8, 0.4)], active=False),
+    trait_panel,
+    coin_buttons,
+    node("LevelButtons", [rect(0, -860, 900, 160)]),
+    button("BtnNext", 0, -860, 520, 150, "Next", GREEN, active=False),
+    bonus_popup,
+    node("DiapersCollectPanel", [rect(0, 0, 900, 700), image(0.2, 0.25, 0.4, 0.95)], active=False),
+    button("BtnReplay", 0, -860, 520, 150, "Replay (10 keys)", ORANGE, "OnReplayButtonClick", 10, active=False),
+])
+
+canvas = node("Canvas", [
+    {"type": "Canvas", "fields": {"sortingOrder": 20}},
+    {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1080, 2340],
+                                        "screenMatchMode": 0, "matchWidthOrHeight": 0.5}}], [
+    panel,
+    node("Blocker", [stretch(), image(0, 0, 0, 0.01)], active=False),
+])
+
+screen = {"type": "LevelCompleteManager", "fields": {
+    "btn_2x": PANEL + "/CoinButtons/Btn2x", "btn_no_thanks": PANEL + "/CoinButtons/BtnNoThanks",
+    "btn_next": PANEL + "/BtnNext", "level_complete_panel": PANEL, "lc_canvas": ROOT + "/Canvas",
+    "lc_hands": PANEL + "/Hands", "coins_popup": PANEL + "/Coins", "coins_manager": PANEL + "/Coins",
+    "lc_particles": ROOT + "/Particles", "particlePanel": PANEL + "/ParticlePanel",
+    "coin_btns": PANEL + "/CoinButtons", "level_title": PANEL + "/Title", "storylevelBar": PANEL + "/StoryLevelBar",
+    "txtCoinsGiven": PANEL + "/Coins/CoinsGiven", "badge": PANEL + "/Badge", "welldone": PANEL + "/Welldone",
+    "redboxAnimated": PANEL + "/BonusPopup/RedBox", "bonusPopupObjects": [PANEL + "/BonusPopup"],
+    "normalObjects": [PANEL + "/Welldone", PANEL + "/Badge"], "btnTaptoOpen": PANEL + "/BonusPopup/BtnTapToOpen",
+    "traitPanel": PANEL + "/TraitPanel", "titleTrait": PANEL + "/TraitPanel/TitleTrait",
+    "traitDescription": PANEL + "/TraitPanel/TraitDescription",
+    "diapersCollectPanel": PANEL + "/DiapersCollectPanel", "btnReplay": PANEL + "/BtnReplay",
+    "coinsGetOffsets": [120, 150, 90], "gotCoinsOffset": PANEL + "/Coins"}}
+
+prefab = node(ROOT, [screen], [canvas, node("Particles", [], active=False)], active=False)
+
+here = os.path.dirname(os.path.abspath(__file__))
+with open(os.path.join(here, ROOT + ".prefab"), "w", encoding="utf-8") as out:
+    out.write("// The level-complete screen, made not yet shown; written by make_ParticlesCamera3.py.\n")
+    json.dump(prefab, out, indent=1)
+    out.write("\n")

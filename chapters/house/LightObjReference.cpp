@@ -1,0 +1,3 @@
+#include "chapters/house/LightObjReference.h"
+
+WM_REGISTER_COMPONENT(LightObjReference)

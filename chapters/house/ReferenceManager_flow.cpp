@@ -1,0 +1,580 @@
+// One house level from its set-up to the next level: the set-up frame, the start of play,
+// the steps of the instruction-list levels, the use button's icon, completion, the
+// hand-over to the level-complete screen, the preparation of the next level behind it and
+// the advance through the story plan.
+
+#include <utility>
+
+#include "chapters/house/MsgArray.h"
+#include "chapters/house/ReferenceManager.h"
+#include "core/CountDownTimer.h"
+#include "core/LevelManager.h"
+#include "core/SoundsManager.h"
+#include "core/StoreManager.h"
+#include "core/VariableConstants.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "frontend/LevelCompleteManager.h"
+#include "frontend/TaskListManager.h"
+#include "player/FPSPlayer.h"
+#include "player/rig/SmoothMouseLook.h"
+#include "services/AdManager_Intersititial.h"
+#include "services/AnalyticsManager.h"
+#include "services/NotificationConsole.h"
+
+namespace {
+using VC = VariableConstants;
+
+void Show(const wm::Ref<wm::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void Stop(const wm::Ref<wm::AudioSource>& source) {
+    if (source) source->Stop();
+}
+
+template <class T>
+bool InRange(const std::vector<T>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size());
+}
+
+const std::vector<int>* PlanIds() {
+    auto* manager = StoreManager::Instance();
+    const int plan = VC::CURRENT_STORY_LEVEL;
+    if (!manager || !InRange(manager->level_plans, plan)) return nullptr;
+    return &manager->level_plans[plan].level_ids;
+}
+
+// A plan entry's story level id: entries of 100 or more carry their scene in the hundreds.
+int StoryLevelId(int entry) { return entry >= 100 ? entry % 100 : entry; }
+
+void SetCollider(wm::GameObject* object, bool enabled) {
+    if (!object) return;
+    if (auto* collider = object->GetComponent<wm::Collider>()) collider->SetEnabled(enabled);
+}
+
+const char* FunnelAtCompletion(int position, bool bonusBox) {
+    if (bonusBox) return VC::SF_9_Level_3_Completed;
+    switch (position) {
+        case 0: return VC::SF_5_Level_1_Completed;
+        case 1: return VC::SF_7_Level_2_Completed;
+        case 3: return VC::SF_12_Level_4_Completed;
+        case 4: return VC::SF_14_Level_5_Completed;
+        default: return nullptr;
+    }
+}
+
+const char* FunnelAtNext(int position, bool bonusBox) {
+    if (bonusBox) return position == 3 ? VC::SF_11_Level_4_Started : nullptr;
+    switch (position) {
+        case 1: return VC::SF_6_Level_2_Started;
+        case 2: return VC::SF_8_Level_3_Started;
+        case 4: return VC::SF_13_Level_5_Started;
+        default: return nullptr;
+    }
+}
+
+void LogFunnel(const char* name) {
+    if (name && VC::CURRENT_STORY_LEVEL == 0) VC::LogAnalyticsSFEvent(name);
+}
+}  // namespace
+
+LevelManager* ReferenceManager::Levels() const { return levelManager ? levelManager->GetComponent<LevelManager>() : nullptr; }
+
+// ---- the set-up frame -----------------------------------------------------------------------------
+
+void ReferenceManager::InitLevel(int level_no, bool val) {
+    wm::AudioListener::SetPause(false);
+    if (VC::current_level_id >= maxLevelNo) {
+        UnlockNextChapter();
+        ShowGameFinishParticles(false, false, false);
+        return;
+    }
+    auto* levels = Levels();
+    if (!levels || !InRange(levels->levels_data, level_no)) {
+        wm::Log::Error("house: no level of type " + std::to_string(level_no) + " in the level holder");
+        return;
+    }
+    if (auto* view = MainViewCamera())
+        if (auto* camera = view->GetComponent<wm::Camera>()) camera->farClipPlane = 40;
+    if (auto* ads = AdManager_Intersititial::Instance()) ads->adCounter = 0;
+    Invoke("CheckAd", 50);
+    wm::Resources::UnloadUnusedAssets();
+    HideLevelObjects(previousLevel);
+    currentLevel = previousLevel = level_no;
+    LevelManager::current_level_instruction = 0;
+    current_level_obj = &levels->levels_data[level_no];
+
+    VC::SendFBEvent(VC::CURRENT_STORY_LEVEL, VC::CURRENT_LEVEL_ID_OF_LP, isRetrying ? VC::RETRY : VC::START);
+    isRetrying = false;
+
+    ResetAllObjects();
+    HasBabyItem = false;
+    if (auto* sounds = SoundsManager::Instance()) {
+        Stop(sounds->poopSound);
+        Stop(sounds->fartSound);
+    }
+
+    auto* texts = MsgArray::Instance();
+    if (auto* tasks = TaskListManager::Instance(); tasks && texts && InRange(texts->taskMsgList2, level_no))
+        tasks->SetupTasks(texts->taskMsgList2[level_no]);
+    progress = 0;
+    isPaused = false;
+    VC::SetMessage(0);
+    HideAllDialogs();
+    if (!val) ShowIntro(level_no);
+
+    if (level_no <= VC::LEVEL_GIVE_TOYS_TO_BABY_CRAWLING) {
+        SetupLevelByType(level_no);
+    } else {
+        ResetCurrentLevel(currentLevel);
+        SetupInstructionListExtras(level_no);
+    }
+    setPosition();
+
+    if (!val || VC::IS_FIRST_LEVEL) {
+        // Waits for the intro's OK, or behind the level-complete screen for its Next.
+        if (!VC::IS_FIRST_LEVEL)
+            if (auto* ads = AdManager_Intersititial::Instance()) ads->ShowGamePlayBanner();
+        return;
+    }
+    OnMsgPositiveBtnClick();
+}
+
+void ReferenceManager::ShowIntro(int level_no) {
+    Show(MsgCanvas, true);
+    Show(mgsDialog, true);
+    if (dialogTitleTxt) dialogTitleTxt->text = "Level: " + std::to_string(VC::current_level_id + 1);
+    auto* texts = MsgArray::Instance();
+    if (msgTxt && texts && InRange(texts->msgList, level_no) && !texts->msgList[level_no].empty())
+        msgTxt->text = texts->msgList[level_no][0];
+}
+
+void ReferenceManager::setPosition() {
+    if (!current_level_obj) return;
+    const int point = current_level_obj->_player_transform_id;
+    if (fpsPlayer && InRange(fps_start_positions, point)) fpsPlayer->transform()->SetPosition(fps_start_positions[point]);
+    auto* look = Look();
+    if (!look) return;
+    const float yaw = InRange(fps_start_rotations, point) ? fps_start_rotations[point] : look->rotationX;
+    const bool tutorialPending = VC::current_level_id == 0 && has_to_show_tutorial == 0;
+    look->SetAngles(yaw, tutorialPending ? -2.863f : 0.0f);
+}
+
+// ---- start of play ---------------------------------------------------------------------------------
+
+void ReferenceManager::OnMsgPositiveBtnClick() {
+    CompleteNextOnPositiveButton();
+    Show(MsgCanvas, false);
+    Show(mgsDialog, false);
+    Show(currenTaskContent, true);
+    const bool pathGiven = VC::current_level_id < 4 || VC::current_level_id == 6;
+    Show(footSteps, pathGiven && VC::CURRENT_STORY_LEVEL != 16);
+    Show(hintButton, !pathGiven);
+    if (has_to_show_tutorial != 0 || VC::current_level_id != 0) {
+        OnPositiveButton();
+    } else {
+        // The control tutorial runs first and starts the countdown itself.
+        if (auto* analytics = AnalyticsManager::Instance()) analytics->DesignEvents("Tutorial:Start");
+        Show(ringChoosni, false);
+        SetCollidersForTutorials(false);
+        Invoke("ShowChatEndAd", 0.5f);
+    }
+    if (auto* ads = AdManager_Intersititial::Instance()) ads->ShowGamePlayBanner();
+}
+
+void ReferenceManager::CompleteNextOnPositiveButton() {
+    if (auto* sounds = SoundsManager::Instance()) sounds->PlayBGSound();
+    HideGameFinishParticles(true, false, false);
+    Show(canvas_progress, true);
+}
+
+void ReferenceManager::OnPositiveButton() {
+    const bool afterError = wasError;
+    auto* timer = CountDownTimer::Instance();
+    auto* sounds = SoundsManager::Instance();
+    if (afterError) {
+        isPaused = false;
+        if (timer) timer->PlayTimer();
+    } else {
+        VC::current_bg_sound_volume = 0.02f;
+        if (sounds && sounds->bgSound) sounds->bgSound->volume = VC::current_bg_sound_volume;
+        if (timer && current_level_obj) timer->StartTimer(current_level_obj->_level_time);
+    }
+    if (currentLevel == VC::LEVEL_FOOD_SIMPLE) isHealthLevel = true;
+    if (currentLevel == VC::LEVEL_GIVE_SCHOOL_BAG_TO_KID) InvokePlayKidWalkRoomAnim(1.5f);
+    if (currentLevel == VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES) InvokePlayKidWalkRoomAnim(0.7f);
+    if (std::exchange(is_start_baby_cry, false)) {
+        if (currentLevel != VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE)
+            Invoke("SetBabyCry", 0.4f);
+        else if (sounds && sounds->babyCrySound && babyWM)
+            wm::AudioSource::PlayClipAtPoint(sounds->babyCrySound->clip, babyWM->transform()->position(), 0.8f);
+    }
+    if (std::exchange(is_start_wm_sound, false) && sounds) sounds->PlayWMSound();
+    if (weaponCamera)
+        if (auto* hands = weaponCamera->GetComponent<wm::Camera>()) hands->nearClipPlane = 0.16f;
+    VC::IS_FIRST_LEVEL = false;
+    const int plan = VC::CURRENT_STORY_LEVEL, position = VC::CURRENT_LEVEL_ID_OF_LP;
+    if (!afterError && hasRated == 0 && ((plan == 0 && position == 3) || (plan >= 1 && position == 0)))
+        Invoke("ShowRating", 2);
+    Invoke("SetupRandetails", 1.5f);
+    wasError = false;
+    if (sounds) sounds->PlayBGSound();
+    if (plan != 0) Invoke("ShowChatEndAd", 0.5f);
+}
+
+void ReferenceManager::ShowChatEndAd() {
+    if (VC::CURRENT_LEVEL_ID_OF_LP != 0 || !VC::ISCHAT_LEVEL()) return;
+    VC::SetISCHAT_LEVEL(false);
+    if (auto* ads = AdManager_Intersititial::Instance()) ads->ShowInterAd(nullptr);
+}
+
+// ---- steps of the instruction-list levels -------------------------------------------------------
+
+void ReferenceManager::ResetCurrentLevel(int id) {
+    auto* levels = Levels();
+    if (!levels || !InRange(levels->levels_data, id)) return;
+    if (InRange(levels->LevelMainObjectList, id)) Show(levels->LevelMainObjectList[id], true);
+    current_level_obj = &levels->levels_data[id];
+    current_level_obj->_has_completed = false;
+    for (auto& step : current_level_obj->_instructions) {
+        Show(step.instruction_object, true);
+        SetCollider(step.instruction_object.get(), false);
+        step.is_completed = false;
+    }
+    LevelManager::current_level_instruction = 0;
+    SetNextInstruction();
+}
+
+void ReferenceManager::SetNextInstruction() {
+    if (!current_level_obj) return;
+    auto& steps = current_level_obj->_instructions;
+    const int index = LevelManager::current_level_instruction;
+    if (index >= static_cast<int>(steps.size())) return ShowCompleteDialog();
+    if (index < 0) return;
+    Instruction& step = steps[static_cast<size_t>(index)];
+    SetMapPoint(step.map_point_id);
+    activatePath(step.foot_step_id);
+    if (index > 0) SetCollider(steps[static_cast<size_t>(index) - 1].instruction_object.get(), false);
+    SetCollider(step.instruction_object.get(), true);
+    Show(step.instruction_object, true);
+    VC::SetMessage(step.instruction_id);
+}
+
+void ReferenceManager::OnInstructionComplete() {
+    if (!current_level_obj || is_current_level_completed) return;
+    auto& steps = current_level_obj->_instructions;
+    const int count = static_cast<int>(steps.size());
+    int& index = LevelManager::current_level_instruction;
+    do {
+        if (index >= 0 && index < count) steps[static_cast<size_t>(index)].is_completed = true;
+        ++index;
+        // Past the end the level is complete; it completes here and nowhere else.
+        if (index >= count) return ShowCompleteDialog();
+    } while (steps[static_cast<size_t>(index)].is_completed);
+    SetNextInstruction();
+}
+
+// ---- the use button's icon ------------------------------------------------------------------------
+
+int ReferenceManager::UseIcon(const wm::GameObject& hit) const {
+    const std::string& name = hit.name();
+    const bool holding = HasBabyItem && BabyItem;
+    const std::string held = holding ? BabyItem->name() : "";
+    const wm::Transform* parent = hit.transform()->parent();
+    if (name == "SwitchWM") return 13;
+    if (name == "OvenStart") return 11;
+    if (name == "Cup2") return held == "coffeeMug" ? 12 : 0;
+    if (name == "basket") return 5;
+    if (parent && parent->gameObject()->name() == "Foods") return 7;
+    if (name == "toilet2" || name == "Toilet") return 9;
+    if (name == "Feeder") return held == "milk_pickup" && !isMilkAdded ? 1 : 0;
+    if (name == "WashEmpty") return holding ? 4 : 10;
+    if (name == "WashEmptyHand") return 10;
+    return 0;
+}
+
+void ReferenceManager::onItemHit(wm::Collider* collider) {
+    ++itemHits;
+    lastItemHit = collider;
+    if (!collider || !btnUse) return;
+    const int icon = UseIcon(*collider->gameObject());
+    if (touchButtonSpriteAnimator && InRange(images, icon)) touchButtonSpriteAnimator->sprite = images[icon];
+    btnUse->SetActive(true);
+}
+
+// ---- completion -----------------------------------------------------------------------------------
+
+void ReferenceManager::ShowCompleteDialog() {
+    if (is_current_level_completed) return;  // a level completes once
+    is_current_level_completed = true;
+    is_picking_baby_pram = false;
+    if (hintButton && hintButton->activeSelf()) hintButton->SetActive(false);
+    PauseTimer();
+    auto* sounds = SoundsManager::Instance();
+    if (sounds) Stop(sounds->bgSound);
+    isGameOvered = true;
+    HideCFCanvas();
+    SetLevelCompleteMsg();
+    if (currentTaskMsg) currentTaskMsg->text = "Done!";
+    if (auto* tasks = TaskListManager::Instance()) tasks->SetLasTaskCompleted();
+    if (sounds) sounds->PlayLevelCompleteSound();
+    isHealthLevel = false;
+    if (VC::current_level_id >= MaxCompletedLevel) {
+        MaxCompletedLevel = VC::current_level_id + 1;
+        wm::PlayerPrefs::SetInt(VC::COMPLETED_LEVEL, MaxCompletedLevel);
+    }
+    // Tested after every completion: a skip may have raised the record already.
+    if (MaxCompletedLevel >= maxLevelNo) UnlockNextChapter();
+    if (currentLevel == VC::LEVEL_WASH_CLOTHES_SIMPLE) {
+        Show(MsgCanvas, true);
+        Show(clothesDialog, true);
+    }
+    if (auto* manager = StoreManager::Instance()) manager->InitCompleteParticles();
+    is_advance_pending_ = true;
+    Invoke("OnLevelComplete", VC::IS_SHOW_SKIP_LEVEL ? 0.2f : 3.0f);
+}
+
+void ReferenceManager::UnlockNextChapter() {
+    const int chapter = VC::CURRENT_CHAPTER;
+    const bool next = chapter < VC::CHAPTER_COUNT && chapter >= 0 && chapter < static_cast<int>(VC::CHAPTERS.size());
+    if (next) wm::PlayerPrefs::SetInt(VC::CHAPTERS[static_cast<size_t>(chapter)], 1);
+    if (!game_finsh_d_msg_text) return;
+    game_finsh_d_msg_text->text =
+        next ? "Congratulations! You have unlocked the next chapter of Wendmoor."
+             : "Congratulations! You have achieved Silver Badge as a Mother. \nStay updated for more levels coming soon.";
+}
+
+void ReferenceManager::SetLevelCompleteMsg() {
+    auto* texts = MsgArray::Instance();
+    if (!msgTxt_complete || !texts) return;
+    int quote = wm::Random::Range(3, 20);
+    if (currentLevel >= 0 && currentLevel <= 2) quote = currentLevel;
+    if (currentLevel == VC::LEVEL_WASH_PLATES) quote = 21;
+    if (InRange(texts->level_complete_msgs, quote)) msgTxt_complete->text = texts->level_complete_msgs[quote];
+}
+
+// ---- hand-over to the level-complete screen -------------------------------------------------------
+
+void ReferenceManager::OnLevelComplete() {
+    previousLevel = currentLevel;
+    HideLevelObjects(currentLevel);
+    if (auto* sounds = SoundsManager::Instance()) {
+        sounds->StopPlayerPositionSound();
+        for (auto* source : {&sounds->babyHappySound, &sounds->babyMilkingSound, &sounds->babyCrySound,
+                             &sounds->levelCompleteSound})
+            Stop(*source);
+    }
+    HideAllDialogs();
+    Show_LC_Dialog();
+    VC::SendFBEvent(VC::CURRENT_STORY_LEVEL, VC::CURRENT_LEVEL_ID_OF_LP, VC::PASS);
+}
+
+void ReferenceManager::Show_LC_Dialog() {
+    AdManager_Intersititial::OnPanelToggle.Raise(false);
+    auto* manager = StoreManager::Instance();
+    if (!manager || !current_level_obj) return;
+    const bool bonusBox = VC::CURRENT_STORY_LEVEL == 0 && VC::CURRENT_LEVEL_ID_OF_LP == 2;
+    if (bonusBox) VC::IS_SHOW_BONUS_REWARD = true;
+    wm::Ref<ReferenceManager> self(this);
+    auto onStart = [self, bonusBox] {
+        if (!self) return;
+        self->OnLCStart();
+        LogFunnel(FunnelAtCompletion(VC::CURRENT_LEVEL_ID_OF_LP, bonusBox));
+    };
+    auto onNoThanks = [self] {
+        if (self) self->ShowAdOrRate();
+    };
+    auto onNext = [self, bonusBox] {
+        if (!self) return;
+        if (bonusBox)
+            if (auto* reminders = NotificationConsole::Instance()) reminders->EnableNotifications();
+        self->StartNextLevel();
+        if (!bonusBox && VC::CURRENT_STORY_LEVEL == 0 && VC::CURRENT_LEVEL_ID_OF_LP == 4)
+            if (auto* manager = StoreManager::Instance())
+                manager->ShowEventUnlockPopup([self] {
+                    if (self) self->PlayMiniGamePlayTutorial(nullptr);
+                });
+        LogFunnel(FunnelAtNext(VC::CURRENT_LEVEL_ID_OF_LP, bonusBox));
+    };
+    std::function<void()> onClaimed;
+    if (bonusBox) onClaimed = [self] {
+        if (self) self->OnBonusBoxClaimed();
+    };
+    manager->ShowCompleteDialog(VC::current_level_id, current_level_obj->_level_time, onStart, nullptr, onNoThanks,
+                                onNext, onClaimed);
+}
+
+void ReferenceManager::OnBonusBoxClaimed() {
+    HideGameFinishParticles(true, false, false);
+    wm::Ref<ReferenceManager> self(this);
+    auto backToScreen = [self] {
+        if (!self) return;
+        self->ShowGameFinishParticles(true, false, false);
+        if (auto* screen = LevelCompleteManager::Instance()) screen->ShowNext();
+    };
+    const bool started = PlayStoreTutorial([backToScreen] {
+        backToScreen();
+        VC::LogAnalyticsSFEvent(VC::SF_10_CribPurchased);
+    });
+    // Without the tutorial the screen must still get its Next back.
+    if (!started) backToScreen();
+}
+
+void ReferenceManager::ShowAdOrRate() {
+    if (VC::IsNetworkAvailable()) {
+        VC::isGivingRewardfromInterstitialAd = false;
+        ShowAdmobIneterstitial(nullptr);
+    } else if (auto* screen = LevelCompleteManager::Instance()) {
+        screen->ShowNext();
+    }
+}
+
+void ReferenceManager::ShowAdmobIneterstitial(std::function<void()> onAdClose) {
+    if (auto* ads = AdManager_Intersititial::Instance()) ads->ShowInterAd(std::move(onAdClose));
+}
+
+// ---- the next level ---------------------------------------------------------------------------------
+
+void ReferenceManager::OnLCStart() {
+    ShowGameFinishParticles(true, false, false);
+    Invoke("SetFpsPlayerPosition", 1.2f);
+}
+
+void ReferenceManager::SetFpsPlayerPosition() {
+    if (!std::exchange(is_advance_pending_, false)) return;  // Next came first and advanced
+    VC::IS_FIRST_LEVEL = true;
+    OnCompletNxt();
+}
+
+void ReferenceManager::StartNextLevel() {
+    if (VC::IS_FIRST_LEVEL) {
+        // The preparation is under way: finish it now rather than race it.
+        if (IsInvoking("onCompleteNextNew")) {
+            CancelInvoke("onCompleteNextNew");
+            onCompleteNextNew();
+        }
+        if (VC::IS_FIRST_LEVEL) return OnMsgPositiveBtnClick();  // prepared behind the screen
+    }
+    if (!std::exchange(is_advance_pending_, false)) return;  // this level has advanced already
+    CancelInvoke("SetFpsPlayerPosition");
+    OnCompletNxt();
+}
+
+void ReferenceManager::OnCompletNxt() {
+    if (!VC::IS_FIRST_LEVEL)
+        if (auto* manager = StoreManager::Instance()) manager->PlayClickSound();
+    Invoke("onCompleteNextNew", 0.1f);
+}
+
+void ReferenceManager::onCompleteNextNew() {
+    auto* manager = StoreManager::Instance();
+    const auto* ids = PlanIds();
+    if (!manager || !ids) return;
+    const int position = ++VC::CURRENT_LEVEL_ID_OF_LP;
+    wm::AudioListener::SetPause(false);
+    if (position >= static_cast<int>(ids->size())) {
+        if (!VC::IS_FIRST_LEVEL) return PlayNextLevel();
+        // Past the plan's end: Next will pass it again and advance the plan.
+        VC::IS_FIRST_LEVEL = false;
+        is_advance_pending_ = true;
+        return;
+    }
+    if (!VC::IsNetworkAvailable()) {
+        if (VC::IS_FIRST_LEVEL) return UndoPreparedAdvance();
+        is_network_2_dialog_enabled = true;
+        Show(network_home_dialog, true);
+        return;
+    }
+    Show(MsgCompleteDialog, false);
+    Show(MsgCanvas, false);
+    wm::PlayerPrefs::SetInt(VC::current_plan_key, VC::CURRENT_STORY_LEVEL);
+    wm::PlayerPrefs::SetInt(VC::current_plan_level_key, position);
+    previousLevel = currentLevel;
+    currentLevel = GetCurrentLevel();
+    const int entry = (*ids)[static_cast<size_t>(position)];
+    if (entry < 100 || entry / 100 == wm::SceneManager::GetActiveScene().buildIndex()) return InitLevelBase();
+    if (!VC::IS_FIRST_LEVEL) return manager->SwitchScene(entry / 100);
+    UndoPreparedAdvance();  // the scene switch waits for Next; the saved keys hold the new position
+}
+
+void ReferenceManager::UndoPreparedAdvance() {
+    --VC::CURRENT_LEVEL_ID_OF_LP;
+    VC::IS_FIRST_LEVEL = false;
+    is_advance_pending_ = true;
+}
+
+void ReferenceManager::InitLevelBase() {
+    auto* manager = StoreManager::Instance();
+    if (!manager || VC::IS_FIRST_LEVEL) return InitLevel(currentLevel, true);
+    wm::Ref<ReferenceManager> self(this);
+    manager->ShowFading([self] {
+        if (self) self->InitLevel(self->currentLevel, true);
+    });
+}
+
+void ReferenceManager::PlayNextLevel() {
+    VC::CURRENT_LEVEL_ID_OF_LP = 0;
+    ++VC::CURRENT_STORY_LEVEL;
+    wm::PlayerPrefs::SetInt(VC::current_plan_key, VC::CURRENT_STORY_LEVEL);
+    wm::PlayerPrefs::SetInt(VC::current_plan_level_key, VC::CURRENT_LEVEL_ID_OF_LP);
+    if (auto* manager = StoreManager::Instance()) manager->SwitchBonusScene();
+}
+
+int ReferenceManager::GetCurrentLevel() {
+    const auto* ids = PlanIds();
+    auto* levels = Levels();
+    if (!ids || !levels || !InRange(*ids, VC::CURRENT_LEVEL_ID_OF_LP)) return -1;
+    VC::current_level_id = StoryLevelId((*ids)[static_cast<size_t>(VC::CURRENT_LEVEL_ID_OF_LP)]);
+    if (!InRange(levels->levelSelectiveIds, VC::current_level_id)) {
+        wm::Log::Error("house: story level " + std::to_string(VC::current_level_id) + " has no level type");
+        return -1;
+    }
+    return levels->levelSelectiveIds[static_cast<size_t>(VC::current_level_id)].id;
+}
+
+int ReferenceManager::GetNextLevelId() const {
+    const auto* ids = PlanIds();
+    auto* levels = Levels();
+    const int next = VC::CURRENT_LEVEL_ID_OF_LP + 1;
+    if (!ids || !levels || !InRange(*ids, next) || (*ids)[static_cast<size_t>(next)] == -1) return -1;
+    const int id = StoryLevelId((*ids)[static_cast<size_t>(next)]);
+    return InRange(levels->levelSelectiveIds, id) ? levels->levelSelectiveIds[static_cast<size_t>(id)].id : -1;
+}
+
+// ---- dialogs and small operations -----------------------------------------------------------------
+
+void ReferenceManager::HideAllDialogs() {
+    for (auto* dialog : {&mgsDialog, &unlock_level_dialog, &pee_dialog, &clothesDialog, &loadingDialog, &networkDialog,
+                         &ratingDialog, &rateDialog, &MsgCompleteDialog, &timesUpDialog, &PauseMenu, &retryDialog,
+                         &rewardDialog, &gameOverPanel})
+        Show(*dialog, false);
+    if (!not_pad_dialog) return;
+    const bool notebookShowing = currentLevel == VC::LEVEL_KID_HOME_WORK && not_pad_dialog->activeSelf();
+    if (!notebookShowing) return not_pad_dialog->SetActive(false);
+    // The homework notebook stays while its level runs.
+    if (isGameOvered || is_current_level_completed) {
+        not_pad_dialog->SetActive(false);
+        isGameOvered = false;
+    }
+}
+
+void ReferenceManager::ShowRating() {
+    if (auto* ads = AdManager_Intersititial::Instance()) ads->RequestAndroidReview();
+}
+
+void ReferenceManager::InvokePlayKidWalkRoomAnim(float val) { Invoke("PlayKidWalkRoomAnim", val); }
+
+void ReferenceManager::CheckAd() {
+    if (auto* ads = AdManager_Intersititial::Instance()) ads->isInterstitialAdLoaded();
+}
+
+void ReferenceManager::PauseTimer() {
+    if (auto* timer = CountDownTimer::Instance()) timer->PauseTimer();
+}

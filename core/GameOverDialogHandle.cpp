@@ -1,0 +1,3 @@
+#include "core/GameOverDialogHandle.h"
+
+WM_REGISTER_COMPONENT(GameOverDialogHandle)

@@ -1,0 +1,3 @@
+#include "core/NewBehaviourScript.h"
+
+WM_REGISTER_COMPONENT(NewBehaviourScript)

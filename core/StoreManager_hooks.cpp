@@ -1,0 +1,171 @@
+// The game manager's store canvases, events panel, mini-game popup and badge hooks.
+
+#include "core/StoreManager.h"
+#include "core/VariableConstants.h"
+#include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
+#include "engine/scene/SceneManager.h"
+#include "frontend/BadgeDetailsHandler.h"
+#include "frontend/HomePanel.h"
+#include "frontend/MiniGamePopup.h"
+#include "frontend/PopupManager.h"
+#include "frontend/StorePanel.h"
+#include "services/AdManager_Intersititial.h"
+
+namespace {
+
+constexpr int kHomeScene = 8;
+
+const bool registered [[maybe_unused]] = wm::StaticReset::Add("StoreManager_hooks", [] {
+    StoreManager::OnCloseEvent = nullptr;
+    StoreManager::onCloseEventsPanel = nullptr;
+});
+
+void Show(const wm::Ref<wm::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+bool Shown(const wm::Ref<wm::GameObject>& object) { return object && object->activeSelf(); }
+
+bool InHome() { return wm::SceneManager::GetActiveScene().buildIndex() == kHomeScene; }
+
+void SaveStore() {
+    if (StorePanel* store = StorePanel::Instance()) store->SaveData();
+}
+
+void RaiseCloseEvent() {
+    if (StoreManager::OnCloseEvent) StoreManager::OnCloseEvent();
+}
+
+}  // namespace
+
+void StoreManager::BindHookMethods(wm::MethodTable& t) {
+    t.Add("ShowStoreCanvas2", &StoreManager::ShowStoreCanvas2);
+    t.Add("HideStoreCanvas", &StoreManager::HideStoreCanvas);
+    t.Add("ShowStore", &StoreManager::ShowStore);
+    t.Add("HideStore", &StoreManager::HideStore);
+    t.Add("ShowRewardStoreCanvas", &StoreManager::ShowRewardStoreCanvas);
+    t.Add("OnStoreExit", &StoreManager::OnStoreExit);
+    t.Add("OnStoreBonusLevelExit", &StoreManager::OnStoreBonusLevelExit);
+    t.Add("HideMiniGameHUD", &StoreManager::HideMiniGameHUD);
+    t.Add("CalculateBadgeDetails", &StoreManager::CalculateBadgeDetails);
+}
+
+void StoreManager::VisitHooks(wm::FieldVisitor& v) {
+    v.field("store_canvas", store_canvas);
+    v.field("store_coins_bar", store_coins_bar);
+    v.field("store_keys_bar", store_keys_bar);
+    v.field("store_panel", store_panel);
+    v.field("reward_store_panel", reward_store_panel);
+    v.field("store_bonus_penal", store_bonus_penal);
+    v.field("traitsPanel", traitsPanel);
+    v.field("quizPanel", quizPanel);
+    v.field("badgeDetailsPanel", badgeDetailsPanel);
+    v.field("miniGameStartMsgPopup", miniGameStartMsgPopup);
+    v.field("popupManager", popupManager);
+    v.field("diaperCollectGameKeyValues", diaperCollectGameKeyValues);
+}
+
+void StoreManager::ShowStoreCanvas(bool val, bool) {
+    Show(store_canvas, true);
+    Show(store_coins_bar, true);
+    Show(store_panel, val);
+}
+
+void StoreManager::ShowStoreCanvas2(bool val) {
+    Show(store_canvas, true);
+    Show(store_coins_bar, val);
+}
+
+void StoreManager::HideStoreCanvas(bool val) {
+    Show(store_coins_bar, false);
+    Show(store_panel, false);
+    Show(store_canvas, false);
+    Show(traitsPanel, false);
+    Show(reward_store_panel, val);
+}
+
+void StoreManager::ShowStore() { Show(store_panel, true); }
+
+void StoreManager::HideStore() { Show(store_panel, false); }
+
+void StoreManager::ShowRewardStoreCanvas(bool val) {
+    Show(store_keys_bar, true);
+    Show(reward_store_panel, val);
+    if (auto* ads = AdManager_Intersititial::Instance()) ads->LoadHomeScreenBanner(false);
+}
+
+void StoreManager::OnStoreExit() {
+    VariableConstants::SELECTED_STORE_CAT = -1;
+    VariableConstants::SELECTED_STORE_SUB_CAT = -1;
+    SaveStore();
+    Show(store_canvas, false);
+    PlayClickSound();
+    auto* ads = AdManager_Intersititial::Instance();
+    if (ads && InHome()) {
+        ads->LoadHomeScreenBanner(false);
+        ads->ShowMediumRectangleBanner(false);
+    }
+    RaiseCloseEvent();
+    if (ads && !VariableConstants::STORE_TUTORIAL_PLAYING) ads->ShowInterAd(nullptr);
+}
+
+void StoreManager::OnStoreBonusLevelExit() {
+    SaveStore();
+    PlayClickSound();
+    Show(store_bonus_penal, false);
+    if (Shown(traitsPanel)) {
+        Show(traitsPanel, false);
+        Show(store_canvas, false);
+    }
+    if (Shown(quizPanel)) {
+        Show(quizPanel, false);
+        HideStoreCanvas(false);
+    }
+    auto* ads = AdManager_Intersititial::Instance();
+    if (ads && InHome()) ads->LoadHomeScreenBanner(false);
+    if (ads) ads->ShowInterAd(nullptr);
+    RaiseCloseEvent();
+}
+
+void StoreManager::ShowEventsPanel(Call onClose) {
+    onCloseEventsPanel = std::move(onClose);
+    Show(eventsPanle, true);
+    if (auto* ads = AdManager_Intersititial::Instance()) ads->ToggleGameplayBanner(false);
+    VariableConstants::LogAnalyticsSFEvent(HomePanel::Instance() ? VariableConstants::Challenges_Opened_MainMenu
+                                                                 : VariableConstants::Challenges_Opened_InGame);
+    VariableConstants::LogAnalyticsSFEvent(VariableConstants::Challenges_Opened);
+}
+
+void StoreManager::ShowMiniGameStartPopup(Call onPopupClose) {
+    if (miniGameStartMsgPopup) miniGameStartMsgPopup->ShowPopup(VariableConstants::CURRENT_MINI_GAME, std::move(onPopupClose));
+}
+
+void StoreManager::SetMiniGamePauseButton(Call listener) {
+    if (miniGameStartMsgPopup) miniGameStartMsgPopup->SetPauseButtonListener(std::move(listener));
+    Show(eventsPanle, false);
+}
+
+void StoreManager::HideMiniGameHUD() {
+    if (miniGameStartMsgPopup) miniGameStartMsgPopup->CloseHUD();
+}
+
+void StoreManager::ShowEventUnlockPopup(Call onComplete) {
+    if (!popupManager) return;
+    popupManager->ShowPopup("Important Update", "New changes have been applied to the system.",
+                            [onComplete = std::move(onComplete)] {
+                                wm::Log::Info("Popup closed!");
+                                if (onComplete) onComplete();
+                            });
+}
+
+void StoreManager::CalculateBadgeDetails() { myMultiDelegate.Raise(); }
+
+void StoreManager::ShowBadgeDetails(Call badgeAction) {
+    badDetailCloseAction = std::move(badgeAction);
+    // No rank panel in this scene: nothing to wait for, the caller goes on.
+    if (!badgeDetailsPanel) return std::exchange(badDetailCloseAction, nullptr)();
+    if (wm::Transform* parent = badgeDetailsPanel->transform()->parent())
+        if (auto* handler = parent->gameObject()->GetComponent<BadgeDetailsHandler>()) handler->SetupOnEnableData();
+    Show(badgeDetailsPanel, true);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The sliding message popup, as far as the game manager calls it: shows a title and a
+// message and runs the close action when it is dismissed.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/MonoBehaviour.h"
+
+class PopupManager : public wm::MonoBehaviour {
+    WM_COMPONENT(PopupManager, wm::MonoBehaviour)
+public:
+    static void BindMethods(wm::MethodTable& t);
+
+    std::string title, message;
+    std::function<void()> onClose;
+
+    void ShowPopup(const std::string& popupTitle, const std::string& popupMessage, std::function<void()> close);
+    void Close();
+};

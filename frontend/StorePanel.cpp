@@ -1,0 +1,3 @@
+#include "frontend/StorePanel.h"
+
+WM_REGISTER_COMPONENT(StorePanel)

@@ -1,0 +1,855 @@
+#!/usr/bin/env python3
+"""Writes the house: build scene 1 (scenes/house.json), the renovated rooms as prefabs
+(assets/resources/<room>.prefab) and as additive scenes (scenes/rooms/*.json), and the
+house controller's slot lists (scenes/gen/house_slots.json).
+
+The house is laid out on the floor y = 0 with the player's root 1.3 m above it, so the
+chore poses, the tutorial spot and the goodbye pose of the game code stand where the
+fixtures are. Run it from anywhere: python3 scenes/gen/house.py
+"""
+
+import json
+import math
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+WALL_H = 3.0
+WALL_T = 0.12
+
+# ---------------------------------------------------------------------------------------
+# A small object builder: every object knows its scene path, and named objects can be
+# found again by their (unique) name.
+
+
+class Obj:
+    def __init__(self, name, pos=None, rot=None, scale=None, tag=None, active=True, layer=None):
+        self.name = name
+        self.pos, self.rot, self.scale = pos, rot, scale
+        self.tag, self.active, self.layer = tag, active, layer
+        self.components = []
+        self.children = []
+        self.parent = None
+
+    def path(self):
+        return self.name if self.parent is None else self.parent.path() + "/" + self.name
+
+    def add(self, child):
+        assert all(c.name != child.name for c in self.children), f"two children named {child.name} under {self.path()}"
+        child.parent = self
+        self.children.append(child)
+        return child
+
+    def comp(self, type_, **fields):
+        self.components.append({"type": type_, "fields": fields} if fields else {"type": type_})
+        return self
+
+    def json(self):
+        j = {"name": self.name}
+        if self.tag:
+            j["tag"] = self.tag
+        if self.layer is not None:
+            j["layer"] = self.layer
+        if not self.active:
+            j["active"] = False
+        for key, value in (("position", self.pos), ("rotation", self.rot), ("scale", self.scale)):
+            if value is not None:
+                j[key] = [round(x, 6) for x in value]
+        if self.components:
+            j["components"] = self.components
+        if self.children:
+            j["children"] = [c.json() for c in self.children]
+        return j
+
+
+NAMED = {}  # unique object name -> Obj
+
+
+def named(obj):
+    assert obj.name not in NAMED, f"the name {obj.name} is used twice"
+    NAMED[obj.name] = obj
+    return obj
+
+
+def P(name):
+    """The scene path of a named object."""
+    return NAMED[name].path()
+
+
+def shape(name, pos, size, color, mesh=None, tag=None, collider=True, trigger=False, active=True, rot=None,
+          register=True):
+    o = Obj(name, pos=pos, rot=rot, scale=size, tag=tag, active=active)
+    fields = {"materials": [{"color": color}]}
+    if mesh:
+        fields = {"mesh": mesh, **fields}
+    o.comp("MeshRenderer", **fields)
+    if collider:
+        o.comp("BoxCollider", isTrigger=True) if trigger else o.comp("BoxCollider")
+    return named(o) if register else o
+
+
+def usable(name, pos, size, color, mesh=None, active=True, rot=None):
+    return shape(name, pos, size, color, mesh=mesh, tag="Usable", active=active, rot=rot)
+
+
+IGNORE_RAYCAST = 2  # the use-ray passes through this layer
+
+
+def volume(name, pos, size, active=True):
+    """An invisible trigger volume; the use-ray passes through it."""
+    o = Obj(name, pos=pos, scale=size, active=active, layer=IGNORE_RAYCAST)
+    o.comp("BoxCollider", isTrigger=True)
+    return named(o)
+
+
+def group(name, pos=None, rot=None, active=True, register=True):
+    o = Obj(name, pos=pos, rot=rot, active=active)
+    return named(o) if register else o
+
+
+# ---------------------------------------------------------------------------------------
+# Rooms: rectangles on the floor with walls; openings are (side, centre, width) where side
+# is "n" (+z), "s" (-z), "e" (+x) or "w" (-x) and the centre is along that wall.
+
+ROOMS = {
+    # name: (x0, x1, z0, z1, floor colour, wall colour, openings)
+    "Kitchen": (-12, -3, -32, -22.5, [0.78, 0.74, 0.66], [0.93, 0.9, 0.8], [("n", -8.0, 1.6), ("e", -27.0, 1.6)]),
+    "KidsRoom": (-3, 4, -32, -22.5, [0.55, 0.68, 0.85], [0.8, 0.88, 0.97], [("n", 0.5, 1.6), ("w", -27.0, 1.6)]),
+    "MotherRoom": (4, 12, -32, -22.5, [0.72, 0.58, 0.6], [0.95, 0.86, 0.86], [("n", 8.0, 1.6)]),
+    "BabyRoom": (-12, -4, -22.5, -14.5, [0.86, 0.78, 0.86], [0.98, 0.9, 0.96], [("s", -8.0, 1.6), ("e", -18.5, 1.6)]),
+    "Bathroom": (-12, -4, -14.5, -4, [0.7, 0.82, 0.86], [0.88, 0.96, 0.98], [("e", -9.0, 1.6)]),
+    "LivingRoom": (-4, 12, -22.5, 4, [0.66, 0.56, 0.44], [0.95, 0.92, 0.84],
+                   [("s", 0.5, 1.6), ("s", 8.0, 1.6), ("w", -18.5, 1.6), ("w", -9.0, 1.6), ("n", 8.0, 1.6)]),
+}
+
+# The renovated rooms, by room record: 0 kids room, 1 baby room, 2 kitchen.
+RENOVATED = [("KidsRoom", "kidsroom", "KidsRoomNew"), ("BabyRoom", "NewBabyRoom", "BabyRoomNew"),
+             ("Kitchen", "NewKitchen", "KitchenNew")]
+
+
+def centre(room):
+    x0, x1, z0, z1 = ROOMS[room][:4]
+    return ((x0 + x1) / 2, (z0 + z1) / 2)
+
+
+def walls(room, parent):
+    x0, x1, z0, z1, _, color, openings = ROOMS[room]
+    inset = WALL_T / 2
+    sides = {
+        "n": ((x0, x1), z1 - inset, True),
+        "s": ((x0, x1), z0 + inset, True),
+        "e": ((z0, z1), x1 - inset, False),
+        "w": ((z0, z1), x0 + inset, False),
+    }
+    holder = parent.add(group("Walls", register=False))
+    holder.comp("NavMeshStatic", area=1)
+    for side, ((a, b), fixed, along_x) in sides.items():
+        cuts = sorted((c - w / 2, c + w / 2) for s, c, w in openings if s == side)
+        start, pieces = a, []
+        for lo, hi in cuts:
+            pieces.append((start, lo))
+            start = hi
+        pieces.append((start, b))
+        for i, (lo, hi) in enumerate(pieces):
+            if hi - lo < 0.05:
+                continue
+            mid, length = (lo + hi) / 2, hi - lo
+            pos = [mid, WALL_H / 2, fixed] if along_x else [fixed, WALL_H / 2, mid]
+            size = [length, WALL_H, WALL_T] if along_x else [WALL_T, WALL_H, length]
+            holder.add(shape(f"Wall_{side}{i}", pos, size, color, register=False))
+        # a lintel over every opening
+        for j, (lo, hi) in enumerate(cuts):
+            mid, length = (lo + hi) / 2, hi - lo
+            pos = [mid, WALL_H - 0.4, fixed] if along_x else [fixed, WALL_H - 0.4, mid]
+            size = [length, 0.8, WALL_T] if along_x else [WALL_T, 0.8, length]
+            holder.add(shape(f"Lintel_{side}{j}", pos, size, color, collider=False, register=False))
+
+
+def floor(room, parent):
+    x0, x1, z0, z1, color = ROOMS[room][:5]
+    f = parent.add(shape(f"{room}Floor", [(x0 + x1) / 2, -0.05, (z0 + z1) / 2], [x1 - x0, 0.1, z1 - z0], color))
+    return f
+
+
+def room(name, env):
+    r = env.add(group(name))
+    floor(name, r)
+    walls(name, r)
+    return r
+
+
+# Colours by kind, so that a person can tell things apart at a glance.
+WOOD = [0.55, 0.38, 0.22]
+WHITE = [0.95, 0.95, 0.95]
+STEEL = [0.7, 0.72, 0.75]
+CERAMIC = [0.96, 0.97, 0.99]
+FABRIC = [0.4, 0.5, 0.75]
+PINK = [0.95, 0.6, 0.75]
+GREEN = [0.35, 0.7, 0.35]
+YELLOW = [0.95, 0.82, 0.2]
+RED = [0.85, 0.2, 0.15]
+DARK = [0.15, 0.15, 0.18]
+
+
+def furniture(parent, name, pos, size, color, **kw):
+    """Big pieces: they block the way of the navigation mesh."""
+    holder = next((c for c in parent.children if c.name == "Furniture"), None)
+    if holder is None:
+        holder = parent.add(group("Furniture", register=False))
+        holder.comp("NavMeshStatic", area=1)
+    return holder.add(shape(name, pos, size, color, **kw))
+
+
+# ---------------------------------------------------------------------------------------
+# The scene
+
+
+def door_animator():
+    return {"controller": "house_door"}
+
+
+def build_house():
+    env = named(Obj("Environment"))
+    rooms = {n: room(n, env) for n in ROOMS}
+
+    # --- Kitchen: counters along the west wall, where the sink, pouring and plate poses look.
+    k = rooms["Kitchen"]
+    furniture(k, "KitchenCounter", [-11.4, 0.45, -27.25], [1.1, 0.9, 8.5], WOOD)
+    furniture(k, "KitchenIsland", [-7.8, 0.45, -27.7], [1.4, 0.9, 1.0], WOOD)
+    furniture(k, "DiningTable", [-6.0, 0.4, -24.2], [1.8, 0.8, 1.0], WOOD)
+    k.add(shape("Sink", [-11.35, 0.92, -30.3], [0.7, 0.06, 0.6], STEEL))
+    k.add(usable("KitchenTap", [-11.7, 1.15, -30.3], [0.08, 0.3, 0.08], STEEL))
+    k.add(usable("WashEmpty", [-11.35, 0.97, -29.7], [0.25, 0.04, 0.25], CERAMIC))
+    k.add(usable("Choosni", [-10.95, 0.97, -29.2], [0.08, 0.06, 0.08], PINK, mesh="Sphere"))
+    k.add(usable("milk_pickup", [-10.95, 1.05, -26.6], [0.12, 0.22, 0.08], WHITE))
+    k.add(usable("Feeder", [-10.95, 1.03, -25.95], [0.07, 0.18, 0.07], [0.9, 0.9, 1.0], mesh="Cylinder"))
+    k.add(usable("FeederCap", [-10.95, 1.15, -25.75], [0.07, 0.04, 0.07], [0.3, 0.6, 0.95], mesh="Cylinder"))
+    k.add(usable("CoffeePack", [-10.95, 1.02, -25.4], [0.1, 0.14, 0.06], [0.45, 0.3, 0.2]))
+    k.add(usable("kitchen_Cerelac", [-10.95, 1.04, -26.35], [0.1, 0.18, 0.06], YELLOW))
+    k.add(usable("kitchen_Spatula", [-10.95, 0.95, -27.9], [0.04, 0.02, 0.22], STEEL))
+    k.add(usable("kitchen_PlateAndSpoon", [-10.9, 0.93, -27.5], [0.26, 0.03, 0.26], CERAMIC, mesh="Cylinder"))
+    k.add(usable("Cup1", [-11.0, 0.97, -30.9], [0.08, 0.1, 0.08], [0.9, 0.5, 0.3], mesh="Cylinder"))
+    k.add(usable("Cup2", [-11.0, 0.97, -31.2], [0.08, 0.1, 0.08], [0.3, 0.7, 0.9], mesh="Cylinder"))
+    k.add(usable("CoffeeMachine", [-8.1, 1.1, -27.8], [0.35, 0.4, 0.3], DARK))
+    k.add(usable("CoffeeMachineCup", [-8.1, 0.96, -27.55], [0.08, 0.1, 0.08], WHITE, mesh="Cylinder"))
+    k.add(usable("CoffeeMug", [-7.5, 0.96, -27.5], [0.09, 0.11, 0.09], [0.8, 0.2, 0.3], mesh="Cylinder"))
+    k.add(usable("Toaster", [-10.95, 1.0, -24.9], [0.3, 0.2, 0.2], STEEL))
+    k.add(usable("toast1", [-10.95, 1.12, -24.95], [0.1, 0.1, 0.02], [0.85, 0.65, 0.35], active=False))
+    k.add(usable("toast2", [-10.95, 1.12, -24.85], [0.1, 0.1, 0.02], [0.85, 0.65, 0.35], active=False))
+    k.add(usable("BreadPlate", [-6.4, 0.82, -24.2], [0.26, 0.03, 0.26], CERAMIC, mesh="Cylinder"))
+    k.add(usable("ButterJar", [-5.9, 0.86, -24.0], [0.09, 0.1, 0.09], YELLOW, mesh="Cylinder"))
+    k.add(usable("ButterToast", [-6.4, 0.85, -24.4], [0.1, 0.02, 0.1], [0.95, 0.9, 0.5]))
+    k.add(usable("JellyJar", [-5.6, 0.86, -24.0], [0.09, 0.1, 0.09], [0.6, 0.1, 0.3], mesh="Cylinder"))
+    k.add(usable("sponge", [-11.7, 0.95, -29.8], [0.1, 0.04, 0.06], YELLOW))
+    k.add(usable("PlateSoapStand", [-11.65, 0.95, -31.5], [0.3, 0.06, 0.3], STEEL))
+    k.add(usable("PlateStand", [-11.65, 1.0, -28.5], [0.2, 0.2, 0.4], STEEL))
+    k.add(usable("plate_wash", [-11.35, 0.97, -30.0], [0.26, 0.02, 0.26], CERAMIC, mesh="Cylinder"))
+    plates = k.add(group("Plates"))
+    for i in range(2):
+        plates.add(shape(f"plate_soap_{i}", [-11.65, 1.0 + 0.03 * i, -31.5], [0.26, 0.02, 0.26], CERAMIC,
+                         mesh="Cylinder", tag="Usable"))
+        plates.add(shape(f"plate_wash_{i}", [-11.35, 1.0 + 0.03 * i, -30.0], [0.26, 0.02, 0.26], CERAMIC,
+                         mesh="Cylinder", active=False))
+        plates.add(shape(f"plate_stand_{i}", [-11.65, 1.05, -28.6 + 0.2 * i], [0.02, 0.26, 0.26], CERAMIC,
+                         mesh="Cylinder", active=False))
+    foods = k.add(group("Foods", pos=[-6.0, 0.82, -24.2]))
+    for i, color in enumerate([RED, GREEN, YELLOW, [0.9, 0.5, 0.1]]):
+        foods.add(shape(f"Food_{i}", [-0.6 + 0.4 * i, 0.05, 0.3], [0.12, 0.1, 0.12], color, mesh="Sphere",
+                        tag="Usable"))
+    k.add(usable("ChickenTable", [-5.5, 0.85, -24.5], [0.3, 0.02, 0.3], CERAMIC, mesh="Cylinder"))
+    # the fridge by the kitchen door, its doors and what is inside
+    fridge = k.add(group("Fridge", pos=[-11.4, 0, -23.4]))
+    fridge.comp("NavMeshStatic", area=1)
+    fridge.add(shape("FridgeBody", [0, 0.95, 0], [0.9, 1.9, 0.8], WHITE))
+    upper = fridge.add(usable("FridgeDoorUpper", [0.47, 1.45, 0], [0.05, 0.85, 0.78], [0.9, 0.93, 0.96]))
+    lower = fridge.add(usable("FridgeDoorLower", [0.47, 0.5, 0], [0.05, 0.9, 0.78], [0.9, 0.93, 0.96]))
+    fridge.add(usable("Jam", [0.2, 1.25, 0.2], [0.08, 0.1, 0.08], [0.7, 0.1, 0.3], mesh="Cylinder", active=False))
+    fridge.add(usable("fridge_Bowl", [0.2, 1.6, -0.15], [0.18, 0.08, 0.18], CERAMIC, mesh="Cylinder",
+                      active=False))
+    fridge.add(usable("Chicken", [0.2, 0.55, 0.0], [0.26, 0.16, 0.2], [0.95, 0.8, 0.7], mesh="Sphere",
+                      active=False))
+    fridge.add(shape("FridgeMilk", [0.2, 0.45, -0.25], [0.1, 0.2, 0.08], WHITE, active=False))
+    fridge.add(volume("fridgePutUpCollidera", [0.3, 1.45, 0], [0.4, 0.6, 0.7]))
+    fridge.add(usable("FridgeShelf", [0.25, 1.1, 0], [0.4, 0.04, 0.7], STEEL, active=True))
+    for door, inside in ((upper, ["Jam", "fridge_Bowl", "FridgeShelf"]), (lower, ["Chicken", "FridgeMilk"])):
+        door.comp("Animator", **door_animator())
+        door.comp("OpenDoorFridge", animator=door.path(), objectToOnOff=[P(n) for n in inside])
+    # the microwave oven on the counter: door, turntable, inside target and start button
+    oven = k.add(group("Microwave", pos=[-11.3, 1.12, -28.9]))
+    oven.add(shape("MicrowaveBody", [0, 0, 0], [0.5, 0.32, 0.6], [0.25, 0.25, 0.28]))
+    oven.add(shape("microwaveoven_dummy", [0.26, 0, 0], [0.02, 0.28, 0.5], [0.2, 0.2, 0.22], collider=False))
+    turntable = oven.add(shape("OvenTurntable", [0.05, -0.12, 0], [0.35, 0.02, 0.35], [0.8, 0.8, 0.8],
+                               mesh="Cylinder", collider=False))
+    turntable.comp("Animator", **door_animator())
+    oven.add(usable("OvenInside", [0.05, -0.05, 0], [0.3, 0.12, 0.3], [0.35, 0.35, 0.38]))
+    oven.add(usable("OvenStart", [0.27, 0.08, 0.25], [0.03, 0.05, 0.05], GREEN))
+    oven_door = oven.add(usable("OvenDoor", [0.27, 0, -0.05], [0.03, 0.3, 0.48], [0.2, 0.22, 0.3]))
+    oven_door.comp("Animator", **door_animator())
+    oven_door.comp("OpenOven", animator=oven_door.path(), animatorRotation=turntable.path())
+    k.add(usable("FireExtinguisher", [-3.5, 0.3, -31.5], [0.15, 0.6, 0.15], RED, mesh="Cylinder"))
+    fires = k.add(group("Fires"))
+    for i in range(3):
+        fires.add(shape(f"Fire_{i}", [-10.9, 1.0, -25.2 - 1.5 * i], [0.25, 0.3, 0.25], [1.0, 0.45, 0.05],
+                        mesh="Sphere", tag="Usable", active=False))
+    furniture(k, "BabyChair", [-4.5, 0.45, -27.2], [0.5, 0.9, 0.5], [0.95, 0.85, 0.4])
+    k.add(usable("BabyChairPlate", [-4.5, 0.93, -27.0], [0.2, 0.02, 0.2], CERAMIC, mesh="Cylinder"))
+    k.add(volume("Soother_Point", [-8.0, 1.0, -22.5], [1.6, 2.0, 1.0]))
+    k.add(shape("Soother_Point_Mark", [-8.0, 0.01, -23.2], [0.8, 0.01, 0.8], [0.4, 0.9, 0.5], mesh="Cylinder",
+                collider=False))
+    k.add(volume("KitchenDoorVolume", [-3.0, 1.0, -27.0], [0.6, 2.0, 1.4]))
+    old_k = k.add(group("OldKitchen"))
+    old_k.add(shape("OldKitchenCabinets", [-11.55, 2.2, -27.25], [0.8, 0.7, 8.5], [0.5, 0.4, 0.3], collider=False))
+    new_k = k.add(group("NewKitchenDecor", active=False))
+    new_k.add(shape("NewKitchenCabinets", [-11.55, 2.2, -27.25], [0.8, 0.7, 8.5], [0.9, 0.9, 0.92],
+                    collider=False))
+
+    # --- Baby room: the cradle the tutorial spot and the cradle pose look at.
+    b = rooms["BabyRoom"]
+    cradle = b.add(group("Cradle", pos=[-8.45, 0, -20.4]))
+    cradle.comp("NavMeshStatic", area=1)
+    cradle.add(shape("CradleBase", [0, 0.45, 0], [1.3, 0.9, 0.75], [0.98, 0.95, 0.85]))
+    rail = cradle.add(usable("CribDoor", [0, 0.95, 0.4], [1.3, 0.3, 0.05], [0.9, 0.8, 0.6]))
+    rail.comp("Animator", **door_animator())
+    rail.comp("OpenCrib", animator=rail.path())
+    cradle.add(usable("Baby", [0, 1.02, 0], [0.3, 0.2, 0.6], [1.0, 0.85, 0.75], mesh="Capsule",
+                      rot=[90, 0, 0]))
+    cradle.add(shape("DiapperCrib", [0, 1.0, -0.15], [0.2, 0.05, 0.2], WHITE, collider=False, active=False))
+    b.add(volume("Cradle_Point", [-8.45, 1.0, -19.2], [1.6, 2.0, 1.0]))
+    furniture(b, "ChangingTable", [-10.8, 0.45, -21.6], [1.2, 0.9, 0.7], WHITE)
+    b.add(usable("Powder", [-11.1, 1.0, -21.6], [0.08, 0.18, 0.08], WHITE, mesh="Cylinder"))
+    b.add(usable("drops", [-10.8, 0.96, -21.6], [0.04, 0.1, 0.04], [0.5, 0.8, 0.95], mesh="Cylinder"))
+    b.add(usable("DiapperWithRb", [-10.5, 0.95, -21.6], [0.25, 0.06, 0.2], WHITE))
+    b.add(usable("MusicPhone", [-10.2, 0.93, -21.7], [0.08, 0.02, 0.15], DARK))
+    b.add(usable("room_napkin", [-10.2, 0.92, -21.4], [0.15, 0.01, 0.15], [0.8, 0.9, 1.0]))
+    # the chest with the drawer of clean diapers
+    chest = b.add(group("Chest", pos=[-11.6, 0, -16.4]))
+    chest.comp("NavMeshStatic", area=1)
+    chest.add(shape("ChestBody", [0, 0.4, 0], [0.6, 0.8, 1.0], WOOD))
+    drawer = chest.add(usable("Drawer", [0.32, 0.6, 0], [0.05, 0.25, 0.9], [0.65, 0.45, 0.28]))
+    drawer.comp("Animator", **door_animator())
+    chest.add(volume("drawer_collider", [0.35, 0.6, 0], [0.1, 0.3, 0.95]))
+    for i, n in enumerate(["Diapper", "Diapper1", "Diapper2"]):
+        chest.add(usable(n, [0.1, 0.66, -0.3 + 0.3 * i], [0.2, 0.06, 0.2], WHITE))
+    drawer.comp("OpenDrawer", animator=drawer.path())
+    wardrobe = b.add(group("BabyWardrobe", pos=[-6.4, 0, -15.0]))
+    wardrobe.comp("NavMeshStatic", area=1)
+    wardrobe.add(shape("BabyWardrobeBody", [0, 1.0, 0], [1.4, 2.0, 0.6], [0.85, 0.75, 0.9]))
+    wl = wardrobe.add(shape("BabyWardrobeDoorL", [-0.35, 1.0, -0.32], [0.68, 1.9, 0.04], [0.8, 0.7, 0.85],
+                            collider=False))
+    wr = wardrobe.add(shape("BabyWardrobeDoorR", [0.35, 1.0, -0.32], [0.68, 1.9, 0.04], [0.8, 0.7, 0.85],
+                            collider=False))
+    wl.comp("Animator", **door_animator())
+    wr.comp("Animator", **door_animator())
+    wd = wardrobe.add(usable("wardrobe_dr", [0, 1.0, -0.36], [1.4, 1.9, 0.04], [0.8, 0.7, 0.85]))
+    wd.components.pop(0)  # the doors draw the front; this is the use target
+    inside = []
+    for i in range(3):
+        inside.append(wardrobe.add(usable(f"Clothes{i + 1}", [-0.4 + 0.4 * i, 1.2, 0], [0.3, 0.4, 0.05],
+                                          [0.9 - 0.3 * i, 0.5, 0.3 + 0.3 * i], active=False)))
+    inside.append(wardrobe.add(usable("Blanket", [0, 0.5, 0], [0.8, 0.2, 0.4], FABRIC, active=False)))
+    wd.comp("OpenWardrobe", _animator1=wl.path(), _animator2=wr.path(), objectToOnOff=[o.path() for o in inside])
+    toys = b.add(group("Toys", pos=[-6.0, 0, -19.5]))
+    for i in range(10):
+        a = i * 2 * math.pi / 10
+        toys.add(shape(f"Toy_{i}", [1.2 * math.cos(a), 0.1, 1.2 * math.sin(a)], [0.16, 0.16, 0.16],
+                       [0.3 + 0.07 * i, 0.9 - 0.06 * i, 0.4 + 0.05 * (i % 3)],
+                       mesh="Sphere" if i % 2 else None, tag="Usable"))
+    poops = b.add(group("BabyPoops"))
+    for i in range(4):
+        poops.add(shape(f"Poop_{i}", [-9.4 + 0.6 * i, 0.04, -18.8], [0.12, 0.06, 0.12], [0.45, 0.3, 0.1],
+                        mesh="Sphere", tag="Usable", active=False))
+    b.add(usable("DustTray", [-4.6, 0.05, -21.9], [0.3, 0.05, 0.3], [0.4, 0.4, 0.45]))
+    tray = b.add(group("DustTrayPoops", pos=[-4.6, 0.08, -21.9]))
+    for i in range(4):
+        tray.add(shape(f"TrayPoop_{i}", [-0.09 + 0.06 * i, 0, 0], [0.05, 0.04, 0.05], [0.45, 0.3, 0.1],
+                       mesh="Sphere", collider=False, active=False))
+    b.add(usable("FloorCleaner", [-4.6, 0.5, -21.2], [0.1, 1.0, 0.1], [0.2, 0.5, 0.8], mesh="Cylinder"))
+    b.add(usable("mop", [-4.6, 0.6, -20.7], [0.06, 1.2, 0.06], [0.7, 0.6, 0.3], mesh="Cylinder"))
+    b.add(usable("TrashBin", [-11.6, 0.3, -22.0], [0.35, 0.6, 0.35], [0.3, 0.55, 0.3], mesh="Cylinder"))
+    b.add(usable("basket", [-11.6, 0.2, -18.6], [0.45, 0.4, 0.45], [0.75, 0.6, 0.4], mesh="Cylinder"))
+    cloths = b.add(group("BabyRoomClothes"))
+    for i in range(5):
+        cloths.add(shape(f"RoomCloth_{i}", [-10.8 + 0.9 * i, 0.03, -17.2 + 0.3 * (i % 2)], [0.3, 0.03, 0.25],
+                         [0.5 + 0.1 * i, 0.6, 0.9 - 0.1 * i], tag="Usable", active=False))
+    old_b = b.add(group("OldBabyRoom"))
+    old_b.add(shape("OldBabyRug", [-8.0, 0.01, -18.0], [3.0, 0.01, 2.0], [0.7, 0.6, 0.7], collider=False))
+    new_b = b.add(group("NewBabyRoomDecor", active=False))
+    new_b.add(shape("NewBabyRug", [-8.0, 0.01, -18.0], [3.0, 0.01, 2.0], [0.95, 0.75, 0.85], collider=False))
+    b.add(volume("BabyRoomDoorVolume", [-4.0, 1.0, -18.5], [0.6, 2.0, 1.6]))
+
+    # --- Bathroom: the basin and the toilet where their poses look, the tub and the shower.
+    w = rooms["Bathroom"]
+    furniture(w, "BasinStand", [-7.87, 0.4, -13.55], [0.8, 0.8, 0.6], CERAMIC)
+    w.add(usable("Washbasin", [-7.87, 0.85, -13.45], [0.6, 0.1, 0.45], CERAMIC))
+    w.add(usable("WashEmptyHand", [-7.87, 0.95, -13.7], [0.08, 0.2, 0.08], STEEL))
+    toilet = w.add(group("ToiletBowl", pos=[-8.95, 0, -6.7]))
+    toilet.comp("NavMeshStatic", area=1)
+    toilet.add(usable("Toilet", [0, 0.22, 0], [0.45, 0.45, 0.6], CERAMIC))
+    toilet.add(usable("toilet2", [0, 0.47, 0], [0.45, 0.04, 0.55], WHITE))
+    toilet.add(shape("Poop_Toilet", [0, 0.4, 0], [0.1, 0.05, 0.1], [0.45, 0.3, 0.1], mesh="Sphere",
+                     collider=False, active=False))
+    furniture(w, "Tub", [-10.8, 0.3, -10.5], [1.8, 0.6, 3.0], CERAMIC)
+    w.add(usable("TubTap", [-11.6, 0.8, -10.5], [0.1, 0.2, 0.1], STEEL))
+    w.add(usable("SwimtubeTub", [-10.8, 0.65, -10.5], [0.7, 0.15, 0.7], [1.0, 0.6, 0.2], mesh="Cylinder",
+                 active=False))
+    w.add(usable("Swim tube", [-9.4, 0.08, -12.5], [0.7, 0.15, 0.7], [1.0, 0.6, 0.2], mesh="Cylinder"))
+    w.add(usable("Shower", [-11.7, 2.0, -8.4], [0.2, 0.1, 0.2], STEEL, mesh="Cylinder"))
+    w.add(usable("shampoo", [-11.7, 0.65, -9.0], [0.06, 0.15, 0.06], [0.3, 0.8, 0.6], mesh="Cylinder"))
+    w.add(usable("Soap", [-11.7, 0.62, -9.3], [0.1, 0.04, 0.06], [0.95, 0.9, 0.6]))
+    w.add(usable("WashEmptyHand2", [-5.0, 0.95, -13.6], [0.08, 0.2, 0.08], STEEL))
+    furniture(w, "Basin2", [-5.0, 0.4, -13.7], [0.7, 0.8, 0.5], CERAMIC)
+    w.add(usable("ToothPaste", [-7.5, 0.93, -13.6], [0.12, 0.03, 0.04], [0.95, 0.3, 0.3]))
+    w.add(usable("ToothBrush", [-7.4, 0.93, -13.5], [0.02, 0.02, 0.16], [0.3, 0.6, 0.95]))
+    machine = w.add(group("WashingMachine", pos=[-4.7, 0, -5.0]))
+    machine.comp("NavMeshStatic", area=1)
+    machine.add(usable("machineOld", [0, 0.45, 0], [0.6, 0.9, 0.6], WHITE))
+    drum = machine.add(shape("WMDrum", [-0.31, 0.45, 0], [0.02, 0.4, 0.4], [0.5, 0.55, 0.6], mesh="Cylinder",
+                             collider=False, rot=[0, 0, 90]))
+    drum.comp("Animator", **door_animator())
+    machine.add(usable("SwitchWM", [-0.31, 0.8, 0.2], [0.02, 0.05, 0.05], GREEN))
+    machine.add(usable("WMDoor", [-0.32, 0.45, 0], [0.02, 0.38, 0.38], [0.6, 0.7, 0.8], mesh="Cylinder",
+                       rot=[0, 0, 90]))
+    w.add(usable("Basket", [-6.0, 0.25, -4.6], [0.5, 0.5, 0.4], [0.75, 0.6, 0.4]))
+    basket_clothes = w.add(group("BasketClothes", pos=[-6.0, 0.5, -4.6]))
+    for i in range(5):
+        basket_clothes.add(shape(f"BasketCloth_{i}", [-0.16 + 0.08 * i, 0, 0], [0.1, 0.05, 0.25],
+                                 [0.5 + 0.1 * i, 0.6, 0.9 - 0.1 * i], collider=False, active=False))
+    w.add(volume("BathroomDoorVolume", [-4.0, 1.0, -9.0], [0.6, 2.0, 1.4]))
+
+    # --- Kid's room
+    kr = rooms["KidsRoom"]
+    furniture(kr, "KidBed", [2.6, 0.3, -30.2], [1.4, 0.6, 2.4], FABRIC)
+    furniture(kr, "StudyTable", [-2.2, 0.4, -30.5], [1.0, 0.8, 1.6], WOOD)
+    kr.add(usable("SmallBag", [-2.2, 0.95, -30.0], [0.35, 0.3, 0.15], [0.2, 0.45, 0.8]))
+    kr.add(usable("NoteBook", [-2.2, 0.82, -30.9], [0.3, 0.02, 0.22], WHITE))
+    kwar = kr.add(group("KidsWardrobe", pos=[3.6, 0, -25.5], rot=[0, -90, 0]))
+    kwar.comp("NavMeshStatic", area=1)
+    kwar.add(shape("KidsWardrobeBody", [0, 1.0, 0], [1.4, 2.0, 0.6], [0.55, 0.7, 0.9]))
+    kl = kwar.add(shape("KidsWardrobeDoorL", [-0.35, 1.0, -0.32], [0.68, 1.9, 0.04], [0.5, 0.62, 0.85],
+                        collider=False))
+    kd = kwar.add(shape("KidsWardrobeDoorR", [0.35, 1.0, -0.32], [0.68, 1.9, 0.04], [0.5, 0.62, 0.85],
+                        collider=False))
+    kl.comp("Animator", **door_animator())
+    kd.comp("Animator", **door_animator())
+    kw = kwar.add(usable("wardrobe_kr", [0, 1.0, -0.36], [1.4, 1.9, 0.04], [0.5, 0.62, 0.85]))
+    kw.components.pop(0)
+    kclothes = kwar.add(usable("KidClothes", [0, 1.2, 0], [0.4, 0.5, 0.05], [0.9, 0.3, 0.3], active=False))
+    kw.comp("OpenWardrobe", _animator1=kl.path(), _animator2=kd.path(), objectToOnOff=[kclothes.path()])
+    kr.add(usable("Kid", [1.0, 0.7, -27.0], [0.45, 0.7, 0.45], [0.3, 0.55, 0.95], mesh="Capsule"))
+    old_kr = kr.add(group("OldKidsRoom"))
+    old_kr.add(shape("OldKidsPoster", [0.5, 1.8, -31.9], [2.0, 1.0, 0.02], [0.6, 0.6, 0.5], collider=False))
+    new_kr = kr.add(group("NewKidsRoomDecor", active=False))
+    new_kr.add(shape("NewKidsPoster", [0.5, 1.8, -31.9], [2.0, 1.0, 0.02], [0.3, 0.8, 0.95], collider=False))
+
+    # --- The mother's room and its door
+    m = rooms["MotherRoom"]
+    furniture(m, "MotherBed", [8.0, 0.3, -30.0], [2.0, 0.6, 2.6], [0.75, 0.45, 0.5])
+    furniture(m, "TV_BedroomStand", [11.6, 0.4, -26.0], [0.5, 0.8, 1.4], WOOD)
+    m.add(usable("TV_Bedroom", [11.6, 1.2, -26.0], [0.06, 0.6, 1.1], DARK))
+    mdoor = m.add(shape("MotherDoor", [8.0, 1.0, -22.5], [1.6, 2.0, 0.06], WOOD, collider=False))
+    mdoor.layer = IGNORE_RAYCAST
+    mdoor.comp("Animator", **door_animator())
+    mdoor.comp("BoxCollider", isTrigger=True, size=[1.0, 1.0, 30.0])  # 0.9 m either side of the door
+    mdoor.comp("OpenDoor")
+
+    # --- Living room: the TV, the sofa, the pram, the front door
+    lr = rooms["LivingRoom"]
+    furniture(lr, "Sofa", [4.0, 0.4, -12.0], [3.0, 0.8, 1.0], [0.5, 0.3, 0.3])
+    furniture(lr, "TVStand", [4.0, 0.3, -17.5], [2.0, 0.6, 0.5], WOOD)
+    lr.add(usable("TV", [4.0, 1.2, -17.6], [1.6, 0.9, 0.06], DARK))
+    lr.add(usable("TVRemote", [4.0, 0.83, -12.0], [0.05, 0.02, 0.16], DARK))
+    lr.add(usable("MusicPlayer", [5.4, 0.65, -17.5], [0.3, 0.1, 0.2], [0.3, 0.3, 0.35]))
+    lr.add(usable("Pram", [10.0, 0.5, -2.0], [0.6, 1.0, 1.0], [0.4, 0.6, 0.85]))
+    lr.add(usable("Granny", [0.0, 0.8, -12.0], [0.45, 0.8, 0.45], [0.75, 0.65, 0.75], mesh="Capsule"))
+    fdoor = lr.add(shape("FrontDoor", [8.0, 1.0, 4.0], [1.5, 2.0, 0.08], [0.45, 0.28, 0.15], collider=False))
+    fdoor.layer = IGNORE_RAYCAST
+    fdoor.comp("Animator", **door_animator())
+    fdoor.comp("BoxCollider", isTrigger=True, size=[1.4, 1.0, 30.0])  # 1.2 m either side of the door
+    fdoor.comp("OpenDoor")
+    lr.add(volume("MomyEnterByePosition", [10.1, 1.0, 1.1], [1.0, 2.0, 1.0], active=False))
+    lr.add(volume("MomEnterBabyRoom", [-3.0, 1.0, -18.5], [1.0, 2.0, 1.6]))
+
+    # --- The street north of the house: the road, the bus stop and the school bus
+    st = env.add(group("Street"))
+    st.add(shape("StreetGround", [15.0, -0.06, 14.0], [62.0, 0.1, 20.0], [0.45, 0.62, 0.38]))
+    st.add(shape("Road", [15.0, 0.0, 14.0], [62.0, 0.02, 6.0], [0.3, 0.3, 0.32], collider=False))
+    st.add(shape("Sidewalk", [8.0, 0.01, 6.0], [3.0, 0.02, 4.0], [0.7, 0.7, 0.7], collider=False))
+    st.add(volume("Cube_bus_1", [4.0, 1.0, 8.0], [2.0, 2.0, 2.0]))
+    st.add(volume("Cube_bus_2", [-2.0, 1.0, 10.0], [2.0, 2.0, 2.0]))
+    bus_route = st.add(group("BusRoute", pos=[-41.63, 1.749737, -12.67]))
+    bus = bus_route.add(group("SchoolBus", pos=[36.62895, -1.749737, 23.57008], active=False))
+    bus.add(shape("SchoolBusBody", [0, 1.4, 0], [8.0, 2.6, 2.4], YELLOW))
+    bus.comp("Animator", **door_animator())
+    garage = st.add(group("Garage", pos=[20.0, 0, 6.0]))
+    garage.add(shape("GarageWalls", [0, 1.5, 3.0], [5.0, 3.0, 6.0], [0.8, 0.78, 0.7]))
+    gate = garage.add(shape("GarageGate", [0, 1.2, -0.05], [4.4, 2.4, 0.1], [0.6, 0.6, 0.62], collider=False))
+    gate.comp("Animator", **door_animator())
+
+    # the navigation mesh takes the walkable floors
+    for r in rooms.values():
+        next(c for c in r.children if c.name.endswith("Floor")).comp("NavMeshStatic", area=0)
+    NAMED["StreetGround"].comp("NavMeshStatic", area=0)
+    return env
+
+
+# ---------------------------------------------------------------------------------------
+# Slots the house controller indexes: glow targets, start points, footstep paths, map points.
+
+GLOW_SLOTS = {
+    0: "Choosni", 1: "WashEmpty", 2: "Baby", 3: "Drawer", 4: "Diapper", 5: "Feeder", 6: "Washbasin",
+    7: "milk_pickup", 8: "CoffeePack", 9: "FeederCap", 10: "TVRemote", 11: "TV", 12: "CoffeeMachineCup",
+    13: "DiapperWithRb", 24: "TubTap", 25: "ToothPaste", 26: "sponge", 27: "FridgeDoorLower", 28: "Cup1",
+    29: "BabyChairPlate", 30: "wardrobe_dr", 31: "BreadPlate", 32: "Soother_Point", 33: "Jam",
+    34: "PlateSoapStand", 35: "PlateStand", 36: "plate_wash", 37: "MusicPhone", 38: "FridgeDoorUpper",
+    39: "ChickenTable", 40: "CoffeeMug", 41: "Cup2", 42: "Cradle", 43: "BabyChair", 44: "CribDoor",
+    45: "DustTray", 46: "FloorCleaner", 47: "TrashBin", 48: "CoffeeMachine", 49: "machineOld", 50: "SwitchWM",
+    51: "Basket", 52: "SwimtubeTub", 53: "shampoo", 54: "Soap", 55: "Shower", 56: "kitchen_Cerelac",
+    57: "room_napkin", 58: "fridge_Bowl", 59: "Powder", 60: "kitchen_Spatula", 61: "Kid", 62: "OvenInside",
+    63: "Toilet", 64: "toast1", 65: "toast2", 66: "Chicken", 67: "OvenDoor", 68: "FireExtinguisher",
+    69: "SmallBag", 70: "ButterJar", 71: "ButterToast", 72: "JellyJar",
+}
+for toy in range(9):  # toy glows are the toy id + 14
+    GLOW_SLOTS[14 + toy] = f"Toy_{toy}"
+GLOW_SLOTS[23] = "Toy_9"
+GLOW_COUNT = 73
+
+# Player start points: (position of the root, look yaw). Start 0 is level 1's, in the
+# living room at the baby room's door.
+START_POINTS = [
+    ((-2.0, 1.3, -18.5), -90.0), ((-1.0, 1.3, -20.0), -120.0), ((-6.0, 1.3, -24.0), -90.0),
+    ((-2.0, 1.3, -10.0), -90.0), ((0.5, 1.3, -21.0), 180.0), ((8.0, 1.3, 0.0), 0.0),
+    ((2.0, 1.3, -14.0), 180.0), ((-6.0, 1.3, -17.5), -150.0), ((-2.0, 1.3, -16.0), -90.0),
+    ((-6.0, 1.3, -9.0), -90.0), ((3.0, 1.3, -14.0), 180.0), ((0.5, 1.3, -24.0), 180.0),
+    ((-7.0, 1.3, -25.5), -90.0), ((-6.0, 1.3, -11.0), -120.0), ((-6.5, 1.3, -17.0), -150.0),
+    ((8.0, 1.3, -5.0), 0.0), ((-8.0, 1.3, -25.0), -120.0), ((-5.0, 1.3, -25.0), -90.0),
+    ((-7.0, 1.3, -24.5), -90.0), ((-6.5, 1.3, -26.0), -90.0), ((-6.0, 1.3, -8.0), -45.0),
+    ((-6.5, 1.3, -16.5), -150.0), ((-6.0, 1.3, -7.0), 45.0), ((-8.0, 1.3, -29.0), -90.0),
+    ((-6.5, 1.3, -18.0), -150.0), ((2.0, 1.3, -15.0), 180.0), ((-5.5, 1.3, -19.0), -90.0),
+    ((2.0, 1.3, -8.0), -90.0), ((0.0, 1.3, -26.0), 180.0), ((-6.0, 1.3, -16.0), -120.0),
+]
+
+# Level types, in the order of their constants: (name, start point, seconds).
+LEVEL_TYPES = [
+    ("LEVEL_CHOOSNI_SIMPLE", 0, 120), ("LEVEL_DIAPER_CHANGE_SIMPLE", 1, 150), ("LEVEL_FIND_TOY_SIMPLE", 8, 120),
+    ("LEVEL_FEEDER_SIMPLE", 2, 150), ("LEVEL_MAKE_BREAKFAST_FOR_KID", 12, 240),
+    ("LEVEL_GIVE_SCHOOL_BAG_TO_KID", 4, 180), ("LEVEL_FOOD_SIMPLE", 17, 150),
+    ("LEVEL_DIAPER_AND_POWDER", 7, 180), ("LEVEL_PLAY_MUSIC_DEVICE", 14, 120),
+    ("LEVEL_MOTHER_POOP_SIMPLE", 9, 150), ("LEVEL_Watch_TV", 10, 150),
+    ("LEVEL_GET_SCHOOL_BAG_AND_CLOTHES", 11, 180), ("LEVEL_CHICKEN_OVEN", 16, 240),
+    ("LEVEL_DIAPER_AND_WASH_BABY", 13, 240), ("LEVEL_POWDER_AND_DIAPER_AND_CLOTHES", 21, 240),
+    ("LEVEL_PRAM_BABY", 15, 180), ("LEVEL_MAKE_COFEE_SIMPLE", 18, 210), ("LEVEL_EXTINGUISH_FIRE", 19, 150),
+    ("LEVEL_MAKE_CERILAC_SIMPLE", 18, 240), ("LEVEL_FEED_CERILAC", 19, 240),
+    ("LEVEL_WASH_CLOTHES_SIMPLE", 20, 240), ("LEVEL_WASH_BABY_AND_CLEAN_POOP", 24, 300),
+    ("LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE", 22, 180), ("LEVEL_WASH_PLATES", 23, 240),
+    ("LEVEL_WASH_BABY_AND_CLEAN_PEE", 24, 300), ("LEVEL_FEEDER_AND_BLANKET_TV", 25, 240),
+    ("LEVEL_GIVE_TOYS_TO_BABY_CRAWLING", 26, 180), ("LEVEL_CLEAN_HOME", 27, 240),
+    ("LEVEL_KID_HOME_WORK", 28, 180), ("LEVEL_BABY_VITAMIN_DROPS", 29, 150), ("LEVEL_KID_TOOTH_BRUSH", 3, 180),
+    ("LEVEL_BABY_UNDER_TABLE", 5, 180), ("LEVEL_KID_GIVE_TOYS_TO_BABY", 6, 180),
+]
+
+# Instruction lists of the list-driven types: (object, map point, footstep path).
+INSTRUCTIONS = {
+    27: [("Poop_0", 3, 4), ("Poop_1", 3, 4), ("mop", 3, 56)],
+    28: [("NoteBook", 20, 57), ("Kid", 20, 58)],
+    29: [("drops", 4, 59), ("Baby", 4, 60)],
+    30: [("ToothPaste", 21, 61), ("ToothBrush", 21, 62), ("Kid", 22, 63)],
+    31: [("Baby", 23, 64), ("Cradle", 4, 65), ("CribDoor", 4, 66)],
+    32: [("Toy_0", 24, 33), ("Baby", 4, 34)],
+}
+
+# Mini-map points: (name, the object or place it marks).
+MAP_POINTS = [
+    ("Kitchen Counter", "KitchenCounter"), ("Sink", "Sink"), ("Fridge", "Fridge"), ("Baby Room", "Cradle"),
+    ("Cradle", "Cradle"), ("Tub", "Tub"), ("Changing Table", "ChangingTable"), ("Drawer", "Chest"),
+    ("Wardrobe", "BabyWardrobe"), ("Baby Chair", "BabyChair"), ("Dining Table", "DiningTable"),
+    ("Toilet", "ToiletBowl"), ("Washbasin", "Washbasin"), ("Kid's Room", "StudyTable"),
+    ("Sofa", "Sofa"), ("TV", "TV"), ("Front Door", "FrontDoor"), ("Bus Stop", "Cube_bus_2"),
+    ("Washing Machine", "WashingMachine"), ("Oven", "Microwave"), ("Study Table", "StudyTable"),
+    ("Second Basin", "Basin2"), ("Kid", "Kid"), ("Under The Table", "DiningTable"), ("Toys", "Toys"),
+    ("Mother's Room", "MotherBed"), ("Pram", "Pram"), ("Shower", "Shower"), ("Coffee Machine", "CoffeeMachine"),
+    ("Toaster", "Toaster"), ("Laundry Basket", "Basket"), ("Trash Bin", "TrashBin"), ("Kitchen", "Choosni"),
+]
+
+PATH_COUNT = 67
+
+# Chore poses set in the scene: player position, camera rotation, hand-camera rotation.
+FPS_ANIM_TRANSFORMS = [
+    ((-10.0, 1.3, -8.6), (35.0, -90.0, 0.0), (0.0, 0.0, 0.0)),     # 0 shower
+    ((-10.0, 1.3, -9.3), (40.0, -90.0, 0.0), (10.0, 0.0, 0.0)),    # 1 soap
+    ((-10.0, 1.3, -10.5), (0.0, 0.0, 0.0), (0.0, 0.0, 0.0)),       # 2 shampoo (the look stays on)
+    ((-5.0, 1.3, -12.9), (42.0, 180.0, 0.0), (0.0, 0.0, 0.0)),     # 3 third basin
+    ((-8.4, 1.3, -18.2), (55.0, 180.0, 0.0), (15.0, 0.0, 0.0)),    # 4 pee cleaning by the cradle
+    ((-6.0, 1.3, -18.8), (55.0, 180.0, 0.0), (15.0, 0.0, 0.0)),    # 5 clean spot 1
+    ((-10.0, 1.3, -17.6), (55.0, -90.0, 0.0), (15.0, 0.0, 0.0)),   # 6 clean spot 3
+]
+
+
+def world_pos(name):
+    """An object's world position through its parents (scene parents turn about y only)."""
+    o, p = NAMED[name], [0.0, 0.0, 0.0]
+    while o is not None:
+        if o.rot:
+            a = math.radians(o.rot[1])
+            p = [p[0] * math.cos(a) + p[2] * math.sin(a), p[1], -p[0] * math.sin(a) + p[2] * math.cos(a)]
+        if o.pos:
+            p = [a + b for a, b in zip(p, o.pos)]
+        o = o.parent
+    return p
+
+
+def footstep_paths(root, start):
+    """Prebuilt trails, hidden until a level shows one: each runs on the floor from a start
+    point to its target room."""
+    fs = root.add(group("FootSteps"))
+    holder = fs.add(group("Paths"))
+    targets = [GLOW_SLOTS.get(i % GLOW_COUNT) for i in range(PATH_COUNT)]
+    paths = []
+    for i in range(PATH_COUNT):
+        sx, _, sz = START_POINTS[i % len(START_POINTS)][0]
+        tx, _, tz = world_pos(targets[i] or "Cradle")
+        line = holder.add(group(f"Path_{i}", active=False))
+        line.comp("LineRenderer", positions=[[sx, 0.02, sz], [(sx + tx) / 2, 0.02, (sz + tz) / 2], [tx, 0.02, tz]],
+                  startWidth=0.25, endWidth=0.25, startColor=[1, 1, 1, 0.9], endColor=[0.3, 1, 0.4, 0.9],
+                  useWorldSpace=True)
+        paths.append(line.path())
+    fs.comp("FootSteps", levelPaths=paths)
+    return paths
+
+
+def level_manager(root):
+    holder = root.add(group("Levels"))
+    roots = [holder.add(group(f"Level_{i}_Objects")).path() for i in range(len(LEVEL_TYPES))]
+    levels = []
+    for t, (name, start, seconds) in enumerate(LEVEL_TYPES):
+        level = {"_id": t, "_name": name, "_level_time": seconds, "_player_transform_id": start}
+        if t in INSTRUCTIONS:
+            level["_instructions"] = [
+                {"instruction_id": n + 1, "map_point_id": mp, "foot_step_id": path, "instruction_object": P(obj),
+                 "instruction_type": 1}
+                for n, (obj, mp, path) in enumerate(INSTRUCTIONS[t])]
+        levels.append(level)
+    story = [{"id": t, "name": LEVEL_TYPES[t][0]} for t in range(31)]
+    points = [{"name": n, "position": [round(x, 3) for x in world_pos(o)]} for n, o in MAP_POINTS]
+    lm = root.add(group("LevelManager"))
+    lm.comp("LevelsData")
+    lm.comp("LevelManager", levels_data=levels, mapPositions=points, LevelMainObjectList=roots,
+            levelSelectiveIds=story)
+    return lm
+
+
+def player(start):
+    (x, y, z), yaw = start
+    root = named(Obj("FPS Player", pos=[x, y, z], tag="Player", layer=IGNORE_RAYCAST))
+    # a kinematic body, so that the room volumes and doors feel the player walk in
+    root.comp("Rigidbody", isKinematic=True, useGravity=False)
+    root.comp("CapsuleCollider", isTrigger=True, radius=0.3, height=1.7, center=[0, -0.45, 0])
+    root.comp("InputControl").comp("FPSRigidBodyWalker").comp("LevelLoadFade").comp("AudioSource").comp("AudioSource")
+    root.comp("FPSPlayer", usableBtn="Canvas/UseButton", usableBtnCenter="Canvas/UseCenter",
+              weaponCameraObj="FPS Player/Pivot/Main Camera/HandsCamera", canvasObj="Canvas",
+              levelLoadFadeObj="Canvas/Fade", crosshairUiObj="Canvas/Crosshair", hitmarkerUiObj="Canvas/Hitmarker",
+              aimingReticle="aim", pickupReticle="hand")
+    pivot = root.add(group("Pivot", pos=[0, 0.35, 0]))
+    pivot.comp("SmoothMouseLook", rotationX=yaw)
+    cam = pivot.add(group("Main Camera"))
+    cam.tag = "MainCamera"
+    cam.comp("Camera", backgroundColor=[0.62, 0.78, 0.95, 1], nearClipPlane=0.05)
+    cam.comp("CameraControl", weaponObj="FPS Player/Pivot/Main Camera/Hands")
+    cam.add(group("Glow")).comp("OutlineAnimation2",
+                                GlowMaterial={"name": "DecayMaterial", "color": [1, 0.8, 0, 0]})
+    hands = cam.add(group("Hands"))
+    hands.comp("HandsObject")
+    for n in ["ChoosniHand", "FeederHand", "plate_hand_right", "handSpoon", "coffeeMug", "DiapperHand",
+              "BasketHand", "BabyHand"]:
+        hands.add(shape(n, [0.25, -0.3, 0.5], [0.1, 0.1, 0.1], PINK, collider=False, active=False))
+    cam.add(group("HandsCamera")).comp("Camera", depth=1, clearFlags=2, cullingMask=256)
+    return root
+
+
+def canvas():
+    c = named(Obj("Canvas"))
+    c.comp("Canvas")
+    c.comp("CanvasScaler", uiScaleMode=1, referenceResolution=[1080, 2340], screenMatchMode=0,
+           matchWidthOrHeight=0.5)
+    c.add(group("Crosshair")).comp("RectTransform", sizeDelta=[36, 36]).comp("Image", color=[1, 1, 1, 0.9])
+    use = c.add(group("UseButton", active=False))
+    use.comp("RectTransform", anchorMin=[1, 0], anchorMax=[1, 0], pivot=[1, 0], anchoredPosition=[-60, 260],
+             sizeDelta=[220, 220])
+    use.comp("Image", color=[0.95, 0.55, 0.2, 1])
+    c.add(group("UseCenter", active=False)).comp("RectTransform", sizeDelta=[10, 10]).comp("Image")
+    c.add(group("Hitmarker", active=False)).comp("Image")
+    c.add(group("Fade", active=False)).comp("Image", color=[0, 0, 0, 0])
+    return c
+
+
+def managers(env):
+    """The house's scene singletons: the controller, the environment and the rooms."""
+    out = []
+    rm = named(Obj("ReferenceManager"))
+    rm.comp("ReferenceManager", fpsCamera="FPS Player/Pivot/Main Camera", fpsPlayer="FPS Player")
+    out.append(rm)
+    em = named(Obj("EnvironmentManager"))
+    em.comp("EnvironmentManager",
+            wardrobe_dr=P("wardrobe_dr"), wardrobe_kr=P("wardrobe_kr"), drawer_collider=P("drawer_collider"),
+            cribDoor=P("CribDoor"), microwaveoven_dummy=P("microwaveoven_dummy"), tub=P("Tub"), tubtap=P("TubTap"),
+            tv_dr=P("TV"), washbasin=P("Washbasin"), garage_gate=P("GarageGate"), machineOld=P("machineOld"),
+            toilet=P("Toilet"), fridgePutUpCollidera=P("fridgePutUpCollidera"),
+            highlightedObjects=[P(GLOW_SLOTS[i]) for i in (3, 6, 11, 24, 27, 30, 38)],
+            drawer=P("Drawer"), fridgeDoorUpper=P("FridgeDoorUpper"), fridgeDoorLower=P("FridgeDoorLower"),
+            mother_door=P("MotherDoor"),
+            oldRooms=[P("OldKidsRoom"), P("OldBabyRoom"), P("OldKitchen")],
+            newRooms=[P("NewKidsRoomDecor"), P("NewBabyRoomDecor"), P("NewKitchenDecor")],
+            isDestroyRoomAfterDisable=False)
+    out.append(em)
+    rooms = named(Obj("RoomsManager"))
+    rooms.comp("RoomsManager",
+               roomsData=[{"id": i, "name": n, "isUnlocked": True}
+                          for i, n in enumerate(["Kids Room", "Baby Room", "Kitchen", "All Rooms"])],
+               sceneNames=[scene for _, _, scene in RENOVATED])
+    out.append(rooms)
+    out.append(named(Obj("LightObjReference")).comp("LightObjReference"))
+    out.append(named(Obj("Lightmaps")).comp("LightmapSettings", lightmaps=[
+        {"color": f"house_{name}_day", "dir": f"house_{name}_dir"}
+        for name in ("hall", "kidsroom", "babyroom", "kitchen")]))
+    house_lights = named(Obj("HouseLights"))
+    house_lights.comp("LoadingLights",
+                      lightMapDay=[{"_light": "house_hall_day", "_dir": "house_hall_dir"}],
+                      lightMapNight=[{"_light": "house_hall_night", "_dir": "house_hall_dir"}])
+    out.append(house_lights)
+    switch = named(Obj("NightLamps"))
+    day = switch.add(group("DayLamps"))
+    night = switch.add(group("NightLampsOn", active=False))
+    day.add(shape("DayLampShade", [4.0, 2.7, -8.0], [0.4, 0.15, 0.4], [0.9, 0.9, 0.8], mesh="Cylinder",
+                  collider=False))
+    night.add(shape("NightLampGlow", [4.0, 2.7, -8.0], [0.4, 0.15, 0.4], [1.0, 0.9, 0.5], mesh="Cylinder",
+                    collider=False))
+    switch.comp("LightSwitcher", oldPart=day.path(), newPart=night.path())
+    out.append(switch)
+    fan = named(Obj("CeilingFan", pos=[4.0, 2.85, -12.0]))
+    fan.add(shape("FanBlades", [0, 0, 0], [1.2, 0.02, 0.15], WHITE, collider=False))
+    fan.comp("Rotator2")
+    out.append(fan)
+    updater = named(Obj("LevelPositionUpdater"))
+    poses = updater.add(group("Poses"))
+    old_pose = poses.add(group("PramOld", pos=[10.0, 0.5, -2.0]))
+    new_pose = poses.add(group("PramNew", pos=[10.5, 0.5, -3.5], rot=[0, 30, 0]))
+    updater.comp("LevelPositionUpdater", targets=[P("Pram")], oldValues=[old_pose.path()],
+                 newValues=[new_pose.path()])
+    out.append(updater)
+    return out
+
+
+def slots(paths):
+    """What the house controller's arrays hold, by field name; written to house_slots.json for
+    the scene check and emitted into the controller's component once its fields exist."""
+    def obj_list(names):
+        return [P(n) for n in names]
+    return {
+        "highlightedObjects": [P(GLOW_SLOTS[i]) if i in GLOW_SLOTS else None for i in range(GLOW_COUNT)],
+        "levelPaths": paths,
+        "fps_start_positions": [list(p) for p, _ in START_POINTS],
+        "fps_start_rotations": [yaw for _, yaw in START_POINTS],
+        "fpsAnimTransforms": [{"localPosition": list(p), "localRotaion": list(r), "localScale": list(s)}
+                              for p, r, s in FPS_ANIM_TRANSFORMS],
+        "images": [f"use_icon_{i}" for i in range(14)],
+        "babyPoops": obj_list([f"Poop_{i}" for i in range(4)]),
+        "dustTrayPoops": obj_list([f"TrayPoop_{i}" for i in range(4)]),
+        "babyRoomClothes": obj_list([f"RoomCloth_{i}" for i in range(5)]),
+        "basketClothes": obj_list([f"BasketCloth_{i}" for i in range(5)]),
+        "handWashClothes": obj_list([f"BasketCloth_{i}" for i in range(5)]),
+        "plates_for_soap": obj_list([f"plate_soap_{i}" for i in range(2)]),
+        "plates_for_wash": obj_list([f"plate_wash_{i}" for i in range(2)]),
+        "plates_on_stand": obj_list([f"plate_stand_{i}" for i in range(2)]),
+        "roomToys": obj_list([f"Toy_{i}" for i in range(10)]),
+        "babyToys": obj_list([f"Toy_{i}" for i in range(10)]),
+        "clothesWardrobe": obj_list(["Clothes1", "Clothes2", "Clothes3"]),
+        "fireObjects": obj_list([f"Fire_{i}" for i in range(3)]),
+        "foods": obj_list([f"Food_{i}" for i in range(4)]),
+        "level_1_colliders": obj_list(["Soother_Point", "Cradle_Point"]),
+        "school_bus": P("SchoolBus"),
+        "diapper1": P("Diapper"), "diapper2": P("Diapper1"), "diapper3": P("Diapper2"),
+        "ovenStart": P("OvenStart"), "objectOven": P("OvenInside"), "fridgeObject": P("FridgeShelf"),
+        "VMRotatorAnim": P("WMDrum"), "WMPickup_": P("WMDoor"),
+        "levelManager": P("LevelManager"),
+        "fpsPlayer": P("FPS Player"),
+    }
+
+
+# The house controller's fields that exist today; the others wait in house_slots.json.
+CONTROLLER_FIELDS = {"fpsCamera", "fpsPlayer"}
+
+
+# Glow targets drawn by other objects than themselves.
+GLOW_RENDERERS = {"wardrobe_dr": ["BabyWardrobeDoorL", "BabyWardrobeDoorR"], "Cradle": ["CradleBase"],
+                  "Soother_Point": ["Soother_Point_Mark"]}
+
+
+def glow_components():
+    for name in sorted(set(GLOW_SLOTS.values())):
+        o = NAMED[name]
+        renderers = [P(n) for n in GLOW_RENDERERS[name]] if name in GLOW_RENDERERS else [o.path()]
+        o.comp("GlowingMaterial_Setting", all_Renders=renderers)
+
+
+def write(path, header, objects):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        f.write("// " + "\n// ".join(header) + "\n")
+        f.write("// Written by scenes/gen/house.py; edit the generator, not this file.\n")
+        json.dump({"objects": objects} if isinstance(objects, list) else objects, f, indent=1)
+        f.write("\n")
+
+
+def renovated_room(room, prefab_name):
+    """A renovated room's decor as a prefab: its furniture in new colours, with its own baked
+    lighting."""
+    x, z = centre(room)
+    r = Obj(prefab_name)
+    r.comp("LoadingLights", lightMapDay=[{"_light": f"{prefab_name}_day"}],
+           lightMapNight=[{"_light": f"{prefab_name}_night"}])
+    r.add(shape("Rug", [0, 0.015, 0], [2.4, 0.01, 1.8], [0.3, 0.75, 0.7], collider=False, register=False))
+    r.add(shape("Shelf", [0, 1.6, 3.8], [1.6, 0.05, 0.3], [0.95, 0.95, 0.98], register=False))
+    r.add(shape("LightPlane", [0, 2.95, 0], [1.2, 0.02, 1.2], [1.0, 1.0, 0.9], collider=False, register=False))
+    return r, (x, 0, z)
+
+
+def main():
+    env = build_house()
+    start = START_POINTS[LEVEL_TYPES[0][1]]
+    fps = player(start)
+    ui = canvas()
+    mgrs = managers(env)
+    paths = footstep_paths(mgrs[0], start)
+    level_manager(mgrs[0])
+    glow_components()
+    data = slots(paths)
+    rm_fields = mgrs[0].components[0]["fields"]
+    for key in CONTROLLER_FIELDS:
+        if key in data:
+            rm_fields[key] = data[key]
+    sun = Obj("Sun", rot=[50, -30, 0]).comp("Light", type=1, color=[1, 0.96, 0.88, 1], intensity=0.9)
+    fill = Obj("Fill Light", rot=[35, 150, 0]).comp("Light", type=1, color=[0.85, 0.9, 1, 1], intensity=0.5)
+    handler = named(Obj("RoomsLoader", pos=[0, 0, 0]))
+    kx, kz = centre("KidsRoom")
+    handler.add(group("RoomAnchor", pos=[kx, 0, kz]))
+    lights = handler.add(group("RoomLightPlanes"))
+    planes = [lights.add(group(f"LightPlane_{i}", active=False)).path() for i in range(3)]
+    handler.comp("RoomsLoadUnloadHandler", roomsLightPlanes=planes, worldTransform=P("RoomAnchor"))
+    write("scenes/house.json",
+          ["Build scene 1, the house: kitchen, baby room, kid's room, bathroom, living room, the mother's",
+           "room, the front door and the street, with the player at level 1's start point."],
+          [sun.json(), fill.json(), fps.json(), ui.json(), env.json()] + [m.json() for m in mgrs] + [handler.json()])
+    with open(os.path.join(ROOT, "scenes/gen/house_slots.json"), "w") as f:
+        json.dump({"glowCount": GLOW_COUNT, "slots": data}, f, indent=1)
+        f.write("\n")
+    for room_name, prefab_name, scene_name in RENOVATED:
+        prefab, pos = renovated_room(room_name, prefab_name)
+        write(f"assets/resources/{prefab_name}.prefab",
+              [f"The renovated {room_name} as a room object the game loads by its resource path."], prefab.json())
+        write(f"scenes/rooms/{scene_name}.json",
+              [f"The renovated {room_name}, loaded additively into the house."],
+              [{"prefab": prefab_name, "position": list(pos)}])
+
+
+if __name__ == "__main__":
+    main()
