@@ -7,6 +7,10 @@
 
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
+#include "engine/core/Application.h"
+#include "engine/platform/AdMediationSdk.h"
+#include "frontend/TraitsQuizManager.h"
+#include "services/AdManager_Intersititial.h"
 #include "engine/prefs/SavePackage.h"
 #include "support/PrefsFixture.h"
 
@@ -110,6 +114,31 @@ TEST_F(Traits, ADamagedSaveIsMendedToTenScoresInRange) {
         EXPECT_EQ(again->traitsPoints, c.loaded);
         again->SaveTraitsData(static_cast<int>(TraitType::Patience), 1);  // indexes every trait safely
         EXPECT_EQ(Saved().size(), 10u);
+    }
+}
+
+// The quiz button: a rewarded ad first; only a rewarded close starts the quiz and closes the
+// traits panel.
+TEST_F(Traits, TheQuizStartsOnlyAfterARewardedAd) {
+    for (bool displayFails : {false, true}) {
+        SCOPED_TRACE(displayFails ? "the ad fails to show" : "the ad is watched");
+        wm::Runtime::ResetAll();
+        Reopen();
+        wm::Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
+        wm::AdMediationSdk::settings().displayFailureRate = displayFails ? 1 : 0;
+        wm::GameObject::Create("Ads")->AddComponent<AdManager_Intersititial>();
+        StoreManager* manager = StartGameManager(kStarting);
+        manager->traitsPanel = wm::GameObject::Create("TraitsPanel");
+        manager->quizPanel = wm::GameObject::Create("QuizPanel");
+        auto* quiz = manager->quizPanel->AddComponent<TraitsQuizManager>();
+        manager->quizPanel->SetActive(false);
+        Frames(12 * 60);  // the SDK started and the rewarded ad loaded
+
+        manager->OnPlayQuiz(1);
+        Frames(8 * 60);
+        EXPECT_EQ(quiz->startedType, displayFails ? -1 : 1);
+        EXPECT_EQ(manager->quizPanel->activeSelf(), !displayFails);
+        EXPECT_EQ(manager->traitsPanel->activeSelf(), displayFails);
     }
 }
 
