@@ -77,6 +77,7 @@ void GrannyAI::PlaceAt(int target) {
 }
 
 void GrannyAI::Start() {
+    Singleton::Start();
     agent = GetComponent<wm::NavMeshAgent>();
     is_auto_loop = true;
     if (Places() == 0) return;  // a granny with no places stays where the scene put her
