@@ -15,6 +15,7 @@
 #include "chapters/house/ReferenceManager.h"
 #include "chapters/house/TutorialManager.h"
 #include "core/CountDownTimer.h"
+#include "player/ChatingDialog3D.h"
 #include "core/LevelManager.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
@@ -57,10 +58,22 @@ protected:
         PlayerPrefs::SetInt(VC::current_plan_key, plan);
         PlayerPrefs::SetInt(VC::current_plan_level_key, position);
         Load();
-        Seconds(3);
+        PassOpening();
         if (manager()->badgeDetailsPanel->activeSelf()) {
             CloseRankPanel();
             Seconds(1.5f);
+        }
+    }
+
+    // The opening as a new player meets it: the fixture's cut-scene has no video, so it gives
+    // up after its 10 s; the chat is skipped as soon as it shows.
+    static void PassOpening() {
+        Seconds(0.5f);
+        if (manager()->mCutScene && manager()->mCutScene->activeInHierarchy()) Seconds(10.5f);
+        for (int second = 0; second < 10; ++second) {
+            auto* chat = manager()->chat_dialog ? manager()->chat_dialog->GetComponent<ChatingDialog3D>() : nullptr;
+            if (chat && !chat->completed()) chat->OnChatingSkiped();
+            Seconds(1);
         }
     }
 
