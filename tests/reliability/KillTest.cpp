@@ -62,10 +62,11 @@ TEST(Kill, AtRandomMomentsOfPlayProgressNeverGoesBackwardsAndNoKeyIsDamaged) {
         EXPECT_GE(StoryPosition(prefs), StoryPosition(seen)) << "round " << round;
         ExpectNothingDamaged(data, game.stderrText());
 
-        // Past the gate the first time; every other start goes on to the house; then restless
+        // Past the gate while it shows: a kill may land before the gate's answer is kept, and
+        // then the next start asks again. Every other start goes on to the house; then restless
         // play, all sent at once. No line after the first monkey needs a particular scene.
         std::string script = "frames 1\n";
-        if (round == 0)
+        if (prefs.value("show_age_once1", 0) == 0)
             script += "select \"Canvas/AgeCheckPanel/Day\" \"1\"\nselect \"Canvas/AgeCheckPanel/Month\" \"1\"\n"
                       "select \"Canvas/AgeCheckPanel/Year\" \"1996\"\ntap \"OK\"\n";
         script += "wait-scene Home 5\n";
