@@ -120,6 +120,7 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("footSteps", footSteps);
     v.field("hintButton", hintButton);
     v.field("btnUse", btnUse);
+    v.field("touchButtonSpriteAnimator", touchButtonSpriteAnimator);
     v.field("images", images);
     v.field("storeBtn", storeBtn);
     v.field("challangesbtn", challangesbtn);

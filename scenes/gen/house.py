@@ -1123,18 +1123,23 @@ def renovated_room(room, prefab_name):
 
 def main():
     env = build_house()
+    controller_props()
     start = START_POINTS[LEVEL_TYPES[0][1]]
     fps = player(start)
     ui = canvas()
+    screens = controller_screens()
     mgrs = managers(env)
     paths = footstep_paths(mgrs[0])
     level_manager(mgrs[0])
+    mgrs[0].add(group("MapTarget", active=False))
+    mgrs[0].add(group("PrevFpsPosition"))
+    mgrs.append(named(Obj("MsgArray")).comp("MsgArray"))
     glow_components()
     data = slots(paths)
     rm_fields = mgrs[0].components[0]["fields"]
+    rm_fields.update(controller_fields())
     for key in CONTROLLER_FIELDS:
-        if key in data:
-            rm_fields[key] = data[key]
+        rm_fields[key] = data[key]
     # the sun comes from the north-east, over the street, so the rooms' inner walls catch it
     sun = Obj("Sun", rot=[50, -135, 0]).comp("Light", type=1, color=[1, 0.96, 0.88, 1], intensity=1.0)
     handler = named(Obj("RoomsLoader", pos=[0, 0, 0]))
@@ -1146,7 +1151,8 @@ def main():
     write("scenes/house.json",
           ["Build scene 1, the house: kitchen, baby room, kid's room, bathroom, living room, the mother's",
            "room, the front door and the street, with the player at level 1's start point."],
-          [sun.json(), fps.json(), ui.json(), env.json()] + [m.json() for m in mgrs] + [handler.json()])
+          [sun.json(), fps.json(), ui.json()] + [c.json() for c in screens] + [env.json()] +
+          [m.json() for m in mgrs] + [handler.json()])
     with open(os.path.join(ROOT, "scenes/gen/house_slots.json"), "w") as f:
         json.dump({"glowCount": GLOW_COUNT, "slots": data}, f, indent=1)
         f.write("\n")
