@@ -711,8 +711,8 @@ def player(start):
     cam.tag = "MainCamera"
     cam.comp("Camera", backgroundColor=[0.62, 0.78, 0.95, 1], nearClipPlane=0.05)
     cam.comp("CameraControl", weaponObj="FPS Player/Pivot/Main Camera/Hands")
-    cam.add(group("Glow")).comp("OutlineAnimation2",
-                                GlowMaterial={"name": "DecayMaterial", "color": [1, 0.8, 0, 0]})
+    # the glow's pulse sits on the main view camera, the look rig's first child
+    cam.comp("OutlineAnimation2", GlowMaterial={"name": "DecayMaterial", "color": [1, 0.8, 0, 0]})
     hands = cam.add(group("Hands"))
     hands.comp("HandsObject")
     twins = ["ChoosniHand", "FeederHand", "plate_hand_right", "handSpoon", "coffeeMug", "DiapperHand", "BasketHand",
