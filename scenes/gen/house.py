@@ -868,7 +868,7 @@ def controller_screens():
     view.comp("ScrollRect", content=content.path(), viewport=view.path(), horizontal=False, vertical=True)
     tasks = named(Obj("TaskListManager"))
     tasks.comp("TaskListManager", scrollRect=view.path(), tasksList=rows)
-    out.append(checklist)
+    out += [checklist, tasks]
 
     msg = screen_canvas("MsgCanvas", 5, active=False)
     dialog(msg, "MessageDialog", "Level", "", [("OK", "OnMsgPositiveBtnClick")])
