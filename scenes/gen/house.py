@@ -791,7 +791,8 @@ def label(name, words, pos=(0, 0), size=(0, 0), anchor=None, font=44, color=(0.1
 
 def ui_button(name, words, method, pos, size=(360, 120), anchor=(0.5, 0.5), color=(0.98, 0.78, 0.35, 1)):
     o = panel(name, pos, size, anchor, color, touches=True)
-    o.comp("Button", onClick=[{"target": "ReferenceManager", "method": method}])
+    # the store and events buttons get their calls with the store hooks
+    o.comp("Button", onClick=[{"target": "ReferenceManager", "method": method}] if method else [])
     o.add(label(f"{name}Label", words, font=40))
     return o
 
@@ -824,8 +825,8 @@ def controller_screens():
     play.add(ui_button("HintButton", "Hint", "OnHintClick", (-150, 420), (220, 120), (1, 0), (0.5, 0.85, 0.4, 1)))
     NAMED["HintButton"].active = False
     play.add(ui_button("PauseButton", "II", "OnButtonPause", (90, -70), (120, 120), (0, 1)))
-    play.add(ui_button("StoreButton", "Store", "OnButtonPause", (250, -70), (170, 120), (0, 1)))
-    play.add(ui_button("ChallengesButton", "Events", "OnButtonPause", (440, -70), (190, 120), (0, 1)))
+    play.add(ui_button("StoreButton", "Store", None, (250, -70), (170, 120), (0, 1)))
+    play.add(ui_button("ChallengesButton", "Events", None, (440, -70), (190, 120), (0, 1)))
     play.add(ui_button("SkipButton", "Skip", "OnButtonGameOverSkip", (-150, 560), (220, 120), (1, 0)))
     NAMED["SkipButton"].active = False
     play.add(ui_button("SoundButton", "Sound", "OnButtonHomeSound", (-330, -70), (190, 120), (1, 1)))
