@@ -1,5 +1,6 @@
 // The house controller on the house scene: the staging of level types 0 to 9 over the
-// object reset, and the neutral state the reset leaves behind.
+// object reset, the neutral state the reset leaves behind, the guidance setters and the
+// chore poses.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 #include "engine/scene/SceneManager.h"
 #include "player/FPSPlayer.h"
 #include "player/GlowingMaterial_Setting.h"
+#include "player/rig/SmoothMouseLook.h"
+#include "engine/anim/Animator.h"
 #include "support/PrefsFixture.h"
 
 namespace {
@@ -217,6 +220,112 @@ TEST_F(HouseStaging, AnOutfitKeptIsReadBackByTheNextReset) {
     house()->clothes_id = 0;
     house()->ResetAllObjects();
     EXPECT_EQ(house()->clothes_id, 2);
+}
+
+TEST_F(HouseStaging, PathsShowOneAtATimeOrAsAGroupAndIdsOutsideOnlyHideTheOldOnes) {
+    struct Case {
+        std::vector<int> ids;  // one id: the single form
+        std::vector<int> shown;
+    };
+    const Case cases[] = {{{4}, {4}}, {{99}, {}}, {{-1}, {}}, {{2}, {2}}, {{3, 99, 7}, {3, 7}}, {{5, 6}, {5, 6}}};
+    for (const auto& c : cases) {
+        if (c.ids.size() == 1)
+            house()->activatePath(c.ids[0]);
+        else
+            house()->activatePath(c.ids);
+        EXPECT_EQ(Paths(), c.shown) << "after " << c.ids.size() << " ids starting " << c.ids[0];
+    }
+}
+
+TEST_F(HouseStaging, TheMarkerMovesToAMapPointAndAPointOutsideOnlyShowsTheMiniMap) {
+    auto* marker = house()->mapObject.get();
+    house()->miniMap->SetActive(false);
+    house()->SetMapPoint(3);
+    EXPECT_TRUE(house()->miniMap->activeSelf());
+    EXPECT_NEAR(glm::distance(marker->transform()->localPosition(), MapPoint(3)), 0, 1e-4f);
+    house()->miniMap->SetActive(false);
+    house()->SetMapPoint(500);
+    EXPECT_TRUE(house()->miniMap->activeSelf());
+    EXPECT_NEAR(glm::distance(marker->transform()->localPosition(), MapPoint(3)), 0, 1e-4f) << "left where it was";
+}
+
+TEST_F(HouseStaging, AForcedGlowOutsideTheSlotsIsRefusedAndKeepsTheOneThatGlows) {
+    VC::current_level_id = 7;
+    house()->EnableGlow(37, true);
+    for (int id : {-1, 73, 1000}) {
+        house()->EnableGlow(id, true);
+        EXPECT_EQ(Glowing(), std::vector<int>{37}) << id;
+    }
+    house()->EnableGlow(5, false);
+    EXPECT_EQ(Glowing(), std::vector<int>{37}) << "a hint glow late in the chapter changes nothing";
+    house()->EnableGlow(5, true);
+    EXPECT_EQ(Glowing(), std::vector<int>{5});
+}
+
+TEST_F(HouseStaging, BackFromAPoseThePlayerStandsWhereHeWasAndTheViewIsThePosesOrTheOneBefore) {
+    auto* player = Named("FPS Player")->transform();
+    auto* look = house()->fpsCamera->GetComponent<SmoothMouseLook>();
+    const glm::vec3 before = player->position();
+    look->SetAngles(30, -10);
+    struct Case {
+        bool keepPoseView;
+        float yaw, pitch;
+    };
+    const Case cases[] = {{true, -84.57f + 7.23f, -39.8f}, {false, 30, -10}};
+    for (const auto& c : cases) {
+        house()->changePosAndRot();
+        EXPECT_NEAR(glm::distance(player->position(), glm::vec3(-10.46089f, 1.299995f, -30.305f)), 0, 1e-4f);
+        EXPECT_FALSE(look->enabled()) << "the pose holds the view";
+        if (c.keepPoseView)
+            house()->moveToPreTransform(house()->prevFpsPosition.get());
+        else
+            house()->ResetMilkPouringAngle(house()->prevFpsPosition.get());
+        EXPECT_NEAR(glm::distance(player->position(), before), 0, 1e-4f);
+        EXPECT_TRUE(look->enabled());
+        EXPECT_NEAR(look->rotationX, c.yaw, 1e-2f) << c.keepPoseView;
+        EXPECT_NEAR(look->rotationY, c.pitch, 1e-2f) << c.keepPoseView;
+        look->SetAngles(30, -10);
+    }
+}
+
+TEST_F(HouseStaging, AMovedObjectsAnimatorComesBackOnAFifthOfASecondLater) {
+    auto* door = Named("CribDoor");
+    auto* animator = door->GetComponent<wm::Animator>();
+    ASSERT_NE(animator, nullptr);
+    house()->MoveObjectToOtherPosition(door, nullptr, true, true, {1, 2, 3}, {0, 90, 0}, {1, 1, 1});
+    EXPECT_FALSE(animator->enabled());
+    EXPECT_FALSE(animator->applyRootMotion);
+    EXPECT_NEAR(glm::distance(door->transform()->localPosition(), glm::vec3(1, 2, 3)), 0, 1e-5f);
+    Frames(6);
+    EXPECT_FALSE(animator->enabled());
+    Frames(8);
+    EXPECT_TRUE(animator->enabled());
+    EXPECT_TRUE(animator->applyRootMotion);
+}
+
+TEST_F(HouseStaging, TheTubFillsByFramesWhilePausedAndTheToiletBarCountsDownOnlyWhilePlaying) {
+    auto* water = Named("TubWater")->transform();
+    house()->isPaused = true;
+    house()->startTubFilling = true;
+    Frames(69);
+    EXPECT_FALSE(house()->isTubFilled);
+    Frames(4);
+    EXPECT_TRUE(house()->isTubFilled) << "0.49 m at 0.007 a frame, and the frame that sees it full";
+    EXPECT_GE(water->localPosition().y, -1.25f);
+
+    house()->InitLevel(VC::LEVEL_MOTHER_POOP_SIMPLE, true);
+    house()->progress = 1;
+    house()->isPooping = true;
+    house()->isPaused = true;
+    Frames(60);
+    EXPECT_FLOAT_EQ(house()->progress, 1) << "the toilet bar stands while paused";
+    house()->isPaused = false;
+    Frames(4 * 60);
+    EXPECT_TRUE(house()->isPooping);
+    EXPECT_EQ(house()->poopText->text, "20%");
+    Frames(62);
+    EXPECT_FALSE(house()->isPooping);
+    EXPECT_TRUE(house()->isPooped);
 }
 
 }  // namespace
