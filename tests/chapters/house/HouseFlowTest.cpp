@@ -446,11 +446,14 @@ TEST_F(HouseController, ALevelChosenOutsideTheStoryWaitsForItsIntroMessage) {
     EXPECT_FLOAT_EQ(timer()->totalTime, 110);
 }
 
-TEST_F(HouseController, TheFirstLevelWithTheControlTutorialPendingLeavesTheStartToTheTutorial) {
+TEST_F(HouseController, TheFirstLevelWithTheControlTutorialPendingShowsItsTimeStandingStill) {
     PlayerPrefs::SetInt(VC::CONTROL_TUTORIAL, 0);
     OpenAt(0, 0);
+    EXPECT_FLOAT_EQ(timer()->totalTime, 100) << "the clock shows the level's time";
+    const float left = VC::REMAINING_TIME;
+    Seconds(3);
+    EXPECT_FLOAT_EQ(VC::REMAINING_TIME, left) << "and stands still while the tutorial plays";
     auto* tutorial = TutorialManager::Instance();
-    EXPECT_FLOAT_EQ(timer()->totalTime, 0);
     EXPECT_TRUE(wm::Input::joystickHorizontalLocked());
     EXPECT_TRUE(tutorial->Tutorial_JoyStick->activeSelf());
     EXPECT_TRUE(tutorial->Tutorial_Trigger->activeSelf());
