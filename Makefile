@@ -7,7 +7,9 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 CONFIGURE = cmake -S . $(GEN) $(LAUNCHER) -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: deps build build-asan run test bench clean
+.PHONY: deps build build-asan build-fuzz fuzz run test bench clean
+# Seconds each fuzz target runs in `make fuzz`.
+FUZZ_SECONDS ?= 20
 
 deps:
 	scripts/deps
@@ -20,12 +22,22 @@ build-asan: deps
 	$(CONFIGURE) -B build/asan -DCMAKE_BUILD_TYPE=Debug -DWENDMOOR_SANITIZE=ON
 	cmake --build build/asan -j $(JOBS)
 
+# The libFuzzer targets of fuzz/, built with clang 16, address and undefined-behaviour sanitizers.
+build-fuzz: deps
+	$(CONFIGURE) -B build/fuzz -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_COMPILER=clang++-16 -DWENDMOOR_FUZZ=ON
+	cmake --build build/fuzz -j $(JOBS)
+
+fuzz: build-fuzz
+	scripts/fuzz build/fuzz $(FUZZ_SECONDS)
+
 run: build
 	build/release/wendmoor $(ARGS)
 
+# The soak (label soak) runs once, in the sanitizer pass.
 test: build build-asan
-	cd build/release && ctest --output-on-failure -j $(JOBS)
+	cd build/release && ctest --output-on-failure -j $(JOBS) -LE soak
 	cd build/asan && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) fuzz
 
 bench: build
 	build/release/wendmoor_bench $(ARGS)

@@ -49,6 +49,16 @@ const CLI::Validator kScreen(
     },
     "WxH");
 
+// Nothing (one level) or a whole number of levels from 1 to 10000.
+const CLI::Validator kBotLevels(
+    [](std::string& text) {
+        if (text.empty()) return std::string();
+        const bool digits = text.size() <= 5 && text.find_first_not_of("0123456789") == std::string::npos;
+        return digits && std::stoi(text) >= 1 && std::stoi(text) <= 10000 ? std::string()
+                                                                         : "must be a whole number of levels from 1 to 10000";
+    },
+    "N");
+
 const CLI::Validator kDate(
     [](std::string& text) {
         return Device::ParseDate(text) ? std::string() : "must be a real date, YYYY-MM-DD or YYYY-MM-DDTHH:MM";
@@ -97,6 +107,12 @@ std::optional<AppOptions> CommandLine::Parse(int argc, char** argv, int& exitCod
         ->check(CLI::Range(0.0, 3600.0));
     app.add_option("--bench-frames", options.benchFrames, "Draw this many frames without vsync, print the rate, exit")
         ->check(CLI::Range(1, 1000000));
+    std::string botLevels;
+    CLI::Option* bot = app.add_option("--bot", botLevels, "The autoplayer plays N levels (default 1), pressing Next between them")
+                           ->expected(0, 1)
+                           ->check(kBotLevels);
+    app.add_option("--bot-seconds", options.botSeconds, "Game seconds the autoplayer may take per level (default 300)")
+        ->check(CLI::Range(1.0, 86400.0));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -110,6 +126,7 @@ std::optional<AppOptions> CommandLine::Parse(int argc, char** argv, int& exitCod
         exitCode = 2;
         return std::nullopt;
     }
+    if (bot->count() > 0) options.bot = botLevels.empty() ? 1 : std::stoi(botLevels);
     ParseScreen(screen, options.screenWidth, options.screenHeight);
     ParseScreen(window, options.windowWidth, options.windowHeight);
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();

@@ -39,6 +39,9 @@ struct AppOptions {
     std::optional<std::string> screenshot;  // a PNG written after `screenshotAfter` seconds, then exit
     double screenshotAfter = 1;
     std::optional<int> benchFrames;         // frames drawn as fast as possible, then the rate
+    // The autoplayer: levels to play (after the script, when headless), and each one's limit.
+    std::optional<int> bot;
+    double botSeconds = 300;
 };
 
 class CommandLine {

@@ -2,9 +2,12 @@
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "app/AvVerbs.h"
+#include "app/BotVerbs.h"
 #include "app/CoreVerbs.h"
+#include "app/MonkeyVerbs.h"
 #include "app/PlatformVerbs.h"
 #include "app/PrefsVerbs.h"
 #include "app/ScriptDriver.h"
@@ -17,8 +20,8 @@
 namespace wm {
 
 int HeadlessRunner::Run(const AppOptions& options) {
-    if (!options.script) {
-        std::cerr << "wendmoor: --headless needs --script FILE (or - for standard input)\n";
+    if (!options.script && !options.bot) {
+        std::cerr << "wendmoor: --headless needs --script FILE (or - for standard input) or --bot\n";
         return 2;
     }
     ScriptDriver driver(static_cast<float>(options.frameMs / 1000.0));
@@ -30,17 +33,24 @@ int HeadlessRunner::Run(const AppOptions& options) {
     UiVerbs::Register(driver);
     InputVerbs::Register(driver);
     PlayerVerbs::Register(driver);
+    MonkeyVerbs::Register(driver);
+    BotVerbs::Register(driver);
 
-    int status;
-    if (*options.script == "-") {
+    int status = 0;
+    if (options.script && *options.script == "-") {
         status = driver.Run(std::cin, std::cout);
-    } else {
+    } else if (options.script) {
         std::ifstream in(*options.script);
         if (!in) {
             std::cerr << "wendmoor: cannot read script '" << *options.script << "'\n";
             return 2;
         }
         status = driver.Run(in, std::cout);
+    }
+    // The autoplayer takes over where the script ends.
+    if (status == 0 && options.bot && !driver.quitRequested()) {
+        std::istringstream botLine("bot " + std::to_string(*options.bot) + " " + std::to_string(options.botSeconds));
+        status = driver.Run(botLine, std::cout);
     }
     Runtime::ApplicationQuit();
     return status;

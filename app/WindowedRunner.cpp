@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <memory>
+#include <optional>
 
 #include <SDL2/SDL.h>
 #include <nlohmann/json.hpp>
 
+#include "app/Autoplayer.h"
 #include "app/DesktopControls.h"
 #include "app/WindowLifecycle.h"
 
@@ -52,6 +55,8 @@ private:
     void PollEvents();
     void DrawFrame(float delta);
     int Finish(int status);
+    // The autoplayer's turn before a frame; an exit status once it has finished.
+    std::optional<int> StepBot();
 
     const AppOptions& options_;
     GameWindow& window_;
@@ -59,6 +64,7 @@ private:
     Overlay overlay_;
     DesktopControls controls_;
     WindowLifecycle lifecycle_;
+    std::unique_ptr<Autoplayer> bot_;
     bool closed_ = false;
 };
 
@@ -72,6 +78,7 @@ int WindowLoop::Run() {
         last = now;
         PollEvents();
         if (closed_) break;
+        if (const auto done = StepBot()) return Finish(*done);
         Runtime::Frame(delta);
         DrawFrame(delta);
         ++frames;
@@ -93,6 +100,21 @@ int WindowLoop::Run() {
         }
     }
     return Finish(0);
+}
+
+std::optional<int> WindowLoop::StepBot() {
+    if (!options_.bot) return std::nullopt;
+    if (!bot_) bot_ = std::make_unique<Autoplayer>(*options_.bot, options_.botSeconds);
+    const Autoplayer::State state = bot_->Step();
+    if (state == Autoplayer::State::Playing) return std::nullopt;
+    nlohmann::ordered_json answer = {{"cmd", "bot"}, {"ok", state == Autoplayer::State::Completed}};
+    const nlohmann::ordered_json summary = bot_->Summary();
+    if (state == Autoplayer::State::Completed)
+        for (auto it = summary.begin(); it != summary.end(); ++it) answer[it.key()] = it.value();
+    else
+        answer["error"] = bot_->error();
+    std::cout << answer.dump() << std::endl;
+    return state == Autoplayer::State::Completed ? 0 : 1;
 }
 
 void WindowLoop::PollEvents() {

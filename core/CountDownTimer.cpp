@@ -4,6 +4,7 @@
 
 #include "chapters/house/ReferenceManager.h"
 #include "core/DialogUtils.h"
+#include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
 #include "engine/time/Time.h"
 
@@ -92,7 +93,7 @@ void CountDownTimer::Tick(float time) {
 void CountDownTimer::WarningSound() {
     if (playSound) return;
     playSound = true;
-    // No chapter sound singleton carries a clock sound yet; the event reaches the rest.
+    if (SoundsManager* house = SoundsManager::Instance()) house->PlayClockSound();
     PlayTickTockSound.Raise();
 }
 

@@ -29,6 +29,9 @@ void StoreManager::BindMethods(wm::MethodTable& t) {
     t.Add("PlayKeysGetAnimAd", &StoreManager::PlayKeysGetAnimAd);
     t.Add("PlayCoinsGetAnims", &StoreManager::PlayCoinsGetAnims);
     t.Add("SwitchBonusScene", &StoreManager::SwitchBonusScene);
+    t.Add("ShowTraitsPanel2", &StoreManager::ShowTraitsPanel2);
+    t.Add("OnPlayQuiz", &StoreManager::OnPlayQuiz);
+    t.Add("SetupTraits", &StoreManager::SetupTraits);
     t.AddRaw("SwitchScene", [](wm::Component* c, const wm::Arg& arg) {
         int scene = 0;
         if (!wm::MethodTable::Convert(arg, scene)) return false;
@@ -69,10 +72,14 @@ void StoreManager::visit(wm::FieldVisitor& v) {
     v.field("activeMinigameEvent", activeMinigameEvent);
     v.field("nextActiveminigameevent", nextActiveminigameevent);
     v.field("isNotificationsSchedualForThisGame", isNotificationsSchedualForThisGame);
-    v.field("sl_cs_pos", sl_cs_pos);
-    v.field("videosNames", videosNames);
-    v.field("chatPlayerPrefab", chatPlayerPrefab);
     v.field("mCutScene", mCutScene);
     v.field("chat_dialog", chat_dialog);
     VisitHooks(v);
+    v.field("traitsPoints", traitsPoints);
+    v.field("gameTraits", gameTraits);
+    v.field("storyLevelTraits", storyLevelTraits);
+    v.field("dummyTraitType", dummyTraitType);
+    v.field("sl_cs_pos", sl_cs_pos);
+    v.field("videosNames", videosNames);
+    v.field("chatPlayerPrefab", chatPlayerPrefab);
 }

@@ -13,6 +13,9 @@
 #include "core/MGEventData.h"
 #include "core/PKeyValue.h"
 #include "core/Singleton.h"
+#include "core/StoryLevelTrait.h"
+#include "core/Trait.h"
+#include "core/TraitType.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
 #include "engine/resources/Prefab.h"
@@ -80,6 +83,12 @@ public:
     using RankCalculate = wm::Event<>;
     static inline RankCalculate myMultiDelegate;
 
+    // Traits: one score per TraitType, kept in 0..100 and saved whole under "traits_data".
+    std::vector<int> traitsPoints = std::vector<int>(kTraitCount, 0);
+    std::vector<Trait> gameTraits;
+    std::vector<StoryLevelTrait> storyLevelTraits;
+    TraitType dummyTraitType = TraitType::Strength;
+
     using Call = std::function<void()>;
 
     // Lifetime and start.
@@ -138,15 +147,6 @@ public:
     void UpDatePlayerCoinsAmount(int money);
     void UpDatePlayerKeysAmount(int money);
 
-    // Story chats and cut-scenes (StoreManager_chat.cpp).
-    void ShowChatDialog3d(int chat_id, Call onStart, Call onEnd, std::function<void(const std::string&)> onMessageEvent,
-                          wm::AudioSource* bgSound);
-    void PrepareCUtScene();
-    void PlayChatCutScene(Call start, Call stop, std::function<void(float)> progress);
-    void DeleteVideo();
-    // The current plan's chat line before which its cut-scene plays; -1 for none.
-    int CutScenePosition() const;
-
     // Store, events and mini-game hooks (StoreManager_hooks.cpp).
     void ShowStoreCanvas(bool val, bool val2);
     void ShowStoreCanvas2(bool val);
@@ -166,8 +166,26 @@ public:
     static void BindHookMethods(wm::MethodTable& t);
     void VisitHooks(wm::FieldVisitor& v);
 
+    // Traits (StoreManager_traits.cpp).
+    void LoadTraitsData();
+    void SaveTraitsData(int traitId, int traitvalue);
+    void SetupTraitsData();
+    void ShowTraitsPanel2(int val);
+    void OnPlayQuiz(int type);
+    void SetupTraits();
+
+    // Story chats and cut-scenes (StoreManager_chat.cpp).
+    void ShowChatDialog3d(int chat_id, Call onStart, Call onEnd, std::function<void(const std::string&)> onMessageEvent,
+                          wm::AudioSource* bgSound);
+    void PrepareCUtScene();
+    void PlayChatCutScene(Call start, Call stop, std::function<void(float)> progress);
+    void DeleteVideo();
+    // The current plan's chat line before which its cut-scene plays; -1 for none.
+    int CutScenePosition() const;
+
     // Ads (StoreManager_ads.cpp).
     void CheckAd();
+
 
     // Story plans and bonus levels.
     void SwitchBonusScene();

@@ -27,6 +27,7 @@ void StoreManager::Start() {
     if (audio_source) audio_source->ignoreListenerPause = true;
     VariableConstants::TOTAL_KEYS = wm::PlayerPrefs::GetInt(VariableConstants::BONUS_KEYS_PREFS, 0);
     EnableInteraction();
+    LoadTraitsData();
     if (RemoteConfigManager* config = RemoteConfigManager::Instance()) {
         config->SetupData();
         if (config->isRemoteConfigUpdated) config->SetupCustumDates();

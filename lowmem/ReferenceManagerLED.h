@@ -25,11 +25,16 @@ public:
     void OnBartending();
     void OnPickingUp();
     void OnEFFinishEvent();
+    // Its own control tutorial's next step, and the end of a glow; recorded.
+    void PlayTutorial() { heard.emplace_back("PlayTutorial"); }
+    void DisableGlow(int id) { heard.emplace_back("DisableGlow " + std::to_string(id)); }
 
     wm::Ref<wm::GameObject> fpsCamera;  // the player's camera; its first child pulses the glow
     int itemHits = 0;  // use-ray hits heard, directly and through the player's event
     wm::Ref<wm::Collider> lastItemHit;
     std::vector<std::string> heard;  // the hand events that reached it, in order
+    int currentLevel = 0;           // the level type being played
+    int has_to_show_tutorial = 0;   // 1 once its control tutorial is done
 
 private:
     int subscription_ = 0;

@@ -158,6 +158,8 @@ private:
     void OnPanelToggled(bool val);
 
     bool interstitialHandlers_ = false, rewardedHandlers_ = false;
+    // An ad of ours on screen: a network's repeated close or failure for it is ignored.
+    bool interstitialOnScreen_ = false, rewardedOnScreen_ = false;
     int panelToggleSubscription_ = 0, muteSubscription_ = 0;
     wm::CoroutineId adBreakTween_ = 0;
 };

@@ -91,10 +91,13 @@ void AdManager_Intersititial::ShowMediationInterstitial() {
     canShowAd = false;
     isAdShowingUp = true;
     timeSinceLastAd = timeSinceLastRVAd = 0;
+    interstitialOnScreen_ = true;
     wm::AdMediationSdk::ShowInterstitial(InterstitialAdUnitId);
 }
 
 void AdManager_Intersititial::OnInterstitialHidden() {
+    if (!interstitialOnScreen_) return;
+    interstitialOnScreen_ = false;
     OnInterstitialAdCloseCustomEvent.Invoke();
     interAdChecker = true;
     wm::Time::SetTimeScale(1);
@@ -103,6 +106,8 @@ void AdManager_Intersititial::OnInterstitialHidden() {
 }
 
 void AdManager_Intersititial::OnInterstitialDisplayFailed(const wm::AdError& error) {
+    if (!interstitialOnScreen_) return;
+    interstitialOnScreen_ = false;
     AdsAnalytics::AdEvent(wm::AdAction::FailedShow, wm::AdEventType::Interstitial, InterstitialAdUnitId);
     wm::Log::Info("Interstitial failed to display with error code " + std::to_string(error.code));
     // Taken as a close: the caller gets its callback and pacing goes on.

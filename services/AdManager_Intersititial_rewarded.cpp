@@ -57,6 +57,7 @@ void AdManager_Intersititial::ShowRewardedAd() {
     canShowAd = false;
     isAdShowingUp = true;
     _addRewadedDelayToInterstitial = true;
+    rewardedOnScreen_ = true;
     wm::AdMediationSdk::ShowRewardedAd(RewardedAdUnitId);
 }
 
@@ -88,6 +89,7 @@ void AdManager_Intersititial::OnRewardedDisplayed() {
 }
 
 void AdManager_Intersititial::OnRewardedReward() {
+    if (!rewardedOnScreen_) return;
     VC::isRewardedLoaded = false;
     OnUserEarnedRewardCustomEvent.Invoke();
     VC::hasRewarded = VC::wasRewardedAd = true;
@@ -96,6 +98,8 @@ void AdManager_Intersititial::OnRewardedReward() {
 }
 
 void AdManager_Intersititial::OnRewardedHidden() {
+    if (!rewardedOnScreen_) return;
+    rewardedOnScreen_ = false;
     VC::isRewardedLoading = VC::isRewardedLoaded = false;
     OnRewardedAdClosedCustomEvent.Invoke();
     rvAdChecker = true;
@@ -105,6 +109,8 @@ void AdManager_Intersititial::OnRewardedHidden() {
 }
 
 void AdManager_Intersititial::OnRewardedDisplayFailed(const wm::AdError& error) {
+    if (!rewardedOnScreen_) return;
+    rewardedOnScreen_ = false;
     AdsAnalytics::AdEvent(wm::AdAction::FailedShow, wm::AdEventType::RewardedVideo, RewardedAdUnitId);
     VC::isRewardedLoaded = false;
     OnRewardedAdFailedToShowCustomEvent.Invoke();

@@ -81,10 +81,10 @@ void WebRequests::GetTexture(const std::string& url, OnError onError,
         std::string error;
         if (wm::ImageFile::Read(cached.string(), texture->width, texture->height, texture->pixels, error)) {
             if (onSuccess) onSuccess(texture);
-        } else if (onError) {
-            onError("Error to load Image");
+            return;
         }
-        return;
+        // A picture that no longer reads (cut short on a full disk, say) is fetched again.
+        std::filesystem::remove(cached, ec);
     }
     Track(wm::Http::GetImage(url,
                              [cached, onError, onSuccess](const wm::HttpResult& result) {
@@ -94,7 +94,15 @@ void WebRequests::GetTexture(const std::string& url, OnError onError,
                                  }
                                  std::error_code made;
                                  std::filesystem::create_directories(cached.parent_path(), made);
-                                 std::ofstream(cached, std::ios::binary | std::ios::trunc) << result.body;
+                                 // Whole or not at all: a picture half written when the game stops is never cached.
+                                 const std::filesystem::path part = cached.string() + ".part";
+                                 std::ofstream out(part, std::ios::binary | std::ios::trunc);
+                                 out << result.body;
+                                 out.close();
+                                 if (out)
+                                     std::filesystem::rename(part, cached, made);
+                                 else
+                                     std::filesystem::remove(part, made);
                                  auto texture = std::make_shared<wm::Texture2D>();
                                  texture->width = result.image.width;
                                  texture->height = result.image.height;

@@ -2,6 +2,9 @@
 
 #include "chapters/house/ReferenceManager.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/core/StaticReset.h"
 #include "engine/physics/Collider.h"
 #include "player/rig/FPSRigidBodyWalker.h"
@@ -17,6 +20,13 @@ void ReferenceManager::ResetStatics() {
     is_kid_walking = false;
     is_baby_crawling = false;
     previous_glow_id = -1;
+}
+
+std::function<void()> ReferenceManager::Once(std::function<void()> call) {
+    auto pending = std::make_shared<std::function<void()>>(std::move(call));
+    return [pending] {
+        if (auto run = std::exchange(*pending, nullptr)) run();
+    };
 }
 
 void ReferenceManager::BindMethods(wm::MethodTable& t) {
@@ -46,7 +56,6 @@ void ReferenceManager::BindMethods(wm::MethodTable& t) {
     t.Add("OnInstructionComplete", &ReferenceManager::OnInstructionComplete);
     t.Add("HideAllDialogs", &ReferenceManager::HideAllDialogs);
     t.Add("PauseTimer", &ReferenceManager::PauseTimer);
-    t.Add("OnGameOver", &ReferenceManager::OnGameOver);
     // Hand-animation events.
     t.Add("OnThrowObject", &ReferenceManager::OnThrowObject);
     t.Add("OnBartending", &ReferenceManager::OnBartending);
@@ -64,6 +73,7 @@ void ReferenceManager::BindMethods(wm::MethodTable& t) {
     t.Add("OnBusAnimEnd", &ReferenceManager::OnBusAnimEnd);
     t.Add("OnToothPasteShowEvent", &ReferenceManager::OnToothPasteShowEvent);
     t.Add("OnToothPasteCompleteEvent", &ReferenceManager::OnToothPasteCompleteEvent);
+    BindFailureMethods(t);
 }
 
 void ReferenceManager::visit(wm::FieldVisitor& v) {
@@ -130,4 +140,25 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("ringChoosni", ringChoosni);
     v.field("babyWM", babyWM);
     v.field("highlightedObjects", highlightedObjects);
+    // The first level's chores.
+    v.field("HomeMenu", HomeMenu);
+    v.field("LevelMenu", LevelMenu);
+    v.field("baby", baby);
+    v.field("feederHands", feederHands);
+    v.field("roomBlanket", roomBlanket);
+    v.field("diapperCrib2", diapperCrib2);
+    v.field("handToys", handToys);
+    v.field("babyToys", babyToys);
+    v.field("choosniHands", choosniHands);
+    v.field("ringTapWater", ringTapWater);
+    v.field("level_1_colliders", level_1_colliders);
+    v.field("sponge_hand", sponge_hand);
+    v.field("plate_soap", plate_soap);
+    v.field("plate_wash", plate_wash);
+    v.field("plate_hand_right", plate_hand_right);
+    v.field("plates_for_wash", plates_for_wash);
+    v.field("plates_on_stand", plates_on_stand);
+    v.field("tapWater", tapWater);
+    v.field("progressFill", progressFill);
+    v.field("washSpeed", washSpeed);
 }

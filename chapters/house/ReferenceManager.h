@@ -239,10 +239,106 @@ public:
     void OnToothPasteCompleteEvent();
     std::vector<std::string> heard;  // hand events that reached a chore not built yet, in order
 
-    // ---- failure (failure) ---------------------------------------------------------------------
-    // The level's time ran out.
+    // ---- failure, offers, pause and dialogs (failure) ---------------------------------------------
+    // Bound to the dialogs' buttons by name (BindFailureMethods), except where noted.
+    static void BindFailureMethods(wm::MethodTable& t);
+    wm::Ref<wm::GameObject> HomeMenu, LevelMenu;  // the old in-scene menu
+    // Time-out (the countdown at zero) and the game-over panel.
     void OnGameOver();
-    int gameOvers = 0;  // time-outs heard
+    void OnGameOver2();
+    // Extra time for a rewarded ad.
+    void OnMoreTimeClickYes();
+    void OnMoreTimeClickNo();
+    void OnRewardButtonOK();
+    void GiveMoreTime();
+    // The retry of a failed extra-time ad.
+    void OnAdLoadToFailed();
+    void ShowRetryAdDialog();
+    void OnRetryDialogYes();
+    void OnRetryDialogNo();
+    void OnRetryLoadingFailed();
+    void HideLoadingDialog();
+    void ShowLoadingsDialog();
+    void HideLoadingsDialog();
+    // Skipping the level for a rewarded ad.
+    void OnButtonGameOverSkip();
+    void OnButtonUnlockLevelNo();
+    void OnButtonUnlockLevelYes();
+    // The footstep hint for a rewarded ad.
+    void OnHintClick();
+    void OnCloseRateDialog();
+    void OpenApp();
+    // The rewarded-ad wrapper; either callback may be empty.
+    void ShowRewardedAd(std::function<void()> onRewardGiven, std::function<void()> OnFailedToGiveReward);
+    void OnRewarded();
+    void OnRewardFailed();
+    void ShowNoAdPopup(std::function<void()> onclose);
+    void ShowRewardDialog();
+    void HideRewardDialog();
+    void OnNetworkDialogClosed();
+    // Leaving the game-over panel.
+    void onCompleteRetry();
+    void onCompleteHome();
+    // Pause and exit; a pause with showPauseDialog false is silent (no menu, no ad on resume).
+    void OnButtonPause();
+    void OnButtonResume();
+    void onButtonExit();
+    void PauseListner() {}
+    void PauseAllAnimations();
+    void PlayAllAnimations();
+    void PauseAllSounds();
+    void PlayAllSoundss();
+    void ResetBgSound();
+    // A chore tried in the wrong order.
+    void showErrorMsg();
+    void showErrorMsg2();
+    void ShowErrorDialog(const std::string& title, const std::string& msg);
+    void OnOpenRating();
+    void OnCloseRatingDialog();
+    void OnButtonHomePlay();
+    void OnButtonHomeLike();
+    void OnButtonHomeSound();
+
+    // ---- the first level's chores: pacifier, tap washing, dishes, the baby (fields of the
+    // house interactables, which read and write them directly) -----------------------------------
+    bool isWashed = false;    // the held item is clean
+    bool isWashable = false;  // the held item may be washed at the tap
+    bool isWashing = false;   // a wash by water contact is running
+    bool hastoWashHands = false, isHandWashed = false, isThrownToBasket = false, isPooped = false,
+         isPoopFlushed = false;
+    int current_plate_id = 0;
+    bool has_left_plate = false, all_plates_soaped = false, isCup1Cleen = false, isCup2Cleen = false,
+         hasChicken = false;
+    int RequiredToyId = 0, selectedToyId = 0;
+    bool isToy = false, hasGivenMilk = false;
+    wm::Ref<wm::GameObject> baby;  // the cradle baby, with its animator
+    wm::Ref<wm::GameObject> feederHands, roomBlanket, diapperCrib2;
+    std::vector<wm::Ref<wm::GameObject>> handToys, babyToys;
+    wm::Ref<wm::GameObject> choosniHands, ringTapWater;
+    std::vector<wm::Ref<wm::GameObject>> level_1_colliders;
+    wm::Ref<wm::GameObject> sponge_hand, plate_soap, plate_wash, plate_hand_right;
+    std::vector<wm::Ref<wm::GameObject>> plates_for_wash, plates_on_stand;
+    // The running tap: its water and the wash progress bar.
+    wm::Ref<wm::ParticleSystem> tapWater;
+    wm::Ref<wm::Image> progressFill;
+    float washSpeed = 0.5f;  // of the progress bar, per second
+    // The wash button: starts or stops washing the held item at the tap.
+    void OnbtnClicked();
+    // The progress loop of a wash: onUpdate every frame while not paused, onComplete once.
+    void ShowWasingProgress(std::function<void(float)> onProgressUpdate, std::function<void(float)> onProgressComplete);
+    void StartWashHandAnim();
+    void StartWashHandAnim2();
+    void StartWashHandAnim3();
+    // Turns the view towards the cradle over 0.5 s.
+    void LerpPlayerTowardsBaby();
+    // Turns the view towards `obj` when `rotObj` is the player.
+    void Rotate_to_Position(wm::GameObject* obj, wm::GameObject* rotObj);
+    void SetBabyDrinkingMilkAnim(bool val);
+    // The hands soap a plate (animator "isPlateSoap", the plate-soap hand-camera preset).
+    void PlayPlateSoapAnimation(bool val);
+    // The control tutorial's next step ("KVR--PlayTutorial").
+    void PlayTutorial();
+    void Update() override;
 
     // ---- store and tutorials (store) -----------------------------------------------------------
     void SetStoreTextures();
@@ -258,6 +354,8 @@ public:
     wm::Ref<wm::Collider> lastItemHit;
 
 private:
+    // `call` made to run at most once: two fades that overlap both reach their middle.
+    static std::function<void()> Once(std::function<void()> call);
     void ApplySoundSetting();
     void ShowIntro(int level_no);
     // The use button's icon for a hit on `hit`, by the first matching rule.
@@ -270,6 +368,12 @@ private:
     void StartNextLevel();
     void UnlockNextChapter();
 
+    wm::Coroutine TurnTowards(glm::vec3 point, float seconds);
+    std::function<void(float)> onWashUpdate_, onWashComplete_;
+    bool washLoop_ = false;     // the progress loop of a wash is filling
+    bool tapRunning_ = false;   // the tap's water runs for a wash
+    float washFillSpeed_ = 0;   // of the running progress loop, per second
+    bool washingHands_ = false;
     int hitSubscription_ = 0;
     bool is_advance_pending_ = false;  // a completed level still owes its one advance
 };

@@ -7,6 +7,7 @@
 
 #include "chapters/house/MsgArray.h"
 #include "chapters/house/ReferenceManager.h"
+#include "chapters/house/TutorialManager.h"
 #include "core/CountDownTimer.h"
 #include "core/LevelManager.h"
 #include "core/SoundsManager.h"
@@ -15,6 +16,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
@@ -105,6 +107,10 @@ void ReferenceManager::InitLevel(int level_no, bool val) {
         if (auto* camera = view->GetComponent<wm::Camera>()) camera->farClipPlane = 40;
     if (auto* ads = AdManager_Intersititial::Instance()) ads->adCounter = 0;
     Invoke("CheckAd", 50);
+    if (auto* tutorial = TutorialManager::Instance()) {
+        Show(tutorial->joypanel, true);
+        Show(tutorial->DragField, true);
+    }
     wm::Resources::UnloadUnusedAssets();
     HideLevelObjects(previousLevel);
     currentLevel = previousLevel = level_no;
@@ -178,10 +184,13 @@ void ReferenceManager::OnMsgPositiveBtnClick() {
     Show(footSteps, pathGiven && VC::CURRENT_STORY_LEVEL != 16);
     Show(hintButton, !pathGiven);
     if (has_to_show_tutorial != 0 || VC::current_level_id != 0) {
+        wm::Input::SetJoystickHorizontalLocked(false);
         OnPositiveButton();
     } else {
         // The control tutorial runs first and starts the countdown itself.
         if (auto* analytics = AnalyticsManager::Instance()) analytics->DesignEvents("Tutorial:Start");
+        if (auto* tutorial = TutorialManager::Instance()) tutorial->OpenTutorial();
+        wm::Input::SetJoystickHorizontalLocked(true);
         Show(ringChoosni, false);
         SetCollidersForTutorials(false);
         Invoke("ShowChatEndAd", 0.5f);
@@ -200,6 +209,7 @@ void ReferenceManager::OnPositiveButton() {
     auto* timer = CountDownTimer::Instance();
     auto* sounds = SoundsManager::Instance();
     if (afterError) {
+        if (sounds) sounds->PlayClickSound(nullptr);
         isPaused = false;
         if (timer) timer->PlayTimer();
     } else {
@@ -303,7 +313,18 @@ int ReferenceManager::UseIcon(const wm::GameObject& hit) const {
 void ReferenceManager::onItemHit(wm::Collider* collider) {
     ++itemHits;
     lastItemHit = collider;
-    if (!collider || !btnUse) return;
+    if (!collider) return;
+    auto* tutorial = TutorialManager::Instance();
+    if (has_to_show_tutorial == 0 && tutorial && !tutorial->hasActionButtonShown &&
+        collider->gameObject()->name() == "Choosni") {
+        // The pacifier's first hit is the tutorial's: it shows the action button itself.
+        wm::Log::Info("KVR--PlayTutorial");
+        tutorial->hasActionButtonShown = true;
+        tutorial->PlayTutorial();
+        SetPlayerTuturial1Position();
+        return;
+    }
+    if (!btnUse) return;
     const int icon = UseIcon(*collider->gameObject());
     if (touchButtonSpriteAnimator && InRange(images, icon)) touchButtonSpriteAnimator->sprite = images[icon];
     btnUse->SetActive(true);
@@ -366,7 +387,7 @@ void ReferenceManager::OnLevelComplete() {
     previousLevel = currentLevel;
     HideLevelObjects(currentLevel);
     if (auto* sounds = SoundsManager::Instance()) {
-        sounds->StopPlayerPositionSound();
+        sounds->StopPlayerPositionSound(false);
         for (auto* source : {&sounds->babyHappySound, &sounds->babyMilkingSound, &sounds->babyCrySound,
                              &sounds->levelCompleteSound})
             Stop(*source);
@@ -374,6 +395,9 @@ void ReferenceManager::OnLevelComplete() {
     HideAllDialogs();
     Show_LC_Dialog();
     VC::SendFBEvent(VC::CURRENT_STORY_LEVEL, VC::CURRENT_LEVEL_ID_OF_LP, VC::PASS);
+    // The first level's tutorial reached its last regular step: its completion follows.
+    auto* tutorial = TutorialManager::Instance();
+    if (has_to_show_tutorial == 0 && tutorial && tutorial->Tutorial_Counter == 5) tutorial->PlayTutorial();
 }
 
 void ReferenceManager::Show_LC_Dialog() {
@@ -514,9 +538,9 @@ void ReferenceManager::InitLevelBase() {
     auto* manager = StoreManager::Instance();
     if (!manager || VC::IS_FIRST_LEVEL) return InitLevel(currentLevel, true);
     wm::Ref<ReferenceManager> self(this);
-    manager->ShowFading([self] {
+    manager->ShowFading(Once([self] {
         if (self) self->InitLevel(self->currentLevel, true);
-    });
+    }));
 }
 
 void ReferenceManager::PlayNextLevel() {

@@ -120,7 +120,7 @@ void ReferenceManager::PlayCutScene() {
     if (!manager) return;
     Show(manager->screan_fade2, false);
     wm::Ref<ReferenceManager> self(this);
-    manager->ShowFading([self] {
+    manager->ShowFading(Once([self] {
         if (!self) return;
         self->ShowGameFinishParticles(true, true, true);
         auto* manager = StoreManager::Instance();
@@ -129,7 +129,7 @@ void ReferenceManager::PlayCutScene() {
         video->StartVideo([self] {
             if (self) self->EndReached();
         });
-    });
+    }));
 }
 
 void ReferenceManager::EndReached() {
@@ -139,12 +139,12 @@ void ReferenceManager::EndReached() {
     Show(manager->screan_fade2, true);
     wm::PlayerPrefs::SetInt(VC::CUTSCENE_WATCHED, 1);
     wm::Ref<ReferenceManager> self(this);
-    manager->ShowFading([self] {
+    manager->ShowFading(Once([self] {
         if (!self) return;
         self->HideGameFinishParticles(true, true, true);
         if (VC::CURRENT_STORY_LEVEL == 0) VC::LogAnalyticsSFEvent(VC::SF_2_CutSceneComplete);
         self->ShowChating();
-    });
+    }));
 }
 
 void ReferenceManager::ShowChating() {
@@ -173,9 +173,9 @@ void ReferenceManager::StartChating() {
     if (type < 0) return;  // a story level the scene does not list: stay idle
     currentLevel = type;
     wm::Ref<ReferenceManager> self(this);
-    auto startLevel = [self] {
+    auto startLevel = Once([self] {
         if (self) self->InitLevel(self->currentLevel, true);
-    };
+    });
     if (VC::CURRENT_LEVEL_ID_OF_LP != 0) return manager->ShowFading(startLevel);
     auto* sounds = SoundsManager::Instance();
     manager->ShowChatDialog3d(
@@ -187,7 +187,7 @@ void ReferenceManager::StartChating() {
         [self] {
             auto* manager = StoreManager::Instance();
             if (!manager || !self) return;
-            manager->ShowFading([self] {
+            manager->ShowFading(Once([self] {
                 if (!self) return;
                 self->HideGameFinishParticles(true, true, false);
                 if (auto* ads = AdManager_Intersititial::Instance(); ads && ads->houseAdServerData)
@@ -196,7 +196,7 @@ void ReferenceManager::StartChating() {
                 if (VC::CURRENT_STORY_LEVEL != 0) return;
                 VC::LogAnalyticsSFEvent(VC::SF_3_ChatCompleted);
                 VC::LogAnalyticsSFEvent(VC::SF_4_Level_1_Started);
-            });
+            }));
         },
         [self](const std::string& eventName) {
             if (self) self->OnChatMessageEvent(eventName);

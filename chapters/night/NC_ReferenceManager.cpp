@@ -4,4 +4,7 @@
 
 WM_REGISTER_COMPONENT(NC_ReferenceManager)
 
-void NC_ReferenceManager::visit(wm::FieldVisitor& v) { v.field("fpsCamera", fpsCamera); }
+void NC_ReferenceManager::visit(wm::FieldVisitor& v) {
+    v.field("fpsCamera", fpsCamera);
+    v.field("fpsPlayer", fpsPlayer);
+}

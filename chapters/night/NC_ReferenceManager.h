@@ -1,5 +1,8 @@
 #pragma once
-// Stand-in of the night chapter's reference holder: the player's camera.
+// Stand-in of the night chapter's reference holder: the player's camera and object, and the
+// direction the granny may be turned back toward.
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "core/Singleton.h"
 #include "engine/core/Ref.h"
@@ -14,4 +17,7 @@ public:
     void visit(wm::FieldVisitor& v) override;
 
     wm::Ref<wm::GameObject> fpsCamera;  // the player's camera; its first child pulses the glow
+    wm::Ref<wm::GameObject> fpsPlayer;
+    bool reset_kid_direction = false;
+    glm::quat kid_current_direction{1, 0, 0, 0};
 };

@@ -24,6 +24,8 @@ public:
     void OnAtmRecipt();
     void OnAtmReciptLeft();
     void OnBillFinished();
+    // Starts the running shopping level; recorded.
+    void OnPositiveButton() { heard.emplace_back("OnPositiveButton"); }
 
     wm::Ref<wm::GameObject> fpsCamera;  // the player's camera; its first child pulses the glow
     int itemHits = 0;  // use-ray hits heard, directly and through the player's event

@@ -29,6 +29,7 @@ public:
     void Invoke();
 
     std::vector<PersistentCall>& calls() { return calls_; }
+    const std::vector<PersistentCall>& calls() const { return calls_; }
 
 private:
     std::vector<PersistentCall> calls_;
@@ -39,7 +40,9 @@ private:
 // In a scene file an event is the list of its entries.
 template <>
 struct FieldCodec<EventList> {
-    static Json Write(EventList& e, FieldVisitor& v) { return FieldCodec<std::vector<PersistentCall>>::Write(e.calls(), v); }
+    static Json Write(const EventList& e, FieldVisitor& v) {
+        return FieldCodec<std::vector<PersistentCall>>::Write(e.calls(), v);
+    }
     static void Read(const Json& j, EventList& e, FieldVisitor& v) {
         FieldCodec<std::vector<PersistentCall>>::Read(j, e.calls(), v);
     }

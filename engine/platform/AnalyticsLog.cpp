@@ -23,6 +23,8 @@ void AnalyticsLog::Open() {
     std::ifstream in(path());
     std::string line;
     while (std::getline(in, line)) {
+        // A last line without its end (a crash mid-write) is ended, so the next event starts its own.
+        if (in.eof() && !line.empty()) std::ofstream(path(), std::ios::app) << '\n';
         // A damaged line (a crash mid-write) is skipped, never a reason to stop.
         Json entry = Json::parse(line, nullptr, false);
         if (entry.is_discarded() || !entry.is_object() || !entry.contains("seq") ||

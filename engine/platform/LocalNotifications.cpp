@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
+#include <stdexcept>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -41,6 +44,23 @@ DateTime FromMillis(long long ms) {
     return DateTime(std::chrono::milliseconds(ms));
 }
 
+// A whole number of the file that fits T; a fraction or a number out of range makes the file
+// damaged, as a missing required key does.
+template <class T>
+T Whole(const Json& j, const char* key, std::optional<T> absent = std::nullopt) {
+    const auto it = j.find(key);
+    if (it == j.end()) {
+        if (absent) return *absent;
+        throw std::runtime_error(std::string("'") + key + "' is missing");
+    }
+    const bool fits = it->is_number_unsigned()
+                          ? it->template get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())
+                          : it->is_number_integer() && it->template get<int64_t>() >= std::numeric_limits<T>::min() &&
+                                it->template get<int64_t>() <= std::numeric_limits<T>::max();
+    if (!fits) throw std::runtime_error(std::string("'") + key + "' is not a whole number in range");
+    return static_cast<T>(it->template get<int64_t>());
+}
+
 Json ToJson(const NotificationChannel& c) {
     return {{"id", c.id},
             {"name", c.name},
@@ -58,13 +78,13 @@ NotificationChannel ChannelFrom(const Json& j) {
     c.id = j.at("id").get<std::string>();
     c.name = j.value("name", "");
     c.description = j.value("description", "");
-    c.importance = static_cast<NotificationImportance>(std::clamp(j.value("importance", 2), 0, 3));
+    c.importance = static_cast<NotificationImportance>(std::clamp(Whole<int>(j, "importance", 2), 0, 3));
     c.canBypassDnd = j.value("bypass-dnd", false);
     c.canShowBadge = j.value("badge", false);
     c.enableLights = j.value("lights", false);
     c.enableVibration = j.value("vibration", false);
     c.lockScreenVisibility =
-        static_cast<LockScreenVisibility>(std::clamp(j.value("lock-screen", 1), 0, 2));
+        static_cast<LockScreenVisibility>(std::clamp(Whole<int>(j, "lock-screen", 1), 0, 2));
     return c;
 }
 
@@ -82,12 +102,12 @@ Json ToJson(const Notification& n) {
 
 Notification NotificationFrom(const Json& j) {
     Notification n;
-    n.id = j.at("id").get<int>();
+    n.id = Whole<int>(j, "id");
     n.channel = j.value("channel", "");
     n.title = j.value("title", "");
     n.body = j.value("body", "");
-    n.badgeNumber = j.value("badge", 0);
-    n.fireTime = FromMillis(j.at("fire-ms").get<long long>());
+    n.badgeNumber = Whole<int>(j, "badge", 0);
+    n.fireTime = FromMillis(Whole<long long>(j, "fire-ms"));
     n.intentData = j.value("data", "");
     n.group = j.value("group", "");
     return n;
@@ -108,7 +128,7 @@ void Load() {
         const Json j = Json::parse(text.str());
         State fresh;
         fresh.loaded = true;
-        fresh.nextId = std::max(1, j.value("next-id", 1));
+        fresh.nextId = std::max(1, Whole<int>(j, "next-id", 1));
         for (const Json& c : j.at("channels")) fresh.channels.push_back(ChannelFrom(c));
         for (const Json& n : j.at("scheduled")) fresh.scheduled.push_back(NotificationFrom(n));
         for (const Json& n : j.at("displayed")) fresh.displayed.push_back(NotificationFrom(n));

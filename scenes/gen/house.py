@@ -92,6 +92,13 @@ def usable(name, pos, size, color, mesh=None, active=True, rot=None):
     return shape(name, pos, size, color, mesh=mesh, tag="Usable", active=active, rot=rot)
 
 
+def use_target(name, pos, size):
+    """A usable collider that other objects draw."""
+    o = Obj(name, pos=pos, scale=size, tag="Usable")
+    o.comp("BoxCollider")
+    return named(o)
+
+
 IGNORE_RAYCAST = 2  # the use-ray passes through this layer
 
 
@@ -167,8 +174,7 @@ def walls(room, parent):
 
 def floor(room, parent):
     x0, x1, z0, z1, color = ROOMS[room][:5]
-    f = parent.add(shape(f"{room}Floor", [(x0 + x1) / 2, -0.05, (z0 + z1) / 2], [x1 - x0, 0.1, z1 - z0], color))
-    return f
+    return parent.add(shape(f"{room}Floor", [(x0 + x1) / 2, -0.05, (z0 + z1) / 2], [x1 - x0, 0.1, z1 - z0], color))
 
 
 def room(name, env):
@@ -314,6 +320,12 @@ def build_house():
     cradle.add(usable("Baby", [0, 1.02, 0], [0.3, 0.2, 0.6], [1.0, 0.85, 0.75], mesh="Capsule",
                       rot=[90, 0, 0]))
     cradle.add(shape("DiapperCrib", [0, 1.0, -0.15], [0.2, 0.05, 0.2], WHITE, collider=False, active=False))
+    for i in range(10):  # the toys given to the baby, by toy id
+        cradle.add(shape(f"BabyToy_{i}", [-0.45 + 0.1 * i, 1.0, 0.2], [0.08, 0.08, 0.08], YELLOW, mesh="Sphere",
+                         collider=False, active=False))
+    for i in range(3):  # the baby's outfits
+        cradle.add(shape(f"BabyClothes{i + 1}", [0, 1.05, 0], [0.32, 0.1, 0.4], [0.9 - 0.3 * i, 0.5, 0.3 + 0.3 * i],
+                         collider=False, active=False))
     b.add(volume("Cradle_Point", [-8.45, 1.0, -19.2], [1.6, 2.0, 1.0]))
     furniture(b, "ChangingTable", [-10.8, 0.45, -21.6], [1.2, 0.9, 0.7], WHITE)
     b.add(usable("Powder", [-11.1, 1.0, -21.6], [0.08, 0.18, 0.08], WHITE, mesh="Cylinder"))
@@ -340,8 +352,7 @@ def build_house():
                             collider=False))
     wl.comp("Animator", **door_animator())
     wr.comp("Animator", **door_animator())
-    wd = wardrobe.add(usable("wardrobe_dr", [0, 1.0, -0.36], [1.4, 1.9, 0.04], [0.8, 0.7, 0.85]))
-    wd.components.pop(0)  # the doors draw the front; this is the use target
+    wd = wardrobe.add(use_target("wardrobe_dr", [0, 1.0, -0.36], [1.4, 1.9, 0.04]))  # the doors draw the front
     inside = []
     for i in range(3):
         inside.append(wardrobe.add(usable(f"Clothes{i + 1}", [-0.4 + 0.4 * i, 1.2, 0], [0.3, 0.4, 0.05],
@@ -431,8 +442,7 @@ def build_house():
                         collider=False))
     kl.comp("Animator", **door_animator())
     kd.comp("Animator", **door_animator())
-    kw = kwar.add(usable("wardrobe_kr", [0, 1.0, -0.36], [1.4, 1.9, 0.04], [0.5, 0.62, 0.85]))
-    kw.components.pop(0)
+    kw = kwar.add(use_target("wardrobe_kr", [0, 1.0, -0.36], [1.4, 1.9, 0.04]))
     kclothes = kwar.add(usable("KidClothes", [0, 1.2, 0], [0.4, 0.5, 0.05], [0.9, 0.3, 0.3], active=False))
     kw.comp("OpenWardrobe", _animator1=kl.path(), _animator2=kd.path(), objectToOnOff=[kclothes.path()])
     kr.add(usable("Kid", [1.0, 0.7, -27.0], [0.45, 0.7, 0.45], [0.3, 0.55, 0.95], mesh="Capsule"))
@@ -516,7 +526,7 @@ GLOW_COUNT = 73
 # Player start points: (position of the root, look yaw). Start 0 is level 1's, in the
 # living room at the baby room's door.
 START_POINTS = [
-    ((-2.0, 1.3, -18.5), -90.0), ((-1.0, 1.3, -20.0), -120.0), ((-6.0, 1.3, -24.0), -90.0),
+    ((8.0, 1.3, -7.0), -128.0), ((-1.0, 1.3, -20.0), -120.0), ((-6.0, 1.3, -24.0), -90.0),
     ((-2.0, 1.3, -10.0), -90.0), ((0.5, 1.3, -21.0), 180.0), ((8.0, 1.3, 0.0), 0.0),
     ((2.0, 1.3, -14.0), 180.0), ((-6.0, 1.3, -17.5), -150.0), ((-2.0, 1.3, -16.0), -90.0),
     ((-6.0, 1.3, -9.0), -90.0), ((3.0, 1.3, -14.0), 180.0), ((0.5, 1.3, -24.0), 180.0),
@@ -597,9 +607,56 @@ def world_pos(name):
     return p
 
 
-def footstep_paths(root, start):
+# The doorways between rooms: (room, room, the doorway's floor point).
+DOORWAYS = [
+    ("Kitchen", "BabyRoom", (-8.0, -22.5)), ("Kitchen", "KidsRoom", (-3.0, -27.0)),
+    ("KidsRoom", "LivingRoom", (0.5, -22.5)), ("MotherRoom", "LivingRoom", (8.0, -22.5)),
+    ("BabyRoom", "LivingRoom", (-4.0, -18.5)), ("Bathroom", "LivingRoom", (-4.0, -9.0)),
+    ("LivingRoom", "Street", (8.0, 4.0)),
+]
+
+
+def room_of(x, z):
+    for name, (x0, x1, z0, z1, *_rest) in ROOMS.items():
+        if x0 <= x <= x1 and z0 <= z <= z1:
+            return name
+    return "Street"
+
+
+def walk(start, target):
+    """Floor points from start to target through the fewest doorways."""
+    a, b = room_of(*start), room_of(*target)
+    came = {a: None}
+    queue = [a]
+    while queue and b not in came:
+        room = queue.pop(0)
+        for r1, r2, door in DOORWAYS:
+            for here, there in ((r1, r2), (r2, r1)):
+                if here == room and there not in came:
+                    came[there] = (room, door)
+                    queue.append(there)
+    via, room = [], b
+    while came.get(room):
+        previous, door = came[room]
+        via[:0] = [inside(previous, door), inside(room, door)]
+        room = previous
+    return [start] + via + [target]
+
+
+def inside(room, door, depth=0.6):
+    """A doorway's point moved off the wall line into the room."""
+    x, z = door
+    if room == "Street":
+        return (x, z + depth)
+    x0, x1, z0, z1 = ROOMS[room][:4]
+    if abs(x - x0) < 1e-6 or abs(x - x1) < 1e-6:
+        return (x + depth if abs(x - x0) < 1e-6 else x - depth, z)
+    return (x, z + depth if abs(z - z0) < 1e-6 else z - depth)
+
+
+def footstep_paths(root):
     """Prebuilt trails, hidden until a level shows one: each runs on the floor from a start
-    point to its target room."""
+    point through the doorways to its target."""
     fs = root.add(group("FootSteps"))
     holder = fs.add(group("Paths"))
     targets = [GLOW_SLOTS.get(i % GLOW_COUNT) for i in range(PATH_COUNT)]
@@ -608,7 +665,7 @@ def footstep_paths(root, start):
         sx, _, sz = START_POINTS[i % len(START_POINTS)][0]
         tx, _, tz = world_pos(targets[i] or "Cradle")
         line = holder.add(group(f"Path_{i}", active=False))
-        line.comp("LineRenderer", positions=[[sx, 0.02, sz], [(sx + tx) / 2, 0.02, (sz + tz) / 2], [tx, 0.02, tz]],
+        line.comp("LineRenderer", positions=[[x, 0.02, z] for x, z in walk((sx, sz), (tx, tz))],
                   startWidth=0.25, endWidth=0.25, startColor=[1, 1, 1, 0.9], endColor=[0.3, 1, 0.4, 0.9],
                   useWorldSpace=True)
         paths.append(line.path())
@@ -658,11 +715,28 @@ def player(start):
                                 GlowMaterial={"name": "DecayMaterial", "color": [1, 0.8, 0, 0]})
     hands = cam.add(group("Hands"))
     hands.comp("HandsObject")
-    for n in ["ChoosniHand", "FeederHand", "plate_hand_right", "handSpoon", "coffeeMug", "DiapperHand",
-              "BasketHand", "BabyHand"]:
+    twins = ["ChoosniHand", "FeederHand", "plate_hand_right", "handSpoon", "coffeeMug", "DiapperHand", "BasketHand",
+             "BabyHand"] + [f"HandCloth_{i}" for i in range(5)] + [f"HandToy_{i}" for i in range(10)] + \
+        [f"ClothesHand{i + 1}" for i in range(3)]
+    for n in twins:
         hands.add(shape(n, [0.25, -0.3, 0.5], [0.1, 0.1, 0.1], PINK, collider=False, active=False))
-    cam.add(group("HandsCamera")).comp("Camera", depth=1, clearFlags=2, cullingMask=256)
+    hands_cam = cam.add(group("HandsCamera"))
+    hands_cam.comp("Camera", depth=1, clearFlags=2, cullingMask=256)
+    hands_cam.comp("HandCameraSettings", weaponCamera=hands_cam.path(), handCameraTransforms=[
+        {"name": n, "position": list(p), "rotation": list(r)} for n, p, r in HAND_CAMERA_PRESETS])
     return root
+
+
+# The hand camera's presets by chore, ids 0 to 13 (12 and 13 serve the coffee chores).
+HAND_CAMERA_PRESETS = [
+    ("Default", (0, 0, 0), (0, 0, 0)), ("HandWash", (0, -0.05, 0.05), (12, 0, 0)),
+    ("Shampoo", (0, 0.05, 0.1), (-8, 0, 0)), ("BabyPickup", (0, -0.1, 0.1), (10, 0, 0)),
+    ("PlateSoap", (0.05, -0.05, 0.05), (15, -5, 0)), ("MilkPouring", (0.05, 0, 0.1), (5, -10, 0)),
+    ("Powdering", (0, -0.05, 0.1), (20, 0, 0)), ("Drops", (0, -0.05, 0.12), (18, 0, 0)),
+    ("Feeding", (0, -0.08, 0.1), (21.83, 0, 0)), ("FloorCleaning", (0, -0.2, 0.1), (35, 0, 0)),
+    ("DogFood", (0, -0.1, 0.1), (25, 0, 0)), ("ItemThrow", (0.05, 0.05, 0), (-5, 0, 0)),
+    ("Coffee12", (0.05, 0, 0.08), (6, -8, 0)), ("Coffee13", (0.05, -0.02, 0.1), (8, -12, 0)),
+]
 
 
 def canvas():
@@ -678,6 +752,10 @@ def canvas():
     c.add(group("UseCenter", active=False)).comp("RectTransform", sizeDelta=[10, 10]).comp("Image")
     c.add(group("Hitmarker", active=False)).comp("Image")
     c.add(group("Fade", active=False)).comp("Image", color=[0, 0, 0, 0])
+    timer = c.add(group("Timer"))
+    timer.comp("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-40, -60],
+               sizeDelta=[260, 90])
+    timer.comp("Text", text="00", fontSize=64, alignment=5, color=[1, 1, 1, 1])
     return c
 
 
@@ -687,6 +765,12 @@ def managers(env):
     rm = named(Obj("ReferenceManager"))
     rm.comp("ReferenceManager", fpsCamera="FPS Player/Pivot/Main Camera", fpsPlayer="FPS Player")
     out.append(rm)
+    clock = named(Obj("CountDownTimer"))
+    clock.comp("CountDownTimer", uiText="Canvas/Timer", timerMinSecText="Canvas/Timer")
+    out.append(clock)
+    view = named(Obj("UIManager"))
+    view.comp("UIManager", mainCamera="FPS Player/Pivot/Main Camera")
+    out.append(view)
     em = named(Obj("EnvironmentManager"))
     em.comp("EnvironmentManager",
             wardrobe_dr=P("wardrobe_dr"), wardrobe_kr=P("wardrobe_kr"), drawer_collider=P("drawer_collider"),
@@ -718,14 +802,16 @@ def managers(env):
     switch = named(Obj("NightLamps"))
     day = switch.add(group("DayLamps"))
     night = switch.add(group("NightLampsOn", active=False))
-    day.add(shape("DayLampShade", [4.0, 2.7, -8.0], [0.4, 0.15, 0.4], [0.9, 0.9, 0.8], mesh="Cylinder",
+    switch.add(shape("LampPole", [10.8, 0.8, -12.0], [0.05, 1.6, 0.05], STEEL, mesh="Cylinder", collider=False))
+    day.add(shape("DayLampShade", [10.8, 1.65, -12.0], [0.4, 0.3, 0.4], [0.9, 0.9, 0.8], mesh="Cylinder",
                   collider=False))
-    night.add(shape("NightLampGlow", [4.0, 2.7, -8.0], [0.4, 0.15, 0.4], [1.0, 0.9, 0.5], mesh="Cylinder",
+    night.add(shape("NightLampGlow", [10.8, 1.65, -12.0], [0.4, 0.3, 0.4], [1.0, 0.9, 0.5], mesh="Cylinder",
                     collider=False))
     switch.comp("LightSwitcher", oldPart=day.path(), newPart=night.path())
     out.append(switch)
-    fan = named(Obj("CeilingFan", pos=[4.0, 2.85, -12.0]))
-    fan.add(shape("FanBlades", [0, 0, 0], [1.2, 0.02, 0.15], WHITE, collider=False))
+    fan = named(Obj("CarouselToy", pos=[2.6, 0.62, -17.4]))
+    fan.add(shape("CarouselArms", [0, 0.1, 0], [0.5, 0.03, 0.06], [0.9, 0.3, 0.6], collider=False))
+    fan.add(shape("CarouselPole", [0, 0.05, 0], [0.04, 0.1, 0.04], WHITE, mesh="Cylinder", collider=False))
     fan.comp("Rotator2")
     out.append(fan)
     updater = named(Obj("LevelPositionUpdater"))
@@ -755,13 +841,16 @@ def slots(paths):
         "dustTrayPoops": obj_list([f"TrayPoop_{i}" for i in range(4)]),
         "babyRoomClothes": obj_list([f"RoomCloth_{i}" for i in range(5)]),
         "basketClothes": obj_list([f"BasketCloth_{i}" for i in range(5)]),
-        "handWashClothes": obj_list([f"BasketCloth_{i}" for i in range(5)]),
+        "handWashClothes": obj_list([f"HandCloth_{i}" for i in range(5)]),
         "plates_for_soap": obj_list([f"plate_soap_{i}" for i in range(2)]),
         "plates_for_wash": obj_list([f"plate_wash_{i}" for i in range(2)]),
         "plates_on_stand": obj_list([f"plate_stand_{i}" for i in range(2)]),
         "roomToys": obj_list([f"Toy_{i}" for i in range(10)]),
-        "babyToys": obj_list([f"Toy_{i}" for i in range(10)]),
+        "babyToys": obj_list([f"BabyToy_{i}" for i in range(10)]),
+        "handToys": obj_list([f"HandToy_{i}" for i in range(10)]),
         "clothesWardrobe": obj_list(["Clothes1", "Clothes2", "Clothes3"]),
+        "clothesHand": obj_list([f"ClothesHand{i + 1}" for i in range(3)]),
+        "babyClothes": obj_list([f"BabyClothes{i + 1}" for i in range(3)]),
         "fireObjects": obj_list([f"Fire_{i}" for i in range(3)]),
         "foods": obj_list([f"Food_{i}" for i in range(4)]),
         "level_1_colliders": obj_list(["Soother_Point", "Cradle_Point"]),
@@ -819,7 +908,7 @@ def main():
     fps = player(start)
     ui = canvas()
     mgrs = managers(env)
-    paths = footstep_paths(mgrs[0], start)
+    paths = footstep_paths(mgrs[0])
     level_manager(mgrs[0])
     glow_components()
     data = slots(paths)
@@ -827,8 +916,8 @@ def main():
     for key in CONTROLLER_FIELDS:
         if key in data:
             rm_fields[key] = data[key]
-    sun = Obj("Sun", rot=[50, -30, 0]).comp("Light", type=1, color=[1, 0.96, 0.88, 1], intensity=0.9)
-    fill = Obj("Fill Light", rot=[35, 150, 0]).comp("Light", type=1, color=[0.85, 0.9, 1, 1], intensity=0.5)
+    # the sun comes from the north-east, over the street, so the rooms' inner walls catch it
+    sun = Obj("Sun", rot=[50, -135, 0]).comp("Light", type=1, color=[1, 0.96, 0.88, 1], intensity=1.0)
     handler = named(Obj("RoomsLoader", pos=[0, 0, 0]))
     kx, kz = centre("KidsRoom")
     handler.add(group("RoomAnchor", pos=[kx, 0, kz]))
@@ -838,7 +927,7 @@ def main():
     write("scenes/house.json",
           ["Build scene 1, the house: kitchen, baby room, kid's room, bathroom, living room, the mother's",
            "room, the front door and the street, with the player at level 1's start point."],
-          [sun.json(), fill.json(), fps.json(), ui.json(), env.json()] + [m.json() for m in mgrs] + [handler.json()])
+          [sun.json(), fps.json(), ui.json(), env.json()] + [m.json() for m in mgrs] + [handler.json()])
     with open(os.path.join(ROOT, "scenes/gen/house_slots.json"), "w") as f:
         json.dump({"glowCount": GLOW_COUNT, "slots": data}, f, indent=1)
         f.write("\n")

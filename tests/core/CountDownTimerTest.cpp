@@ -72,13 +72,13 @@ TEST_F(Countdown, GameOverGoesOutOnTheFrameAfterZero) {
         ++frames;
     }
     ASSERT_EQ(number->text, "0");
-    EXPECT_EQ(house->gameOvers, 0);
+    EXPECT_EQ(house->gameOverCounter, 0);
     EXPECT_EQ(timesUp, 0);
     Frames(1, 0.25f);
-    EXPECT_EQ(house->gameOvers, 1);
+    EXPECT_EQ(house->gameOverCounter, 1);
     EXPECT_EQ(timesUp, 1);  // raised after the house was called
     Advance(3);
-    EXPECT_EQ(house->gameOvers, 1);
+    EXPECT_EQ(house->gameOverCounter, 1);
     EXPECT_EQ(timesUp, 1);
 }
 

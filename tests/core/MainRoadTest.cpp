@@ -97,13 +97,14 @@ TEST(MainRoad, HomeLoadingBarRunsFiftyStepsOverFiveSecondsThenLogsTheMenu) {
 }
 
 TEST(MainRoad, OfflineTheMenuEventIsDroppedAndPlayShowsTheNetworkAlert) {
-    const auto run = RunGame(ToHome() + "wait 5.2\nevents\ntap Play\nwait 1\ntexts\nscene\n",
+    // The menu greets an offline start with the alert; once it is closed, Play shows it again.
+    const auto run = RunGame(ToHome() + "wait 5.2\nevents\ntap OK\ntap Play\nwait 1\ntexts\nscene\n",
                              "--date 2026-06-01 --offline");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     for (const auto& e : Answer(run, 7)["events"]) EXPECT_NE(e.value("name", ""), "SF_0_MainMenuLoaded");
-    const std::string texts = Answer(run, 10).dump();
+    const std::string texts = Answer(run, 11).dump();
     EXPECT_NE(texts.find("Please enable your network and retry!"), std::string::npos);
-    EXPECT_EQ(Answer(run, 11)["active"]["name"], "Home");
+    EXPECT_EQ(Answer(run, 12)["active"]["name"], "Home");
 }
 
 TEST(MainRoad, PlayRelaysToTheHouseAfterTwoSeconds) {

@@ -6,20 +6,24 @@
 
 #include <cmath>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "chapters/house/EnvironmentManager.h"
 #include "chapters/house/RoomsManager.h"
 #include "core/LevelManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/core/ObjectSerializer.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "player/FPSPlayer.h"
 #include "player/FootSteps.h"
 #include "player/GlowingMaterial_Setting.h"
+#include "player/HandCameraSettings.h"
 #include "support/PrefsFixture.h"
 
 namespace {
@@ -57,6 +61,8 @@ protected:
 };
 
 TEST_F(HouseScene, EveryObjectTheCodeFindsByNameIsThere) {
+    std::set<std::string> names;
+    for (auto* t : wm::World::FindObjectsOfType<wm::Transform>(true)) names.insert(t->gameObject()->name());
     for (const char* name :
          {"FPS Player", "Choosni", "Feeder", "Cup1", "Cup2", "coffeeMug", "CoffeeMug", "plate_hand_right", "SwitchWM",
           "OvenStart", "basket", "Foods", "Toys", "toilet2", "Toilet", "WashEmpty", "WashEmptyHand", "WashEmptyHand2",
@@ -65,7 +71,7 @@ TEST_F(HouseScene, EveryObjectTheCodeFindsByNameIsThere) {
           "toast1", "toast2", "Jam", "milk_pickup", "CoffeePack", "kitchen_Cerelac", "kitchen_Spatula", "fridge_Bowl",
           "handSpoon", "Powder", "drops", "Soap", "MusicPhone", "shampoo", "Shower", "room_napkin",
           "kitchen_PlateAndSpoon", "Clothes1", "Clothes2", "Clothes3"})
-        EXPECT_NE(Named(name), nullptr) << name;
+        EXPECT_TRUE(names.contains(name)) << name;
     // Objects tested by their parent's name are that parent's children.
     for (const char* parent : {"Foods", "Toys"}) {
         GameObject* holder = Named(parent);
@@ -104,11 +110,15 @@ TEST_F(HouseScene, ControllerSlotListsReachEveryIdInPlay) {
         ASSERT_TRUE(slots.contains(row.field)) << row.field;
         EXPECT_GE(slots[row.field].size(), row.least) << row.field;
     }
+    // Toys and clothes are indexed by one id across their lists.
     EXPECT_GE(slots["roomToys"].size(), slots["babyToys"].size());
-    EXPECT_GE(slots["clothesWardrobe"].size(), 3u);
+    EXPECT_EQ(slots["handToys"].size(), slots["babyToys"].size());
+    EXPECT_GE(slots["clothesWardrobe"].size(), slots["clothesHand"].size());
+    EXPECT_EQ(slots["babyClothes"].size(), 3u);
+    EXPECT_FALSE(slots["fireObjects"].empty());
     for (const char* field : {"babyPoops", "dustTrayPoops", "babyRoomClothes", "basketClothes", "handWashClothes",
                               "plates_for_soap", "plates_for_wash", "plates_on_stand", "roomToys", "babyToys",
-                              "clothesWardrobe", "fireObjects", "foods", "level_1_colliders", "levelPaths"})
+                              "handToys", "clothesWardrobe", "clothesHand", "babyClothes", "fireObjects", "foods", "level_1_colliders", "levelPaths"})
         for (const auto& path : slots[field]) EXPECT_NE(AtPath(path), nullptr) << field << ": " << path;
     for (const char* field : {"school_bus", "levelManager", "fpsPlayer", "diapper1", "diapper2", "diapper3",
                               "ovenStart", "objectOven", "fridgeObject", "VMRotatorAnim", "WMPickup_"})
@@ -168,7 +178,7 @@ TEST_F(HouseScene, LevelTableCoversEveryTypeWithStartPointsMapPointsAndPathsInRa
     }
 }
 
-TEST_F(HouseScene, ThePlayerStartsAtLevelOnesStartPoint) {
+TEST_F(HouseScene, ThePlayerStartsAtLevelOnesStartPointWithEveryHandCameraPreset) {
     const wm::Json start = Slots()["fps_start_positions"][Levels().levels_data[0]._player_transform_id];
     GameObject* player = Named("FPS Player");
     ASSERT_NE(player, nullptr);
@@ -177,6 +187,10 @@ TEST_F(HouseScene, ThePlayerStartsAtLevelOnesStartPoint) {
     EXPECT_NEAR(at.x, start[0].get<float>(), 1e-4);
     EXPECT_NEAR(at.y, start[1].get<float>(), 1e-4);
     EXPECT_NEAR(at.z, start[2].get<float>(), 1e-4);
+    auto* presets = HandCameraSettings::Instance();
+    ASSERT_NE(presets, nullptr);
+    EXPECT_GE(presets->handCameraTransforms.size(), 14u) << "presets 0 to 13";
+    EXPECT_NE(presets->weaponCamera, nullptr);
 }
 
 // The fixed poses of the chores put the player on a floor, near the fixture of the chore
@@ -245,6 +259,46 @@ TEST_F(HouseScene, RoomManagersKnowEveryRoomAndTheirScenesAreInTheBuildList) {
     for (const auto* fixture : {&env->drawer, &env->fridgeDoorUpper, &env->fridgeDoorLower, &env->mother_door,
                                 &env->cribDoor, &env->tv_dr, &env->garage_gate, &env->machineOld})
         EXPECT_NE(*fixture, nullptr);
+}
+
+// A footstep trail goes through doorways, never through a wall.
+TEST_F(HouseScene, FootstepPathsRunThroughDoorwaysNotWalls) {
+    for (const auto& path : FootSteps::Instance()->levelPaths) {
+        const auto* line = path->GetComponent<wm::LineRenderer>();
+        ASSERT_NE(line, nullptr) << path->name();
+        ASSERT_GE(line->positionCount(), 2) << path->name();
+        for (int i = 0; i + 1 < line->positionCount(); ++i) {
+            glm::vec3 from = line->GetPosition(i), to = line->GetPosition(i + 1);
+            from.y = to.y = 1.0f;
+            const float length = glm::distance(from, to);
+            if (length < 1e-3f) continue;
+            wm::RaycastHit hit;
+            if (!wm::Physics::Raycast(from, (to - from) / length, hit, length)) continue;
+            const GameObject* crossed = hit.collider->gameObject();
+            EXPECT_NE(crossed->transform()->parent()->gameObject()->name(), "Walls")
+                << path->name() << " crosses " << crossed->transform()->parent()->parent()->gameObject()->name()
+                << "/" << crossed->name() << " after point " << i;
+        }
+    }
+}
+
+// The player's body is felt by the walk-through doors as it walks up to them.
+TEST_F(HouseScene, TheFrontAndMothersDoorsOpenAsThePlayerWalksUp) {
+    GameObject* player = Named("FPS Player");
+    for (const char* name : {"FrontDoor", "MotherDoor"}) {
+        GameObject* door = Named(name);
+        ASSERT_NE(door, nullptr);
+        auto* animator = door->GetComponent<wm::Animator>();
+        Frames(2);
+        EXPECT_FALSE(animator->GetBool("open")) << name;
+        const glm::vec3 at = door->transform()->position();
+        player->transform()->SetPosition({at.x, 1.3f, at.z - 0.5f});
+        Frames(3);
+        EXPECT_TRUE(animator->GetBool("open")) << name;
+        player->transform()->SetPosition({0, 1.3f, -10});
+        Frames(3);
+        EXPECT_FALSE(animator->GetBool("open")) << name;
+    }
 }
 
 // An agent walks from level 1's start point in the living room to every room.

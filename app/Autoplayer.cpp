@@ -1,0 +1,339 @@
+#include "app/Autoplayer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+#include "core/VariableConstants.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Renderer.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiQuery.h"
+#include "frontend/LevelCompleteManager.h"
+#include "player/FPSPlayer.h"
+#include "player/GlowingMaterial_Setting.h"
+#include "player/rig/SmoothMouseLook.h"
+
+namespace wm {
+
+namespace {
+
+constexpr int kFinger = 9;                 // the finger the bot touches the screen with
+constexpr double kUseCooldown = 3;         // seconds before a still-glowing target is used again
+constexpr double kReplanEvery = 4;         // seconds between route plans to the same target
+constexpr double kStuckCheck = 1.5;        // seconds over which a walk must make headway
+constexpr float kStuckDistance = 0.15f;    // metres of headway that count
+constexpr float kCornerReached = 0.35f;    // metres from a route corner that count as there
+constexpr float kUseShare = 0.75f;         // of the use reach: near enough to use
+constexpr int kAimPatience = 10;           // frames of aiming before stepping closer
+constexpr double kNextPatience = 8;        // seconds the complete screen has to show Next
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// A visible, interactable button whose label reads one of `labels`, in the order given.
+Button* LabelledButton(const std::vector<std::string>& labels) {
+    const std::vector<Button*> shown = UiQuery::VisibleButtons();
+    for (const std::string& wanted : labels)
+        for (Button* b : shown)
+            if (auto label = UiQuery::LabelOf(b->gameObject()); label && Lower(*label) == Lower(wanted)) return b;
+    return nullptr;
+}
+
+bool CompleteScreenOpen() {
+    LevelCompleteManager* screen = LevelCompleteManager::Instance();
+    return screen && screen->gameObject()->activeInHierarchy();
+}
+
+bool Glows(const GlowingMaterial_Setting& glow) {
+    if (!glow._Glow) return false;
+    auto carries = [&](const Renderer* r) {
+        if (!r || !r->isActiveAndEnabled()) return false;
+        const auto& list = r->sharedMaterials();
+        return std::find(list.begin(), list.end(), glow._Glow) != list.end();
+    };
+    return std::any_of(glow.all_Renders.begin(), glow.all_Renders.end(), [&](const auto& r) { return carries(r.get()); }) ||
+           std::any_of(glow.all_skin_Renders.begin(), glow.all_skin_Renders.end(),
+                       [&](const auto& r) { return carries(r.get()); });
+}
+
+// The usable object a glowing object belongs to: itself or the nearest tagged ancestor.
+GameObject* UsableOf(GameObject* object, const std::string& tag) {
+    for (Transform* t = object->transform(); t; t = t->parent())
+        if (t->gameObject()->CompareTag(tag) && t->gameObject()->GetComponent<Collider>()) return t->gameObject();
+    return nullptr;
+}
+
+Bounds BoxOf(GameObject* object, const GlowingMaterial_Setting& glow) {
+    if (auto* collider = object->GetComponent<Collider>()) return collider->bounds();
+    for (const auto& r : glow.all_Renders)
+        if (r) return r->bounds();
+    return {object->transform()->position(), glm::vec3(0)};
+}
+
+float DistanceToBox(const glm::vec3& point, const Bounds& box) {
+    const glm::vec3 nearest = glm::clamp(point, box.center - box.extents, box.center + box.extents);
+    return glm::length(point - nearest);
+}
+
+float Flat(const glm::vec3& a, const glm::vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+}  // namespace
+
+const std::vector<std::string>& Autoplayer::DefaultAnswers() {
+    static const std::vector<std::string> answers = {"OK", "Okay", "Yes", "Start", "Continue", "Skip", "Got it"};
+    return answers;
+}
+
+nlohmann::ordered_json Autoplayer::Summary() const {
+    nlohmann::ordered_json summary = nlohmann::ordered_json::object();
+    summary["completed"] = !results_.empty() && static_cast<int>(results_.size()) >= levels_;
+    if (results_.empty()) return summary;
+    summary["level"] = results_.back().level;
+    summary["coins"] = results_.back().coins;
+    if (results_.size() < 2) return summary;
+    nlohmann::ordered_json all = nlohmann::ordered_json::array();
+    for (const LevelResult& r : results_) all.push_back({{"level", r.level}, {"coins", r.coins}});
+    summary["levels"] = all;
+    return summary;
+}
+
+Autoplayer::Autoplayer(int levels, double secondsPerLevel) : levels_(std::max(levels, 1)), limit_(secondsPerLevel) {}
+
+Autoplayer::~Autoplayer() {
+    ReleaseHeldControls();
+    if (probe_) Destroy(probe_->gameObject());
+}
+
+void Autoplayer::BeginLevel(double now) {
+    levelStart_ = now;
+    coinsAtStart_ = PlayerPrefs::GetInt(VariableConstants::PLAYER_COINS, 0);
+    failedAtStart_ = VariableConstants::IS_LEVEL_FAILED;
+    screenSince_ = -1;
+    lastUsed_ = nullptr;
+    route_.clear();
+    routeFor_ = nullptr;
+    waitingFor_ = "a glowing target";
+}
+
+Autoplayer::State Autoplayer::Fail(std::string why) {
+    ReleaseHeldControls();
+    error_ = std::move(why);
+    return State::Failed;
+}
+
+void Autoplayer::ReleaseHeldControls() {
+    Input::FeedJoystick({0, 0});
+    if (useHeld_) Input::FeedButton("Use", false);
+    if (touchHeld_) Input::FeedTouch(kFinger, TouchPhase::Ended, touchPoint_);
+    useHeld_ = touchHeld_ = false;
+}
+
+Autoplayer::State Autoplayer::Step() {
+    const double now = Time::unscaledTimeExact();
+    if (levelStart_ < 0) BeginLevel(now);
+    if (useHeld_ || touchHeld_) {  // a tap lasts two frames: down, then up
+        ReleaseHeldControls();
+        return State::Playing;
+    }
+    if (now - levelStart_ > limit_)
+        return Fail("timed out after " + std::to_string(static_cast<int>(limit_)) + " s waiting for " + waitingFor_);
+    if (CompleteScreenOpen()) {
+        Stand();
+        if (leavingScreen_) return State::Playing;
+        return FinishLevel(now) ? State::Completed : (error_.empty() ? State::Playing : State::Failed);
+    }
+    if (leavingScreen_) {
+        leavingScreen_ = false;
+        BeginLevel(now);
+    }
+    if (!failedAtStart_ && VariableConstants::IS_LEVEL_FAILED) return Fail("the level failed: its time ran out");
+    if (Button* answer = LabelledButton(DefaultAnswers())) {
+        Stand();
+        waitingFor_ = "the dialog answered with '" + UiQuery::LabelOf(answer->gameObject()).value_or("") + "' to close";
+        TapButton(answer);
+        return State::Playing;
+    }
+    auto* player = World::FindObjectOfType<FPSPlayer>();
+    if (!player || !player->lookOrigin() || !player->look()) {
+        waitingFor_ = "a first-person player";
+        return State::Playing;
+    }
+    Target target;
+    if (!FindTarget(target)) {
+        Stand();
+        waitingFor_ = "a glowing target";
+        return State::Playing;
+    }
+    Approach(*player, target, now);
+    return State::Playing;
+}
+
+// The screen opened: once it offers Next (it has paid by then) the level counts.
+bool Autoplayer::FinishLevel(double now) {
+    if (screenSince_ < 0) screenSince_ = now;
+    waitingFor_ = "the level-complete screen's Next button";
+    Button* next = LabelledButton({"Next"});
+    if (!next && now - screenSince_ < kNextPatience) return false;
+    LevelResult result;
+    result.level = LevelCompleteManager::Instance()->c_level_id;
+    result.coins = PlayerPrefs::GetInt(VariableConstants::PLAYER_COINS, 0) - coinsAtStart_;
+    results_.push_back(result);
+    if (static_cast<int>(results_.size()) >= levels_) return true;
+    if (!next) {
+        Fail("the level-complete screen shows no Next button");
+        return false;
+    }
+    TapButton(next);
+    leavingScreen_ = true;
+    levelStart_ = now;
+    waitingFor_ = "the next level to start";
+    return false;
+}
+
+void Autoplayer::TapButton(Button* button) {
+    const auto point = UiQuery::TapPoint(button->gameObject());
+    if (!point) return;
+    Input::FeedJoystick({0, 0});
+    touchPoint_ = *point;
+    Input::FeedTouch(kFinger, TouchPhase::Began, touchPoint_);
+    touchHeld_ = true;
+}
+
+// The nearest glowing usable object, else the nearest glowing spot to walk into.
+bool Autoplayer::FindTarget(Target& found) const {
+    auto* player = World::FindObjectOfType<FPSPlayer>();
+    const glm::vec3 from = player && player->lookOrigin() ? player->lookOrigin()->position() : glm::vec3(0);
+    const std::string tag = player ? player->usableItemTag : "Usable";
+    float best = std::numeric_limits<float>::infinity();
+    bool bestUsable = false;
+    for (GlowingMaterial_Setting* glow : World::FindObjectsOfType<GlowingMaterial_Setting>()) {
+        if (!Glows(*glow)) continue;
+        GameObject* object = glow->gameObject();
+        GameObject* usable = UsableOf(object, tag);
+        const Bounds box = usable ? BoxOf(usable, *glow) : BoxOf(object, *glow);
+        const float distance = DistanceToBox(from, box);
+        const bool better = (usable && !bestUsable) || ((usable != nullptr) == bestUsable && distance < best);
+        if (!better) continue;
+        best = distance;
+        bestUsable = usable != nullptr;
+        found = {object, usable, box};
+    }
+    return found.glowing != nullptr;
+}
+
+void Autoplayer::Approach(FPSPlayer& player, const Target& target, double now) {
+    GameObject* goalObject = target.usable ? target.usable.get() : target.glowing.get();
+    if (goalObject == lastUsed_.get() && now - lastUseTime_ < kUseCooldown) {
+        Stand();
+        waitingFor_ = "the use of '" + goalObject->path() + "' to take effect";
+        return;
+    }
+    const glm::vec3 eye = player.lookOrigin()->position();
+    if (!target.usable) {
+        waitingFor_ = "the player to reach '" + goalObject->path() + "'";
+        if (Flat(player.transform()->position(), target.box.center) < kCornerReached)
+            Stand();  // in the spot: it notices the player
+        else
+            WalkTowards(player, target.box.center, goalObject, now);
+        return;
+    }
+    if (DistanceToBox(eye, target.box) > player.reach() * kUseShare) {
+        aimFrames_ = 0;
+        waitingFor_ = "the player to walk to '" + goalObject->path() + "'";
+        WalkTowards(player, target.box.center, goalObject, now);
+        return;
+    }
+    Stand();
+    Face(player, target.box.center, false);
+    waitingFor_ = "the use-ray to rest on '" + goalObject->path() + "'";
+    Collider* hit = player.hit.collider;
+    const bool onTarget = hit && (hit->gameObject() == goalObject ||
+                                  hit->gameObject()->transform()->IsChildOf(goalObject->transform()));
+    if (onTarget) {
+        Input::FeedButton("Use", true);
+        useHeld_ = true;
+        lastUsed_ = goalObject;
+        lastUseTime_ = now;
+        aimFrames_ = 0;
+        return;
+    }
+    if (++aimFrames_ > kAimPatience) {  // something is in the way: a step closer
+        Face(player, target.box.center, true);
+        Input::FeedJoystick({0, 1});
+    }
+}
+
+void Autoplayer::WalkTowards(FPSPlayer& player, const glm::vec3& goal, GameObject* goalObject, double now) {
+    const glm::vec3 feet = player.transform()->position();
+    if (planning_) {
+        if (probe_ && probe_->pathPending()) return;
+        route_ = probe_ ? probe_->pathCorners() : std::vector<glm::vec3>{};
+        if (probe_) probe_->SetEnabled(false);
+        planning_ = false;
+    }
+    const bool stuck = now - lastCheckTime_ > kStuckCheck;
+    if (stuck) {
+        const bool headway = Flat(feet, lastCheckPosition_) > kStuckDistance;
+        lastCheckPosition_ = feet;
+        lastCheckTime_ = now;
+        if (!headway && routeFor_.get() == goalObject) routeTime_ = -100;
+    }
+    if (routeFor_.get() != goalObject || now - routeTime_ > kReplanEvery) {
+        routeFor_ = goalObject;
+        routeTime_ = now;
+        route_.clear();
+        if (PlanRoute(player, glm::vec3(goal.x, feet.y, goal.z))) {
+            Stand();
+            return;
+        }
+    }
+    while (!route_.empty() && Flat(route_.front(), feet) < kCornerReached) route_.erase(route_.begin());
+    const glm::vec3 next = route_.empty() ? goal : route_.front();
+    Face(player, glm::vec3(next.x, player.lookOrigin()->position().y, next.z), true);
+    Input::FeedJoystick({0, 1});
+}
+
+// Starts a route plan from the player's feet; false when there is no mesh to plan on, and
+// the walk then goes straight.
+bool Autoplayer::PlanRoute(FPSPlayer& player, const glm::vec3& goal) {
+    if (!probe_) {
+        GameObject* object = GameObject::Create("Autoplayer route");
+        probe_ = object->AddComponent<NavMeshAgent>();
+        probe_->updatePosition = probe_->updateRotation = false;
+        probe_->speed = 0.01f;
+        probe_->radius = 0.2f;
+        probe_->SetEnabled(false);
+    }
+    probe_->transform()->SetPosition(player.transform()->position());
+    probe_->SetEnabled(true);
+    if (!probe_->isOnNavMesh() || !probe_->SetDestination(goal)) {
+        probe_->SetEnabled(false);
+        return false;
+    }
+    planning_ = true;
+    return true;
+}
+
+void Autoplayer::Stand() { Input::FeedJoystick({0, 0}); }
+
+// Turns the view onto `point`, as a drag of the look would; `level` keeps the eyes level.
+void Autoplayer::Face(FPSPlayer& player, const glm::vec3& point, bool level) {
+    const glm::vec3 d = point - player.lookOrigin()->position();
+    const float flat = std::hypot(d.x, d.z);
+    if (flat < 1e-4f && std::fabs(d.y) < 1e-4f) return;
+    const float pitch = level ? 0.0f : glm::degrees(std::atan2(d.y, flat));
+    player.look()->SetAngles(glm::degrees(std::atan2(d.x, d.z)), pitch);
+}
+
+}  // namespace wm

@@ -1,0 +1,102 @@
+#pragma once
+// The autoplayer: plays the running level as a person would, from what the screen shows.
+// It walks the player with the joystick along the navigation route to the glowing target,
+// turns the view onto it, taps "Use", waits while chores and animations play, answers
+// dialogs with their default button, and ends when the level-complete screen opens (after
+// pressing Next between levels when it plays several), when the level fails, or when a
+// level takes longer than its time limit. Call Step once before each frame.
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Bounds.h"
+#include "engine/core/Ref.h"
+
+namespace wm {
+class Button;
+class GameObject;
+class NavMeshAgent;
+}  // namespace wm
+class FPSPlayer;
+
+namespace wm {
+
+class Autoplayer {
+public:
+    enum class State { Playing, Completed, Failed };
+    struct LevelResult {
+        int level = 0;  // the number the level-complete screen shows
+        int coins = 0;  // what the level paid into "player_coins"
+    };
+    // Labels of the buttons that answer a dialog the way a player who wants to go on would.
+    static const std::vector<std::string>& DefaultAnswers();
+
+    Autoplayer(int levels, double secondsPerLevel);
+    ~Autoplayer();
+    Autoplayer(const Autoplayer&) = delete;
+    Autoplayer& operator=(const Autoplayer&) = delete;
+
+    State Step();
+    const std::vector<LevelResult>& results() const { return results_; }
+    const std::string& error() const { return error_; }
+    // The answer of a finished run: {"completed":true,"level":…,"coins":…} for the last
+    // level, with "levels" listing every level when there were several.
+    nlohmann::ordered_json Summary() const;
+
+private:
+    // What the bot heads for: the glowing object and the usable collider it belongs to
+    // (none for a spot to walk into).
+    struct Target {
+        Ref<GameObject> glowing;
+        Ref<GameObject> usable;
+        Bounds box;
+    };
+
+    void BeginLevel(double now);
+    bool FinishLevel(double now);
+    State Fail(std::string why);
+    void ReleaseHeldControls();
+    void TapButton(Button* button);
+    bool FindTarget(Target& found) const;
+    void Approach(FPSPlayer& player, const Target& target, double now);
+    void WalkTowards(FPSPlayer& player, const glm::vec3& goal, GameObject* goalObject, double now);
+    bool PlanRoute(FPSPlayer& player, const glm::vec3& goal);
+    void Stand();
+    static void Face(FPSPlayer& player, const glm::vec3& point, bool level);
+
+    int levels_;
+    double limit_;
+    std::vector<LevelResult> results_;
+    std::string error_;
+    std::string waitingFor_ = "the level to start";
+
+    double levelStart_ = -1;
+    int coinsAtStart_ = 0;
+    bool failedAtStart_ = false;
+    double screenSince_ = -1;
+    bool leavingScreen_ = false;
+
+    // Controls held into the next frame.
+    bool useHeld_ = false;
+    bool touchHeld_ = false;
+    glm::vec2 touchPoint_{0};
+
+    // The last use, so a target that keeps glowing while its chore plays is not used again.
+    Ref<GameObject> lastUsed_;
+    double lastUseTime_ = -100;
+    int aimFrames_ = 0;
+
+    // The route: corners on the navigation mesh towards the goal, planned by a probe agent.
+    Ref<NavMeshAgent> probe_;
+    bool planning_ = false;
+    std::vector<glm::vec3> route_;
+    Ref<GameObject> routeFor_;
+    double routeTime_ = -100;
+    glm::vec3 lastCheckPosition_{0};
+    double lastCheckTime_ = -100;
+};
+
+}  // namespace wm

@@ -1,0 +1,3 @@
+#include "chapters/house/SinkWaterHand.h"
+
+WM_REGISTER_COMPONENT(SinkWaterHand)

@@ -1,0 +1,127 @@
+#include "chapters/house/TutorialManager.h"
+
+#include <string>
+
+#include "chapters/house/ReferenceManager.h"
+#include "chapters/house/Tutorial_Handler.h"
+#include "core/VariableConstants.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "player/FPSPlayer.h"
+#include "services/AnalyticsManager.h"
+
+WM_REGISTER_COMPONENT(TutorialManager)
+
+namespace {
+// The design event of each step; step 0 sends none.
+constexpr const char* kStepEvents[TutorialManager::kSteps] = {
+    nullptr, "Tutorial:Joystick", "Tutorial:Finger", "Tutorial:PickPacifier", "Tutorial:GivePacifierToBaby",
+    "Tutorial:Completed", "Tutorial:NoThanks"};
+
+void Show(const wm::Ref<wm::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+}  // namespace
+
+void TutorialManager::BindMethods(wm::MethodTable& t) {
+    t.Add("PlayTutorial", &TutorialManager::PlayTutorial);
+    t.Add("ShowJoyStickTutorial", &TutorialManager::ShowJoyStickTutorial);
+}
+
+void TutorialManager::visit(wm::FieldVisitor& v) {
+    v.field("Tutorial_Counter", Tutorial_Counter);
+    v.field("LED_OutLine_0", LED_OutLine_0);
+    v.field("LED_OutLine_1", LED_OutLine_1);
+    v.field("Tutorial_Trigger", Tutorial_Trigger);
+    v.field("Tutorial_JoyStick", Tutorial_JoyStick);
+    v.field("Tutorial_MoveAround", Tutorial_MoveAround);
+    v.field("Tutorial_ActionButton", Tutorial_ActionButton);
+    v.field("DragField", DragField);
+    v.field("joypanel", joypanel);
+    v.field("tasklist", tasklist);
+    v.field("hasActionButtonShown", hasActionButtonShown);
+}
+
+void TutorialManager::Start() {
+    Singleton::Start();
+    hitSubscription_ = FPSPlayer::OnHitUsableItem.Subscribe([this](wm::Collider* hit) { OnUsableHit(hit); }, this);
+}
+
+void TutorialManager::OnDestroy() {
+    FPSPlayer::OnHitUsableItem.Unsubscribe(hitSubscription_);
+    Singleton::OnDestroy();
+}
+
+// The first aim at the pacifier while the tutorial runs shows how to use it.
+void TutorialManager::OnUsableHit(wm::Collider* hit) {
+    ReferenceManager* house = ReferenceManager::Instance();
+    if (!house || !hit || house->has_to_show_tutorial != 0 || hasActionButtonShown) return;
+    if (hit->gameObject()->name() != "Choosni") return;
+    hasActionButtonShown = true;
+    house->PlayTutorial();
+    house->SetPlayerTuturial1Position();
+}
+
+void TutorialManager::OpenTutorial() {
+    Show(Tutorial_JoyStick, true);
+    Show(joypanel, true);
+    Show(DragField, false);
+    Show(Tutorial_Trigger, true);
+    wm::Input::SetJoystickHorizontalLocked(true);
+}
+
+void TutorialManager::PlayTutorial() {
+    wm::Log::Info("TutorialCounter==" + std::to_string(Tutorial_Counter));
+    const int step = Tutorial_Counter;
+    if (step < 0 || step >= kSteps) return;
+    if (kStepEvents[step])
+        if (auto* analytics = AnalyticsManager::Instance()) analytics->DesignEvents(kStepEvents[step]);
+    ReferenceManager* house = ReferenceManager::Instance();
+    switch (step) {
+        case 0:
+            for (auto* shown : {&Tutorial_Trigger, &joypanel, &Tutorial_JoyStick}) Show(*shown, true);
+            for (auto* hidden : {&tasklist, &DragField, &LED_OutLine_0, &LED_OutLine_1}) Show(*hidden, false);
+            break;
+        case 1:
+            for (auto* shown : {&LED_OutLine_0, &LED_OutLine_1, &DragField, &Tutorial_MoveAround}) Show(*shown, true);
+            Show(Tutorial_JoyStick, false);
+            wm::Input::SetJoystickHorizontalLocked(false);
+            break;
+        case 2:
+            Show(Tutorial_ActionButton, true);
+            for (auto* hidden : {&joypanel, &DragField, &Tutorial_JoyStick, &Tutorial_MoveAround}) Show(*hidden, false);
+            break;
+        case 3:
+            for (auto* shown : {&joypanel, &DragField, &LED_OutLine_1, &tasklist}) Show(*shown, true);
+            for (auto* hidden : {&Tutorial_JoyStick, &Tutorial_MoveAround, &Tutorial_ActionButton, &Tutorial_Trigger,
+                                 &LED_OutLine_0})
+                Show(*hidden, false);
+            wm::PlayerPrefs::SetInt(VariableConstants::CONTROL_TUTORIAL, 1);
+            if (house) {
+                // Saved once, the tutorial is over for this session too: a retry of the
+                // level must not run its spent hints again.
+                house->has_to_show_tutorial = 1;
+                house->SetCollidersForTutorials(true);
+                house->OnPositiveButton();
+            }
+            break;
+        case 6:
+            if (house) house->has_to_show_tutorial = 1;
+            break;
+        default:
+            break;
+    }
+    ++Tutorial_Counter;
+}
+
+void TutorialManager::ShowJoyStickTutorial(int isSingle) {
+    Show(Tutorial_JoyStick, true);
+    if (!Tutorial_JoyStick) return;
+    if (auto* handler = Tutorial_JoyStick->GetComponent<Tutorial_Handler>()) {
+        handler->SetEnabled(true);
+        handler->isSingleTutorial = isSingle != 0;
+    }
+}

@@ -1,0 +1,150 @@
+#include "chapters/house/WashObject.h"
+
+#include "chapters/house/ReferenceManager.h"
+#include "chapters/house/TutorialManager.h"
+#include "core/SoundsManager.h"
+#include "core/VariableConstants.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "player/GlowingMaterial_Setting.h"
+#include "services/AnalyticsManager.h"
+
+WM_REGISTER_COMPONENT(WashObject)
+
+namespace {
+using VC = VariableConstants;
+
+constexpr int kBabyGlow = 2, kFeederGlow = 8, kCupGlow = 28, kPlateGlow = 35;
+
+void Show(const wm::Ref<wm::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void BlendChildren(wm::GameObject& object, float blend) {
+    wm::Transform* t = object.transform();
+    for (int i = 0; i < 2 && i < t->childCount(); ++i) VC::SetMateraial(t->GetChild(i)->gameObject(), blend);
+}
+
+void StartWashSound() {
+    auto* sounds = SoundsManager::Instance();
+    if (sounds && sounds->waterWashSound2 && !sounds->waterWashSound2->isPlaying()) sounds->waterWashSound2->Play();
+}
+
+void StopWashSound() {
+    auto* sounds = SoundsManager::Instance();
+    if (sounds && sounds->waterWashSound2 && sounds->waterWashSound2->isPlaying()) sounds->waterWashSound2->Stop();
+}
+}  // namespace
+
+void WashObject::BindMethods(wm::MethodTable& t) { t.Add("PlayWashProgress", &WashObject::PlayWashProgress); }
+
+void WashObject::visit(wm::FieldVisitor& v) {
+    v.field("isDone", isDone);
+    v.field("isStartWashing", isStartWashing);
+}
+
+void WashObject::OnEnable() {
+    if (auto* collider = GetComponent<wm::Collider>()) collider->SetEnabled(true);
+    isDone = false;
+    isStartWashing = false;
+}
+
+void WashObject::OnParticleCollision(wm::GameObject*) {
+    if (isStartWashing) return;
+    ReferenceManager* house = ReferenceManager::Instance();
+    if (!house) {
+        isStartWashing = true;
+        return;
+    }
+    // A contact while the house cannot take a wash is not one: the latch is set only when
+    // the wash starts, so the held item can still be washed after a pause.
+    if (house->isWashed || house->isPaused || house->isWashing) return;
+    isStartWashing = true;
+    if (auto* collider = GetComponent<wm::Collider>()) collider->SetEnabled(false);
+    house->isWashing = true;
+    Invoke("PlayWashProgress", 0);
+}
+
+void WashObject::PlayWashProgress() {
+    ReferenceManager* house = ReferenceManager::Instance();
+    if (!house) return;
+    wm::Ref<WashObject> self(this);
+    house->ShowWasingProgress(
+        [self](float progress) {
+            if (self) self->OnProgressUpdate(progress);
+        },
+        [self](float) {
+            if (self) self->OnProgressComplete();
+        });
+}
+
+void WashObject::OnProgressUpdate(float progress) {
+    ReferenceManager* house = ReferenceManager::Instance();
+    if (!house) return;
+    const std::string& name = gameObject()->name();
+    if (name == "Choosni") {
+        if (progress <= 1) VC::SetMateraial(gameObject(), progress);
+    } else if (name == "Feeder") {
+        if (house->progress <= 1) BlendChildren(*gameObject(), house->progress);
+    } else if (name == "Cup1" || name == "Cup2" || name == "plate_hand_right") {
+        if (house->progress > 1) return;
+        StartWashSound();
+        VC::SetMateraial(gameObject(), house->progress);
+    }
+}
+
+void WashObject::OnProgressComplete() {
+    ReferenceManager* house = ReferenceManager::Instance();
+    if (!house) return;
+    house->isWashing = false;
+    StopWashSound();
+    const std::string& name = gameObject()->name();
+    if (name == "Choosni") {
+        Show(house->ringTapWater, false);
+        isDone = true;
+        VC::LogFBEvent(VC::level_1_events[2]);
+        if (auto* tutorial = TutorialManager::Instance()) tutorial->ShowJoyStickTutorial(1);
+        house->isWashed = true;
+        house->OnbtnClicked();
+        house->activatePath(2);
+        house->SetMapPoint(1);
+        house->EnableGlow(kBabyGlow, false);
+        house->Rotate_to_Position(house->baby.get(), house->fpsPlayer.get());
+        VC::SetMessage(2);
+    } else if (name == "Feeder") {
+        isDone = true;
+        house->isWashed = true;
+        house->EnableGlow(kFeederGlow, false);
+        if (!house->level_1_colliders.empty() && house->level_1_colliders[0]) {
+            house->level_1_colliders[0]->SetActive(true);
+            if (auto* glow = house->level_1_colliders[0]->GetComponent<GlowingMaterial_Setting>()) glow->Add_Glowing();
+        }
+        house->OnbtnClicked();
+        house->activatePath(9);
+        house->SetMapPoint(0);
+        if (auto* analytics = AnalyticsManager::Instance())
+            analytics->DesignEvents("Chapter" + std::to_string(VC::CURRENT_STORY_LEVEL + 1) + ":FeederWashed");
+        VC::SetMessage(2);
+    } else if (name == "Cup1" || name == "Cup2") {
+        house->activatePath(9);
+        house->SetMapPoint(10);
+        isDone = true;
+        house->EnableGlow(kCupGlow, true);
+        (name == "Cup1" ? house->isCup1Cleen : house->isCup2Cleen) = true;
+        house->isWashed = true;
+        house->OnbtnClicked();
+        VC::SetMessage(2);
+        if (kCupGlow < static_cast<int>(house->highlightedObjects.size()))
+            house->Rotate_to_Position(house->highlightedObjects[kCupGlow].get(), house->fpsPlayer.get());
+    } else if (name == "plate_hand_right") {
+        isDone = true;
+        house->isWashed = true;
+        house->OnbtnClicked();
+        if (house->currentLevel == VC::LEVEL_WASH_PLATES) {
+            house->EnableGlow(kPlateGlow, true);
+            VC::LogFBEvent(VC::level_9_events[2]);
+        }
+        VC::SetMessage(house->current_plate_id * 2 + 5);
+    }
+}

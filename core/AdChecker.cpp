@@ -1,0 +1,22 @@
+#include "core/AdChecker.h"
+
+#include "core/CustomButton.h"
+#include "services/AdManager_Intersititial.h"
+
+WM_REGISTER_COMPONENT(AdChecker)
+
+void AdChecker::BindMethods(wm::MethodTable& t) { t.Add("CheckAd", &AdChecker::CheckAd); }
+
+bool AdChecker::RewardedReady() {
+    AdManager_Intersititial* ads = AdManager_Intersititial::Instance();
+    return ads && ads->IsRewardedAdLoaded();
+}
+
+void AdChecker::OnEnable() { CheckAd(); }
+
+void AdChecker::OnDisable() { CancelInvoke("CheckAd"); }
+
+void AdChecker::CheckAd() {
+    if (auto* button = GetComponent<CustomButton>()) button->SetInteractable(RewardedReady());
+    Invoke("CheckAd", kInterval);
+}

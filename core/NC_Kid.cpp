@@ -1,0 +1,3 @@
+#include "core/NC_Kid.h"
+
+WM_REGISTER_COMPONENT(NC_Kid)

@@ -1,0 +1,3 @@
+#include "frontend/SafeArea.h"
+
+WM_REGISTER_COMPONENT(SafeArea)

@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Writes the main menu ("MainMenu") into scenes/home.json, leaving the rest of the file as it is.
+
+The menu is laid out for a 1080 x 2340 portrait screen: the title and the mother picture at the
+top, the coin wallet in the top corner, Play in the middle, the shopping chapter's tile with its
+price below it, a row of small buttons (sound, events, coins, keys, rate, more games, privacy)
+and, in debug builds, the developer's level-select panel at the bottom.
+Run it from the project root: python3 scenes/gen/home_menu.py
+"""
+import json
+import pathlib
+
+HOME = pathlib.Path(__file__).resolve().parent.parent / "home.json"
+M = "MainMenu"
+
+
+def rect(pos, size, anchor=(0.5, 0.5)):
+    return {"type": "RectTransform", "fields": {
+        "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": [0.5, 0.5],
+        "anchoredPosition": list(pos), "sizeDelta": list(size)}}
+
+
+def fill():
+    return {"type": "RectTransform", "fields": {
+        "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+        "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}}
+
+
+def image(color, raycast=False, sprite=None):
+    fields = {"color": list(color), "raycastTarget": raycast}
+    if sprite:
+        fields["sprite"] = sprite
+    return {"type": "Image", "fields": fields}
+
+
+def text(words, size=48, color=(0.1, 0.1, 0.1, 1)):
+    return {"type": "Text", "fields": {"text": words, "fontSize": size, "alignment": 4, "color": list(color)}}
+
+
+def label(words, size=48):
+    return {"name": "Label", "components": [fill(), text(words, size)]}
+
+
+def button(name, pos, size, words, method, color=(0.98, 0.78, 0.35, 1), sprite=None, size_text=44, active=True):
+    obj = {"name": name, "components": [rect(pos, size), image(color, True, sprite),
+                                        {"type": "Button", "fields": {"onClick": [
+                                            {"target": M, "method": method}]}}],
+           "children": [label(words, size_text)]}
+    if not active:
+        obj["active"] = False
+    return obj
+
+
+def field(name, pos, words):
+    path = f"{M}/LevelSelect/{name}"
+    return {"name": name, "components": [rect(pos, (220, 110)), image((1, 1, 1, 1), True),
+                                          {"type": "InputField", "fields": {
+                                              "textComponent": f"{path}/Label", "contentType": 1,
+                                              "characterLimit": 3, "text": words}}],
+            "children": [label(words, 48)]}
+
+
+def menu():
+    buttons = f"{M}/Buttons"
+    return {
+        "name": M,
+        "components": [
+            {"type": "Canvas", "fields": {"sortingOrder": 0}},
+            {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1080, 2340],
+                                                "screenMatchMode": 0, "matchWidthOrHeight": 0.5}},
+            {"type": "AudioSource", "fields": {"loop": True, "playOnAwake": True, "volume": 0.5}},
+            {"type": "HomePanel", "fields": {
+                "barMain": f"{M}/LoadingBar", "bar": f"{M}/LoadingBar/Fill",
+                "btnSound": f"{buttons}/Sound", "btnSoundAndroid": f"{M}/ButtonsAndroid/Sound",
+                "soundEnabledImage": "ui/sound_on", "soundDisabledImage": "ui/sound_off",
+                "aSource": M, "homeView": f"{M}/HomeView", "btnsView": buttons,
+                "btns_view_ios": buttons, "btns_view_android": f"{M}/ButtonsAndroid",
+                "bg": f"{M}/Background", "bg_mom": f"{M}/Mom",
+                "mom_bg_scales": [[1, 1, 1], [1.1, 1.1, 1], [0.9, 0.9, 1]],
+                "mom_positions": [[0, 420], [0, 480], [0, 380]],
+                "targets": [f"{M}/Wallet/Icon", f"{M}/Wallet/Icon", f"{M}/Wallet/Icon",
+                            f"{buttons}/Shopping"],
+                "coin_layouts": [f"{buttons}/Shopping/Price"],
+                "level_select_panel": f"{M}/LevelSelect",
+                "input_sl": f"{M}/LevelSelect/Plan", "input_si": f"{M}/LevelSelect/Position",
+                "tmpPlay": f"{buttons}/Play/Label", "imgEvent": f"{buttons}/Events",
+                "mainMenuTutorial": f"{M}/Tutorial", "eventsParent": f"{buttons}/Events",
+                "btnPlay": f"{buttons}/Play"}},
+        ],
+        "children": [
+            {"name": "Background", "components": [fill(), image((0.99, 0.92, 0.86, 1))]},
+            {"name": "Mom", "components": [rect((0, 420), (620, 760)), image((0.93, 0.7, 0.72, 1))]},
+            {"name": "Title", "components": [rect((0, 900), (900, 200)), text("Wendmoor", 110, (0.45, 0.2, 0.35, 1))]},
+            {"name": "HomeView", "active": False, "components": [fill(), image((1, 1, 1, 0.6))]},
+            {"name": "Wallet", "components": [
+                rect((-90, -90), (340, 110), (1, 1)), image((1, 0.95, 0.75, 1)),
+                {"type": "CoinsManagerCV", "fields": {
+                    "coinUIText": f"{M}/Wallet/Count", "maxCoins": 20,
+                    "animatedCoinPrefab": f"{M}/Wallet/CoinIcon",
+                    "coin_collect_positions": [f"{M}/Wallet/Icon"], "targets": [f"{M}/Wallet/Icon"],
+                    "coins_alert_panel": f"{M}/CoinsAlert"}}],
+             "children": [
+                 {"name": "Icon", "components": [rect((-120, 0), (80, 80)), image((0.98, 0.75, 0.1, 1))]},
+                 {"name": "Count", "components": [rect((40, 0), (220, 100)), text("0", 52)]},
+                 {"name": "CoinIcon", "active": False,
+                  "components": [rect((-120, 0), (60, 60)), image((0.98, 0.75, 0.1, 1))]}]},
+            {"name": "Buttons", "components": [fill()], "children": [
+                button("Play", (0, 0), (520, 160), "Play", "OnButtonHomePlay", size_text=48),
+                {"name": "Shopping", "components": [rect((0, -260), (520, 180)), image((0.75, 0.85, 0.95, 1))],
+                 "children": [
+                     {"name": "Name", "components": [rect((0, 40), (500, 80)), text("Supermarket", 44)]},
+                     button("Price", (0, -45), (300, 80), "300 coins", "OnUnlockChapter_Coins", size_text=36)]},
+                button("Sound", (-390, -620), (150, 150), "Sound", "OnButtonHomeSound", sprite="ui/sound_on",
+                       size_text=30),
+                button("Events", (-195, -620), (150, 150), "Events", "ShowEventsPanel", size_text=30),
+                button("Coins", (0, -620), (150, 150), "+Coins", "Get50Coins", size_text=30),
+                button("Keys", (195, -620), (150, 150), "+Keys", "Get1Key", size_text=30),
+                button("Rate", (390, -620), (150, 150), "Rate", "RateBtn", size_text=30),
+                button("Like", (-290, -820), (180, 110), "Like", "OnButtonHomeLike", size_text=30),
+                button("MoreGames", (0, -820), (260, 110), "More games", "ClickADBtn", size_text=30),
+                button("Privacy", (290, -820), (180, 110), "Privacy", "PrivacyClick", size_text=30)]},
+            {"name": "ButtonsAndroid", "active": False, "components": [fill()], "children": [
+                button("Sound", (0, -620), (150, 150), "Sound", "OnButtonHomeSound", size_text=30)]},
+            {"name": "CoinsAlert", "active": False, "components": [fill(), image((0, 0, 0, 0.5), True)],
+             "children": [
+                 {"name": "Box", "components": [rect((0, 0), (800, 420)), image((1, 1, 1, 1))], "children": [
+                     {"name": "Message", "components": [rect((0, 80), (760, 160)),
+                                                        text("Not enough coins", 48)]},
+                     {"name": "OK", "components": [rect((0, -120), (300, 120)), image((0.98, 0.78, 0.35, 1), True),
+                                                   {"type": "Button", "fields": {"onClick": [
+                                                       {"target": f"{M}/Wallet", "method": "OnCoinsAlertYes"}]}}],
+                      "children": [label("OK")]}]}]},
+            {"name": "LoadingBar", "active": False, "components": [rect((0, -1000), (800, 40))], "children": [
+                {"name": "Fill", "components": [fill(), {"type": "Image", "fields": {
+                    "color": [0.98, 0.6, 0.3, 1], "type": 3, "fillMethod": 0}}]}]},
+            {"name": "LevelSelect", "components": [rect((0, -1040), (900, 150)), image((0.9, 0.9, 0.95, 1))],
+             "children": [
+                 field("Plan", (-300, 0), "0"),
+                 field("Position", (-60, 0), "0"),
+                 button("Apply", (260, 0), (300, 110), "Set level", "Test", size_text=36)]},
+            {"name": "Tutorial", "components": [fill(), {"type": "MainMenuTutorial",
+                                                         "fields": {"hand": f"{M}/Tutorial/Hand"}}],
+             "children": [{"name": "Hand", "active": False,
+                           "components": [rect((200, -140), (140, 140)), image((1, 0.8, 0.6, 1))]}]},
+        ],
+    }
+
+
+def main():
+    source = HOME.read_text()
+    lines = source.split("\n")
+    header = [line for line in lines if line.startswith("//")]
+    scene = json.loads("\n".join(line for line in lines if not line.startswith("//")))
+    scene["objects"] = [o for o in scene["objects"] if o["name"] != M] + [menu()]
+    HOME.write_text("\n".join(header) + "\n" + json.dumps(scene, indent=1) + "\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,164 @@
+// The autoplayer in the player's fixture room: it walks the navigation route around the
+// wall to each glowing box in turn, uses each once, answers the level-complete screen and
+// reports what it waited for when it cannot go on.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "app/Autoplayer.h"
+#include "app/BotVerbs.h"
+#include "app/ScriptDriver.h"
+#include "core/VariableConstants.h"
+#include "engine/core/ObjectSerializer.h"
+#include "engine/core/Transform.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "frontend/LevelCompleteManager.h"
+#include "player/FPSPlayer.h"
+#include "player/GlowingMaterial_Setting.h"
+#include "player/IPickable.h"
+#include "support/PrefsFixture.h"
+
+namespace wm::test {
+namespace {
+
+// A box of a made-up level: its use stops its glow and lights the next box, or, for the
+// last one, opens the complete screen and pays 40 coins.
+class BotTarget : public MonoBehaviour, public IPickable {
+    WM_COMPONENT(BotTarget, MonoBehaviour)
+public:
+    void PickUpItem() override {
+        ++uses;
+        if (keepGlowing) return;
+        GetComponent<GlowingMaterial_Setting>()->Remove_Glowing();
+        if (next) {
+            next->GetComponent<GlowingMaterial_Setting>()->Add_Glowing();
+            return;
+        }
+        PlayerPrefs::SetInt(VariableConstants::PLAYER_COINS, PlayerPrefs::GetInt(VariableConstants::PLAYER_COINS) + 40);
+        screen->SetActive(true);
+        screen->GetComponent<LevelCompleteManager>()->c_level_id = 7;
+    }
+    Ref<GameObject> next, screen;
+    bool keepGlowing = false;  // a chore that takes its time: the glow stays
+    int uses = 0;
+};
+WM_REGISTER_COMPONENT(BotTarget)
+
+class BotRoom : public PrefsFixture {
+protected:
+    void SetUp() override {
+        PrefsFixture::SetUp();
+        const std::string file = std::string(WENDMOOR_TEST_DIR) + "/fixtures/scenes/bot_room.json";
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        ObjectSerializer::Load(ObjectSerializer::Parse(text.str(), file)["objects"], nullptr, World::activeScene(), file);
+        a = GameObject::Find("BoxA")->AddComponent<BotTarget>();
+        b = GameObject::Find("BoxB")->AddComponent<BotTarget>();
+        a->next = b->gameObject();
+        b->screen = World::FindByPath("LevelComplete");
+        // Next starts the level again: the screen closes and the first box glows.
+        World::FindByPath("LevelComplete/Next")->GetComponent<Button>()->onClick.AddListener([this] {
+            b->screen->SetActive(false);
+            a->GetComponent<GlowingMaterial_Setting>()->Add_Glowing();
+        });
+        Frames(1);
+        player = World::FindObjectOfType<FPSPlayer>();
+        a->GetComponent<GlowingMaterial_Setting>()->Add_Glowing();
+    }
+
+    // Runs the bot to its end, noting the longest step of the player and whether its path
+    // ever crossed the wall's footprint.
+    Autoplayer::State Play(Autoplayer& bot, int maxFrames = 60 * 120) {
+        glm::vec3 last = player->transform()->position();
+        Autoplayer::State state = bot.Step();
+        for (int i = 0; i < maxFrames && state == Autoplayer::State::Playing; ++i) {
+            Frames(1);
+            const glm::vec3 now = player->transform()->position();
+            longestStep = std::max(longestStep, glm::length(now - last));
+            if (std::fabs(now.x) < 3 && std::fabs(now.z - 4) < 0.15f) crossedWall = true;
+            last = now;
+            state = bot.Step();
+        }
+        return state;
+    }
+
+public:
+    BotTarget* a = nullptr;
+    BotTarget* b = nullptr;
+    FPSPlayer* player = nullptr;
+    float longestStep = 0;
+    bool crossedWall = false;
+};
+
+TEST_F(BotRoom, WalksAroundTheWallUsingEachGlowingBoxOnceAndReportsThePay) {
+    Autoplayer bot(1, 120);
+    ASSERT_EQ(Play(bot), Autoplayer::State::Completed) << bot.error();
+    EXPECT_EQ(a->uses, 1);
+    EXPECT_EQ(b->uses, 1);
+    EXPECT_FALSE(crossedWall) << "the route goes round the wall's end";
+    EXPECT_LT(longestStep, 2.5f / 60 * 1.5f) << "walked at walking pace, never moved at once";
+    EXPECT_EQ(bot.Summary(), (nlohmann::ordered_json{{"completed", true}, {"level", 7}, {"coins", 40}}));
+}
+
+TEST_F(BotRoom, PlaysSeveralLevelsPressingNextBetween) {
+    Autoplayer bot(2, 120);
+    ASSERT_EQ(Play(bot), Autoplayer::State::Completed) << bot.error();
+    EXPECT_EQ(a->uses, 2);
+    EXPECT_EQ(b->uses, 2);
+    EXPECT_EQ(bot.Summary()["levels"], (nlohmann::ordered_json::array({{{"level", 7}, {"coins", 40}},
+                                                                        {{"level", 7}, {"coins", 40}}})));
+}
+
+TEST_F(BotRoom, StopsWithWhatItWaitedFor) {
+    struct Case {
+        const char* what;
+        std::function<void(BotRoom&)> arrange;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"nothing glows", [](BotRoom& r) { r.a->GetComponent<GlowingMaterial_Setting>()->Remove_Glowing(); },
+         "timed out after 5 s waiting for a glowing target"},
+        {"the level times out", [](BotRoom&) { VariableConstants::IS_LEVEL_FAILED = true; },
+         "the level failed: its time ran out"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Runtime::ResetAll();
+        SetUp();
+        Autoplayer bot(1, 5);
+        bot.Step();
+        c.arrange(*this);
+        EXPECT_EQ(Play(bot), Autoplayer::State::Failed);
+        EXPECT_EQ(bot.error(), c.error);
+    }
+}
+
+TEST_F(BotRoom, AStillGlowingTargetIsUsedAgainOnlyAfterItsChoreHadTime) {
+    a->keepGlowing = true;
+    Autoplayer bot(1, 5);
+    Play(bot);
+    EXPECT_GE(a->uses, 1);
+    EXPECT_LE(a->uses, 2) << "one use per 3 s of glow at most";
+}
+
+TEST_F(BotRoom, TheVerbAnswersLikeTheBotAndChecksItsArguments) {
+    ScriptDriver driver(1.0f / 60);
+    BotVerbs::Register(driver);
+    const auto done = driver.Execute("bot 1 60");
+    EXPECT_EQ(done["ok"], true) << done.dump();
+    EXPECT_EQ(done["completed"], true);
+    EXPECT_EQ(done["coins"], 40);
+    for (const char* bad : {"bot 0", "bot 1.5", "bot x", "bot 1 0", "bot 1 2 3"}) {
+        const auto answer = driver.Execute(bad);
+        EXPECT_EQ(answer["ok"], false) << bad;
+        EXPECT_TRUE(answer.contains("error")) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace wm::test
