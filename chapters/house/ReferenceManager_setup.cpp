@@ -60,13 +60,19 @@ void SetTintAlpha(const Obj& o, float alpha) {
 }  // namespace
 
 void ReferenceManager::SetupLevelByType(int level_no) {
-    using Setup = void (ReferenceManager::*)();
-    static constexpr Setup kSetups[] = {
-        &ReferenceManager::SetupPacifier,   &ReferenceManager::SetupDiaperChange, &ReferenceManager::SetupFindToy,
-        &ReferenceManager::SetupFeeder,     &ReferenceManager::SetupBreakfast,    &ReferenceManager::SetupSchoolBag,
-        &ReferenceManager::SetupFood,       &ReferenceManager::SetupDiaperPowder, &ReferenceManager::SetupMusic,
-        &ReferenceManager::SetupMotherPoop};
-    if (level_no >= 0 && level_no < static_cast<int>(std::size(kSetups))) (this->*kSetups[level_no])();
+    switch (level_no) {
+        case VC::LEVEL_CHOOSNI_SIMPLE: return SetupPacifier();
+        case VC::LEVEL_DIAPER_CHANGE_SIMPLE: return SetupDiaperChange();
+        case VC::LEVEL_FIND_TOY_SIMPLE: return SetupFindToy();
+        case VC::LEVEL_FEEDER_SIMPLE: return SetupFeeder();
+        case VC::LEVEL_MAKE_BREAKFAST_FOR_KID: return SetupBreakfast();
+        case VC::LEVEL_GIVE_SCHOOL_BAG_TO_KID: return SetupSchoolBag();
+        case VC::LEVEL_FOOD_SIMPLE: return SetupFood();
+        case VC::LEVEL_DIAPER_AND_POWDER: return SetupDiaperPowder();
+        case VC::LEVEL_PLAY_MUSIC_DEVICE: return SetupMusic();
+        case VC::LEVEL_MOTHER_POOP_SIMPLE: return SetupMotherPoop();
+        default: return;  // the later types come with their own set-ups
+    }
 }
 
 void ReferenceManager::SetupInstructionListExtras(int) {}
