@@ -10,14 +10,20 @@ void AudioSourceHandlerAfterAd::BindMethods(wm::MethodTable& t) {
     t.Add("PlaySourceOnPlay", &AudioSourceHandlerAfterAd::PlaySourceOnPlay);
 }
 
-void AudioSourceHandlerAfterAd::TakeSource() { source = GetComponent<wm::AudioSource>(); }
+void AudioSourceHandlerAfterAd::TakeSource() {
+    source = GetComponent<wm::AudioSource>();
+}
 
-void AudioSourceHandlerAfterAd::Awake() { TakeSource(); }
+void AudioSourceHandlerAfterAd::Awake() {
+    TakeSource();
+}
 
 void AudioSourceHandlerAfterAd::OnEnable() {
     TakeSource();
-    startSubscription_ = AdManager_Intersititial::OnAdStartAudioSettings.Subscribe([this] { OnAdStart(); }, this);
-    closeSubscription_ = AdManager_Intersititial::OnAdCloseAudioSettings.Subscribe([this] { OnAdClose(); }, this);
+    startSubscription_ =
+        AdManager_Intersititial::OnAdStartAudioSettings.Subscribe([this] { OnAdStart(); }, this);
+    closeSubscription_ =
+        AdManager_Intersititial::OnAdCloseAudioSettings.Subscribe([this] { OnAdClose(); }, this);
 }
 
 void AudioSourceHandlerAfterAd::OnDisable() {

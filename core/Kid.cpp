@@ -28,7 +28,8 @@ void Kid::visit(wm::FieldVisitor& v) {
 
 void Kid::StopAllAnims() {
     if (kidAnimator) {
-        for (const char* p : {"is_sit_eating", "is_sit_idle", "is_sit_idle_2"}) kidAnimator->SetBool(p, false);
+        for (const char* p : {"is_sit_eating", "is_sit_idle", "is_sit_idle_2"})
+            kidAnimator->SetBool(p, false);
         kidAnimator->ResetTrigger("is_sit_hi");
         kidAnimator->SetBool("is_walking", false);
     }
@@ -40,11 +41,21 @@ void Kid::Only(const char* parameter, int v) {
     if (kidAnimator) kidAnimator->SetBool(parameter, v != 0);
 }
 
-void Kid::PlayKidSitIdleAnim(int v) { Only("is_sit_idle", v); }
-void Kid::PlayKidSitIdleAnim2(int v) { Only("is_sit_idle_2", v); }
-void Kid::PlayKidWalkAnim(int v) { Only("is_walking", v); }
-void Kid::PlayKidIdleAnim(int v) { Only("is_idle", v); }
-void Kid::PlayKidPlayingAnim(int v) { Only("is_playing", v); }
+void Kid::PlayKidSitIdleAnim(int v) {
+    Only("is_sit_idle", v);
+}
+void Kid::PlayKidSitIdleAnim2(int v) {
+    Only("is_sit_idle_2", v);
+}
+void Kid::PlayKidWalkAnim(int v) {
+    Only("is_walking", v);
+}
+void Kid::PlayKidIdleAnim(int v) {
+    Only("is_idle", v);
+}
+void Kid::PlayKidPlayingAnim(int v) {
+    Only("is_playing", v);
+}
 
 void Kid::PlayKidEatingAnim(int v) {
     if (!kidAnimator) return;
@@ -70,9 +81,14 @@ void Kid::PlayKidSleepAnim(int) {
 
 void Kid::PlaykidSitIdleAnimsBoth() {
     ReferenceManager* house = ReferenceManager::Instance();
-    if (!house || house->currentLevel != VariableConstants::LEVEL_MAKE_BREAKFAST_FOR_KID || !kidAnimator) return;
-    if (kidAnimator->GetBool("is_sit_idle_2")) PlayKidSitIdleAnim(1);
-    else if (kidAnimator->GetBool("is_sit_idle")) PlayKidSitIdleAnim2(1);
-    else return;
+    if (!house || house->currentLevel != VariableConstants::LEVEL_MAKE_BREAKFAST_FOR_KID ||
+        !kidAnimator)
+        return;
+    if (kidAnimator->GetBool("is_sit_idle_2"))
+        PlayKidSitIdleAnim(1);
+    else if (kidAnimator->GetBool("is_sit_idle"))
+        PlayKidSitIdleAnim2(1);
+    else
+        return;
     Invoke("PlaykidSitIdleAnimsBoth", kSeatedIdleSwitch);
 }

@@ -12,11 +12,14 @@ void Kid2::BindMethods(wm::MethodTable& t) {
     t.Add("ChangeKidClothes", &Kid2::ChangeKidClothes);
 }
 
-void Kid2::visit(wm::FieldVisitor& v) { v.field("kidAnimator", kidAnimator); }
+void Kid2::visit(wm::FieldVisitor& v) {
+    v.field("kidAnimator", kidAnimator);
+}
 
 void Kid2::StopAllAnims() {
     if (!kidAnimator) return;
-    for (const char* p : {"is_sit_eating", "is_sit_idle", "is_hand_shaking"}) kidAnimator->SetBool(p, false);
+    for (const char* p : {"is_sit_eating", "is_sit_idle", "is_hand_shaking"})
+        kidAnimator->SetBool(p, false);
 }
 
 void Kid2::Only(const char* parameter, int v) {

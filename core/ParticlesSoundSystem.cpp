@@ -18,12 +18,14 @@ void ParticlesSoundSystem::visit(wm::FieldVisitor& v) {
 }
 
 void ParticlesSoundSystem::Awake() {
-    if (wm::GameObject* player = wm::GameObject::FindWithTag("Player")) _playerTransform = player->transform();
+    if (wm::GameObject* player = wm::GameObject::FindWithTag("Player"))
+        _playerTransform = player->transform();
 }
 
 void ParticlesSoundSystem::Start() {
     _parentParticleSystem = GetComponent<wm::ParticleSystem>();
-    if (!_parentParticleSystem) wm::Log::Error("Missing ParticleSystem! (" + gameObject()->path() + ")");
+    if (!_parentParticleSystem)
+        wm::Log::Error("Missing ParticleSystem! (" + gameObject()->path() + ")");
 }
 
 void ParticlesSoundSystem::Update() {
@@ -34,9 +36,11 @@ void ParticlesSoundSystem::Update() {
     _currentNumberOfParticles = n;
 }
 
-wm::Coroutine ParticlesSoundSystem::PlaySound(std::shared_ptr<const wm::AudioClip> clip, int amount) {
+wm::Coroutine ParticlesSoundSystem::PlaySound(std::shared_ptr<const wm::AudioClip> clip,
+                                              int amount) {
     if (!_playerTransform) co_return;
-    const float delay = glm::distance(transform()->position(), _playerTransform->position()) / kSpeedOfSound;
+    const float delay =
+        glm::distance(transform()->position(), _playerTransform->position()) / kSpeedOfSound;
     for (int i = 0; i < amount; ++i) {
         StartCoroutine(PlaySound(sound, delay, clip));
         co_await wm::WaitForSeconds{0.05f};

@@ -19,17 +19,18 @@ public:
 
     // Sources, in declaration order. `gameOver` is the player-position source.
     Source levelCompleteSound, babyHappySound, babyMilkingSound, toiletFlushSound, waterWashSound1,
-        waterWashSound2, waterWashSound3, poopSound, babyHappySound2, fartSound, babyCrySound, bgSound,
-        milkpouringSound, milkpouringSound2, gameOver, footsSound, ovenSound, cofeeMachinSound, wmSound,
-        toaster_start_sound, toaster_stop_sound, bus_sound, fire_sound_1, fire_sound_2, fire_sound_3,
-        brush_audioSource, mAudioSource;
+        waterWashSound2, waterWashSound3, poopSound, babyHappySound2, fartSound, babyCrySound,
+        bgSound, milkpouringSound, milkpouringSound2, gameOver, footsSound, ovenSound,
+        cofeeMachinSound, wmSound, toaster_start_sound, toaster_stop_sound, bus_sound, fire_sound_1,
+        fire_sound_2, fire_sound_3, brush_audioSource, mAudioSource;
 
     // Clips, in declaration order.
-    Clip clockTickSound, gameOverSound, gameCompleteSound, errorSound, kid_hi_sound, baby_cerilac_eating_sound,
-        mom_eating_sound, mom_after_poop_sound, kid_thank_u_mom, kid_bye_mom, pickup_clip, kid_standing_hi_mod,
-        oven_end_sound, click_sound_1, click_sound_2, click_sound_3, food_sound, game_end_sound, game_over_clip,
-        pee_clean_sound, pee_sound, bus_horn_clip, baby_pram_sound, fire_estinguisher_sound, dish_put_sound,
-        dish_wash_sound, crySound, happySound, baby_crawling_sound, vitamin_drops_sound, brushing_sound,
+    Clip clockTickSound, gameOverSound, gameCompleteSound, errorSound, kid_hi_sound,
+        baby_cerilac_eating_sound, mom_eating_sound, mom_after_poop_sound, kid_thank_u_mom,
+        kid_bye_mom, pickup_clip, kid_standing_hi_mod, oven_end_sound, click_sound_1, click_sound_2,
+        click_sound_3, food_sound, game_end_sound, game_over_clip, pee_clean_sound, pee_sound,
+        bus_horn_clip, baby_pram_sound, fire_estinguisher_sound, dish_put_sound, dish_wash_sound,
+        crySound, happySound, baby_crawling_sound, vitamin_drops_sound, brushing_sound,
         grain_pour_sound, cribSound;
 
     Source aSource;  // made by the last PlaySoundAtpostion

@@ -9,8 +9,10 @@
 void SoundsManager::PlayFireSound(bool on, int id) {
     Source* fires[] = {&fire_sound_1, &fire_sound_2, &fire_sound_3};
     if (id < 0 || id > 2) return;
-    if (on) PlaySource(*fires[id]);
-    else StopSource(*fires[id]);
+    if (on)
+        PlaySource(*fires[id]);
+    else
+        StopSource(*fires[id]);
 }
 
 void SoundsManager::PlaySoundAtPlayerPosition(Clip clip, float volume, bool loop) {
@@ -36,7 +38,9 @@ void SoundsManager::StopFpsPositionSound(bool loop) {
     gameOver->Stop();
 }
 
-void SoundsManager::StopGameOverSound() { StopSource(gameOver); }
+void SoundsManager::StopGameOverSound() {
+    StopSource(gameOver);
+}
 
 void SoundsManager::PlayGameOversSound() {
     if (!gameOver) return;
@@ -57,7 +61,9 @@ void SoundsManager::PlayPramSound() {
     if (gameOver && !gameOver->isPlaying()) gameOver->Play();
 }
 
-void SoundsManager::StopPramSound() { StopSource(gameOver); }
+void SoundsManager::StopPramSound() {
+    StopSource(gameOver);
+}
 
 void SoundsManager::PlayMSound(wm::GameObject* object, Clip clip, float volume) {
     wm::AudioSource* source = object ? object->GetComponent<wm::AudioSource>() : nullptr;
@@ -69,11 +75,14 @@ void SoundsManager::PlayMSound(wm::GameObject* object, Clip clip, float volume) 
     source->Play();
 }
 
-void SoundsManager::StopMSound() { StopSource(mAudioSource); }
+void SoundsManager::StopMSound() {
+    StopSource(mAudioSource);
+}
 
 void SoundsManager::PlaySoundAtpostion(wm::Transform* at, Clip clip, float volume, bool loop) {
     if (!clip || !at) return;
-    wm::AudioSource* source = wm::AudioSource::PlayClipAtPoint(std::move(clip), at->position(), volume);
+    wm::AudioSource* source =
+        wm::AudioSource::PlayClipAtPoint(std::move(clip), at->position(), volume);
     if (!source) return;
     source->mute = isMuted;
     source->loop = loop;
@@ -140,7 +149,15 @@ void ThroughGameManager(const SoundsManager::Clip& clip, float volume) {
 }
 }  // namespace
 
-void SoundsManager::PlayClickSound() { ThroughGameManager(pickup_clip, 1); }
-void SoundsManager::PlayClickSound2() { ThroughGameManager(click_sound_1, 1); }
-void SoundsManager::PlayErrorSound() { ThroughGameManager(errorSound, 0.9f); }
-void SoundsManager::PlayErrorSound2() { ThroughGameManager(click_sound_3, 0.9f); }
+void SoundsManager::PlayClickSound() {
+    ThroughGameManager(pickup_clip, 1);
+}
+void SoundsManager::PlayClickSound2() {
+    ThroughGameManager(click_sound_1, 1);
+}
+void SoundsManager::PlayErrorSound() {
+    ThroughGameManager(errorSound, 0.9f);
+}
+void SoundsManager::PlayErrorSound2() {
+    ThroughGameManager(click_sound_3, 0.9f);
+}

@@ -5,9 +5,11 @@
 #include "engine/core/GameObject.h"
 
 std::vector<SoundsManager::Source*> SoundsManager::MutedFirstHalf() {
-    return {&toaster_start_sound, &toaster_stop_sound, &fire_sound_1,    &fire_sound_2,    &fire_sound_3,
-            &bus_sound,           &babyCrySound,       &babyMilkingSound, &bgSound,        &brush_audioSource,
-            &levelCompleteSound,  &babyHappySound,     &toiletFlushSound, &waterWashSound1, &waterWashSound2,
+    return {&toaster_start_sound, &toaster_stop_sound, &fire_sound_1,
+            &fire_sound_2,        &fire_sound_3,       &bus_sound,
+            &babyCrySound,        &babyMilkingSound,   &bgSound,
+            &brush_audioSource,   &levelCompleteSound, &babyHappySound,
+            &toiletFlushSound,    &waterWashSound1,    &waterWashSound2,
             &waterWashSound3,     &poopSound,          &fartSound};
 }
 
@@ -17,7 +19,8 @@ std::vector<SoundsManager::Source*> SoundsManager::MutedSecondHalf() {
 
 void SoundsManager::Keep(const Source& s, bool pause) {
     if (!s) return;
-    if (auto* keeper = s->GetComponent<AudioSourceHandlerAfterAd>()) keeper->SetupSourceOnPauseAndPlay(pause);
+    if (auto* keeper = s->GetComponent<AudioSourceHandlerAfterAd>())
+        keeper->SetupSourceOnPauseAndPlay(pause);
 }
 
 void SoundsManager::SetValume(bool pause) {
@@ -51,10 +54,10 @@ void SoundsManager::StopAllSounds() {
     StopSource(babyCrySound);
     StopSource(babyMilkingSound);
     StopPreviousSound();
-    for (Source* s : {&bus_sound, &levelCompleteSound, &babyHappySound, &babyHappySound2, &toiletFlushSound,
-                      &waterWashSound1, &waterWashSound2, &poopSound, &fartSound, &brush_audioSource,
-                      &cofeeMachinSound, &ovenSound, &milkpouringSound2, &wmSound, &fire_sound_1, &fire_sound_2,
-                      &babyMilkingSound, &fire_sound_3})
+    for (Source* s : {&bus_sound, &levelCompleteSound, &babyHappySound, &babyHappySound2,
+                      &toiletFlushSound, &waterWashSound1, &waterWashSound2, &poopSound, &fartSound,
+                      &brush_audioSource, &cofeeMachinSound, &ovenSound, &milkpouringSound2,
+                      &wmSound, &fire_sound_1, &fire_sound_2, &babyMilkingSound, &fire_sound_3})
         StopSource(*s);
     Invoke("playsound", 1);
     StopPreviousSound();
@@ -72,7 +75,8 @@ void SoundsManager::ResetSoundsAfterAd() {
 void SoundsManager::SetupValidate() {
     isvalide = false;
     auto give = [](const Source& s) {
-        if (s && !s->GetComponent<AudioSourceHandlerAfterAd>()) s->gameObject()->AddComponent<AudioSourceHandlerAfterAd>();
+        if (s && !s->GetComponent<AudioSourceHandlerAfterAd>())
+            s->gameObject()->AddComponent<AudioSourceHandlerAfterAd>();
     };
     for (Source* s : MutedFirstHalf()) give(*s);
     give(gameOver);

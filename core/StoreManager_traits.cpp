@@ -12,7 +12,9 @@
 
 namespace {
 
-int Clamped(int score) { return std::clamp(score, 0, 100); }
+int Clamped(int score) {
+    return std::clamp(score, 0, 100);
+}
 
 // Ten scores, each in range: a shorter list (damaged or from an older save) takes the
 // starting score for what it lacks, a longer one loses its tail.
@@ -37,7 +39,8 @@ void StoreManager::LoadTraitsData() {
     std::vector<int> saved;
     if (wm::SavePackage::Load(VariableConstants::TRAITS_DATA, saved)) {
         if (saved.size() != static_cast<size_t>(kTraitCount))
-            wm::Log::Warning("\"traits_data\" holds " + std::to_string(saved.size()) + " scores; using ten");
+            wm::Log::Warning("\"traits_data\" holds " + std::to_string(saved.size()) +
+                             " scores; using ten");
         traitsPoints = Mended(std::move(saved), starting);
     } else {
         traitsPoints = starting;
@@ -81,7 +84,8 @@ void StoreManager::OnPlayQuiz(int type) {
                         [self, type](bool rewarded) {
                             if (!rewarded || !self) return;
                             if (self->quizPanel)
-                                if (auto* quiz = self->quizPanel->GetComponent<TraitsQuizManager>()) quiz->StartQuiz(type);
+                                if (auto* quiz = self->quizPanel->GetComponent<TraitsQuizManager>())
+                                    quiz->StartQuiz(type);
                             Show(self->traitsPanel, false);
                         },
                         [](AdFailedType) {});
@@ -89,7 +93,9 @@ void StoreManager::OnPlayQuiz(int type) {
 
 // A debug tally of what the story levels award the trait under examination.
 void StoreManager::SetupTraits() {
-    int total = traitsPoints.size() > static_cast<size_t>(dummyTraitType) ? traitsPoints[static_cast<int>(dummyTraitType)] : 0;
+    int total = traitsPoints.size() > static_cast<size_t>(dummyTraitType)
+                    ? traitsPoints[static_cast<int>(dummyTraitType)]
+                    : 0;
     int count = 0;
     for (int plan = 0; plan <= 10 && plan < static_cast<int>(storyLevelTraits.size()); ++plan) {
         const auto& levels = storyLevelTraits[plan].traits;
@@ -97,11 +103,11 @@ void StoreManager::SetupTraits() {
             for (const TraitAmount& amount : levels[level].traitsamount) {
                 if (amount.type != dummyTraitType) continue;
                 ++count;
-                wm::Log::Info("sl_" + std::to_string(plan) + "trait_" + std::to_string(level) + "amount_" +
-                              std::to_string(amount.traitIncreaseAmount));
+                wm::Log::Info("sl_" + std::to_string(plan) + "trait_" + std::to_string(level) +
+                              "amount_" + std::to_string(amount.traitIncreaseAmount));
                 total += amount.traitIncreaseAmount;
             }
     }
-    wm::Log::Error("Trait " + TraitName(dummyTraitType) + " has amount == " + std::to_string(count) +
-                   " with total= " + std::to_string(total));
+    wm::Log::Error("Trait " + TraitName(dummyTraitType) + " has amount == " +
+                   std::to_string(count) + " with total= " + std::to_string(total));
 }

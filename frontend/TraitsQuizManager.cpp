@@ -1,4 +1,3 @@
 #include "frontend/TraitsQuizManager.h"
 
-
 WM_REGISTER_COMPONENT(TraitsQuizManager)

@@ -52,15 +52,21 @@ void Baby::visit(wm::FieldVisitor& v) {
     v.field("has_to_change_baby_direction", has_to_change_baby_direction);
 }
 
-int Baby::GenerateRandomId(int min, int max) { return MyUtils::GenerateRandomId(min, max); }
+int Baby::GenerateRandomId(int min, int max) {
+    return MyUtils::GenerateRandomId(min, max);
+}
 
 void Baby::Set(const char* parameter, bool v) {
     if (babyAnimator) babyAnimator->SetBool(parameter, v);
 }
 
-bool Baby::Get(const char* parameter) const { return babyAnimator && babyAnimator->GetBool(parameter); }
+bool Baby::Get(const char* parameter) const {
+    return babyAnimator && babyAnimator->GetBool(parameter);
+}
 
-void Baby::Turn(const glm::vec3& angles) { transform()->SetLocalEulerAngles(angles); }
+void Baby::Turn(const glm::vec3& angles) {
+    transform()->SetLocalEulerAngles(angles);
+}
 
 namespace {
 
@@ -123,7 +129,9 @@ void MilkSound(bool on) {
 
 }  // namespace
 
-void Baby::SetBabyCrawlingAnim(bool v) { Set("isCrawling", v); }
+void Baby::SetBabyCrawlingAnim(bool v) {
+    Set("isCrawling", v);
+}
 
 void Baby::SetBabySitIdleAnim(bool v) {
     Set("isIdl", !v);
@@ -137,9 +145,14 @@ void Baby::SetBabyCryAnim(bool v) {
     const bool crying = Get("isCrying");
     switch (Present()) {
         case Chapter::House:
-        case Chapter::Shopping: Turn(crying ? glm::vec3(-63.3f, 90, 0) : kNotHappy); break;
-        case Chapter::Hospital: Turn(crying ? glm::vec3(0, -2.5f, 0) : glm::vec3(0)); break;
-        case Chapter::Other: break;
+        case Chapter::Shopping:
+            Turn(crying ? glm::vec3(-63.3f, 90, 0) : kNotHappy);
+            break;
+        case Chapter::Hospital:
+            Turn(crying ? glm::vec3(0, -2.5f, 0) : glm::vec3(0));
+            break;
+        case Chapter::Other:
+            break;
     }
     CrySound(crying, true);
 }
@@ -155,7 +168,8 @@ void Baby::SetBabyHappyAnim(bool v) {
     const bool happy = Get("isHappy");
     Turn(happy ? kHappy : kNotHappy);
     HappySound(happy);
-    if (SoundManager_Shoping* shopping = SoundManager_Shoping::Instance()) shopping->PlayBabyHappySound();
+    if (SoundManager_Shoping* shopping = SoundManager_Shoping::Instance())
+        shopping->PlayBabyHappySound();
 }
 
 void Baby::SetBabyDrinkingMilkAnim(bool v) {
@@ -209,7 +223,8 @@ void Baby::SetBabySitHappyAnim(bool v) {
         if (auto angle = SeatedAngle()) Turn(*angle);
     if (SoundsManager* house = SoundsManager::Instance()) house->PlayBabyHappySound();
     if (SoundsManagerLED* lite = SoundsManagerLED::Instance()) lite->PlayBabyHappySound();
-    if (SoundManager_Hospital* hospital = SoundManager_Hospital::Instance()) hospital->PlayBabyHappySound();
+    if (SoundManager_Hospital* hospital = SoundManager_Hospital::Instance())
+        hospital->PlayBabyHappySound();
     Set("isSitHappy", v);
 }
 
@@ -219,14 +234,18 @@ void Baby::SetBabySitCryAnim(bool v) {
         if (auto angle = SeatedAngle()) Turn(*angle);
     if (SoundsManager* house = SoundsManager::Instance()) house->PlayBabyCrySound();
     if (SoundsManagerLED* lite = SoundsManagerLED::Instance()) lite->PlayBabyCrySound();
-    if (SoundManager_Hospital* hospital = SoundManager_Hospital::Instance()) hospital->PlayBabyCrySound(nullptr);
+    if (SoundManager_Hospital* hospital = SoundManager_Hospital::Instance())
+        hospital->PlayBabyCrySound(nullptr);
     Set("isSitCrying", v);
 }
 
 void Baby::StopAllBabyAnims() {
     if (!gameObject()->activeInHierarchy() || !babyAnimator) return;
-    for (const char* p : {"isHappy", "isClapping", "isHappy", "isDrinkingMilk", "isLaughing", "isAngry"}) Set(p, false);
+    for (const char* p :
+         {"isHappy", "isClapping", "isHappy", "isDrinkingMilk", "isLaughing", "isAngry"})
+        Set(p, false);
     SetBabyCryAnim(false);
-    for (const char* p : {"isSleeping", "isSitLaughing", "isSitHappy", "isSitCrying", "isSitIdl", "isCrawling", "isIdle"})
+    for (const char* p : {"isSleeping", "isSitLaughing", "isSitHappy", "isSitCrying", "isSitIdl",
+                          "isCrawling", "isIdle"})
         Set(p, false);
 }

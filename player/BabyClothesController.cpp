@@ -52,5 +52,6 @@ void BabyClothesController::DressInPyjamas(const std::shared_ptr<wm::Material>& 
     Current_Mat = own ? own->sharedMaterials() : std::vector<std::shared_ptr<wm::Material>>{};
     if (Current_Mat.size() < 2) Current_Mat.resize(2, shirt);
     Current_Mat[1] = shirt;
-    if (auto* clothes = pyjamas ? pyjamas->GetComponent<wm::Renderer>() : nullptr) clothes->SetMaterials(Current_Mat);
+    if (auto* clothes = pyjamas ? pyjamas->GetComponent<wm::Renderer>() : nullptr)
+        clothes->SetMaterials(Current_Mat);
 }

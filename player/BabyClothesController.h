@@ -25,8 +25,8 @@ public:
     void Start() override { changeClothes(); }
     void changeClothes();
     // No look of the store reaches the clothes yet.
-    void OnClothesChanged(std::shared_ptr<wm::Texture>, std::shared_ptr<wm::Texture>, const wm::Color&,
-                          const wm::Color&) override {}
+    void OnClothesChanged(std::shared_ptr<wm::Texture>, std::shared_ptr<wm::Texture>,
+                          const wm::Color&, const wm::Color&) override {}
 
 private:
     void DressInPyjamas(const std::shared_ptr<wm::Material>& shirt);

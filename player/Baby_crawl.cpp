@@ -13,7 +13,9 @@
 
 using Link = HouseBabyLink;
 
-void Baby::Start() { agent = GetComponent<wm::NavMeshAgent>(); }
+void Baby::Start() {
+    agent = GetComponent<wm::NavMeshAgent>();
+}
 
 void Baby::StartCrawling() {
     ReferenceManager* house = Link::House();
@@ -51,12 +53,14 @@ void Baby::SetnextTarget() {
 }
 
 bool Baby::PathComplete() const {
-    return agent && !agent->pathPending() && agent->remainingDistance() <= agent->stoppingDistance &&
+    return agent && !agent->pathPending() &&
+           agent->remainingDistance() <= agent->stoppingDistance &&
            (!agent->hasPath() || agent->velocity() == glm::vec3(0));
 }
 
 void Baby::Update() {
-    const bool crawlingLevel = Link::CurrentLevel() == VariableConstants::LEVEL_GIVE_TOYS_TO_BABY_CRAWLING;
+    const bool crawlingLevel =
+        Link::CurrentLevel() == VariableConstants::LEVEL_GIVE_TOYS_TO_BABY_CRAWLING;
     if (!Link::is_baby_crawling || !crawlingLevel || !agent || !agent->isActiveAndEnabled()) return;
     const bool fresh = !sentTo_;
     SetnextTarget();
@@ -66,8 +70,11 @@ void Baby::Update() {
 void Baby::Arrive() {
     Link::is_baby_crawling = false;
     if (SoundsManager* sounds = SoundsManager::Instance()) sounds->StopPreviousSound();
-    const bool stillCrawlingLevel = Link::CurrentLevel() == VariableConstants::LEVEL_GIVE_TOYS_TO_BABY_CRAWLING;
-    if (!gameObject()->activeInHierarchy() || !stillCrawlingLevel || Link::is_current_level_completed) return;
+    const bool stillCrawlingLevel =
+        Link::CurrentLevel() == VariableConstants::LEVEL_GIVE_TOYS_TO_BABY_CRAWLING;
+    if (!gameObject()->activeInHierarchy() || !stillCrawlingLevel ||
+        Link::is_current_level_completed)
+        return;
     SetBabyCrawlingAnim(false);
     SetBabySitIdleAnim(true);
     if (Link::HasBabyItem) {
@@ -88,5 +95,6 @@ void Baby::LateUpdate() {
     toPlayer.y = 0;
     if (toPlayer == glm::vec3(0)) return;
     const float yaw = glm::degrees(std::atan2(toPlayer.x, toPlayer.z));
-    transform()->SetRotation(glm::slerp(transform()->rotation(), wm::EulerToQuat({0, yaw, 0}), 0.5f));
+    transform()->SetRotation(
+        glm::slerp(transform()->rotation(), wm::EulerToQuat({0, yaw, 0}), 0.5f));
 }

@@ -12,7 +12,8 @@
 WM_REGISTER_COMPONENT(GrannyAI)
 
 namespace {
-const bool registered [[maybe_unused]] = wm::StaticReset::Add("GrannyAI", [] { GrannyAI::Reset(); });
+const bool registered [[maybe_unused]] =
+    wm::StaticReset::Add("GrannyAI", [] { GrannyAI::Reset(); });
 }
 
 void GrannyAI::Reset() {
@@ -53,11 +54,14 @@ void GrannyAI::visit(wm::FieldVisitor& v) {
     v.field("videoClip", videoClip);
 }
 
-wm::Animator* GrannyAI::Anim() const { return GetComponent<wm::Animator>(); }
+wm::Animator* GrannyAI::Anim() const {
+    return GetComponent<wm::Animator>();
+}
 
 float GrannyAI::SitDuration(int target) const {
-    return target >= 0 && target < static_cast<int>(sit_durations_of_points.size()) ? sit_durations_of_points[target]
-                                                                                    : 300;
+    return target >= 0 && target < static_cast<int>(sit_durations_of_points.size())
+               ? sit_durations_of_points[target]
+               : 300;
 }
 
 // Plan positions 3, 6, 9 …
@@ -67,11 +71,13 @@ bool GrannyAI::EveryThirdPlanPosition() {
 }
 
 void GrannyAI::PlaceAt(int target) {
-    if (target < 0 || target >= static_cast<int>(sitting_points.size()) || !sitting_points[target]) return;
+    if (target < 0 || target >= static_cast<int>(sitting_points.size()) || !sitting_points[target])
+        return;
     MyUtils::ChangeObjectPositon(*gameObject(), *sitting_points[target]->transform(), true);
 }
 
 void GrannyAI::Start() {
+    Singleton::Start();
     agent = GetComponent<wm::NavMeshAgent>();
     is_auto_loop = true;
     if (Places() == 0) return;  // a granny with no places stays where the scene put her
@@ -146,7 +152,9 @@ void GrannyAI::StartWalkAnim(int target, std::function<void()> onWalkingDone) {
     Invoke("PlayGrannyWalk", kStandUpTime);
 }
 
-void GrannyAI::PlayGrannyWalk() { PlayGrannyWalkAnim(current_target, on_reach_destination); }
+void GrannyAI::PlayGrannyWalk() {
+    PlayGrannyWalkAnim(current_target, on_reach_destination);
+}
 
 void GrannyAI::PlayGrannyWalkAnim(int pos_id, std::function<void()> OnReachDestination) {
     if (pos_id < 0 || pos_id >= Places() || !paths[pos_id]) return;
@@ -222,7 +230,8 @@ void GrannyAI::ChangeDestination() {
 
 void GrannyAI::SetCollider() {
     if (transform()->childCount() <= 3) return;
-    if (auto* trigger = transform()->GetChild(3)->GetComponent<wm::Collider>()) trigger->SetEnabled(true);
+    if (auto* trigger = transform()->GetChild(3)->GetComponent<wm::Collider>())
+        trigger->SetEnabled(true);
 }
 
 void GrannyAI::StopWalkanim() {
@@ -238,4 +247,6 @@ void GrannyAI::SetDirection() {
     Invoke("CancelDirection", 1);
 }
 
-void GrannyAI::CancelDirection() { has_to_change_kid_direction = false; }
+void GrannyAI::CancelDirection() {
+    has_to_change_kid_direction = false;
+}

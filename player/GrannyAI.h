@@ -22,9 +22,9 @@ public:
     static void BindMethods(wm::MethodTable& t);
     void visit(wm::FieldVisitor& v) override;
 
-    static constexpr float kStandUpTime = 1;        // seconds from standing up to walking
-    static constexpr float kMonitorStep = 0.2f;     // seconds between arrival checks
-    static constexpr float kColliderRestore = 2;    // seconds before her trigger works again
+    static constexpr float kStandUpTime = 1;      // seconds from standing up to walking
+    static constexpr float kMonitorStep = 0.2f;   // seconds between arrival checks
+    static constexpr float kColliderRestore = 2;  // seconds before her trigger works again
 
     std::vector<wm::Ref<wm::GameObject>> paths;           // walk destinations by target number
     std::vector<wm::Ref<wm::GameObject>> sitting_points;  // where she sits, same numbers

@@ -10,7 +10,9 @@
 #include "player/GrannyAI.h"
 
 namespace {
-wm::Renderer* Screen(const wm::Ref<wm::GameObject>& tv) { return tv ? tv->GetComponent<wm::Renderer>() : nullptr; }
+wm::Renderer* Screen(const wm::Ref<wm::GameObject>& tv) {
+    return tv ? tv->GetComponent<wm::Renderer>() : nullptr;
+}
 }  // namespace
 
 void GrannyAI::InitVideo() {
@@ -49,9 +51,11 @@ void GrannyAI::SetKidDirection() {
         toPlayer.y = 0;
         if (toPlayer != glm::vec3(0)) {
             const float yaw = glm::degrees(std::atan2(toPlayer.x, toPlayer.z));
-            transform()->SetRotation(glm::slerp(transform()->rotation(), wm::EulerToQuat({0, yaw, 0}), 0.5f));
+            transform()->SetRotation(
+                glm::slerp(transform()->rotation(), wm::EulerToQuat({0, yaw, 0}), 0.5f));
         }
     }
     if (night->reset_kid_direction)
-        transform()->SetRotation(glm::slerp(transform()->rotation(), night->kid_current_direction, 0.5f));
+        transform()->SetRotation(
+            glm::slerp(transform()->rotation(), night->kid_current_direction, 0.5f));
 }

@@ -4,10 +4,13 @@
 #include "engine/core/StaticReset.h"
 
 namespace {
-const bool registered [[maybe_unused]] = wm::StaticReset::Add("HouseBabyLink", [] { HouseBabyLink::Reset(); });
+const bool registered [[maybe_unused]] =
+    wm::StaticReset::Add("HouseBabyLink", [] { HouseBabyLink::Reset(); });
 }
 
-ReferenceManager* HouseBabyLink::House() { return ReferenceManager::Instance(); }
+ReferenceManager* HouseBabyLink::House() {
+    return ReferenceManager::Instance();
+}
 
 int HouseBabyLink::CurrentLevel() {
     ReferenceManager* house = House();

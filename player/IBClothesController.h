@@ -9,6 +9,7 @@
 class IBClothesController {
 public:
     virtual ~IBClothesController() = default;
-    virtual void OnClothesChanged(std::shared_ptr<wm::Texture> clothes, std::shared_ptr<wm::Texture> eyes,
-                                  const wm::Color& hair, const wm::Color& skin) = 0;
+    virtual void OnClothesChanged(std::shared_ptr<wm::Texture> clothes,
+                                  std::shared_ptr<wm::Texture> eyes, const wm::Color& hair,
+                                  const wm::Color& skin) = 0;
 };

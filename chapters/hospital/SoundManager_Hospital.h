@@ -25,6 +25,10 @@ public:
     void PlayBabyHappySound();
 
 private:
-    wm::AudioSource* Slot(size_t i) const { return i < sound_AS.size() ? sound_AS[i].get() : nullptr; }
-    std::shared_ptr<const wm::AudioClip> Clip(size_t i) const { return i < clips.size() ? clips[i] : nullptr; }
+    wm::AudioSource* Slot(size_t i) const {
+        return i < sound_AS.size() ? sound_AS[i].get() : nullptr;
+    }
+    std::shared_ptr<const wm::AudioClip> Clip(size_t i) const {
+        return i < clips.size() ? clips[i] : nullptr;
+    }
 };

@@ -1,7 +1,6 @@
 #include "chapters/house/PickupSounds.h"
 
 #include "core/SoundsManager.h"
-#include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/audio/AudioSource.h"
 
@@ -29,7 +28,5 @@ void PickupSounds::ErrorAt(const glm::vec3& position) {
 }
 
 void PickupSounds::ErrorClick() {
-    auto* sounds = SoundsManager::Instance();
-    auto* manager = StoreManager::Instance();
-    if (sounds && manager && sounds->errorSound) manager->PlayClickSound(sounds->errorSound, kErrorVolume);
+    if (auto* sounds = SoundsManager::Instance()) sounds->PlayErrorSound();
 }

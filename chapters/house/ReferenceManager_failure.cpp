@@ -38,7 +38,7 @@ void Show(const wm::Ref<wm::GameObject>& object, bool shown) {
 bool Showing(const wm::Ref<wm::GameObject>& object) { return object && object->activeSelf(); }
 
 void Click() {
-    if (auto* manager = StoreManager::Instance()) manager->PlayClickSound();
+    if (auto* sounds = SoundsManager::Instance()) sounds->PlayClickSound2();
 }
 
 void PauseTimerNow() {
@@ -51,7 +51,12 @@ void ResumeTimer() {
 
 // Every house source paused (true) keeping its place, or resumed; muted stays muted.
 void HouseSounds(bool paused) {
-    if (auto* sounds = SoundsManager::Instance()) sounds->SetValume(paused);
+    auto* sounds = SoundsManager::Instance();
+    if (!sounds) return;
+    if (paused)
+        sounds->PauseAllSounds();
+    else
+        sounds->PlayAllSounds();
 }
 
 void StopSource(const wm::Ref<wm::AudioSource>& source) {
@@ -159,7 +164,7 @@ void ReferenceManager::OnGameOver() {
     ++gameOverCounter;
     Show(MsgCanvas, true);
     VC::IS_LEVEL_FAILED = true;
-    if (auto* sounds = SoundsManager::Instance()) StopSource(sounds->levelCompleteSound);  // the clock
+    if (auto* sounds = SoundsManager::Instance()) sounds->StopClockSound();
     isPaused = true;
     HouseSounds(true);
     if (is_current_level_completed) return;
@@ -176,7 +181,7 @@ void ReferenceManager::OnGameOver2() {
     Show(gameOverPanel, true);
     Show(MsgCanvas, true);
     auto* sounds = SoundsManager::Instance();
-    if (sounds && sounds->game_end_sound) sounds->PlaySoundAtPlayerPosition(sounds->game_end_sound, 1, false);
+    if (sounds) sounds->PlayGameOversSound();
     if (btn_skip)
         if (auto* button = btn_skip->GetComponent<wm::Button>()) button->SetInteractable(true);
     VC::SendFBEvent(VC::CURRENT_STORY_LEVEL, VC::CURRENT_LEVEL_ID_OF_LP, VC::FAILED);
@@ -495,10 +500,7 @@ void ReferenceManager::onCompleteRetry() {
     CloseCrossPromotion();
     if (auto* ads = AdManager_Intersititial::Instance()) ads->isInterstitialAdLoaded();
     Show(MsgCanvas, false);
-    if (auto* sounds = SoundsManager::Instance()) {
-        sounds->SetValume(true);
-        sounds->StopPlayerPositionSound(false);
-    }
+    if (auto* sounds = SoundsManager::Instance()) sounds->StopAllSounds();
     previousLevel = currentLevel;
     if (auto* sounds = SoundsManager::Instance()) sounds->PlayBGSound();
     isRetrying = true;
@@ -592,7 +594,7 @@ void ReferenceManager::onButtonExit() {
     }
     Show(gameOverPanel, false);
     if (auto* sounds = SoundsManager::Instance()) {
-        sounds->SetValume(true);
+        sounds->StopAllSounds();
         sounds->PlayBGSound();
     }
     isPaused = false;
@@ -624,27 +626,26 @@ void ReferenceManager::PauseAllSounds() {
     auto* sounds = SoundsManager::Instance();
     if (!sounds) return;
     if (sounds->babyCrySound && sounds->babyCrySound->isPlaying()) wasCryingPlaying = true;
-    for (const auto* source : {&sounds->poopSound, &sounds->wmSound, &sounds->fartSound, &sounds->babyCrySound,
-                               &sounds->gameOver, &sounds->babyHappySound, &sounds->babyMilkingSound})
+    for (const auto* source : {&sounds->poopSound, &sounds->wmSound, &sounds->milkpouringSound2,
+                               &sounds->babyHappySound2, &sounds->fartSound, &sounds->babyCrySound,
+                               &sounds->toiletFlushSound, &sounds->gameOver, &sounds->babyHappySound,
+                               &sounds->waterWashSound1, &sounds->waterWashSound2, &sounds->waterWashSound3,
+                               &sounds->cofeeMachinSound, &sounds->ovenSound})
         StopSource(*source);
 }
 
 void ReferenceManager::PlayAllSoundss() { HouseSounds(false); }
 
 void ReferenceManager::ResetBgSound() {
-    auto* sounds = SoundsManager::Instance();
-    if (!sounds) return;
-    for (const auto* source : {&sounds->bgSound, &sounds->babyCrySound})
-        if (*source && (*source)->gameObject()->activeSelf()) {
-            (*source)->gameObject()->SetActive(false);
-            (*source)->gameObject()->SetActive(true);
-        }
+    if (auto* sounds = SoundsManager::Instance()) sounds->ResetSoundsAfterAd();
 }
 
 // ---- error messages -------------------------------------------------------------------------------
 
 void ReferenceManager::ShowErrorDialog(const std::string& title, const std::string& msg) {
     PauseTimerNow();
+    if (auto* sounds = SoundsManager::Instance(); sounds && !sounds->isMuted && sounds->errorSound)
+        sounds->PlaySoundAtPlayerPosition(sounds->errorSound, 0.9f, false);
     wasError = true;
     if (dialogTitleTxt) dialogTitleTxt->text = title;
     if (msgTxt) msgTxt->text = msg;

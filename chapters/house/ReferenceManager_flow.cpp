@@ -107,6 +107,10 @@ void ReferenceManager::InitLevel(int level_no, bool val) {
         if (auto* camera = view->GetComponent<wm::Camera>()) camera->farClipPlane = 40;
     if (auto* ads = AdManager_Intersititial::Instance()) ads->adCounter = 0;
     Invoke("CheckAd", 50);
+    if (auto* tutorial = TutorialManager::Instance()) {
+        Show(tutorial->joypanel, true);
+        Show(tutorial->DragField, true);
+    }
     wm::Resources::UnloadUnusedAssets();
     HideLevelObjects(previousLevel);
     currentLevel = previousLevel = level_no;
@@ -309,7 +313,18 @@ int ReferenceManager::UseIcon(const wm::GameObject& hit) const {
 void ReferenceManager::onItemHit(wm::Collider* collider) {
     ++itemHits;
     lastItemHit = collider;
-    if (!collider || !btnUse) return;
+    if (!collider) return;
+    auto* tutorial = TutorialManager::Instance();
+    if (has_to_show_tutorial == 0 && tutorial && !tutorial->hasActionButtonShown &&
+        collider->gameObject()->name() == "Choosni") {
+        // The pacifier's first hit is the tutorial's: it shows the action button itself.
+        wm::Log::Info("KVR--PlayTutorial");
+        tutorial->hasActionButtonShown = true;
+        tutorial->PlayTutorial();
+        SetPlayerTuturial1Position();
+        return;
+    }
+    if (!btnUse) return;
     const int icon = UseIcon(*collider->gameObject());
     if (touchButtonSpriteAnimator && InRange(images, icon)) touchButtonSpriteAnimator->sprite = images[icon];
     btnUse->SetActive(true);
@@ -380,6 +395,9 @@ void ReferenceManager::OnLevelComplete() {
     HideAllDialogs();
     Show_LC_Dialog();
     VC::SendFBEvent(VC::CURRENT_STORY_LEVEL, VC::CURRENT_LEVEL_ID_OF_LP, VC::PASS);
+    // The first level's tutorial reached its last regular step: its completion follows.
+    auto* tutorial = TutorialManager::Instance();
+    if (has_to_show_tutorial == 0 && tutorial && tutorial->Tutorial_Counter == 5) tutorial->PlayTutorial();
 }
 
 void ReferenceManager::Show_LC_Dialog() {

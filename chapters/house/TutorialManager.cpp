@@ -8,9 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Collider.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "player/FPSPlayer.h"
 #include "services/AnalyticsManager.h"
 
 WM_REGISTER_COMPONENT(TutorialManager)
@@ -45,32 +43,11 @@ void TutorialManager::visit(wm::FieldVisitor& v) {
     v.field("hasActionButtonShown", hasActionButtonShown);
 }
 
-void TutorialManager::Start() {
-    Singleton::Start();
-    hitSubscription_ = FPSPlayer::OnHitUsableItem.Subscribe([this](wm::Collider* hit) { OnUsableHit(hit); }, this);
-}
-
-void TutorialManager::OnDestroy() {
-    FPSPlayer::OnHitUsableItem.Unsubscribe(hitSubscription_);
-    Singleton::OnDestroy();
-}
-
-// The first aim at the pacifier while the tutorial runs shows how to use it.
-void TutorialManager::OnUsableHit(wm::Collider* hit) {
-    ReferenceManager* house = ReferenceManager::Instance();
-    if (!house || !hit || house->has_to_show_tutorial != 0 || hasActionButtonShown) return;
-    if (hit->gameObject()->name() != "Choosni") return;
-    hasActionButtonShown = true;
-    house->PlayTutorial();
-    house->SetPlayerTuturial1Position();
-}
-
 void TutorialManager::OpenTutorial() {
     Show(Tutorial_JoyStick, true);
     Show(joypanel, true);
     Show(DragField, false);
     Show(Tutorial_Trigger, true);
-    wm::Input::SetJoystickHorizontalLocked(true);
 }
 
 void TutorialManager::PlayTutorial() {

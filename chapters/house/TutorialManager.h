@@ -1,14 +1,13 @@
 #pragma once
 // The first level's control tutorial: a step counter and the hint objects it shows and
-// hides, one step per call of PlayTutorial; it also notices the first aim at the pacifier.
+// hides, one step per call of PlayTutorial.
 
 #include "core/Singleton.h"
 #include "engine/core/Ref.h"
 
 namespace wm {
-class Collider;
 class GameObject;
-}  // namespace wm
+}
 
 class TutorialManager : public Singleton<TutorialManager> {
     WM_COMPONENT(TutorialManager, Singleton<TutorialManager>)
@@ -17,8 +16,6 @@ public:
 
     static void BindMethods(wm::MethodTable& t);
     void visit(wm::FieldVisitor& v) override;
-    void Start() override;
-    void OnDestroy() override;
 
     int Tutorial_Counter = 0;
     wm::Ref<wm::GameObject> LED_OutLine_0, LED_OutLine_1;
@@ -30,11 +27,6 @@ public:
     void PlayTutorial();
     // The joystick hint again; a one-shot hint (1) goes at the first press.
     void ShowJoyStickTutorial(int isSingle);
-    // Opens the tutorial before its first step: the walk hint and its trigger, the view
-    // locked to walking straight on.
+    // Opens the tutorial before its first step: the walk hint and its trigger.
     void OpenTutorial();
-
-private:
-    void OnUsableHit(wm::Collider* hit);
-    int hitSubscription_ = 0;
 };

@@ -2,9 +2,9 @@
 // Stand-in of the night chapter's reference holder: the player's camera and object, and the
 // direction the granny may be turned back toward.
 
-#include "core/Singleton.h"
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/Singleton.h"
 #include "engine/core/Ref.h"
 
 namespace wm {

@@ -2,7 +2,9 @@
 
 WM_REGISTER_COMPONENT(SoundManager_Shoping)
 
-void SoundManager_Shoping::visit(wm::FieldVisitor& v) { v.field("sound_AS", sound_AS); }
+void SoundManager_Shoping::visit(wm::FieldVisitor& v) {
+    v.field("sound_AS", sound_AS);
+}
 
 void SoundManager_Shoping::PlayBabyCrySound() {
     if (wm::AudioSource* cry = Slot(2)) {

@@ -20,5 +20,7 @@ public:
     void PlayBabyHappySound();
 
 private:
-    wm::AudioSource* Slot(size_t i) const { return i < sound_AS.size() ? sound_AS[i].get() : nullptr; }
+    wm::AudioSource* Slot(size_t i) const {
+        return i < sound_AS.size() ? sound_AS[i].get() : nullptr;
+    }
 };

@@ -8,6 +8,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/World.h"
 #include "engine/coroutine/CoroutineScheduler.h"
+#include "engine/hud/Hud.h"
 #include "engine/input/Input.h"
 #include "engine/invoke/DelayedCalls.h"
 #include "engine/nav/NavMesh.h"
@@ -50,6 +51,7 @@ void Runtime::Init() {
     Particles::Install();
     Input::Install();
     UiModule::Install();
+    Hud::Install();
 }
 
 void Runtime::Boot(const SceneEntry& first) {

@@ -20,7 +20,8 @@ namespace {
 constexpr float kStep = 1.0f / 64;  // exact in binary, so play positions compare exactly
 
 std::shared_ptr<const wm::AudioClip> Tone(const char* name, float seconds = 60) {
-    return std::make_shared<wm::AudioClip>(name, 100, std::vector<float>(static_cast<size_t>(seconds * 100), 0.1f));
+    return std::make_shared<wm::AudioClip>(
+        name, 100, std::vector<float>(static_cast<size_t>(seconds * 100), 0.1f));
 }
 
 class Keeper : public wm::test::PrefsFixture {
@@ -38,10 +39,10 @@ protected:
 TEST_F(Keeper, PauseAndResumeKeepThePlayPosition) {
     struct Case {
         const char* what;
-        bool playing;       // the source plays when the first pause comes
-        bool pauseTwice;    // a second pause comes 2 s after the first
-        bool playsAfter;    // resumed, it is heard
-        float resumedAt;    // from this position
+        bool playing;     // the source plays when the first pause comes
+        bool pauseTwice;  // a second pause comes 2 s after the first
+        bool playsAfter;  // resumed, it is heard
+        float resumedAt;  // from this position
     };
     const Case cases[] = {
         {"playing at 12.5 s", true, false, true, 12.5f},

@@ -39,14 +39,16 @@ protected:
         auto* sounds = o->AddComponent<ParticlesSoundSystem>();
         sounds->isPlayBornSound = true;
         sounds->sound = source;
-        sounds->BornSounds = {std::make_shared<wm::AudioClip>("crackle", 100, std::vector<float>(100, 0.1f))};
+        sounds->BornSounds = {
+            std::make_shared<wm::AudioClip>("crackle", 100, std::vector<float>(100, 0.1f))};
         Frames(1, kStep);
         return sounds;
     }
     // The crackles heard this frame, by voice.
     static std::set<uint64_t> Heard() {
         std::set<uint64_t> ids;
-        for (const wm::Voice& v : dynamic_cast<wm::SilentAudioDevice&>(wm::Audio::device()).voices())
+        for (const wm::Voice& v :
+             dynamic_cast<wm::SilentAudioDevice&>(wm::Audio::device()).voices())
             if (v.clip && v.clip->name() == "crackle") ids.insert(v.id);
         return ids;
     }

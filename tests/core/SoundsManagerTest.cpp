@@ -20,24 +20,38 @@ using Source = SoundsManager::Source;
 constexpr float kStep = 1.0f / 64;
 
 std::shared_ptr<const wm::AudioClip> Tone(const char* name, float seconds = 60) {
-    return std::make_shared<wm::AudioClip>(name, 100, std::vector<float>(static_cast<size_t>(seconds * 100), 0.1f));
+    return std::make_shared<wm::AudioClip>(
+        name, 100, std::vector<float>(static_cast<size_t>(seconds * 100), 0.1f));
 }
 
 // Every source field but the two made at run time (the last PlayMSound and PlaySoundAtpostion).
 const std::vector<std::pair<const char*, Source SoundsManager::*>> kSources = {
-    {"levelCompleteSound", &SoundsManager::levelCompleteSound}, {"babyHappySound", &SoundsManager::babyHappySound},
-    {"babyMilkingSound", &SoundsManager::babyMilkingSound},     {"toiletFlushSound", &SoundsManager::toiletFlushSound},
-    {"waterWashSound1", &SoundsManager::waterWashSound1},       {"waterWashSound2", &SoundsManager::waterWashSound2},
-    {"waterWashSound3", &SoundsManager::waterWashSound3},       {"poopSound", &SoundsManager::poopSound},
-    {"babyHappySound2", &SoundsManager::babyHappySound2},       {"fartSound", &SoundsManager::fartSound},
-    {"babyCrySound", &SoundsManager::babyCrySound},             {"bgSound", &SoundsManager::bgSound},
-    {"milkpouringSound", &SoundsManager::milkpouringSound},     {"milkpouringSound2", &SoundsManager::milkpouringSound2},
-    {"gameOver", &SoundsManager::gameOver},                     {"footsSound", &SoundsManager::footsSound},
-    {"ovenSound", &SoundsManager::ovenSound},                   {"cofeeMachinSound", &SoundsManager::cofeeMachinSound},
-    {"wmSound", &SoundsManager::wmSound},                       {"toaster_start_sound", &SoundsManager::toaster_start_sound},
-    {"toaster_stop_sound", &SoundsManager::toaster_stop_sound}, {"bus_sound", &SoundsManager::bus_sound},
-    {"fire_sound_1", &SoundsManager::fire_sound_1},             {"fire_sound_2", &SoundsManager::fire_sound_2},
-    {"fire_sound_3", &SoundsManager::fire_sound_3},             {"brush_audioSource", &SoundsManager::brush_audioSource},
+    {"levelCompleteSound", &SoundsManager::levelCompleteSound},
+    {"babyHappySound", &SoundsManager::babyHappySound},
+    {"babyMilkingSound", &SoundsManager::babyMilkingSound},
+    {"toiletFlushSound", &SoundsManager::toiletFlushSound},
+    {"waterWashSound1", &SoundsManager::waterWashSound1},
+    {"waterWashSound2", &SoundsManager::waterWashSound2},
+    {"waterWashSound3", &SoundsManager::waterWashSound3},
+    {"poopSound", &SoundsManager::poopSound},
+    {"babyHappySound2", &SoundsManager::babyHappySound2},
+    {"fartSound", &SoundsManager::fartSound},
+    {"babyCrySound", &SoundsManager::babyCrySound},
+    {"bgSound", &SoundsManager::bgSound},
+    {"milkpouringSound", &SoundsManager::milkpouringSound},
+    {"milkpouringSound2", &SoundsManager::milkpouringSound2},
+    {"gameOver", &SoundsManager::gameOver},
+    {"footsSound", &SoundsManager::footsSound},
+    {"ovenSound", &SoundsManager::ovenSound},
+    {"cofeeMachinSound", &SoundsManager::cofeeMachinSound},
+    {"wmSound", &SoundsManager::wmSound},
+    {"toaster_start_sound", &SoundsManager::toaster_start_sound},
+    {"toaster_stop_sound", &SoundsManager::toaster_stop_sound},
+    {"bus_sound", &SoundsManager::bus_sound},
+    {"fire_sound_1", &SoundsManager::fire_sound_1},
+    {"fire_sound_2", &SoundsManager::fire_sound_2},
+    {"fire_sound_3", &SoundsManager::fire_sound_3},
+    {"brush_audioSource", &SoundsManager::brush_audioSource},
 };
 
 class HouseSounds : public wm::test::PrefsFixture {
@@ -60,7 +74,8 @@ protected:
         wm::GameObject* baby = wm::GameObject::Create("Baby");
         baby->AddComponent<wm::AudioSource>();
         sounds->PlayMSound(baby, Tone("crawl"), 1);
-        sounds->PlaySoundAtpostion(wm::GameObject::Find("Sounds")->transform(), Tone("horn"), 1, true);
+        sounds->PlaySoundAtpostion(wm::GameObject::Find("Sounds")->transform(), Tone("horn"), 1,
+                                   true);
     }
     std::vector<wm::AudioSource*> All() const {
         std::vector<wm::AudioSource*> all;
@@ -79,8 +94,10 @@ TEST_F(HouseSounds, MutedBothPauseAndPlayMuteEverySource) {
         SCOPED_TRACE(pause ? "PauseAllSounds" : "PlayAllSounds");
         for (wm::AudioSource* s : All()) s->mute = false;
         sounds->isMuted = true;
-        if (pause) sounds->PauseAllSounds();
-        else sounds->PlayAllSounds();
+        if (pause)
+            sounds->PauseAllSounds();
+        else
+            sounds->PlayAllSounds();
         for (wm::AudioSource* s : All()) EXPECT_TRUE(s->mute) << s->gameObject()->name();
     }
 }
@@ -170,10 +187,14 @@ TEST_F(HouseSounds, ClicksAndFiresPlayOnlyWhatTheyName) {
         int id;
         const char* heard;  // null: none of the three fires plays
     };
-    const Case cases[] = {{true, 0, "fire_sound_1"}, {true, 2, "fire_sound_3"}, {true, 3, nullptr}, {true, -1, nullptr}};
+    const Case cases[] = {{true, 0, "fire_sound_1"},
+                          {true, 2, "fire_sound_3"},
+                          {true, 3, nullptr},
+                          {true, -1, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        for (Source* f : {&sounds->fire_sound_1, &sounds->fire_sound_2, &sounds->fire_sound_3}) (*f)->Stop();
+        for (Source* f : {&sounds->fire_sound_1, &sounds->fire_sound_2, &sounds->fire_sound_3})
+            (*f)->Stop();
         sounds->PlayFireSound(c.on, c.id);
         for (Source* f : {&sounds->fire_sound_1, &sounds->fire_sound_2, &sounds->fire_sound_3})
             EXPECT_EQ((*f)->isPlaying(), c.heard && (*f)->gameObject()->name() == c.heard);
@@ -186,7 +207,8 @@ TEST_F(HouseSounds, ClicksAndFiresPlayOnlyWhatTheyName) {
 TEST_F(HouseSounds, StopAllLeavesTheMusicAndStopsThePlayerPositionSoundASecondLater) {
     for (wm::AudioSource* s : All()) s->Play();
     sounds->StopAllSounds();
-    for (Source* kept : {&sounds->bgSound, &sounds->waterWashSound3, &sounds->milkpouringSound, &sounds->gameOver})
+    for (Source* kept :
+         {&sounds->bgSound, &sounds->waterWashSound3, &sounds->milkpouringSound, &sounds->gameOver})
         EXPECT_TRUE((*kept)->isPlaying()) << (*kept)->gameObject()->name();
     EXPECT_FALSE(sounds->babyCrySound->isPlaying());
     EXPECT_FALSE(sounds->fire_sound_3->isPlaying());

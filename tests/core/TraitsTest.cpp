@@ -7,7 +7,11 @@
 
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
+#include "engine/core/Application.h"
+#include "engine/platform/AdMediationSdk.h"
 #include "engine/prefs/SavePackage.h"
+#include "frontend/TraitsQuizManager.h"
+#include "services/AdManager_Intersititial.h"
 #include "support/PrefsFixture.h"
 
 namespace {
@@ -59,11 +63,11 @@ TEST_F(Traits, RaisesStayWithinZeroToAHundredAndAreSavedAndShown) {
         int expected;
     };
     const Case cases[] = {
-        {TraitType::Hygiene, 120, 100},     // 0 + 120
-        {TraitType::Humor, -5, 0},          // 3 - 5
-        {TraitType::Patience, 30, 100},     // 85 + 30
-        {TraitType::IQ, 15, 55},            // 40 + 15
-        {TraitType::Strength, -100, 0},     // 10 - 100
+        {TraitType::Hygiene, 120, 100},  // 0 + 120
+        {TraitType::Humor, -5, 0},       // 3 - 5
+        {TraitType::Patience, 30, 100},  // 85 + 30
+        {TraitType::IQ, 15, 55},         // 40 + 15
+        {TraitType::Strength, -100, 0},  // 10 - 100
         {TraitType::Confidence, 0, 30},
     };
     for (const Case& c : cases) {
@@ -98,8 +102,12 @@ TEST_F(Traits, ADamagedSaveIsMendedToTenScoresInRange) {
         std::vector<int> loaded;
     };
     const Case cases[] = {
-        {"too short: the starting scores fill the rest", {90, 91, 92}, {90, 91, 92, 3, 40, 50, 0, 60, 70, 85}},
-        {"too long: the tail goes", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"too short: the starting scores fill the rest",
+         {90, 91, 92},
+         {90, 91, 92, 3, 40, 50, 0, 60, 70, 85}},
+        {"too long: the tail goes",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
         {"out of range", {-4, 200, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 100, 3, 4, 5, 6, 7, 8, 9, 10}},
         {"empty", {}, kStarting},
     };
@@ -108,8 +116,34 @@ TEST_F(Traits, ADamagedSaveIsMendedToTenScoresInRange) {
         wm::SavePackage::Save(VariableConstants::TRAITS_DATA, c.saved);
         StoreManager* again = Restart(kStarting);
         EXPECT_EQ(again->traitsPoints, c.loaded);
-        again->SaveTraitsData(static_cast<int>(TraitType::Patience), 1);  // indexes every trait safely
+        again->SaveTraitsData(static_cast<int>(TraitType::Patience),
+                              1);  // indexes every trait safely
         EXPECT_EQ(Saved().size(), 10u);
+    }
+}
+
+// The quiz button: a rewarded ad first; only a rewarded close starts the quiz and closes the
+// traits panel.
+TEST_F(Traits, TheQuizStartsOnlyAfterARewardedAd) {
+    for (bool displayFails : {false, true}) {
+        SCOPED_TRACE(displayFails ? "the ad fails to show" : "the ad is watched");
+        wm::Runtime::ResetAll();
+        Reopen();
+        wm::Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
+        wm::AdMediationSdk::settings().displayFailureRate = displayFails ? 1 : 0;
+        wm::GameObject::Create("Ads")->AddComponent<AdManager_Intersititial>();
+        StoreManager* manager = StartGameManager(kStarting);
+        manager->traitsPanel = wm::GameObject::Create("TraitsPanel");
+        manager->quizPanel = wm::GameObject::Create("QuizPanel");
+        auto* quiz = manager->quizPanel->AddComponent<TraitsQuizManager>();
+        manager->quizPanel->SetActive(false);
+        Frames(12 * 60);  // the SDK started and the rewarded ad loaded
+
+        manager->OnPlayQuiz(1);
+        Frames(8 * 60);
+        EXPECT_EQ(quiz->startedType, displayFails ? -1 : 1);
+        EXPECT_EQ(manager->quizPanel->activeSelf(), !displayFails);
+        EXPECT_EQ(manager->traitsPanel->activeSelf(), displayFails);
     }
 }
 

@@ -30,10 +30,8 @@ TEST_F(BabyLooks, ThePreferencePicksTheOutfit) {
         int shirt;  // 0: the pyjamas' materials are not touched
     };
     const Case cases[] = {
-        {"no preference", -1, true, true, false, 0},
-        {"plain", 0, true, true, false, 0},
-        {"first shirt", 1, false, false, true, 1},
-        {"second shirt", 2, false, true, true, 2},
+        {"no preference", -1, true, true, false, 0}, {"plain", 0, true, true, false, 0},
+        {"first shirt", 1, false, false, true, 1},   {"second shirt", 2, false, true, true, 2},
         {"unknown outfit", 7, true, true, false, 0},
     };
     const auto skin = std::make_shared<wm::Material>("Skin");
@@ -62,7 +60,8 @@ TEST_F(BabyLooks, ThePreferencePicksTheOutfit) {
         if (c.shirt == 0) {
             EXPECT_EQ(worn, std::vector<std::shared_ptr<wm::Material>>{cloth});
         } else {
-            const auto expected = std::vector<std::shared_ptr<wm::Material>>{skin, c.shirt == 1 ? shirt1 : shirt2};
+            const auto expected =
+                std::vector<std::shared_ptr<wm::Material>>{skin, c.shirt == 1 ? shirt1 : shirt2};
             EXPECT_EQ(worn, expected);
             EXPECT_EQ(clothes->Current_Mat, expected);
         }
@@ -72,10 +71,12 @@ TEST_F(BabyLooks, ThePreferencePicksTheOutfit) {
 TEST_F(BabyLooks, StoreColoursReachTheirPartsAndLeaveSharedMaterialsAlone) {
     const auto shared = std::make_shared<wm::Material>("BabyShared");
     auto* looks = wm::GameObject::Create("Baby")->AddComponent<BabyStoreAttributes>();
-    looks->b_attribs = {Part("Skin", shared), Part("Hair", shared), Part("EyeL", shared), Part("EyeR", shared),
-                        Part("Pajama", shared)};
+    looks->b_attribs = {Part("Skin", shared), Part("Hair", shared), Part("EyeL", shared),
+                        Part("EyeR", shared), Part("Pajama", shared)};
     wm::GameObject* neighbour = Part("Crib", shared);
-    auto colour = [](const wm::Ref<wm::GameObject>& o) { return o->GetComponent<wm::Renderer>()->material()->color(); };
+    auto colour = [](const wm::Ref<wm::GameObject>& o) {
+        return o->GetComponent<wm::Renderer>()->material()->color();
+    };
 
     const wm::Color tan{0.8f, 0.6f, 0.4f, 1}, brown{0.3f, 0.2f, 0.1f, 1};
     looks->ChangeBabySkinAttributes(tan);
@@ -88,8 +89,10 @@ TEST_F(BabyLooks, StoreColoursReachTheirPartsAndLeaveSharedMaterialsAlone) {
 
     const auto blue = std::make_shared<wm::Texture>("eyes_blue", 64, 64);
     looks->ChangeBabyEyeAttributes(blue);
-    EXPECT_EQ(looks->b_attribs.eye_l->GetComponent<wm::Renderer>()->material()->mainTexture(), blue);
-    EXPECT_EQ(looks->b_attribs.eye_r->GetComponent<wm::Renderer>()->material()->mainTexture(), nullptr);
+    EXPECT_EQ(looks->b_attribs.eye_l->GetComponent<wm::Renderer>()->material()->mainTexture(),
+              blue);
+    EXPECT_EQ(looks->b_attribs.eye_r->GetComponent<wm::Renderer>()->material()->mainTexture(),
+              nullptr);
 
     EXPECT_EQ(shared->color(), wm::Color::White());
     EXPECT_EQ(neighbour->GetComponent<wm::Renderer>()->sharedMaterial(), shared);

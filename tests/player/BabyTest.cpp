@@ -43,8 +43,8 @@ protected:
         std::ifstream in(file);
         std::stringstream text;
         text << in.rdbuf();
-        wm::ObjectSerializer::Load(wm::ObjectSerializer::Parse(text.str(), file)["objects"], nullptr,
-                                   wm::World::activeScene(), file);
+        wm::ObjectSerializer::Load(wm::ObjectSerializer::Parse(text.str(), file)["objects"],
+                                   nullptr, wm::World::activeScene(), file);
         house = ReferenceManager::Instance();
         house->currentLevel = VC::LEVEL_GIVE_TOYS_TO_BABY_CRAWLING;
         SoundsManager::Instance()->baby_crawling_sound = Tone("crawl");
@@ -61,7 +61,8 @@ protected:
         return -1;
     }
     float DistanceToTarget() const {
-        glm::vec3 d = baby->transform()->position() - baby->targets[baby->currentTargetId]->position();
+        glm::vec3 d =
+            baby->transform()->position() - baby->targets[baby->currentTargetId]->position();
         d.y = 0;
         return glm::length(d);
     }
@@ -137,9 +138,10 @@ TEST_F(CrawlingBaby, TargetChoiceNeverRepeatsAndASingleTargetStays) {
     const Case cases[] = {{3, 0, {1, 2}}, {3, 2, {0, 1}}, {2, 0, {1}}, {2, 1, {0}}, {1, 0, {0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.targets << " targets, at " << c.current);
-        std::vector<wm::Ref<wm::Transform>> all = {wm::World::FindByPath("Targets/Rug")->transform(),
-                                                   wm::World::FindByPath("Targets/Sofa")->transform(),
-                                                   wm::World::FindByPath("Targets/Toys")->transform()};
+        std::vector<wm::Ref<wm::Transform>> all = {
+            wm::World::FindByPath("Targets/Rug")->transform(),
+            wm::World::FindByPath("Targets/Sofa")->transform(),
+            wm::World::FindByPath("Targets/Toys")->transform()};
         baby->targets.assign(all.begin(), all.begin() + c.targets);
         std::set<int> seen;
         for (int draw = 0; draw < 40; ++draw) {

@@ -34,16 +34,18 @@ protected:
         std::ifstream in(file);
         std::stringstream text;
         text << in.rdbuf();
-        wm::ObjectSerializer::Load(wm::ObjectSerializer::Parse(text.str(), file)["objects"], nullptr,
-                                   wm::World::activeScene(), file);
+        wm::ObjectSerializer::Load(wm::ObjectSerializer::Parse(text.str(), file)["objects"],
+                                   nullptr, wm::World::activeScene(), file);
         granny = GrannyAI::Instance();
     }
     bool Anim(const char* p) const { return granny->GetComponent<wm::Animator>()->GetBool(p); }
     // Seated at place n: her pose is its sitting point's (an agent that is on keeps her on the
     // mesh's surface, a few centimetres up).
     bool SeatedAt(int n) const {
-        const glm::vec3 d = granny->transform()->localPosition() - granny->sitting_points[n]->transform()->localPosition();
-        return glm::length(glm::vec2(d.x, d.z)) < 1e-4f && std::abs(d.y) < 0.1f && Anim("is_sit_idle");
+        const glm::vec3 d = granny->transform()->localPosition() -
+                            granny->sitting_points[n]->transform()->localPosition();
+        return glm::length(glm::vec2(d.x, d.z)) < 1e-4f && std::abs(d.y) < 0.1f &&
+               Anim("is_sit_idle");
     }
     static void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 60))); }
     wm::GameObject* TV() const { return granny->TV_Obj.get(); }

@@ -1,5 +1,6 @@
 #include "engine/render/gl/Overlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -8,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/hud/Hud.h"
 #include "engine/platform/AdMediationSdk.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -47,6 +49,7 @@ void Overlay::Draw(int screenWidth, int screenHeight, float deltaSeconds) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
     if (labels_) DrawLabels(io.DisplaySize.y);
+    DrawHud(io.DisplaySize.x, io.DisplaySize.y);
     ui_->Draw(*ImGui::GetBackgroundDrawList(), io.DisplaySize.y);
     DrawShowingAd(io.DisplaySize.x, io.DisplaySize.y);
     ImGui::Render();
@@ -69,6 +72,34 @@ void Overlay::DrawLabels(float screenHeight) {
         draw->AddRectFilled(ImVec2(at.x - 3, at.y - 1), ImVec2(at.x + size.x + 3, at.y + size.y + 1),
                             IM_COL32(0, 0, 0, 150), 3);
         draw->AddText(font_, kFontPixels, at, IM_COL32(255, 255, 255, 255), name.c_str());
+    }
+}
+
+namespace {
+ImU32 ToImColor(const Color& c) {
+    auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return IM_COL32(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+}
+}  // namespace
+
+void Overlay::DrawHud(float screenWidth, float screenHeight) {
+    ImDrawList* draw = ImGui::GetBackgroundDrawList();
+    const glm::vec2 size(screenWidth, screenHeight);
+    for (const MiniMapView& map : Hud::MiniMaps(size)) {
+        draw->AddRectFilled(ImVec2(map.min.x, screenHeight - map.max.y), ImVec2(map.max.x, screenHeight - map.min.y),
+                            IM_COL32(20, 30, 40, 170), 6);
+        draw->AddCircleFilled(ImVec2(map.dot.x, screenHeight - map.dot.y), 6, ToImColor(map.color));
+    }
+    for (const HudMark& mark : Hud::Marks(size)) {
+        const ImVec2 at(mark.screen.x, screenHeight - mark.screen.y);
+        if (mark.onScreen)
+            draw->AddCircle(at, mark.radius, ToImColor(mark.color), 0, 3);
+        else
+            draw->AddCircleFilled(at, mark.radius * 0.6f, ToImColor(mark.color));
+        if (mark.label.empty()) continue;
+        const ImVec2 text = font_->CalcTextSizeA(kFontPixels, 1e9f, 0, mark.label.c_str());
+        draw->AddText(font_, kFontPixels, ImVec2(at.x - text.x / 2, at.y + mark.radius + 2), ToImColor(mark.color),
+                      mark.label.c_str());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What is drawn over the cameras with Dear ImGui draw lists: name labels above objects
-// (when asked for, so that placeholder art is readable), the UI, and the full-screen
+// (when asked for, so that placeholder art is readable), the HUD's indicators and mini-maps,
+// the UI, and the full-screen
 // stand-in of a showing ad with its countdown. Needs a current OpenGL context.
 
 #include <memory>
@@ -25,6 +26,7 @@ public:
 
 private:
     void DrawLabels(float screenHeight);
+    void DrawHud(float screenWidth, float screenHeight);
     void DrawShowingAd(float screenWidth, float screenHeight);
     bool labels_;
     ImFont* font_ = nullptr;

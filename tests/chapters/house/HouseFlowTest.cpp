@@ -13,6 +13,7 @@
 
 #include "chapters/house/MsgArray.h"
 #include "chapters/house/ReferenceManager.h"
+#include "chapters/house/TutorialManager.h"
 #include "core/CountDownTimer.h"
 #include "core/LevelManager.h"
 #include "core/StoreManager.h"
@@ -26,6 +27,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "frontend/LevelCompleteManager.h"
 #include "frontend/TaskListManager.h"
+#include "player/ChatingDialog3D.h"
 #include "support/ChecklistRows.h"
 #include "support/PrefsFixture.h"
 
@@ -38,7 +40,8 @@ class HouseController : public wm::test::PrefsFixture {
 protected:
     void SetUp() override {
         PrefsFixture::SetUp();
-        wm::Application::SetPaths(dir, wm::Application::contentRoot());
+        // The game's own resources (the chat's template, the house texts), wherever the tests run.
+        wm::Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
         wm::AnalyticsLog::Reset();
         VC::Analytics_Ready = true;
         PlayerPrefs::SetInt(VC::CONTROL_TUTORIAL, 1);  // the control tutorial is behind us
@@ -56,11 +59,24 @@ protected:
         PlayerPrefs::SetInt(VC::current_plan_key, plan);
         PlayerPrefs::SetInt(VC::current_plan_level_key, position);
         Load();
-        Seconds(3);
-        if (manager()->badgeDetailsPanel->activeSelf()) {
-            CloseRankPanel();
-            Seconds(1.5f);
+        PassOpening();
+    }
+
+    // The opening as a new player meets it, until its level is up: the fixture's cut-scene has
+    // no video, so it gives up after its 10 s; the rank panel is closed and the chat skipped as
+    // soon as they show. Then a moment more, for any late step of the opening to show itself.
+    static void PassOpening() {
+        constexpr float kLongestOpening = 15;  // the cut-scene's give-up, its fades, the chat's
+        for (float t = 0; t < kLongestOpening && !house()->current_level_obj; t += 0.1f) {
+            if (manager()->badgeDetailsPanel->activeSelf()) CloseRankPanel();
+            if (auto* chat = Chat(); chat && !chat->completed()) chat->OnChatingSkiped();
+            Seconds(0.1f);
         }
+        Seconds(1.5f);
+    }
+
+    static ChatingDialog3D* Chat() {
+        return manager()->chat_dialog ? manager()->chat_dialog->GetComponent<ChatingDialog3D>() : nullptr;
     }
 
     static void Load() {
@@ -142,7 +158,7 @@ TEST_F(HouseController, APlanAfterTheFirstOpensWithTheRankPanelAndItsLevelWaitsF
     EXPECT_TRUE(manager()->badgeDetailsPanel->activeSelf());
     EXPECT_EQ(house()->current_level_obj, nullptr);
     CloseRankPanel();
-    Seconds(1.5f);
+    PassOpening();
     EXPECT_FALSE(manager()->badgeDetailsPanel->activeSelf());
     EXPECT_EQ(house()->currentLevel, 2);
     EXPECT_FLOAT_EQ(timer()->totalTime, 120);
@@ -369,6 +385,9 @@ TEST_F(HouseController, TheFunnelFollowsTheFirstPlanThroughItsHandOvers) {
         EXPECT_EQ(std::vector<std::string>(sent.begin() + static_cast<long>(before + c.atScreen.size()), sent.end()),
                   c.atNext)
             << "position " << c.position;
+        Seconds(2);
+        for (const auto& line : log)
+            EXPECT_EQ(line.find("couldn't be called"), std::string::npos) << "a delayed step went nowhere: " << line;
     }
 }
 
@@ -434,13 +453,28 @@ TEST_F(HouseController, TheFirstLevelWithTheControlTutorialPendingShowsItsTimeSt
     const float left = VC::REMAINING_TIME;
     Seconds(3);
     EXPECT_FLOAT_EQ(VC::REMAINING_TIME, left) << "and stands still while the tutorial plays";
+    auto* tutorial = TutorialManager::Instance();
     EXPECT_TRUE(wm::Input::joystickHorizontalLocked());
+    EXPECT_TRUE(tutorial->Tutorial_JoyStick->activeSelf());
+    EXPECT_TRUE(tutorial->Tutorial_Trigger->activeSelf());
+    EXPECT_FALSE(tutorial->DragField->activeSelf()) << "no turning yet";
+
+    // The pacifier's first hit moves the tutorial on instead of showing the use button.
+    auto* pacifier = wm::GameObject::Create("Choosni")->AddComponent<wm::BoxCollider>();
+    house()->onItemHit(pacifier);
+    EXPECT_EQ(tutorial->Tutorial_Counter, 1);
+    EXPECT_FALSE(house()->btnUse->activeSelf());
+    house()->onItemHit(pacifier);
+    EXPECT_EQ(tutorial->Tutorial_Counter, 1);
+    EXPECT_TRUE(house()->btnUse->activeSelf());
+
     house()->OnPositiveButton();  // as the tutorial does once its walk is done
     EXPECT_FLOAT_EQ(timer()->totalTime, 100);
 }
 
 TEST_F(HouseController, TheStepsOfAListLevelShowTheirTextsAndTickTheChecklist) {
     auto* texts = wm::GameObject::Create("Texts")->AddComponent<MsgArray>();
+    Frames(1);  // its start fills the rows from the table file; this level's rows are the test's
     texts->taskMsgList.assign(28, {});
     texts->taskMsgList2.assign(28, {});
     texts->taskMsgList[27] = {"Go", "Pick the toy", "Open the box", "Put it in"};
@@ -482,6 +516,19 @@ TEST_F(HouseController, HidingTheDialogsKeepsTheHomeworkNotebookOnlyWhileItsLeve
         EXPECT_FALSE(house()->mgsDialog->activeSelf());
         EXPECT_EQ(notebook->activeSelf(), c.notebookStays) << c.level << (c.ended ? " ended" : " running");
         EXPECT_FALSE(house()->isGameOvered) << "an ended homework level clears its end with the notebook";
+    }
+}
+
+TEST_F(HouseController, OnlyALaterPlansFirstLevelSpendsTheChatOnItsInterstitial) {
+    struct Case {
+        int plan;
+        bool chatFlagLeft;  // the interstitial after the chat takes the flag
+    };
+    for (const Case c : {Case{0, true}, Case{1, false}}) {
+        Restart();
+        OpenAt(c.plan, 0);
+        ASSERT_NE(house()->current_level_obj, nullptr) << "plan " << c.plan;
+        EXPECT_EQ(VC::ISCHAT_LEVEL(), c.chatFlagLeft) << "plan " << c.plan;
     }
 }
 

@@ -1,0 +1,3 @@
+#include "core/HNSPGizmoDrawer.h"
+
+WM_REGISTER_COMPONENT(HNSPGizmoDrawer)
