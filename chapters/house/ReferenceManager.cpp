@@ -151,6 +151,9 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("babyToys", babyToys);
     v.field("choosniHands", choosniHands);
     v.field("ringTapWater", ringTapWater);
+    v.field("choosniKitchen", choosniKitchen);
+    v.field("diapperCollider", diapperCollider);
+    v.field("faceCollider", faceCollider);
     v.field("level_1_colliders", level_1_colliders);
     v.field("sponge_hand", sponge_hand);
     v.field("plate_soap", plate_soap);

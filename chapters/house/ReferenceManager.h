@@ -314,7 +314,7 @@ public:
     wm::Ref<wm::GameObject> baby;  // the cradle baby, with its animator
     wm::Ref<wm::GameObject> feederHands, roomBlanket, diapperCrib2;
     std::vector<wm::Ref<wm::GameObject>> handToys, babyToys;
-    wm::Ref<wm::GameObject> choosniHands, ringTapWater;
+    wm::Ref<wm::GameObject> choosniHands, ringTapWater, choosniKitchen, diapperCollider, faceCollider;
     std::vector<wm::Ref<wm::GameObject>> level_1_colliders;
     wm::Ref<wm::GameObject> sponge_hand, plate_soap, plate_wash, plate_hand_right;
     std::vector<wm::Ref<wm::GameObject>> plates_for_wash, plates_on_stand;

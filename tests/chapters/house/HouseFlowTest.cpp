@@ -435,7 +435,11 @@ TEST_F(HouseController, TheFirstLevelWithTheControlTutorialPendingLeavesTheStart
     PlayerPrefs::SetInt(VC::CONTROL_TUTORIAL, 0);
     OpenAt(0, 0);
     auto* tutorial = TutorialManager::Instance();
-    EXPECT_FLOAT_EQ(timer()->totalTime, 0);
+    EXPECT_FLOAT_EQ(timer()->totalTime, 100) << "the clock shows the level's time";
+    const float shown = VC::REMAINING_TIME;
+    Seconds(3);
+    timer()->PauseTimer();
+    EXPECT_GT(VC::REMAINING_TIME, shown - 1.5f) << "and stands still during the tutorial";
     EXPECT_TRUE(wm::Input::joystickHorizontalLocked());
     EXPECT_TRUE(tutorial->Tutorial_JoyStick->activeSelf());
     EXPECT_TRUE(tutorial->Tutorial_Trigger->activeSelf());
