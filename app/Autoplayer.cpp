@@ -37,6 +37,7 @@ constexpr float kCornerReached = 0.35f;    // metres from a route corner that co
 constexpr float kUseShare = 0.75f;         // of the use reach: near enough to use
 constexpr int kAimPatience = 10;           // frames of aiming before stepping closer
 constexpr double kNextPatience = 8;        // seconds the complete screen has to show Next
+constexpr double kMenuPatience = 3;        // seconds between taps of the menu's Play
 constexpr int kDragFrames = 120;           // a drag of the look: two seconds at 60 frames a second
 constexpr float kDragStep = 4;             // pixels a frame
 
@@ -176,6 +177,12 @@ Autoplayer::State Autoplayer::Step() {
     if (FollowHint()) return State::Playing;
     auto* player = World::FindObjectOfType<FPSPlayer>();
     if (!player || !player->lookOrigin() || !player->look()) {
+        // Outside a level, the menu's Play goes into the story.
+        Button* play = LabelledButton({"Play"});
+        if (play && now - menuTapTime_ > kMenuPatience) {
+            TapButton(play);
+            menuTapTime_ = now;
+        }
         waitingFor_ = "a first-person player";
         return State::Playing;
     }

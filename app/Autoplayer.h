@@ -90,6 +90,7 @@ private:
     Ref<GameObject> lastUsed_;
     double lastUseTime_ = -100;
     int aimFrames_ = 0;
+    double menuTapTime_ = -100;
 
     // The route: corners on the navigation mesh towards the goal, planned by a probe agent.
     Ref<NavMeshAgent> probe_;

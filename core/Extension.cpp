@@ -65,6 +65,8 @@ void Extension::SnapToContent(wm::ScrollRect& scroll, wm::RectTransform& targert
     if (scroll.horizontal) SetRectTransformPositionX_2D(*scroll.content, scroll.content->anchoredPosition().x + pivot);
 }
 
+// Child sequences are made in a named variable before they are awaited: g++ 12 destroys the
+// temporaries of a co_await expression twice, and these carry owning completion actions.
 wm::Coroutine Extension::Lerp(wm::Ref<wm::RectTransform> content, glm::vec2 start, glm::vec2 end, float lerpTime,
                               Action onLerpComplete) {
     float elapsed = 0;
@@ -84,7 +86,8 @@ wm::Coroutine Extension::LerpToContent(wm::Ref<wm::ScrollRect> scroll, wm::Ref<w
     const glm::vec2 c = LocalIn(*scroll, *scroll->content->transform());
     const glm::vec2 t = LocalIn(*scroll, *targertContent->transform());
     const glm::vec2 end{scroll->horizontal ? c.x - t.x : c.x, scroll->vertical ? c.y - t.y : c.y};
-    co_await Lerp(scroll->content, c, end, lerpTime, nullptr);
+    auto step = Lerp(scroll->content, c, end, lerpTime, nullptr);
+    co_await step;
 }
 
 glm::vec2 Extension::PaddedEnd(wm::ScrollRect& scroll, glm::vec2 from, glm::vec2 target, float padding) {
@@ -104,7 +107,8 @@ glm::vec2 Extension::PaddedEnd(wm::ScrollRect& scroll, glm::vec2 from, glm::vec2
 
 wm::Coroutine Extension::PaddedLerpToContent(wm::Ref<wm::ScrollRect> scroll, wm::Ref<wm::RectTransform> targertContent,
                                              float lerpTime) {
-    co_await PaddedLerpToContent(scroll, targertContent, 0.0f, lerpTime, nullptr);
+    auto step = PaddedLerpToContent(scroll, targertContent, 0.0f, lerpTime, nullptr);
+    co_await step;
 }
 
 wm::Coroutine Extension::PaddedLerpToContent(wm::Ref<wm::ScrollRect> scroll, wm::Ref<wm::RectTransform> targertContent,
@@ -113,7 +117,8 @@ wm::Coroutine Extension::PaddedLerpToContent(wm::Ref<wm::ScrollRect> scroll, wm:
     wm::UiTree::RefreshAll();
     const glm::vec2 c = LocalIn(*scroll, *scroll->content->transform());
     const glm::vec2 t = LocalIn(*scroll, *targertContent->transform());
-    co_await Lerp(scroll->content, c, PaddedEnd(*scroll, c, t, deltaPadding), lerpTime, std::move(onLerpComplete));
+    auto step = Lerp(scroll->content, c, PaddedEnd(*scroll, c, t, deltaPadding), lerpTime, std::move(onLerpComplete));
+    co_await step;
 }
 
 wm::Coroutine Extension::PaddedLerpToContent(wm::Ref<wm::ScrollRect> scroll, wm::Ref<wm::RectTransform> targertContent,
@@ -121,8 +126,9 @@ wm::Coroutine Extension::PaddedLerpToContent(wm::Ref<wm::ScrollRect> scroll, wm:
     if (!scroll || !scroll->content || !targertContent) co_return;
     wm::UiTree::RefreshAll();
     const glm::vec2 t = LocalIn(*scroll, *targertContent->transform());
-    co_await Lerp(scroll->content, initialPosition, PaddedEnd(*scroll, initialPosition, t, 0), lerpTime,
+    auto step = Lerp(scroll->content, initialPosition, PaddedEnd(*scroll, initialPosition, t, 0), lerpTime,
                   std::move(onLerpComplete));
+    co_await step;
 }
 
 wm::Coroutine Extension::PaddedLerpToContent(wm::Ref<wm::ScrollRect> scroll, wm::Ref<wm::RectTransform> targetContent,
@@ -135,7 +141,8 @@ wm::Coroutine Extension::PaddedLerpToContent(wm::Ref<wm::ScrollRect> scroll, wm:
     const glm::vec3 v = view->transform()->TransformPoint(glm::vec3(view->rect().center(), 0));
     const glm::vec3 g = targetContent->transform()->TransformPoint(glm::vec3(targetContent->rect().center(), 0));
     const glm::vec3 d = scroll->content->transform()->InverseTransformDirection(v - g);
-    co_await Lerp(scroll->content, start, {start.x + d.x, start.y}, lerpTime, std::move(onLerpComplete));
+    auto step = Lerp(scroll->content, start, {start.x + d.x, start.y}, lerpTime, std::move(onLerpComplete));
+    co_await step;
 }
 
 void Extension::PaddedLerpToContent(wm::Ref<wm::ScrollRect> scroll, wm::Ref<wm::RectTransform> targetContent,
@@ -152,10 +159,14 @@ wm::Coroutine Extension::PaddedLerpCoroutine(wm::Ref<wm::ScrollRect> scroll, wm:
     auto ratio = [](float distance, float range) {
         return range == 0 ? 0.0f : std::clamp(distance / range, 0.0f, 1.0f);
     };
-    if (scroll->horizontal)
-        co_await SmoothScroll(scroll, ratio(end.x, scroll->content->rect().width - view->rect().width), lerpTime, true);
-    if (scroll && scroll->vertical)
-        co_await SmoothScroll(scroll, ratio(end.y, scroll->content->rect().height - view->rect().height), lerpTime, false);
+    if (scroll->horizontal) {
+        auto step = SmoothScroll(scroll, ratio(end.x, scroll->content->rect().width - view->rect().width), lerpTime, true);
+        co_await step;
+    }
+    if (scroll && scroll->vertical) {
+        auto step = SmoothScroll(scroll, ratio(end.y, scroll->content->rect().height - view->rect().height), lerpTime, false);
+        co_await step;
+    }
     if (onLerpComplete) onLerpComplete();
 }
 

@@ -21,8 +21,10 @@ wm::Coroutine ObjectScaleAnimator::Pulse() {
     if (!repeatable) co_return;
     for (;;) {
         maxScale = tempScale * scaleMultiplyer;
-        co_await CalculateValues(minScale, maxScale, duration);
-        co_await CalculateValues(maxScale, minScale, duration);
+        auto up = CalculateValues(minScale, maxScale, duration);
+        co_await up;
+        auto down = CalculateValues(maxScale, minScale, duration);
+        co_await down;
     }
 }
 

@@ -149,6 +149,7 @@ void TextWithEvents::RebuildAreas() {
     const float advance = size * kAdvance, lineHeight = size * kLineHeight;
     auto* rect = GetComponent<wm::RectTransform>();
     const wm::Rect frame = rect ? rect->rect() : wm::Rect{};
+    areasFrame_ = frame;
     const std::vector<Place> places = Layout();
     for (const auto& [name, occurrences] : charsIdForClass) {
         auto& areas = areaForClass[name];
@@ -174,5 +175,9 @@ bool TextWithEvents::ScreenToLocal(glm::vec2 screen, glm::vec2& local) {
     const auto node = wm::UiTree::Describe(gameObject());
     if (!node || node->scale.x == 0 || node->scale.y == 0) return false;
     local = (screen - node->origin) / node->scale;
+    if (node->rect != areasFrame_) {
+        onlyColorChanged = false;
+        RebuildAreas();
+    }
     return true;
 }

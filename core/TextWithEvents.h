@@ -39,7 +39,8 @@ public:
     void SetText(const std::string& value);
     // Where a link's occurrences lie in the label's own frame (units around its pivot).
     void RebuildAreas();
-    // The label's own frame point under a screen point; none when it is not laid out.
+    // The label's own frame point under a screen point; false when it is not laid out. The
+    // link areas follow first when the label's rectangle has changed since they were made.
     bool ScreenToLocal(glm::vec2 screen, glm::vec2& local);
 
 private:
@@ -53,4 +54,5 @@ private:
     std::vector<Place> Layout() const;
 
     std::string shown_;
+    wm::Rect areasFrame_;  // the label's rectangle when the areas were made
 };

@@ -108,7 +108,6 @@ wm::Coroutine VideoPlayingControl::PlaySequence() {
     while (!VP || !VP->isPrepared()) {
         if (wm::Time::unscaledTime() >= giveUpAt) {
             wm::Log::Warning("cut-scene on '" + gameObject()->path() + "' never prepared; ending it as if skipped");
-            isSkipping = true;
             SkipVideo();
             co_return;
         }

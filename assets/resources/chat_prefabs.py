@@ -172,6 +172,7 @@ def chat_template():
     call = lambda method: [{"target": root, "method": method}]
     return {
         "name": root,
+        "position": [0, -50, 0],  # its own little stage, away from the chapter's rooms
         "components": [
             {"type": "ChatingDialog3D", "fields": {
                 "chatCharactor1": root + "/Partner", "chatCharactor2": root + "/Mother",

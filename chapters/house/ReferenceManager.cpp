@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/StaticReset.h"
 #include "engine/physics/Collider.h"
 #include "player/rig/FPSRigidBodyWalker.h"
@@ -56,6 +57,9 @@ void ReferenceManager::BindMethods(wm::MethodTable& t) {
     t.Add("OnInstructionComplete", &ReferenceManager::OnInstructionComplete);
     t.Add("HideAllDialogs", &ReferenceManager::HideAllDialogs);
     t.Add("PauseTimer", &ReferenceManager::PauseTimer);
+    t.Add("ShowCFCanvas", &ReferenceManager::ShowCFCanvas);
+    t.Add("EnableAnimator", &ReferenceManager::EnableAnimator);
+    t.Add("SetHandPositionAfterMilkPoured", &ReferenceManager::SetHandPositionAfterMilkPoured);
     // Hand-animation events.
     t.Add("OnThrowObject", &ReferenceManager::OnThrowObject);
     t.Add("OnBartending", &ReferenceManager::OnBartending);
@@ -116,6 +120,7 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("footSteps", footSteps);
     v.field("hintButton", hintButton);
     v.field("btnUse", btnUse);
+    v.field("touchButtonSpriteAnimator", touchButtonSpriteAnimator);
     v.field("images", images);
     v.field("storeBtn", storeBtn);
     v.field("challangesbtn", challangesbtn);
@@ -151,9 +156,6 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("babyToys", babyToys);
     v.field("choosniHands", choosniHands);
     v.field("ringTapWater", ringTapWater);
-    v.field("choosniKitchen", choosniKitchen);
-    v.field("diapperCollider", diapperCollider);
-    v.field("faceCollider", faceCollider);
     v.field("level_1_colliders", level_1_colliders);
     v.field("sponge_hand", sponge_hand);
     v.field("plate_soap", plate_soap);
@@ -164,4 +166,93 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("tapWater", tapWater);
     v.field("progressFill", progressFill);
     v.field("washSpeed", washSpeed);
+    // Guidance and poses.
+    v.field("levelPaths", levelPaths);
+    v.field("miniMap", miniMap);
+    v.field("mapObject", mapObject);
+    v.field("handsAnim", handsAnim);
+    v.field("hands", hands);
+    v.field("hands_body", hands_body);
+    v.field("prevFpsPosition", prevFpsPosition);
+    v.field("fpsAnimTransforms", fpsAnimTransforms);
+    v.field("drawerItemHolder", drawerItemHolder);
+    // Timed chores.
+    v.field("ProgressPanel", ProgressPanel);
+    v.field("progressbar", progressbar);
+    v.field("progressText", progressText);
+    v.field("progressImage", progressImage);
+    v.field("pStartColor", pStartColor);
+    v.field("pEndColor", pEndColor);
+    v.field("poopBar", poopBar);
+    v.field("poopText", poopText);
+    v.field("poopProgress", poopProgress);
+    v.field("healthBar", healthBar);
+    v.field("healthText", healthText);
+    v.field("healthProgress", healthProgress);
+    v.field("CFCanvas", CFCanvas);
+    v.field("tubWater", tubWater);
+    // The props of the reset and the set-ups.
+    v.field("faceCollider", faceCollider);
+    v.field("diapperCollider", diapperCollider);
+    v.field("diapperCrib", diapperCrib);
+    v.field("dustbin", dustbin);
+    v.field("mugHand", mugHand);
+    v.field("diapper1", diapper1);
+    v.field("diapper2", diapper2);
+    v.field("diapper3", diapper3);
+    v.field("powder", powder);
+    v.field("choosniKitchen", choosniKitchen);
+    v.field("feederKitchen", feederKitchen);
+    v.field("roomToys", roomToys);
+    v.field("clothesWardrobe", clothesWardrobe);
+    v.field("clothesHand", clothesHand);
+    v.field("school_bus", school_bus);
+    v.field("jelly_jar", jelly_jar);
+    v.field("butter_jar", butter_jar);
+    v.field("toast1", toast1);
+    v.field("toast2", toast2);
+    v.field("toaster", toaster);
+    v.field("jam_fridge", jam_fridge);
+    v.field("breads_plate", breads_plate);
+    v.field("bag_room", bag_room);
+    v.field("kid_clothes_wardrobe", kid_clothes_wardrobe);
+    v.field("remote_tv_room", remote_tv_room);
+    v.field("tv_bedroom", tv_bedroom);
+    v.field("milkKitchen", milkKitchen);
+    v.field("cerilacPack", cerilacPack);
+    v.field("bowlFridge", bowlFridge);
+    v.field("napkin", napkin);
+    v.field("cup1Table", cup1Table);
+    v.field("cup2Table", cup2Table);
+    v.field("cofeePack", cofeePack);
+    v.field("coffeeMug", coffeeMug);
+    v.field("ovenStart", ovenStart);
+    v.field("chickenFridge", chickenFridge);
+    v.field("chickenTable", chickenTable);
+    v.field("plates_for_soap", plates_for_soap);
+    v.field("fireObjects", fireObjects);
+    v.field("foods", foods);
+    v.field("sponge", sponge);
+    v.field("plate_stand", plate_stand);
+    v.field("fire_extinguisher", fire_extinguisher);
+    v.field("tub", tub);
+    v.field("tubeWashroom", tubeWashroom);
+    v.field("swimtube_tub", swimtube_tub);
+    v.field("showerWashroom", showerWashroom);
+    v.field("soapWashroom", soapWashroom);
+    v.field("shampooWashroom", shampooWashroom);
+    v.field("dustTray", dustTray);
+    v.field("cleaning_machine", cleaning_machine);
+    v.field("music_phone", music_phone);
+    v.field("basket", basket);
+    v.field("basketWashroom", basketWashroom);
+    v.field("babyPoops", babyPoops);
+    v.field("dustTrayPoops", dustTrayPoops);
+    v.field("babyRoomClothes", babyRoomClothes);
+    v.field("basketClothes", basketClothes);
+    v.field("handWashClothes", handWashClothes);
+    v.field("kid_hi_trigger_object", kid_hi_trigger_object);
+    v.field("mom_enter_garage_1", mom_enter_garage_1);
+    v.field("mom_enter_garage_2", mom_enter_garage_2);
+    v.field("kid_table", kid_table);
 }

@@ -19,18 +19,22 @@
 #include <glm/glm.hpp>
 
 #include "core/Level.h"
+#include "core/ObjectPosition.h"
 #include "core/Singleton.h"
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace wm {
+class Animator;
 class Collider;
 class GameObject;
 class Transform;
 }  // namespace wm
+class EnvironmentManager;
 class FPSRigidBodyWalker;
 class LevelManager;
 class SmoothMouseLook;
@@ -202,22 +206,142 @@ public:
     // ---- level set-ups and props (setup) ----------------------------------------------------------
     void SetupLevelByType(int level_no);
     void SetupInstructionListExtras(int level_no);
+    // Hides the props of level type `type`; -1 and types without props do nothing.
     void HideLevelObjects(int type);
+    // Objects the set-ups of types 0 to 9 stage, beyond those the reset puts back.
+    wm::Ref<wm::GameObject> kid_hi_trigger_object, mom_enter_garage_1, mom_enter_garage_2, kid_table;
+    bool hasToySizeIncreased = false;
 
     // ---- object reset (reset) --------------------------------------------------------------------
+    // Puts the house into the neutral state every level starts from.
     void ResetAllObjects();
+    // Clears the baby's and the hands' animation flags on the animators that are active.
+    void StopAllBabyAnims();
+    void SetKid1Active(bool val);
+    // Keeps the outfit and saves it at once.
+    void SetClothId(int cloth_id);
+    // The props the reset hides, shows or puts back, by room.
+    wm::Ref<wm::GameObject> faceCollider, diapperCollider, diapperCrib, dustbin, mugHand;
+    wm::Ref<wm::GameObject> diapper1, diapper2, diapper3, powder, choosniKitchen, feederKitchen;
+    std::vector<wm::Ref<wm::GameObject>> roomToys, clothesWardrobe, clothesHand;
+    wm::Ref<wm::GameObject> school_bus, jelly_jar, butter_jar, toast1, toast2, toaster, jam_fridge, breads_plate,
+        bag_room, kid_clothes_wardrobe, remote_tv_room, tv_bedroom;
+    wm::Ref<wm::GameObject> milkKitchen, cerilacPack, bowlFridge, napkin, cup1Table, cup2Table, cofeePack, coffeeMug,
+        ovenStart, chickenFridge, chickenTable;
+    std::vector<wm::Ref<wm::GameObject>> plates_for_soap, fireObjects, foods;
+    wm::Ref<wm::GameObject> sponge, plate_stand, fire_extinguisher;
+    wm::Ref<wm::GameObject> tub, tubWater, tubeWashroom, swimtube_tub, showerWashroom, soapWashroom, shampooWashroom,
+        dustTray, cleaning_machine, music_phone, basket, basketWashroom;
+    std::vector<wm::Ref<wm::GameObject>> babyPoops, dustTrayPoops, babyRoomClothes, basketClothes, handWashClothes;
+    // Chore flags and counters, cleared for every level (the chores set them as they run).
+    bool is_ad_giving_reward = false, hasdusttray = false, hasBabyBathed = false, has_kid_bag = false,
+         hasBabyInHands = false, isFavSoundPlayed = false, has_baby_in_pram = false,
+         has_reached_to_pram_target = false, is_kitchen_on_fire = false, is_mom_reaced_the_point = false,
+         has_cleaned_pee = false, all_plates_washed = false, has_to_change_kid_direction = false,
+         isBabyBacktoCradle = false, has_kid_said_hi = false, has_remote = false, is_bag_on_table = false,
+         hasToasted = false, has_breads_in_plate = false, is_plate_on_table = false, is_jam_on_table = false,
+         has_toast_plate = false, has_jam = false, has_kid_eated = false, has_bag_in_hand = false,
+         has_kid_clothes = false, isDropingPoop = false, isBabyInTheWM = false, hasAllclothesInBasket = false,
+         hasBasket = false, isbasketEmpty = false, hasClothesWashed = false, hasclothesinWM = false,
+         isCerilacReady = false, isBabyInChair = false, hasBabyNapkin = false, isPouringBowlCerilac = false,
+         hasFeeded = false, isPouringCerilac = false, isCerilacPoured = false, hasShaken = false,
+         iswaterAdded = false, hasPouredCerilacInPlate = false, isCofeeReady = false, isMilkPoured = false,
+         isTeaPoured = false, isCoffeeAdded = false, isAddingCoffee = false, isCoffeeAddedToCup = false,
+         isChickenInOven = false, isChickenRoasted = false, hasBabyClothes = false, isBabyInTub = false,
+         isTubFilled = false, hasSwimTube = false, hasSoaped = false, hasShampooed = false, hasShowered = false,
+         isBabyNaked = false, wanaPoop = false, foodCompleted = false, powdering = false,
+         isCleanDiapperPickedUp = false, hasBabyDiaper = false, isDiaperCleen = false, isFeederCoverOffed = false,
+         isMilkCoverOffed = false, isPowderd = false;
+    int fireCounter = 0, poopthrowCounter = 0, poopPickCounter = 0, cerlacScalecounter = 0;
 
-    // ---- guidance (guidance) ---------------------------------------------------------------------
-    void SetMapPoint(int id);
-    void SetMapPoint();  // the current instruction's map point
+    // ---- guidance, chore poses and hand animations (guidance) -------------------------------------
+    std::vector<wm::Ref<wm::GameObject>> levelPaths;  // footstep paths by id
+    wm::Ref<wm::GameObject> miniMap;    // the mini-map panel
+    wm::Ref<wm::GameObject> mapObject;  // the target marker, placed in the house; shown with its item
+    wm::Ref<wm::Animator> handsAnim;
+    wm::Ref<wm::GameObject> hands, hands_body;  // the hands and their mesh ("_Blend": 0 dirty, 1 clean)
+    wm::Ref<wm::GameObject> prevFpsPosition;    // holds the player's place and scale before a pose
+    std::vector<ObjectPosition> fpsAnimTransforms;  // poses: player position, camera and hand-camera angles
+    wm::Ref<wm::GameObject> moving_obj;         // its animator comes back on with EnableAnimator
+    bool is_stop_rotation = false;              // ends the view's look-at turns early
+    wm::Ref<wm::Animator> drawerAnim, fridgeAnim1, fridgeAnim2;
+
+    void SetMapPoint(glm::vec3 position);
+    void SetMapPoint(int val);
+    void SetMapPoint();  // the running instruction's map point
     void activatePath(int id);
+    void activatePath(const std::vector<int>& ids);
     void EnableGlow(int id, bool val);
     void DisableGlow(int id);
     void SetUpHouseHighlightedObjects();
+    void SetBabyItem(wm::GameObject* obj) { BabyItem = obj; }
+    wm::GameObject* GetBabyItem() const { return BabyItem.get(); }
+    // Stores the player's place, then puts him at `fpsPos` with the view and hand camera turned.
+    void ChangePlayerPosition(glm::vec3 fpsPos, glm::vec3 mainCamRot, glm::vec3 weaponCamRot);
+    void ChangeHandPosAndRot(glm::vec3 fpsPos, glm::vec3 mainCamRot, glm::vec3 weapCamRot) {
+        ChangePlayerPosition(fpsPos, mainCamRot, weapCamRot);
+    }
+    void changePosAndRot();       // the kitchen sink
+    void changeHandPosAndRot();   // the bathroom basin
+    void changeMilkPouringAngle();
+    // Back from a pose keeping the pose's view; the other way gives back the view from before.
+    void moveToPreTransform(wm::GameObject* saved);
+    void ResetMilkPouringAngle(wm::GameObject* saved);
     void SetPlayerTuturial1Position();
-    int mapPointMoves = 0;  // marker moves asked for without a map point, read by the level cursor's tests
+    void MoveObjectToOtherPosition(wm::GameObject* obj, wm::GameObject* newParent, bool local, bool applyRM,
+                                   glm::vec3 pos, glm::vec3 rot, glm::vec3 scale);
+    void IMoveObjectToOtherPosition(wm::GameObject* obj, wm::GameObject* newParent, bool local, bool applyRM,
+                                    glm::vec3 pos, glm::vec3 rot, glm::vec3 scale, float time);
+    void EnableAnimator();
+    void PlayWashAnimation(bool bVal);
+    void PlayPickupAnimation(bool bVal);
+    void PlayShampooAnimation(bool bVal);
+    void PlayMilkpouringAnimation(bool bVal);
+    void SetHandPositionAfterMilkPoured();
+    void PlayFloorCleaningAnim(bool val);
+    void PlayDropsAnimation(bool val);
+    void PlayBowlCerilacPouringAnim(bool val);
+    void PlayPowderAnimation();
+    void SetHandsTexture(float value);
 
-    // ---- chores and hand-animation events (chores) ------------------------------------------------
+    // ---- timed chores and hand-animation events (chores) ------------------------------------------
+    wm::Ref<wm::GameObject> ProgressPanel;  // holds the main bar; its parent sits at (9, 57)
+    wm::Ref<wm::Slider> progressbar;
+    wm::Ref<wm::Text> progressText;
+    wm::Ref<wm::Image> progressImage;
+    wm::Color pStartColor{1, 0.6f, 0.2f, 1}, pEndColor{0.3f, 0.9f, 0.3f, 1};
+    bool is_starting_progress = false, is_progress_completed = true;  // the interval-driven bar
+    wm::Ref<wm::Slider> poopBar, healthBar;
+    wm::Ref<wm::Text> poopText, healthText;
+    wm::Ref<wm::GameObject> poopProgress, healthProgress;
+    float powderLevel = 0;
+    wm::Ref<wm::GameObject> CFCanvas;  // covers the touch controls while a chore plays
+    // Running flags of the timed chores.
+    bool isWashingHand = false, isAddingMilk = false, isMakingCoffee = false, isPouringCoffee = false,
+         isShaking = false, isPouringCerilacInPlate = false, isChickenRoasting = false, isToasting_bread = false,
+         is_kid_eating = false, isPlayingWM = false, is_cleaning_pee = false, isSoaping = false,
+         isUsingShampoo = false, isShowering = false, startTubFilling = false, isPooping = false,
+         is_finishing_fire = false, isFeeding = false;
+    // The percent label of a fill: halves go to the even neighbour, never above 100.
+    static std::string PercentText(float fill);
+    void ShowProgressBar(float speed);
+    void HideProgressBar();
+    void SetProgress();  // one fill step of the speed-driven bar
+    void StartProgress(float interval);
+    void OnProgressComplete();
+    void ShowCFCanvas();
+    // Every timed chore's frame, in their fixed order.
+    void ShowMainProgress();
+    void ShowMakingCofeeProgress();
+    void ShowCofeeProgress();
+    void ShowShakeProgress();
+    void ShowCerilacProgress();
+    void ShowToasterProgress();
+    void ShowKidEatingProgress();
+    void StartWMPlayProgress();
+    void ShowPoopingProgress();
+    void ShowChickenRoastingProgress();
+    void ShowTubFilling();
     void HideCFCanvas();
     void SetBabyCry();
     void PlayKidWalkRoomAnim();
@@ -314,7 +438,7 @@ public:
     wm::Ref<wm::GameObject> baby;  // the cradle baby, with its animator
     wm::Ref<wm::GameObject> feederHands, roomBlanket, diapperCrib2;
     std::vector<wm::Ref<wm::GameObject>> handToys, babyToys;
-    wm::Ref<wm::GameObject> choosniHands, ringTapWater, choosniKitchen, diapperCollider, faceCollider;
+    wm::Ref<wm::GameObject> choosniHands, ringTapWater;
     std::vector<wm::Ref<wm::GameObject>> level_1_colliders;
     wm::Ref<wm::GameObject> sponge_hand, plate_soap, plate_wash, plate_hand_right;
     std::vector<wm::Ref<wm::GameObject>> plates_for_wash, plates_on_stand;
@@ -369,6 +493,32 @@ private:
     void UnlockNextChapter();
 
     wm::Coroutine TurnTowards(glm::vec3 point, float seconds);
+    // The callback-driven bar of a wash: fills while not paused, completes once.
+    void ProgressUpdate();
+    void HandBool(const char* parameter, bool on, int preset);
+    // The set-ups of types 0 to 9 and their shared groups.
+    void SetupPacifier();
+    void SetupDiaperChange();
+    void SetupFindToy();
+    void SetupFeeder();
+    void SetupBreakfast();
+    void SetupSchoolBag();
+    void SetupFood();
+    void SetupDiaperPowder();
+    void SetupMusic();
+    void SetupMotherPoop();
+    void FaceFree();    // the diaper not usable, the face usable
+    void DiaperWorn();
+    // The object reset by area.
+    void ResetBaby();
+    void ResetKid();
+    void ResetKitchen(EnvironmentManager* env);
+    void ResetBathroom(EnvironmentManager* env);
+    void ResetFlags();
+    wm::Coroutine MoveLater(wm::Ref<wm::GameObject> obj, wm::Ref<wm::GameObject> newParent, bool local, bool applyRM,
+                            glm::vec3 pos, glm::vec3 rot, glm::vec3 scale, float time);
+    // One frame of a speed-driven chore; `done` runs once its fill reaches 1.
+    void RunChore(bool& running, bool pauses, const std::function<void()>& done);
     std::function<void(float)> onWashUpdate_, onWashComplete_;
     bool washLoop_ = false;     // the progress loop of a wash is filling
     bool tapRunning_ = false;   // the tap's water runs for a wash

@@ -1,9 +1,242 @@
-// Chores: the control cover, the baby's and the kid's routines and the hands' animation
-// events. The chores come with the level set-ups; until then each event is only noted.
+// Timed chores: the one shared progress bar and its fill rules, the per-frame dispatch of
+// every chore in its fixed order, the count-down bar of the mother's toilet, the cover over
+// the touch controls, and the hands' animation events (noted until their chores exist).
+
+#include <algorithm>
+#include <cmath>
 
 #include "chapters/house/ReferenceManager.h"
+#include "core/SoundsManager.h"
+#include "core/VariableConstants.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/time/Time.h"
+#include "player/rig/SmoothMouseLook.h"
 
-void ReferenceManager::HideCFCanvas() {}
+namespace {
+using VC = VariableConstants;
+
+// The chores' starts set the fill rate of the speed-driven bars; the toilet bar counts down by its own.
+constexpr float kToilet = 0.2f;
+constexpr float kTubRisePerFrame = 0.007f;  // frame-based, as the game has always been
+constexpr float kTubFull = -1.25f;
+constexpr float kCoverSeconds = 10;
+
+void Show(const wm::Ref<wm::GameObject>& obj, bool on) {
+    if (obj) obj->SetActive(on);
+}
+
+float Step(float rate) { return std::clamp(rate * wm::Time::deltaTime(), 0.0f, 1.0f); }
+}  // namespace
+
+// ---- the bar --------------------------------------------------------------------------------------
+
+std::string ReferenceManager::PercentText(float fill) {
+    const int percent = static_cast<int>(std::nearbyint(fill * 100));  // the default rounding: halves to even
+    return std::to_string(std::min(percent, 100)) + "%";
+}
+
+void ReferenceManager::ShowProgressBar(float speed) {
+    Show(ProgressPanel, true);
+    progress = 0;
+    progressSpeed = speed;
+    if (progressbar) progressbar->SetValue(0);
+    if (progressText) progressText->text = "0%";
+}
+
+void ReferenceManager::HideProgressBar() { Show(ProgressPanel, false); }
+
+void ReferenceManager::SetProgress() {
+    progress += Step(progressSpeed);
+    if (progressbar) progressbar->SetValue(progress);
+    if (progressText) progressText->text = PercentText(progress);
+}
+
+void ReferenceManager::StartProgress(float interval) {
+    progress_interval = interval;
+    progress = 0;
+    ShowProgressBar(0.4f);
+    HideCFCanvas();
+    is_progress_completed = false;
+    is_starting_progress = true;
+}
+
+void ReferenceManager::ShowMainProgress() {
+    if (!is_starting_progress || is_progress_completed || isPaused) return;
+    if (progress < 1) {
+        progress += Step(progress_interval);
+        if (progressbar) progressbar->SetValue(progress);
+        if (progressText) progressText->text = PercentText(progress);
+        return;
+    }
+    is_progress_completed = true;
+    is_starting_progress = false;
+    HideProgressBar();
+    ShowCFCanvas();
+    OnProgressComplete();
+}
+
+void ReferenceManager::OnProgressComplete() {
+    if (BabyItem && BabyItem->name() == "drops") {
+        if (auto* look = Look()) look->SetEnabled(true);
+        PlayDropsAnimation(false);
+        OnInstructionComplete();
+        return;
+    }
+    if (currentLevel != VC::LEVEL_KID_TOOTH_BRUSH) return;
+    if (auto* sounds = SoundsManager::Instance(); sounds && sounds->brush_audioSource) sounds->brush_audioSource->Stop();
+    OnInstructionComplete();
+}
+
+// ---- the control cover ----------------------------------------------------------------------------
+
+void ReferenceManager::HideCFCanvas() {
+    Show(CFCanvas, true);
+    // In the music level an earlier uncover still stands, and the first one wins.
+    if (currentLevel != VC::LEVEL_PLAY_MUSIC_DEVICE) CancelInvoke("ShowCFCanvas");
+    Invoke("ShowCFCanvas", kCoverSeconds);
+}
+
+void ReferenceManager::ShowCFCanvas() { Show(CFCanvas, false); }
+
+// ---- the per-frame dispatch -----------------------------------------------------------------------
+
+void ReferenceManager::Update() {
+    ShowMainProgress();
+    ProgressUpdate();
+    ShowCofeeProgress();
+    ShowMakingCofeeProgress();
+    ShowShakeProgress();
+    ShowCerilacProgress();
+    ShowToasterProgress();
+    ShowKidEatingProgress();
+    StartWMPlayProgress();
+    ShowPoopingProgress();
+    ShowChickenRoastingProgress();
+    ShowTubFilling();
+}
+
+void ReferenceManager::RunChore(bool& running, bool pauses, const std::function<void()>& done) {
+    if (!running || (pauses && isPaused)) return;
+    if (progress < 1) return SetProgress();
+    running = false;
+    done();
+}
+
+void ReferenceManager::ShowMakingCofeeProgress() {
+    if (currentLevel != VC::LEVEL_MAKE_COFEE_SIMPLE) return;
+    RunChore(isMakingCoffee, true, [this] {
+        ShowCFCanvas();
+        HideProgressBar();
+        isCofeeReady = true;
+        EnableGlow(12, true);
+        VC::SetMessage(6);
+    });
+}
+
+void ReferenceManager::ShowCofeeProgress() {
+    RunChore(isPouringCoffee, true, [this] {
+        ShowCFCanvas();
+        HideProgressBar();
+        isCoffeeAddedToCup = true;
+        if (currentLevel == VC::LEVEL_MAKE_COFEE_SIMPLE) ShowCompleteDialog();
+    });
+}
+
+void ReferenceManager::ShowShakeProgress() {
+    if (currentLevel != VC::LEVEL_MAKE_CERILAC_SIMPLE) return;
+    RunChore(isShaking, true, [this] {
+        ShowCFCanvas();
+        HideProgressBar();
+        hasShaken = true;
+        EnableGlow(58, true);
+        activatePath(30);
+        VC::SetMessage(4);
+    });
+}
+
+void ReferenceManager::ShowCerilacProgress() {
+    RunChore(isPouringCerilacInPlate, true, [this] {
+        ShowCFCanvas();
+        HideProgressBar();
+        hasPouredCerilacInPlate = true;
+        if (currentLevel != VC::LEVEL_FEED_CERILAC) return;
+        VC::SetMessage(5);
+        EnableGlow(29, true);
+    });
+}
+
+void ReferenceManager::ShowToasterProgress() {
+    RunChore(isToasting_bread, true, [this] {
+        ShowCFCanvas();
+        HideProgressBar();
+        hasToasted = true;
+        Show(toast1, true);
+        Show(toast2, true);
+        EnableGlow(64, true);
+    });
+}
+
+void ReferenceManager::ShowKidEatingProgress() {
+    // The kid eats with the controls left as they are.
+    RunChore(is_kid_eating, true, [this] {
+        HideProgressBar();
+        has_kid_eated = true;
+        ShowCompleteDialog();
+    });
+}
+
+void ReferenceManager::StartWMPlayProgress() {
+    RunChore(isPlayingWM, true, [this] {
+        ShowCFCanvas();
+        HideProgressBar();
+        hasClothesWashed = true;
+        ShowCompleteDialog();
+    });
+}
+
+void ReferenceManager::ShowChickenRoastingProgress() {
+    // The roast goes on while the level is paused.
+    if (currentLevel != VC::LEVEL_CHICKEN_OVEN) return;
+    RunChore(isChickenRoasting, false, [this] {
+        ShowCFCanvas();
+        HideProgressBar();
+        isChickenRoasted = true;
+        VC::SetMessage(2);
+        EnableGlow(62, true);
+    });
+}
+
+void ReferenceManager::ShowPoopingProgress() {
+    if (!isPooping || isPaused || currentLevel != VC::LEVEL_MOTHER_POOP_SIMPLE) return;
+    if (progress > 0) {
+        progress -= Step(kToilet);
+        if (poopBar) poopBar->SetValue(progress);
+        if (poopText) poopText->text = PercentText(progress);
+        return;
+    }
+    isPooping = false;
+    Show(poopProgress, false);
+    ShowCFCanvas();
+    isPooped = true;
+    VC::SetMessage(1);
+}
+
+void ReferenceManager::ShowTubFilling() {
+    // No bar: the water rises by frames, paused or not, and only the bar's panel is hidden.
+    if (!startTubFilling || !tubWater) return;
+    auto* t = tubWater->transform();
+    glm::vec3 p = t->localPosition();
+    if (p.y < kTubFull) {
+        p.y += kTubRisePerFrame;
+        t->SetLocalPosition(p);
+        return;
+    }
+    startTubFilling = false;
+    HideProgressBar();
+    isTubFilled = true;
+}
+
+// ---- the hands' animation events ------------------------------------------------------------------
 
 void ReferenceManager::SetBabyCry() {}
 

@@ -1,54 +1,297 @@
-// The staging of each house level type and the level props. The first level type (the
-// pacifier) is staged here; the other types start from their props as the scene holds them
-// until their set-ups come.
+// The staging of each house level type over the neutral state of the object reset: which
+// props show and take the use-ray, the chore flags a type starts from and its first
+// guidance (map point, footstep path, glow).
 
+#include "chapters/house/EnvironmentManager.h"
+#include "chapters/house/MsgArray.h"
 #include "chapters/house/ReferenceManager.h"
 #include "core/CountDownTimer.h"
+#include "core/Kid.h"
 #include "core/LevelManager.h"
+#include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "frontend/TaskListManager.h"
 #include "player/GlowingMaterial_Setting.h"
 
 namespace {
 using VC = VariableConstants;
+using Obj = wm::Ref<wm::GameObject>;
 
-constexpr int kPacifierMapPoint = 32, kPacifierPath = 8, kPacifierGlow = 0;
+constexpr int kWantedToy = 8;     // the toy level always asks for the truck
+constexpr int kToyGlowBase = 14;  // toy glows follow the toy ids
+constexpr float kWantedToyGrowth = 1.4f;
 
-void Show(const wm::Ref<wm::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
+void Show(const Obj& o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+void Usable(wm::GameObject* o, bool on) {
+    if (!o) return;
+    if (auto* collider = o->GetComponent<wm::Collider>()) collider->SetEnabled(on);
+}
+
+void Usable(const Obj& o, bool on) { Usable(o.get(), on); }
+
+void Glowing(const Obj& o) {
+    if (!o) return;
+    o->SetActive(true);
+    if (auto* glow = o->GetComponent<GlowingMaterial_Setting>()) glow->Add_Glowing();
+}
+
+wm::Material* MaterialOf(const Obj& o) {
+    auto* renderer = o ? o->GetComponent<wm::Renderer>() : nullptr;
+    return renderer ? renderer->material().get() : nullptr;
+}
+
+void SetTintAlpha(const Obj& o, float alpha) {
+    auto* material = MaterialOf(o);
+    if (!material) return;
+    wm::Color tint = material->GetColor("_Tint");
+    tint.a = alpha;
+    material->SetColor("_Tint", tint);
 }
 }  // namespace
 
 void ReferenceManager::SetupLevelByType(int level_no) {
-    if (level_no != VC::LEVEL_CHOOSNI_SIMPLE) return;
-    Show(ringChoosni, true);
-    SetMapPoint(kPacifierMapPoint);
-    if (weaponCamera)
-        if (auto* hands = weaponCamera->GetComponent<wm::Camera>()) hands->nearClipPlane = 0.16f;
-    activatePath(kPacifierPath);
-    Show(choosniKitchen, true);
-    EnableGlow(kPacifierGlow, false);
-    for (auto& point : level_1_colliders) {
-        if (!point) continue;
-        point->SetActive(true);
-        if (auto* glow = point->GetComponent<GlowingMaterial_Setting>()) glow->Add_Glowing();
-    }
-    VC::EnableCollider(diapperCollider.get(), false);
-    VC::EnableCollider(faceCollider.get(), true);
-    isWashed = true;
-    progress = 0;
-    is_start_baby_cry = true;
-    if (has_to_show_tutorial == 0 && current_level_obj) {
-        // The clock shows the level's time and stands still during the tutorial.
-        if (auto* timer = CountDownTimer::Instance()) timer->StartTimer(current_level_obj->_level_time);
-        Invoke("PauseTimer", 1);
-    }
+    using Setup = void (ReferenceManager::*)();
+    static constexpr Setup kSetups[] = {
+        &ReferenceManager::SetupPacifier,   &ReferenceManager::SetupDiaperChange, &ReferenceManager::SetupFindToy,
+        &ReferenceManager::SetupFeeder,     &ReferenceManager::SetupBreakfast,    &ReferenceManager::SetupSchoolBag,
+        &ReferenceManager::SetupFood,       &ReferenceManager::SetupDiaperPowder, &ReferenceManager::SetupMusic,
+        &ReferenceManager::SetupMotherPoop};
+    if (level_no >= 0 && level_no < static_cast<int>(std::size(kSetups))) (this->*kSetups[level_no])();
 }
 
 void ReferenceManager::SetupInstructionListExtras(int) {}
 
 void ReferenceManager::HideLevelObjects(int type) {
+    // An id outside the props is refused rather than trusted.
     auto* levels = Levels();
     if (!levels || type < 0 || type >= static_cast<int>(levels->LevelMainObjectList.size())) return;
     if (auto& props = levels->LevelMainObjectList[static_cast<size_t>(type)]) props->SetActive(false);
+}
+
+// ---- shared groups ---------------------------------------------------------------------------------
+
+void ReferenceManager::FaceFree() {
+    Usable(diapperCollider, false);
+    Usable(faceCollider, true);
+}
+
+void ReferenceManager::DiaperWorn() {
+    Usable(diapperCollider, true);
+    Show(diapperCrib, true);
+    if (diapperCrib)
+        if (auto* renderer = diapperCrib->GetComponent<wm::Renderer>()) renderer->SetEnabled(true);
+    Usable(faceCollider, false);
+    VC::SetMateraial(diapperCrib.get(), 1);
+}
+
+// ---- types 0 to 9 ----------------------------------------------------------------------------------
+
+void ReferenceManager::SetupPacifier() {
+    Show(ringChoosni, true);
+    SetMapPoint(32);
+    if (weaponCamera)
+        if (auto* camera = weaponCamera->GetComponent<wm::Camera>()) camera->nearClipPlane = 0.16f;
+    activatePath(8);
+    Show(choosniKitchen, true);
+    EnableGlow(0, false);
+    for (const Obj& point : level_1_colliders) Glowing(point);
+    FaceFree();
+    isWashed = true;
+    progress = 0;
+    is_start_baby_cry = true;
+    if (has_to_show_tutorial != 0 || !current_level_obj) return;
+    // The clock shows the level's time and stands still while the tutorial plays.
+    if (auto* timer = CountDownTimer::Instance()) timer->StartTimer(current_level_obj->_level_time);
+    Invoke("PauseTimer", 1);
+}
+
+void ReferenceManager::SetupDiaperChange() {
+    SetMapPoint(1);
+    hastoWashHands = true;
+    activatePath(61);
+    for (const Obj* diaper : {&diapper1, &diapper2, &diapper3}) Show(*diaper, true);
+    if (auto* env = EnvironmentManager::Instance()) {
+        Usable(env->drawer, true);
+        Show(env->drawer_collider, true);
+        Usable(env->drawer_collider, true);
+    }
+    Usable(basketWashroom, true);
+    DiaperWorn();
+    SetTintAlpha(diapperCrib, 1);
+    EnableGlow(5, false);
+    isThrownToBasket = isCleanDiapperPickedUp = hasBabyDiaper = isHandWashed = false;
+    is_start_baby_cry = true;
+}
+
+void ReferenceManager::SetupFindToy() {
+    activatePath(33);
+    FaceFree();
+    RequiredToyId = kWantedToy;
+    SetMapPoint(19);
+    activatePath(33);
+    for (size_t i = 0; i < babyToys.size() && i < roomToys.size(); ++i) {
+        if (static_cast<int>(i) == RequiredToyId || !roomToys[i]) continue;
+        roomToys[i]->SetTag("Untagged");
+        Usable(roomToys[i], false);
+    }
+    if (RequiredToyId < static_cast<int>(roomToys.size()))
+        if (const Obj& toy = roomToys[static_cast<size_t>(RequiredToyId)]) {
+            if (toy->transform()->childCount() > 0) toy->transform()->GetChild(0)->gameObject()->SetActive(true);
+            Usable(toy, true);
+            toy->SetTag("Usable");
+            selectedToyScale = toy->transform()->localScale();
+            hasToySizeIncreased = true;
+            toy->transform()->SetLocalScale(selectedToyScale * kWantedToyGrowth);
+        }
+    EnableGlow(RequiredToyId + kToyGlowBase, false);
+    if (auto* texts = MsgArray::Instance()) {
+        const auto row = static_cast<size_t>(VC::LEVEL_FIND_TOY_SIMPLE);
+        auto named = [&](const MsgArray::Rows& rows) {
+            return row < rows.size() && !rows[row].empty() ? texts->WithToyName(rows[row][0], RequiredToyId)
+                                                           : std::string();
+        };
+        if (msgTxt) msgTxt->text = named(texts->msgList);
+        if (currentTaskMsg) currentTaskMsg->text = named(texts->taskMsgList);
+        if (auto* tasks = TaskListManager::Instance()) tasks->SetupTaskItem(0, named(texts->taskMsgList2));
+    }
+    StopAllBabyAnims();
+    is_start_baby_cry = true;
+}
+
+void ReferenceManager::SetupFeeder() {
+    SetMapPoint(0);
+    activatePath(0);
+    Show(feederKitchen, true);
+    FaceFree();
+    if (!level_1_colliders.empty()) Glowing(level_1_colliders[0]);
+    isWashed = isMilkAdded = false;
+    Show(milkKitchen, true);
+    is_start_baby_cry = true;
+    progress = 0;
+    EnableGlow(7, false);
+}
+
+void ReferenceManager::SetupBreakfast() {
+    Show(kid_hi_trigger_object, true);
+    SetKid1Active(true);
+    isToasting_bread = false;
+    Show(toast1, false);
+    Show(toast2, false);
+    Show(jelly_jar, true);
+    Show(butter_jar, true);
+    Usable(jelly_jar, false);
+    Usable(butter_jar, false);
+    Show(breads_plate, true);
+    if (auto* env = EnvironmentManager::Instance()) Usable(env->fridgeDoorUpper, false);
+    if (active_kid) {
+        if (auto* kid = active_kid->GetComponentInChildren<Kid>()) {
+            kid->PlayKidSitIdleAnim(true);
+            kid->PlaykidSitIdleAnimsBoth();
+        }
+        if (auto* agent = active_kid->GetComponent<wm::NavMeshAgent>()) agent->SetEnabled(false);
+        active_kid->transform()->SetEulerAngles({-3.3f, 0, 0});
+        if (auto* animator = active_kid->GetComponentInChildren<wm::Animator>()) animator->applyRootMotion = false;
+    }
+    Usable(toaster, true);
+    hasToasted = has_breads_in_plate = is_plate_on_table = is_jam_on_table = has_toast_plate = false;
+    has_jam = true;
+    is_kid_eating = has_kid_eated = false;
+    Show(toaster, true);
+    Show(jam_fridge, true);
+    SetMapPoint(0);
+    activatePath(0);
+    EnableGlow(31, true);
+}
+
+void ReferenceManager::SetupSchoolBag() {
+    if (auto* env = EnvironmentManager::Instance()) Show(env->garage_gate, false);
+    SetKid1Active(true);
+    Show(mom_enter_garage_1, true);
+    Show(mom_enter_garage_2, true);
+    Usable(kid_table, false);
+    if (school_bus) {
+        school_bus->SetActive(false);
+        if (auto* animator = school_bus->GetComponentInChildren<wm::Animator>()) animator->SetBool("isOpen", false);
+        school_bus->transform()->SetLocalPosition({36.62895f, -1.749737f, 23.57008f});
+    }
+    if (active_kid) {
+        if (auto* agent = active_kid->GetComponent<wm::NavMeshAgent>()) agent->SetEnabled(false);
+        if (auto* kid = active_kid->GetComponentInChildren<Kid>()) kid->PlayKidIdleAnim(true);
+    }
+    Show(bag_room, true);
+    Usable(bag_room, true);
+    has_bag_in_hand = false;
+    SetMapPoint(13);
+    Show(footSteps, false);
+    Show(hintButton, true);
+    EnableGlow(69, true);
+    activatePath(39);
+}
+
+void ReferenceManager::SetupFood() {
+    SetMapPoint(10);
+    for (const Obj& food : foods) Show(food, true);
+    HungerLevel = 0.15f;
+    if (healthBar) healthBar->SetValue(HungerLevel);
+    if (healthText) healthText->text = std::to_string(static_cast<int>(HungerLevel * 100 + 0.5f)) + "%";
+    activatePath(0);
+    Usable(diapperCollider, false);
+    Usable(faceCollider, false);
+}
+
+void ReferenceManager::SetupDiaperPowder() {
+    SetMapPoint(1);
+    DiaperWorn();
+    isThrownToBasket = isPowderd = false;
+    hastoWashHands = true;
+    isDiaperCleen = false;
+    activatePath(5);
+    Show(powder, true);
+    isHandWashed = false;
+    if (progressbar) progressbar->SetValue(0);
+    powderLevel = 0;
+    if (progressText) progressText->text = "0%";
+    for (const Obj* diaper : {&diapper1, &diapper2, &diapper3}) {
+        Show(*diaper, true);
+        Usable(*diaper, false);
+    }
+    if (auto* env = EnvironmentManager::Instance()) {
+        Usable(env->drawer, false);
+        Usable(env->drawer_collider, false);
+    }
+    is_start_baby_cry = true;
+}
+
+void ReferenceManager::SetupMusic() {
+    is_start_baby_cry = true;
+    Show(music_phone, true);
+    EnableGlow(37, true);
+    Usable(faceCollider, true);
+    if (music_phone) SetMapPoint(music_phone->transform()->position());
+    activatePath(56);
+    // The last clip is never the one asked for; without clips the first is.
+    auto* sounds = SoundsManager::Instance();
+    const int clips = sounds ? static_cast<int>(sounds->baby_phone_sounds.size()) : 0;
+    RequiredToyId = clips > 1 ? wm::Random::Range(0, clips - 1) : 0;
+    selectedToyId = 0;
+}
+
+void ReferenceManager::SetupMotherPoop() {
+    SetMapPoint(7);
+    activatePath(22);
+    wanaPoop = true;
+    if (poopBar) poopBar->SetValue(0.9f);
+    hastoWashHands = true;
+    if (poopText) poopText->text = "90%";
+    EnableGlow(63, true);
 }

@@ -56,7 +56,7 @@ void ReferenceManager::ShowWasingProgress(std::function<void(float)> onProgressU
     washLoop_ = true;
 }
 
-void ReferenceManager::Update() {
+void ReferenceManager::ProgressUpdate() {
     if (!washLoop_ || isPaused) return;
     progress += std::clamp(washFillSpeed_ * wm::Time::deltaTime(), 0.0f, 1.0f);
     if (progressFill) progressFill->SetFillAmount(std::min(progress, 1.0f));

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -91,8 +92,12 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_same_v<
             else throw FieldError("expected a boolean");
         } else if constexpr (std::is_arithmetic_v<T>) {
             if (!j.is_number()) throw FieldError("expected a number");
-            if constexpr (std::is_integral_v<T>)
+            if constexpr (std::is_integral_v<T>) {
                 if (!j.is_number_integer()) throw FieldError("expected a whole number");
+                // A number that does not fit is refused, never wrapped round into another value.
+                if (j.is_number_unsigned() ? !std::in_range<T>(j.get<uint64_t>()) : !std::in_range<T>(j.get<int64_t>()))
+                    throw FieldError("the number is out of range");
+            }
             value = j.get<T>();
         } else {
             if (!j.is_string()) throw FieldError("expected a string");

@@ -711,8 +711,8 @@ def player(start):
     cam.tag = "MainCamera"
     cam.comp("Camera", backgroundColor=[0.62, 0.78, 0.95, 1], nearClipPlane=0.05)
     cam.comp("CameraControl", weaponObj="FPS Player/Pivot/Main Camera/Hands")
-    cam.add(group("Glow")).comp("OutlineAnimation2",
-                                GlowMaterial={"name": "DecayMaterial", "color": [1, 0.8, 0, 0]})
+    # the glow's pulse sits on the main view camera, the look rig's first child
+    cam.comp("OutlineAnimation2", GlowMaterial={"name": "DecayMaterial", "color": [1, 0.8, 0, 0]})
     hands = cam.add(group("Hands"))
     hands.comp("HandsObject")
     twins = ["ChoosniHand", "FeederHand", "plate_hand_right", "handSpoon", "coffeeMug", "DiapperHand", "BasketHand",
@@ -757,6 +757,222 @@ def canvas():
                sizeDelta=[260, 90])
     timer.comp("Text", text="00", fontSize=64, alignment=5, color=[1, 1, 1, 1])
     return c
+
+
+# ---------------------------------------------------------------------------------------
+# The house controller's screens: the play screen, the control cover, the mini-map, the
+# progress bars, the task checklist and the dialogs (all dialogs sit on the message canvas).
+
+TASK_ROWS = 12  # the longest checklist of a level type
+
+
+def ui_rect(pos=(0, 0), size=(0, 0), anchor=None):
+    if anchor is None:
+        return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "anchoredPosition": [0, 0],
+                "sizeDelta": [0, 0]}
+    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": [0.5, 0.5],
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def panel(name, pos=(0, 0), size=(0, 0), anchor=None, color=None, active=True, touches=False):
+    o = group(name, active=active)
+    o.comp("RectTransform", **ui_rect(pos, size, anchor))
+    if color:
+        o.comp("Image", color=list(color), raycastTarget=touches)
+    return o
+
+
+def label(name, words, pos=(0, 0), size=(0, 0), anchor=None, font=44, color=(0.1, 0.1, 0.1, 1)):
+    o = group(name)
+    o.comp("RectTransform", **ui_rect(pos, size, anchor))
+    o.comp("Text", text=words, fontSize=font, alignment=4, color=list(color))
+    return o
+
+
+def ui_button(name, words, method, pos, size=(360, 120), anchor=(0.5, 0.5), color=(0.98, 0.78, 0.35, 1)):
+    o = panel(name, pos, size, anchor, color, touches=True)
+    # the store and events buttons get their calls with the store hooks
+    o.comp("Button", onClick=[{"target": "ReferenceManager", "method": method}] if method else [])
+    o.add(label(f"{name}Label", words, font=40))
+    return o
+
+
+def screen_canvas(name, order, active=True):
+    c = named(Obj(name, active=active))
+    c.comp("Canvas", sortingOrder=order)
+    c.comp("CanvasScaler", uiScaleMode=1, referenceResolution=[1080, 2340], screenMatchMode=0,
+           matchWidthOrHeight=0.5)
+    return c
+
+
+def dialog(root, name, title, words, buttons):
+    """A dialog on the message canvas: a dimmed screen, a card, its texts and buttons."""
+    d = root.add(panel(name, color=(0, 0, 0, 0.55), active=False, touches=True))
+    card = d.add(panel(f"{name}Card", (0, 0), (900, 760), (0.5, 0.5), (0.99, 0.95, 0.9, 1), touches=True))
+    card.add(label(f"{name}Title", title, (0, 270), (820, 120), (0.5, 0.5), font=56))
+    card.add(label(f"{name}Text", words, (0, 60), (820, 280), (0.5, 0.5)))
+    for i, (words_, method) in enumerate(buttons):
+        x = 0 if len(buttons) == 1 else (-220 if i == 0 else 220)
+        card.add(ui_button(f"{name}_{method}", words_, method, (x, -250)))
+    return d
+
+
+def controller_screens():
+    out = []
+    play = screen_canvas("PlayScreen", 1)
+    task = play.add(panel("TaskContent", (0, -170), (1000, 150), (0.5, 1), (1, 1, 1, 0.85)))
+    task.add(label("TaskText", "", font=46))
+    play.add(ui_button("HintButton", "Hint", "OnHintClick", (-150, 420), (220, 120), (1, 0), (0.5, 0.85, 0.4, 1)))
+    NAMED["HintButton"].active = False
+    play.add(ui_button("PauseButton", "II", "OnButtonPause", (90, -70), (120, 120), (0, 1)))
+    play.add(ui_button("StoreButton", "Store", None, (250, -70), (170, 120), (0, 1)))
+    play.add(ui_button("ChallengesButton", "Events", None, (440, -70), (190, 120), (0, 1)))
+    play.add(ui_button("SkipButton", "Skip", "OnButtonGameOverSkip", (-150, 560), (220, 120), (1, 0)))
+    NAMED["SkipButton"].active = False
+    play.add(ui_button("SoundButton", "Sound", "OnButtonHomeSound", (-330, -70), (190, 120), (1, 1)))
+    out.append(play)
+
+    cover = screen_canvas("ControlsCover", 2)
+    cover.add(panel("Cover", color=(0, 0, 0, 0.01), active=False, touches=True))
+    out.append(cover)
+
+    mini = screen_canvas("MiniMapCanvas", 1)
+    m = mini.add(panel("MiniMap", (170, -330), (300, 300), (0, 1), (0.2, 0.3, 0.25, 0.7), active=False))
+    m.add(panel("MiniMapTarget", (0, 0), (40, 40), (0.5, 0.5), (1, 0.3, 0.2, 1)))
+    out.append(mini)
+
+    bars = screen_canvas("ProgressCanvas", 1)
+    holder = bars.add(panel("ProgressHolder", (9, 57), (700, 80), (0.5, 0.5)))
+
+    def bar(parent, name, fill_color, active=False):
+        b = parent.add(panel(name, (0, 0), (700, 80), (0.5, 0.5), (0.2, 0.2, 0.2, 0.8), active=active))
+        area = b.add(panel(f"{name}FillArea"))
+        f = area.add(panel(f"{name}Fill", color=fill_color))
+        b.add(label(f"{name}Label", "0%", font=40, color=(1, 1, 1, 1)))
+        b.comp("Slider", fillRect=f.path(), minValue=0, maxValue=1, value=0)
+        return b
+    bar(holder, "ProgressPanel", (1, 0.6, 0.2, 1))
+    bar(bars, "PoopProgress", (0.6, 0.4, 0.2, 1))
+    bar(bars, "HealthProgress", (0.3, 0.8, 0.3, 1))
+    out.append(bars)
+
+    checklist = screen_canvas("TaskCanvas", 1)
+    view = checklist.add(panel("TaskListView", (-230, -520), (420, 560), (1, 1), (1, 1, 1, 0.75)))
+    content = view.add(panel("TaskRows", (0, 0), (420, 60 * TASK_ROWS), (0.5, 1)))
+    rows = []
+    for i in range(TASK_ROWS):
+        row = content.add(panel(f"TaskRow_{i}", (0, -30 - 60 * i), (400, 56), (0.5, 1), active=False))
+        box = row.add(panel(f"TaskBox_{i}", (-170, 0), (44, 44), (0.5, 0.5), (0.9, 0.9, 0.9, 1)))
+        box.add(panel(f"TaskTick_{i}", (0, 0), (36, 36), (0.5, 0.5), (0.2, 0.7, 0.3, 1), active=False))
+        row.add(label(f"TaskLabel_{i}", "", (30, 0), (330, 56), (0.5, 0.5), font=30))
+        rows.append({"id": i, "taskItem": row.path()})
+    view.comp("ScrollRect", content=content.path(), viewport=view.path(), horizontal=False, vertical=True)
+    tasks = named(Obj("TaskListManager"))
+    tasks.comp("TaskListManager", scrollRect=view.path(), tasksList=rows)
+    out += [checklist, tasks]
+
+    msg = screen_canvas("MsgCanvas", 5, active=False)
+    dialog(msg, "MessageDialog", "Level", "", [("OK", "OnMsgPositiveBtnClick")])
+    dialog(msg, "CompleteDialog", "Well done!", "", [])
+    dialog(msg, "TimesUpDialog", "Time's up", "Watch an ad for 60 seconds more?",
+           [("Yes", "OnMoreTimeClickYes"), ("No", "OnMoreTimeClickNo")])
+    dialog(msg, "GameOverPanel", "Level failed", "", [("Retry", "onCompleteRetry"), ("Home", "onCompleteHome")])
+    NAMED["GameOverPanelCard"].add(ui_button("GameOverSkip", "Skip", "OnButtonGameOverSkip", (0, -120)))
+    dialog(msg, "UnlockLevelDialog", "Skip level", "Watch an ad to skip this level?",
+           [("Yes", "OnButtonUnlockLevelYes"), ("No", "OnButtonUnlockLevelNo")])
+    dialog(msg, "RewardDialog", "Reward", "You got 60 seconds more!", [("OK", "OnRewardButtonOK")])
+    dialog(msg, "RetryDialog", "No ad", "The ad could not load. Try again?",
+           [("Yes", "OnRetryDialogYes"), ("No", "OnRetryDialogNo")])
+    dialog(msg, "LoadingDialog", "Loading", "Please wait...", [])
+    dialog(msg, "NetworkDialog", "Network Error", "Please enable your network and retry!",
+           [("OK", "OnNetworkDialogClosed")])
+    dialog(msg, "NetworkHomeDialog", "Network Error", "Please enable your network and retry!",
+           [("OK", "OnNetworkDialogClosed")])
+    dialog(msg, "RateDialog", "Rate us", "Do you like the game?", [("Close", "OnCloseRateDialog")])
+    dialog(msg, "RatingDialog", "Rating", "", [("Rate", "OnOpenRating"), ("Close", "OnCloseRatingDialog")])
+    dialog(msg, "PauseMenu", "Paused", "", [("Resume", "OnButtonResume"), ("Exit", "onButtonExit")])
+    dialog(msg, "ClothesDialog", "Clothes", "", [])
+    dialog(msg, "PeeDialog", "Oops", "", [])
+    dialog(msg, "NotebookDialog", "Homework", "", [])
+    out.append(msg)
+
+    celebration = screen_canvas("ParticlesCanvas", 6, active=False)
+    out.append(celebration)
+    cam = named(Obj("ParticlesCamera", active=False))
+    cam.comp("Camera", depth=3, clearFlags=3)
+    out.append(cam)
+    return out
+
+
+def controller_props():
+    """Objects only the controller addresses: rings round the first targets, the baby's
+    face and diaper targets, trigger spots of the kid levels and the marker's place."""
+    k, b, kr = NAMED["Kitchen"], NAMED["BabyRoom"], NAMED["KidsRoom"]
+    cx, cy, cz = world_pos("Choosni")
+    k.add(shape("RingChoosni", [cx, 0.02, cz], [0.5, 0.01, 0.5], YELLOW, mesh="Cylinder", collider=False,
+                active=False))
+    tx, _, tz = world_pos("KitchenTap")
+    k.add(shape("RingTapWater", [tx + 0.4, 0.02, tz], [0.5, 0.01, 0.5], YELLOW, mesh="Cylinder", collider=False,
+                active=False))
+    bx, by, bz = world_pos("Baby")
+    b.add(volume("FaceCollider", [bx, by + 0.12, bz + 0.22], [0.2, 0.15, 0.15])).tag = "Usable"
+    b.add(volume("DiapperCollider", [bx, by + 0.05, bz - 0.15], [0.22, 0.1, 0.2])).tag = "Usable"
+    NAMED["FaceCollider"].layer = None
+    NAMED["DiapperCollider"].layer = None
+    kx, _, kz = world_pos("Kid")
+    kr.add(volume("KidHiTrigger", [kx, 1.0, kz + 1.5], [2.0, 2.0, 1.0], active=False))
+    gx, _, gz = world_pos("GarageGate")
+    NAMED["Street"].add(volume("MomEnterGarage1", [gx - 2.0, 1.0, gz], [2.0, 2.0, 2.0], active=False))
+    NAMED["Street"].add(volume("MomEnterGarage2", [gx + 2.0, 1.0, gz], [2.0, 2.0, 2.0], active=False))
+    # the water rises by its local height from -1.74 to -1.25, inside the tub
+    holder = NAMED["Bathroom"].add(group("TubWaterHolder", pos=[world_pos("Tub")[0], 1.9, world_pos("Tub")[2]]))
+    holder.add(shape("TubWater", [0, -1.74, 0], [1.6, 0.05, 2.8], [0.5, 0.75, 0.95], collider=False))
+
+
+def controller_fields():
+    """The house controller's single references, by field name."""
+    screens = {
+        "MsgCanvas": "MsgCanvas", "mgsDialog": "MessageDialog", "dialogTitleTxt": "MessageDialogTitle",
+        "msgTxt": "MessageDialogText", "MsgCompleteDialog": "CompleteDialog", "msgTxt_complete": "CompleteDialogText",
+        "game_finsh_d_msg_text": "CompleteDialogTitle", "timesUpDialog": "TimesUpDialog",
+        "gameOverPanel": "GameOverPanel", "unlock_level_dialog": "UnlockLevelDialog", "rewardDialog": "RewardDialog",
+        "retryDialog": "RetryDialog", "loadingDialog": "LoadingDialog", "networkDialog": "NetworkDialog",
+        "network_home_dialog": "NetworkHomeDialog", "rateDialog": "RateDialog", "ratingDialog": "RatingDialog",
+        "PauseMenu": "PauseMenu", "clothesDialog": "ClothesDialog", "pee_dialog": "PeeDialog",
+        "not_pad_dialog": "NotebookDialog", "canvas_fps": "PlayScreen", "canvas_cf": "ControlsCover",
+        "canvas_mini_map": "MiniMapCanvas", "canvas_progress": "ProgressCanvas", "canvas_dialog": "TaskCanvas",
+        "canvas_particles": "ParticlesCanvas", "particlesCamera": "ParticlesCamera", "currentTaskMsg": "TaskText",
+        "currenTaskContent": "TaskContent", "hintButton": "HintButton", "storeBtn": "StoreButton",
+        "challangesbtn": "ChallengesButton", "btn_skip": "SkipButton", "btnSound": "SoundButton",
+        "CFCanvas": "Cover", "miniMap": "MiniMap", "ProgressPanel": "ProgressPanel", "progressbar": "ProgressPanel",
+        "progressText": "ProgressPanelLabel", "progressImage": "ProgressPanelFill", "poopProgress": "PoopProgress",
+        "poopBar": "PoopProgress", "poopText": "PoopProgressLabel", "healthProgress": "HealthProgress",
+        "healthBar": "HealthProgress", "healthText": "HealthProgressLabel",
+    }
+    props = {
+        "ringChoosni": "RingChoosni", "ringTapWater": "RingTapWater", "faceCollider": "FaceCollider",
+        "diapperCollider": "DiapperCollider", "diapperCrib": "DiapperCrib", "baby": "Baby", "dustbin": "TrashBin",
+        "powder": "Powder", "choosniKitchen": "Choosni", "feederKitchen": "Feeder", "choosniHands": "ChoosniHand",
+        "feederHands": "FeederHand", "plate_hand_right": "plate_hand_right", "mugHand": "coffeeMug",
+        "roomBlanket": "Blanket", "active_kid": "Kid", "pram": "Pram", "jelly_jar": "JellyJar",
+        "butter_jar": "ButterJar", "toast1": "toast1", "toast2": "toast2", "toaster": "Toaster", "jam_fridge": "Jam",
+        "breads_plate": "BreadPlate", "bag_room": "SmallBag", "kid_clothes_wardrobe": "KidClothes",
+        "remote_tv_room": "TVRemote", "tv_bedroom": "TV_Bedroom", "milkKitchen": "milk_pickup",
+        "cerilacPack": "kitchen_Cerelac", "bowlFridge": "fridge_Bowl", "napkin": "room_napkin", "cup1Table": "Cup1",
+        "cup2Table": "Cup2", "cofeePack": "CoffeePack", "coffeeMug": "CoffeeMug", "chickenFridge": "Chicken",
+        "chickenTable": "ChickenTable", "sponge": "sponge", "plate_wash": "plate_wash", "plate_stand": "PlateStand",
+        "fire_extinguisher": "FireExtinguisher", "tub": "Tub", "tubWater": "TubWater", "tubeWashroom": "Swim tube",
+        "swimtube_tub": "SwimtubeTub", "showerWashroom": "Shower", "soapWashroom": "Soap",
+        "shampooWashroom": "shampoo", "dustTray": "DustTray", "cleaning_machine": "FloorCleaner",
+        "music_phone": "MusicPhone", "basket": "basket", "basketWashroom": "Basket",
+        "kid_hi_trigger_object": "KidHiTrigger", "mom_enter_garage_1": "MomEnterGarage1",
+        "mom_enter_garage_2": "MomEnterGarage2", "kid_table": "StudyTable", "footSteps": "FootSteps",
+        "mapObject": "MapTarget", "prevFpsPosition": "PrevFpsPosition", "levelManager": "LevelManager",
+        "hands": "Hands", "weaponCamera": "HandsCamera", "fpsPlayer": "FPS Player", "fpsCamera": "Pivot",
+        "btnUse": "UseButton", "touchButtonSpriteAnimator": "UseButton", "school_bus": "SchoolBus",
+        "diapper1": "Diapper", "diapper2": "Diapper1", "diapper3": "Diapper2", "ovenStart": "OvenStart",
+    }
+    return {field: P(name) for field, name in {**screens, **props}.items()}
 
 
 def managers(env):
@@ -863,8 +1079,12 @@ def slots(paths):
     }
 
 
-# The house controller's fields that exist today; the others wait in house_slots.json.
-CONTROLLER_FIELDS = {"fpsCamera", "fpsPlayer"}
+# The house controller's arrays; the other slot lists wait in house_slots.json for their fields.
+CONTROLLER_FIELDS = {"highlightedObjects", "levelPaths", "fps_start_positions", "fps_start_rotations",
+                     "fpsAnimTransforms", "images", "babyPoops", "dustTrayPoops", "babyRoomClothes", "basketClothes",
+                     "handWashClothes", "plates_for_soap", "plates_for_wash", "plates_on_stand", "roomToys",
+                     "babyToys", "handToys", "clothesWardrobe", "clothesHand", "fireObjects", "foods",
+                     "level_1_colliders"}
 
 
 # Glow targets drawn by other objects than themselves.
@@ -904,18 +1124,23 @@ def renovated_room(room, prefab_name):
 
 def main():
     env = build_house()
+    controller_props()
     start = START_POINTS[LEVEL_TYPES[0][1]]
     fps = player(start)
     ui = canvas()
+    screens = controller_screens()
     mgrs = managers(env)
     paths = footstep_paths(mgrs[0])
     level_manager(mgrs[0])
+    mgrs[0].add(group("MapTarget", active=False))
+    mgrs[0].add(group("PrevFpsPosition"))
+    mgrs.append(named(Obj("MsgArray")).comp("MsgArray"))
     glow_components()
     data = slots(paths)
     rm_fields = mgrs[0].components[0]["fields"]
+    rm_fields.update(controller_fields())
     for key in CONTROLLER_FIELDS:
-        if key in data:
-            rm_fields[key] = data[key]
+        rm_fields[key] = data[key]
     # the sun comes from the north-east, over the street, so the rooms' inner walls catch it
     sun = Obj("Sun", rot=[50, -135, 0]).comp("Light", type=1, color=[1, 0.96, 0.88, 1], intensity=1.0)
     handler = named(Obj("RoomsLoader", pos=[0, 0, 0]))
@@ -927,7 +1152,8 @@ def main():
     write("scenes/house.json",
           ["Build scene 1, the house: kitchen, baby room, kid's room, bathroom, living room, the mother's",
            "room, the front door and the street, with the player at level 1's start point."],
-          [sun.json(), fps.json(), ui.json(), env.json()] + [m.json() for m in mgrs] + [handler.json()])
+          [sun.json(), fps.json(), ui.json()] + [c.json() for c in screens] + [env.json()] +
+          [m.json() for m in mgrs] + [handler.json()])
     with open(os.path.join(ROOT, "scenes/gen/house_slots.json"), "w") as f:
         json.dump({"glowCount": GLOW_COUNT, "slots": data}, f, indent=1)
         f.write("\n")

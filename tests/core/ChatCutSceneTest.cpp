@@ -234,6 +234,21 @@ TEST_F(ChatRoom, TheChatSkipCountsDownSixSecondsThenEndsTheChatOnce) {
     EXPECT_EQ(Sent("sl_1_Chat_Completed"), 0);
 }
 
+TEST_F(ChatRoom, SkippingBeforeTheLastLineHasFinishedStillDeliversItsRequest) {
+    Enter(0, true);
+    Run("frames 1");
+    ChatingDialog3D* chat = Chat();
+    chat->chat_dialog._Single_Dialog.back().EventName = "SetBabyCry";
+    const std::vector<Single_Dialog_Message> lines = chat->chat_dialog._Single_Dialog;
+    for (size_t i = 0; i + 1 < lines.size(); ++i) ReadLineAndGoOn(lines[i]);
+    Run("wait-text \"" + lines.back().Message + "\" 5");
+    ASSERT_FALSE(Usable(kChat + "/UI/Next")) << "the line's pause is not over";
+    Run("tap " + kChatSkip);
+    EXPECT_EQ(house->chatEnds, 1);
+    Run("wait 1");
+    EXPECT_EQ(house->babyCries, 2) << "the first line's request, then the last one's";
+}
+
 TEST_F(ChatRoom, AChatIdWithoutAChatEndsAtOnceAndNamesTheId) {
     Enter(0, true);
     Run("frames 1");

@@ -33,9 +33,11 @@ TEST_F(LevelModel, InstructionCompleteMovesTheCursorWithOrWithoutAHouse) {
     EXPECT_EQ(LevelManager::current_level_instruction, 1);
 
     auto* house = wm::GameObject::Create("house")->AddComponent<ReferenceManager>();
+    house->miniMap = wm::GameObject::Create("mini-map");
+    house->miniMap->SetActive(false);
     LevelManager::OnInstructionComplete();
     EXPECT_EQ(LevelManager::current_level_instruction, 2);
-    EXPECT_EQ(house->mapPointMoves, 1);
+    EXPECT_TRUE(house->miniMap->activeSelf()) << "the house's marker moved to the next step";
 }
 
 TEST_F(LevelModel, CursorIsBackAtZeroAfterAReset) {

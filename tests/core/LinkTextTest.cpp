@@ -152,4 +152,12 @@ TEST_F(LinkText, ColoursWriteAsEightUpperCaseDigits) {
     EXPECT_EQ(TextButton::ColorToHex({0, 0.0392f, 0.6706f, 0}), "000AAB00");
 }
 
+TEST_F(LinkText, LinkAreasFollowTheLabelWhenItIsResized) {
+    Build(kMarkup);
+    // Twice as wide, still centred: the text now starts 100 pixels further left.
+    label->GetComponent<wm::RectTransform>()->SetSizeDelta({600, 200});
+    EXPECT_TRUE(Button("tos")->IsRaycastLocationValid(Char(0, 3) - glm::vec2(100, 0)));
+    EXPECT_FALSE(Button("tos")->IsRaycastLocationValid(Char(0, 7)));  // past the end of the line now
+}
+
 }  // namespace

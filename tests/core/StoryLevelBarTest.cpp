@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "core/BarsHandler.h"
 #include "core/CompleteDialogButtons.h"
 #include "core/StoreManager.h"
 #include "core/StoryLevelBar.h"
 #include "engine/resources/Sprite.h"
 #include "core/VariableConstants.h"
+#include "engine/core/ObjectSerializer.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "frontend/LevelCompleteManager.h"
 #include "support/EngineFixture.h"
@@ -210,6 +214,25 @@ TEST_F(StoryBar, CompletionButtonsWakeOneSecondAfterTheDialogOpens) {
     Frames(10);
     EXPECT_TRUE(buttons->btnHome->interactable());
     EXPECT_TRUE(buttons->btnNext->interactable());
+}
+
+// The home scene's plans must fit the bars the level-complete screen authors: the short bar
+// takes plans below eight levels, the scrolling bar has ten cells.
+TEST(StoryPlans, NoPlanOfTheHomeSceneOutrunsTheLongBar) {
+    std::ifstream in(std::string(WENDMOOR_SOURCE_DIR) + "/scenes/home.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const wm::Json scene = wm::ObjectSerializer::Parse(text.str(), "home.json");
+    size_t longest = 0, plans = 0;
+    for (const auto& object : scene.at("objects"))
+        for (const auto& component : object.value("components", wm::Json::array()))
+            if (component.value("type", "") == "StoreManager")
+                for (const auto& plan : component.at("fields").at("level_plans")) {
+                    ++plans;
+                    longest = std::max(longest, plan.at("level_ids").size());
+                }
+    EXPECT_GT(plans, 0u);
+    EXPECT_LE(longest, 10u);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "core/AdChecker.h"
 #include "core/AnimateOutline.h"
+#include "core/BoxAlertPanel.h"
+#include "core/ChaptersList.h"
+#include "core/CoinsManagerCV.h"
 #include "core/CoustomScaleEffect2.h"
 #include "core/CustomButton.h"
 #include "core/MiniGameLeaderBoardHandler.h"
@@ -10,6 +13,7 @@
 #include "core/ScreenFader.h"
 #include "core/StoreButtonSettings.h"
 #include "core/StoreManager.h"
+#include "core/ThumbHandEvent.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -17,7 +21,9 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "frontend/LevelCompleteManager.h"
 #include "frontend/SafeArea.h"
+#include "frontend/StorePanel.h"
 #include "services/AdManager_Intersititial.h"
 #include "support/PrefsFixture.h"
 
@@ -232,6 +238,39 @@ TEST_F(Widgets, APanelPopsFromNothingWhenShownAndShrinksWhenHidden) {
     panel->SetActive(false);
     Frames(31);
     EXPECT_NEAR(panel->transform()->localScale().x, 0.2f, 1e-4f);
+}
+
+TEST_F(Widgets, MenuPanelsRefreshWhatTheyShowWhenOpened) {
+    wm::PlayerPrefs::SetInt(VariableConstants::PLAYER_COINS, 640);
+    auto* manager = wm::GameObject::Create("GameManager")->AddComponent<StoreManager>();
+    manager->store_canvas = wm::GameObject::Create("StoreCanvas");
+    manager->store_coins_bar = wm::GameObject::Create("CoinsBar");
+    manager->store_canvas->SetActive(false);
+    manager->store_coins_bar->SetActive(false);
+    auto* wallet = wm::GameObject::Create("CoinWallet")->AddComponent<CoinsManagerCV>();
+    auto* chapters = wm::GameObject::Create("Chapters");
+    chapters->SetActive(false);
+    chapters->AddComponent<ChaptersList>();
+    chapters->SetActive(true);
+    EXPECT_EQ(VariableConstants::total_user_coins, 640);
+    EXPECT_EQ(wallet->Coins(), 640);
+    EXPECT_TRUE(manager->store_canvas->activeSelf());
+    EXPECT_TRUE(manager->store_coins_bar->activeSelf());
+
+    // Without an ad layer the box alert's ad button stays dead; the store prepares the preview.
+    auto* store = wm::GameObject::Create("Store")->AddComponent<StorePanel>();
+    auto* alert = wm::GameObject::Create("BoxAlert");
+    alert->SetActive(false);
+    auto* panel = alert->AddComponent<BoxAlertPanel>();
+    panel->btnGetKeys = wm::GameObject::Create("GetKeys")->AddComponent<wm::Button>();
+    alert->SetActive(true);
+    EXPECT_FALSE(panel->btnGetKeys->interactable());
+    EXPECT_EQ(store->previews, 1);
+
+    auto* screen = wm::GameObject::Create("LevelComplete")->AddComponent<LevelCompleteManager>();
+    screen->lc_hands = wm::GameObject::Create("Hands");
+    wm::GameObject::Create("Thumb")->AddComponent<ThumbHandEvent>()->gameObject()->SendMessage("HideThumbHands");
+    EXPECT_FALSE(screen->lc_hands->activeSelf());
 }
 
 }  // namespace

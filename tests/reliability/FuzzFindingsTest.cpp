@@ -7,6 +7,9 @@
 #include <fstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/ObjectSerializer.h"
+#include "engine/prefs/PrefsStorage.h"
+#include "engine/prefs/SavePackage.h"
 #include "engine/platform/LocalNotifications.h"
 #include "support/EngineFixture.h"
 #include "support/GameProcess.h"
@@ -52,6 +55,36 @@ TEST_F(NotificationFile, NumbersThatAreNotWholeOrDoNotFitMakeTheFileDamaged) {
         EXPECT_EQ(LocalNotifications::scheduled().size(), c.scheduled) << c.what;
         EXPECT_EQ(fs::exists(data + "/notifications.json.damaged"), c.scheduled == 0) << c.what << ": kept aside";
     }
+}
+
+TEST_F(EngineFixture, WholeNumbersThatDoNotFitTheirFieldAreRefusedNotWrapped) {
+    struct Case {
+        const char* layer;
+        bool builds;
+    };
+    // 4294967297 wrapped into an int would be layer 1.
+    const Case cases[] = {{"1", true}, {"4294967297", false}, {"-4294967295", false}, {"18446744073709551615", false}};
+    for (const Case& c : cases) {
+        const std::string scene = std::string(R"([{"name": "Box", "layer": )") + c.layer + "}]";
+        bool built = true;
+        try {
+            ObjectSerializer::Load(ObjectSerializer::Parse(scene, "test"), nullptr, World::activeScene(), "test");
+        } catch (const SceneFileError&) {
+            built = false;
+        }
+        EXPECT_EQ(built, c.builds) << c.layer;
+    }
+
+    struct Entry {
+        int id = 0;
+        void visit(FieldVisitor& v) { v.field("id", id); }
+    };
+    std::vector<Entry> entries;
+    PrefsStorage::PutRecord("list", R"([{"id": 4294967296}])");
+    EXPECT_FALSE(SavePackage::Load("list", entries)) << "a saved list out of range reads as absent";
+    std::vector<unsigned> counts;
+    PrefsStorage::PutRecord("counts", "[-1]");
+    EXPECT_FALSE(SavePackage::Load("counts", counts));
 }
 
 }  // namespace

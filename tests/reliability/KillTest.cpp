@@ -62,10 +62,14 @@ TEST(Kill, AtRandomMomentsOfPlayProgressNeverGoesBackwardsAndNoKeyIsDamaged) {
         EXPECT_GE(StoryPosition(prefs), StoryPosition(seen)) << "round " << round;
         ExpectNothingDamaged(data, game.stderrText());
 
-        // Past the gate the first time; every other start goes on to the house; then restless
-        // play, all sent at once. No line after the first monkey needs a particular scene.
-        std::string script = "frames 1\n";
-        if (round == 0)
+        // Past the age gate while it shows (a kill may have come before it was passed), on to
+        // the house every other start, then restless play, all sent at once. No line after the
+        // first monkey needs a particular scene.
+        ASSERT_EQ(game.Ask("frames 1").value("ok", false), true) << game.stderrText();
+        const json gate = game.Ask("find Canvas/AgeCheckPanel");
+        ASSERT_EQ(gate.value("ok", false), true) << gate.dump();
+        std::string script;
+        if (gate["active"] == true)
             script += "select \"Canvas/AgeCheckPanel/Day\" \"1\"\nselect \"Canvas/AgeCheckPanel/Month\" \"1\"\n"
                       "select \"Canvas/AgeCheckPanel/Year\" \"1996\"\ntap \"OK\"\n";
         script += "wait-scene Home 5\n";

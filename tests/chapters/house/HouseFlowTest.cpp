@@ -27,6 +27,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "frontend/LevelCompleteManager.h"
 #include "frontend/TaskListManager.h"
+#include "player/ChatingDialog3D.h"
 #include "support/ChecklistRows.h"
 #include "support/PrefsFixture.h"
 
@@ -39,7 +40,8 @@ class HouseController : public wm::test::PrefsFixture {
 protected:
     void SetUp() override {
         PrefsFixture::SetUp();
-        wm::Application::SetPaths(dir, wm::Application::contentRoot());
+        // The game's own resources (the chat's template, the house texts), wherever the tests run.
+        wm::Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
         wm::AnalyticsLog::Reset();
         VC::Analytics_Ready = true;
         PlayerPrefs::SetInt(VC::CONTROL_TUTORIAL, 1);  // the control tutorial is behind us
@@ -57,11 +59,24 @@ protected:
         PlayerPrefs::SetInt(VC::current_plan_key, plan);
         PlayerPrefs::SetInt(VC::current_plan_level_key, position);
         Load();
-        Seconds(3);
-        if (manager()->badgeDetailsPanel->activeSelf()) {
-            CloseRankPanel();
-            Seconds(1.5f);
+        PassOpening();
+    }
+
+    // The opening as a new player meets it, until its level is up: the fixture's cut-scene has
+    // no video, so it gives up after its 10 s; the rank panel is closed and the chat skipped as
+    // soon as they show. Then a moment more, for any late step of the opening to show itself.
+    static void PassOpening() {
+        constexpr float kLongestOpening = 15;  // the cut-scene's give-up, its fades, the chat's
+        for (float t = 0; t < kLongestOpening && !house()->current_level_obj; t += 0.1f) {
+            if (manager()->badgeDetailsPanel->activeSelf()) CloseRankPanel();
+            if (auto* chat = Chat(); chat && !chat->completed()) chat->OnChatingSkiped();
+            Seconds(0.1f);
         }
+        Seconds(1.5f);
+    }
+
+    static ChatingDialog3D* Chat() {
+        return manager()->chat_dialog ? manager()->chat_dialog->GetComponent<ChatingDialog3D>() : nullptr;
     }
 
     static void Load() {
@@ -143,7 +158,7 @@ TEST_F(HouseController, APlanAfterTheFirstOpensWithTheRankPanelAndItsLevelWaitsF
     EXPECT_TRUE(manager()->badgeDetailsPanel->activeSelf());
     EXPECT_EQ(house()->current_level_obj, nullptr);
     CloseRankPanel();
-    Seconds(1.5f);
+    PassOpening();
     EXPECT_FALSE(manager()->badgeDetailsPanel->activeSelf());
     EXPECT_EQ(house()->currentLevel, 2);
     EXPECT_FLOAT_EQ(timer()->totalTime, 120);
@@ -431,15 +446,14 @@ TEST_F(HouseController, ALevelChosenOutsideTheStoryWaitsForItsIntroMessage) {
     EXPECT_FLOAT_EQ(timer()->totalTime, 110);
 }
 
-TEST_F(HouseController, TheFirstLevelWithTheControlTutorialPendingLeavesTheStartToTheTutorial) {
+TEST_F(HouseController, TheFirstLevelWithTheControlTutorialPendingShowsItsTimeStandingStill) {
     PlayerPrefs::SetInt(VC::CONTROL_TUTORIAL, 0);
     OpenAt(0, 0);
-    auto* tutorial = TutorialManager::Instance();
     EXPECT_FLOAT_EQ(timer()->totalTime, 100) << "the clock shows the level's time";
-    const float shown = VC::REMAINING_TIME;
+    const float left = VC::REMAINING_TIME;
     Seconds(3);
-    timer()->PauseTimer();
-    EXPECT_GT(VC::REMAINING_TIME, shown - 1.5f) << "and stands still during the tutorial";
+    EXPECT_FLOAT_EQ(VC::REMAINING_TIME, left) << "and stands still while the tutorial plays";
+    auto* tutorial = TutorialManager::Instance();
     EXPECT_TRUE(wm::Input::joystickHorizontalLocked());
     EXPECT_TRUE(tutorial->Tutorial_JoyStick->activeSelf());
     EXPECT_TRUE(tutorial->Tutorial_Trigger->activeSelf());
@@ -460,6 +474,7 @@ TEST_F(HouseController, TheFirstLevelWithTheControlTutorialPendingLeavesTheStart
 
 TEST_F(HouseController, TheStepsOfAListLevelShowTheirTextsAndTickTheChecklist) {
     auto* texts = wm::GameObject::Create("Texts")->AddComponent<MsgArray>();
+    Frames(1);  // its start fills the rows from the table file; this level's rows are the test's
     texts->taskMsgList.assign(28, {});
     texts->taskMsgList2.assign(28, {});
     texts->taskMsgList[27] = {"Go", "Pick the toy", "Open the box", "Put it in"};

@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "chapters/house/EnvironmentManager.h"
+#include "chapters/house/MsgArray.h"
+#include "chapters/house/ReferenceManager.h"
 #include "chapters/house/RoomsManager.h"
 #include "core/LevelManager.h"
 #include "engine/anim/Animator.h"
@@ -20,10 +22,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "frontend/TaskListManager.h"
 #include "player/FPSPlayer.h"
 #include "player/FootSteps.h"
 #include "player/GlowingMaterial_Setting.h"
 #include "player/HandCameraSettings.h"
+#include "player/rig/SmoothMouseLook.h"
 #include "support/PrefsFixture.h"
 
 namespace {
@@ -318,3 +323,48 @@ TEST_F(HouseScene, FloorsConnectTheRoomsForWalkers) {
 }
 
 }  // namespace
+
+TEST_F(HouseScene, TheHouseControllerIsWiredWithItsScreensTextsChecklistAndSlotLists) {
+    auto* house = wm::World::FindObjectOfType<ReferenceManager>(true);
+    ASSERT_NE(house, nullptr);
+    struct Count {
+        const char* field;
+        size_t size;
+        size_t least;
+    };
+    const Count counts[] = {
+        {"highlightedObjects", house->highlightedObjects.size(), 73}, {"levelPaths", house->levelPaths.size(), 67},
+        {"images", house->images.size(), 14},                        {"babyPoops", house->babyPoops.size(), 4},
+        {"dustTrayPoops", house->dustTrayPoops.size(), 4},           {"babyRoomClothes", house->babyRoomClothes.size(), 5},
+        {"basketClothes", house->basketClothes.size(), 5},           {"handWashClothes", house->handWashClothes.size(), 5},
+        {"plates_for_soap", house->plates_for_soap.size(), 2},       {"plates_for_wash", house->plates_for_wash.size(), 2},
+        {"plates_on_stand", house->plates_on_stand.size(), 2},       {"roomToys", house->roomToys.size(), 9},
+        {"fpsAnimTransforms", house->fpsAnimTransforms.size(), 7},   {"fps_start_positions", house->fps_start_positions.size(), 30},
+        {"level_1_colliders", house->level_1_colliders.size(), 1},   {"foods", house->foods.size(), 1},
+        {"fireObjects", house->fireObjects.size(), 1},
+    };
+    for (const auto& c : counts) EXPECT_GE(c.size, c.least) << c.field;
+    EXPECT_GE(house->roomToys.size(), house->babyToys.size());
+    EXPECT_EQ(house->fps_start_rotations.size(), house->fps_start_positions.size());
+    for (const auto* ref : {&house->MsgCanvas, &house->mgsDialog, &house->MsgCompleteDialog, &house->timesUpDialog,
+                            &house->gameOverPanel, &house->PauseMenu, &house->canvas_fps, &house->canvas_cf,
+                            &house->canvas_mini_map, &house->canvas_progress, &house->canvas_dialog, &house->CFCanvas,
+                            &house->ProgressPanel, &house->miniMap, &house->mapObject, &house->footSteps,
+                            &house->fpsPlayer, &house->fpsCamera, &house->weaponCamera, &house->levelManager})
+        EXPECT_NE(ref->get(), nullptr);
+    EXPECT_NE(house->currentTaskMsg.get(), nullptr);
+    EXPECT_NE(house->progressbar.get(), nullptr);
+    EXPECT_NE(house->fpsCamera->GetComponent<SmoothMouseLook>(), nullptr) << "the look rig carries the look control";
+    EXPECT_NE(wm::World::FindObjectOfType<MsgArray>(true), nullptr);
+    EXPECT_EQ(Levels().levels_data.size(), 33u);
+    auto* tasks = wm::World::FindObjectOfType<TaskListManager>(true);
+    ASSERT_NE(tasks, nullptr);
+    EXPECT_EQ(tasks->tasksList.size(), 12u) << "as many rows as the longest checklist";
+    for (const auto& row : tasks->tasksList) {
+        ASSERT_NE(row.taskItem, nullptr);
+        auto* t = row.taskItem->transform();
+        ASSERT_GE(t->childCount(), 2);
+        EXPECT_GE(t->GetChild(0)->childCount(), 1) << "the tick is the first child of the first child";
+        EXPECT_NE(t->GetChild(1)->gameObject()->GetComponent<wm::Text>(), nullptr) << "the label is the second child";
+    }
+}

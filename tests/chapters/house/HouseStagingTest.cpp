@@ -1,0 +1,331 @@
+// The house controller on the house scene: the staging of level types 0 to 9 over the
+// object reset, the neutral state the reset leaves behind, the guidance setters and the
+// chore poses.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "chapters/house/EnvironmentManager.h"
+#include "chapters/house/ReferenceManager.h"
+#include "core/LevelManager.h"
+#include "core/VariableConstants.h"
+#include "engine/core/Application.h"
+#include "engine/physics/Collider.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
+#include "player/FPSPlayer.h"
+#include "player/GlowingMaterial_Setting.h"
+#include "player/rig/SmoothMouseLook.h"
+#include "engine/anim/Animator.h"
+#include "support/PrefsFixture.h"
+
+namespace {
+
+using VC = VariableConstants;
+using wm::GameObject;
+
+class HouseStaging : public wm::test::PrefsFixture {
+protected:
+    void SetUp() override {
+        PrefsFixture::SetUp();
+        wm::Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
+        wm::BuildList::Load(WENDMOOR_SOURCE_DIR);
+        wm::PlayerPrefs::SetInt(VC::CONTROL_TUTORIAL, 1);
+        ASSERT_TRUE(wm::SceneManager::LoadNow(*wm::BuildList::ByIndex(1), wm::LoadSceneMode::Single));
+        Frames(10);  // the controller's start and its glow slots from the rooms
+        ASSERT_NE(house(), nullptr);
+    }
+    static ReferenceManager* house() { return ReferenceManager::Instance(); }
+    static GameObject* Named(std::string_view name) {
+        for (auto* t : wm::World::FindObjectsOfType<wm::Transform>(true))
+            if (t->gameObject()->name() == name) return t->gameObject();
+        ADD_FAILURE() << "no object " << name;
+        return nullptr;
+    }
+    static bool Usable(std::string_view name) {
+        auto* o = Named(name);
+        auto* c = o ? o->GetComponent<wm::Collider>() : nullptr;
+        return c && c->enabled();
+    }
+    static bool Glows(const GameObject* target) {
+        auto* setting = target ? target->GetComponent<GlowingMaterial_Setting>() : nullptr;
+        if (!setting || setting->all_Renders.empty() || !setting->all_Renders[0]) return false;
+        const auto& list = setting->all_Renders[0]->sharedMaterials();
+        return std::any_of(list.begin(), list.end(), [](const auto& m) { return m && m->name == "DecayMaterial"; });
+    }
+    // The glow slots that glow now.
+    static std::vector<int> Glowing() {
+        std::vector<int> ids;
+        const auto& slots = house()->highlightedObjects;
+        for (size_t i = 0; i < slots.size(); ++i)
+            if (Glows(slots[i].get())) ids.push_back(static_cast<int>(i));
+        return ids;
+    }
+    // The footstep paths shown now.
+    static std::vector<int> Paths() {
+        std::vector<int> ids;
+        const auto& paths = house()->levelPaths;
+        for (size_t i = 0; i < paths.size(); ++i)
+            if (paths[i] && paths[i]->activeSelf()) ids.push_back(static_cast<int>(i));
+        return ids;
+    }
+    static glm::vec3 MapPoint(int id) {
+        return wm::World::FindObjectOfType<LevelManager>(true)->mapPositions[static_cast<size_t>(id)].position;
+    }
+};
+
+TEST_F(HouseStaging, EachLevelTypeShowsAndEnablesWhatItsRowGives) {
+    struct Case {
+        int type;
+        std::vector<std::string> shown, usable, notUsable;
+        std::vector<int> glows;  // in the chapter's first levels, where hints glow
+        int mapPoint;            // -1: the marker stands on an object
+        int path;
+    };
+    const std::vector<Case> cases = {
+        {VC::LEVEL_CHOOSNI_SIMPLE, {"RingChoosni", "Choosni", "Soother_Point", "Cradle_Point"}, {"FaceCollider"},
+         {"DiapperCollider"}, {0, 32}, 32, 8},
+        {VC::LEVEL_DIAPER_CHANGE_SIMPLE, {"Diapper", "Diapper1", "Diapper2", "drawer_collider", "DiapperCrib"},
+         {"DiapperCollider", "Drawer", "drawer_collider", "Basket"}, {"FaceCollider"}, {5}, 1, 61},
+        {VC::LEVEL_FIND_TOY_SIMPLE, {"Toy_8"}, {"Toy_8", "FaceCollider"}, {"Toy_0", "Toy_7", "Toy_9", "DiapperCollider"},
+         {22}, 19, 33},
+        {VC::LEVEL_FEEDER_SIMPLE, {"Feeder", "milk_pickup", "Soother_Point"}, {"FaceCollider"}, {"DiapperCollider"},
+         {7, 32}, 0, 0},
+        {VC::LEVEL_MAKE_BREAKFAST_FOR_KID, {"KidHiTrigger", "Kid", "JellyJar", "ButterJar", "BreadPlate", "Toaster", "Jam"},
+         {"Toaster"}, {"JellyJar", "ButterJar", "FridgeDoorUpper"}, {31}, 0, 0},
+        {VC::LEVEL_GIVE_SCHOOL_BAG_TO_KID, {"Kid", "MomEnterGarage1", "MomEnterGarage2", "SmallBag"},
+         {"SmallBag"}, {"StudyTable"}, {69}, 13, 39},
+        {VC::LEVEL_FOOD_SIMPLE, {"Food_0", "Food_3"}, {}, {"DiapperCollider", "FaceCollider"}, {}, 10, 0},
+        {VC::LEVEL_DIAPER_AND_POWDER, {"DiapperCrib", "Powder", "Diapper", "Diapper2"}, {"DiapperCollider", "Powder"},
+         {"FaceCollider", "Diapper", "Drawer", "drawer_collider"}, {}, 1, 5},
+        {VC::LEVEL_PLAY_MUSIC_DEVICE, {"MusicPhone"}, {"FaceCollider"}, {}, {37}, -1, 56},
+        {VC::LEVEL_MOTHER_POOP_SIMPLE, {}, {}, {}, {63}, 7, 22},
+    };
+    VC::current_level_id = 0;
+    for (const auto& c : cases) {
+        house()->InitLevel(c.type, true);
+        const std::string row = "type " + std::to_string(c.type);
+        for (const auto& name : c.shown) {
+            auto* o = Named(name);
+            EXPECT_TRUE(o && o->activeSelf()) << row << " shows " << name;
+        }
+        for (const auto& name : c.usable) EXPECT_TRUE(Usable(name)) << row << " makes usable " << name;
+        for (const auto& name : c.notUsable) EXPECT_FALSE(Usable(name)) << row << " makes not usable " << name;
+        auto glows = Glowing();
+        std::erase_if(glows, [](int id) { return id == 32; });  // the trigger points glow of their own
+        auto want = c.glows;
+        std::erase_if(want, [](int id) { return id == 32; });
+        EXPECT_EQ(glows, want) << row;
+        EXPECT_EQ(Paths(), std::vector<int>{c.path}) << row;
+        auto* marker = house()->mapObject.get();
+        ASSERT_NE(marker, nullptr);
+        EXPECT_TRUE(marker->activeSelf()) << row;
+        const glm::vec3 at = c.mapPoint >= 0 ? MapPoint(c.mapPoint) : Named("MusicPhone")->transform()->position();
+        const glm::vec3 got = c.mapPoint >= 0 ? marker->transform()->localPosition() : marker->transform()->position();
+        EXPECT_NEAR(glm::distance(got, at), 0, 1e-3f) << row;
+    }
+}
+
+TEST_F(HouseStaging, HintGlowsShowOnlyInTheChaptersFirstFourLevelsAndForcedOnesAlways) {
+    struct Case {
+        int storyLevel, type;
+        std::vector<int> glows;
+    };
+    const Case cases[] = {{3, VC::LEVEL_DIAPER_CHANGE_SIMPLE, {5}}, {4, VC::LEVEL_DIAPER_CHANGE_SIMPLE, {}},
+                          {4, VC::LEVEL_PLAY_MUSIC_DEVICE, {37}}, {4, VC::LEVEL_MOTHER_POOP_SIMPLE, {63}}};
+    for (const auto& c : cases) {
+        VC::current_level_id = c.storyLevel;
+        house()->InitLevel(c.type, true);
+        EXPECT_EQ(Glowing(), c.glows) << "story level " << c.storyLevel << " type " << c.type;
+    }
+}
+
+TEST_F(HouseStaging, TheWantedToyGrowsForItsLevelAndIsBackAtItsSizeAfterTheNextReset) {
+    auto* truck = Named("Toy_8");
+    const glm::vec3 size = truck->transform()->localScale();
+    house()->InitLevel(VC::LEVEL_FIND_TOY_SIMPLE, true);
+    EXPECT_NEAR(truck->transform()->localScale().x, size.x * 1.4f, 1e-4f);
+    EXPECT_EQ(truck->tag(), "Usable");
+    EXPECT_EQ(Named("Toy_3")->tag(), "Untagged");
+    house()->InitLevel(VC::LEVEL_FEEDER_SIMPLE, true);
+    EXPECT_NEAR(truck->transform()->localScale().x, size.x, 1e-4f);
+    house()->ResetAllObjects();
+    EXPECT_NEAR(truck->transform()->localScale().x, size.x, 1e-4f) << "a toy not enlarged keeps its size";
+}
+
+TEST_F(HouseStaging, TheResetLeavesTheHouseInItsNeutralState) {
+    // Stage a level that shows much, dirty a few things by hand, then reset.
+    house()->InitLevel(VC::LEVEL_MAKE_BREAKFAST_FOR_KID, true);
+    for (auto name : {"Poop_0", "Food_1", "Fire_0", "plate_wash_0", "RoomCloth_2", "MusicPhone", "Pram"})
+        Named(name)->SetActive(true);
+    house()->CFCanvas->SetActive(true);
+    house()->ProgressPanel->SetActive(true);
+    house()->RequiredToyId = 5;
+    house()->currentLevel = 7;
+    house()->ResetAllObjects();
+
+    struct Shown {
+        const char* name;
+        bool shown;
+    };
+    const Shown objects[] = {
+        {"RingChoosni", false}, {"Soother_Point", false}, {"Kid", false},       {"KidHiTrigger", false},
+        {"JellyJar", false},    {"ButterJar", false},     {"BreadPlate", false}, {"Toaster", false},
+        {"Jam", false},         {"SmallBag", false},      {"SchoolBus", false},  {"Poop_0", false},
+        {"Food_1", false},      {"Fire_0", false},        {"plate_wash_0", false}, {"RoomCloth_2", false},
+        {"MusicPhone", false},  {"Pram", false},          {"Choosni", false},    {"Feeder", false},
+        {"milk_pickup", false}, {"Diapper", false},       {"Powder", false},     {"Cover", false},
+        {"ProgressPanel", false}, {"HintButton", false},  {"PauseMenu", false},  {"Baby", true},
+        {"Blanket", true},      {"Toy_0", true},          {"Clothes1", true},    {"Hands", true},
+        {"MiniMap", true},      {"machineOld", true},
+    };
+    for (const auto& o : objects) {
+        auto* obj = Named(o.name);
+        ASSERT_NE(obj, nullptr);
+        EXPECT_EQ(obj->activeSelf(), o.shown) << o.name;
+    }
+    struct Use {
+        const char* name;
+        bool usable;
+    };
+    const Use colliders[] = {{"TrashBin", true},     {"Blanket", true},        {"Powder", true},
+                             {"FaceCollider", false}, {"DiapperCollider", false}, {"CribDoor", false},
+                             {"Toy_0", false},        {"Clothes2", false},      {"FridgeDoorUpper", true},
+                             {"drawer_collider", false}, {"OvenStart", false},   {"Tub", false}};
+    for (const auto& u : colliders) EXPECT_EQ(Usable(u.name), u.usable) << u.name;
+    EXPECT_TRUE(Glowing().empty());
+    EXPECT_TRUE(Paths().empty());
+    EXPECT_FLOAT_EQ(Named("FPS Player")->GetComponent<FPSPlayer>()->reachDistance, 2.2f);
+    EXPECT_FLOAT_EQ(Named("TubWater")->transform()->localPosition().y, -1.74f);
+    EXPECT_EQ(house()->RequiredToyId, 5) << "the reset leaves the wanted toy";
+    EXPECT_EQ(house()->BabyItem.get(), nullptr);
+}
+
+TEST_F(HouseStaging, TheMusicLevelNeverAsksForTheLastClip) {
+    // The scene's sound list may hold one clip or none: the wanted index is then 0.
+    for (int round = 0; round < 20; ++round) {
+        house()->InitLevel(VC::LEVEL_PLAY_MUSIC_DEVICE, true);
+        EXPECT_GE(house()->RequiredToyId, 0);
+        EXPECT_EQ(house()->selectedToyId, 0);
+    }
+}
+
+TEST_F(HouseStaging, AnOutfitKeptIsReadBackByTheNextReset) {
+    house()->SetClothId(2);
+    EXPECT_EQ(wm::PlayerPrefs::GetInt(VC::CLOTHES_ID, -1), 2);
+    house()->clothes_id = 0;
+    house()->ResetAllObjects();
+    EXPECT_EQ(house()->clothes_id, 2);
+}
+
+TEST_F(HouseStaging, PathsShowOneAtATimeOrAsAGroupAndIdsOutsideOnlyHideTheOldOnes) {
+    struct Case {
+        std::vector<int> ids;  // one id: the single form
+        std::vector<int> shown;
+    };
+    const Case cases[] = {{{4}, {4}}, {{99}, {}}, {{-1}, {}}, {{2}, {2}}, {{3, 99, 7}, {3, 7}}, {{5, 6}, {5, 6}}};
+    for (const auto& c : cases) {
+        if (c.ids.size() == 1)
+            house()->activatePath(c.ids[0]);
+        else
+            house()->activatePath(c.ids);
+        EXPECT_EQ(Paths(), c.shown) << "after " << c.ids.size() << " ids starting " << c.ids[0];
+    }
+}
+
+TEST_F(HouseStaging, TheMarkerMovesToAMapPointAndAPointOutsideOnlyShowsTheMiniMap) {
+    auto* marker = house()->mapObject.get();
+    house()->miniMap->SetActive(false);
+    house()->SetMapPoint(3);
+    EXPECT_TRUE(house()->miniMap->activeSelf());
+    EXPECT_NEAR(glm::distance(marker->transform()->localPosition(), MapPoint(3)), 0, 1e-4f);
+    house()->miniMap->SetActive(false);
+    house()->SetMapPoint(500);
+    EXPECT_TRUE(house()->miniMap->activeSelf());
+    EXPECT_NEAR(glm::distance(marker->transform()->localPosition(), MapPoint(3)), 0, 1e-4f) << "left where it was";
+}
+
+TEST_F(HouseStaging, AForcedGlowOutsideTheSlotsIsRefusedAndKeepsTheOneThatGlows) {
+    VC::current_level_id = 7;
+    house()->EnableGlow(37, true);
+    for (int id : {-1, 73, 1000}) {
+        house()->EnableGlow(id, true);
+        EXPECT_EQ(Glowing(), std::vector<int>{37}) << id;
+    }
+    house()->EnableGlow(5, false);
+    EXPECT_EQ(Glowing(), std::vector<int>{37}) << "a hint glow late in the chapter changes nothing";
+    house()->EnableGlow(5, true);
+    EXPECT_EQ(Glowing(), std::vector<int>{5});
+}
+
+TEST_F(HouseStaging, BackFromAPoseThePlayerStandsWhereHeWasAndTheViewIsThePosesOrTheOneBefore) {
+    auto* player = Named("FPS Player")->transform();
+    auto* look = house()->fpsCamera->GetComponent<SmoothMouseLook>();
+    const glm::vec3 before = player->position();
+    look->SetAngles(30, -10);
+    struct Case {
+        bool keepPoseView;
+        float yaw, pitch;
+    };
+    const Case cases[] = {{true, -84.57f + 7.23f, -39.8f}, {false, 30, -10}};
+    for (const auto& c : cases) {
+        house()->changePosAndRot();
+        EXPECT_NEAR(glm::distance(player->position(), glm::vec3(-10.46089f, 1.299995f, -30.305f)), 0, 1e-4f);
+        EXPECT_FALSE(look->enabled()) << "the pose holds the view";
+        if (c.keepPoseView)
+            house()->moveToPreTransform(house()->prevFpsPosition.get());
+        else
+            house()->ResetMilkPouringAngle(house()->prevFpsPosition.get());
+        EXPECT_NEAR(glm::distance(player->position(), before), 0, 1e-4f);
+        EXPECT_TRUE(look->enabled());
+        EXPECT_NEAR(look->rotationX, c.yaw, 1e-2f) << c.keepPoseView;
+        EXPECT_NEAR(look->rotationY, c.pitch, 1e-2f) << c.keepPoseView;
+        look->SetAngles(30, -10);
+    }
+}
+
+TEST_F(HouseStaging, AMovedObjectsAnimatorComesBackOnAFifthOfASecondLater) {
+    auto* door = Named("CribDoor");
+    auto* animator = door->GetComponent<wm::Animator>();
+    ASSERT_NE(animator, nullptr);
+    house()->MoveObjectToOtherPosition(door, nullptr, true, true, {1, 2, 3}, {0, 90, 0}, {1, 1, 1});
+    EXPECT_FALSE(animator->enabled());
+    EXPECT_FALSE(animator->applyRootMotion);
+    EXPECT_NEAR(glm::distance(door->transform()->localPosition(), glm::vec3(1, 2, 3)), 0, 1e-5f);
+    Frames(6);
+    EXPECT_FALSE(animator->enabled());
+    Frames(8);
+    EXPECT_TRUE(animator->enabled());
+    EXPECT_TRUE(animator->applyRootMotion);
+}
+
+TEST_F(HouseStaging, TheTubFillsByFramesWhilePausedAndTheToiletBarCountsDownOnlyWhilePlaying) {
+    auto* water = Named("TubWater")->transform();
+    house()->isPaused = true;
+    house()->startTubFilling = true;
+    Frames(69);
+    EXPECT_FALSE(house()->isTubFilled);
+    Frames(4);
+    EXPECT_TRUE(house()->isTubFilled) << "0.49 m at 0.007 a frame, and the frame that sees it full";
+    EXPECT_GE(water->localPosition().y, -1.25f);
+
+    house()->InitLevel(VC::LEVEL_MOTHER_POOP_SIMPLE, true);
+    house()->progress = 1;
+    house()->isPooping = true;
+    house()->isPaused = true;
+    Frames(60);
+    EXPECT_FLOAT_EQ(house()->progress, 1) << "the toilet bar stands while paused";
+    house()->isPaused = false;
+    Frames(4 * 60);
+    EXPECT_TRUE(house()->isPooping);
+    EXPECT_EQ(house()->poopText->text, "20%");
+    Frames(62);
+    EXPECT_FALSE(house()->isPooping);
+    EXPECT_TRUE(house()->isPooped);
+}
+
+}  // namespace
