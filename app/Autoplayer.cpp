@@ -17,6 +17,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiQuery.h"
+#include "chapters/house/Tutorial_Handler.h"
+#include "engine/ui/RectTransform.h"
 #include "frontend/LevelCompleteManager.h"
 #include "player/FPSPlayer.h"
 #include "player/GlowingMaterial_Setting.h"
@@ -35,6 +37,9 @@ constexpr float kCornerReached = 0.35f;    // metres from a route corner that co
 constexpr float kUseShare = 0.75f;         // of the use reach: near enough to use
 constexpr int kAimPatience = 10;           // frames of aiming before stepping closer
 constexpr double kNextPatience = 8;        // seconds the complete screen has to show Next
+constexpr double kMenuPatience = 3;        // seconds between taps of the menu's Play
+constexpr int kDragFrames = 120;           // a drag of the look: two seconds at 60 frames a second
+constexpr float kDragStep = 4;             // pixels a frame
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -135,8 +140,9 @@ Autoplayer::State Autoplayer::Fail(std::string why) {
 void Autoplayer::ReleaseHeldControls() {
     Input::FeedJoystick({0, 0});
     if (useHeld_) Input::FeedButton("Use", false);
-    if (touchHeld_) Input::FeedTouch(kFinger, TouchPhase::Ended, touchPoint_);
+    if (touchHeld_ || dragFrames_ > 0) Input::FeedTouch(kFinger, TouchPhase::Ended, touchPoint_);
     useHeld_ = touchHeld_ = false;
+    dragFrames_ = 0;
 }
 
 Autoplayer::State Autoplayer::Step() {
@@ -144,6 +150,10 @@ Autoplayer::State Autoplayer::Step() {
     if (levelStart_ < 0) BeginLevel(now);
     if (useHeld_ || touchHeld_) {  // a tap lasts two frames: down, then up
         ReleaseHeldControls();
+        return State::Playing;
+    }
+    if (dragFrames_ > 0) {  // a drag goes on to its end
+        FollowHint();
         return State::Playing;
     }
     if (now - levelStart_ > limit_)
@@ -164,8 +174,15 @@ Autoplayer::State Autoplayer::Step() {
         TapButton(answer);
         return State::Playing;
     }
+    if (FollowHint()) return State::Playing;
     auto* player = World::FindObjectOfType<FPSPlayer>();
     if (!player || !player->lookOrigin() || !player->look()) {
+        // Outside a level, the menu's Play goes into the story.
+        Button* play = LabelledButton({"Play"});
+        if (play && now - menuTapTime_ > kMenuPatience) {
+            TapButton(play);
+            menuTapTime_ = now;
+        }
         waitingFor_ = "a first-person player";
         return State::Playing;
     }
@@ -184,9 +201,17 @@ bool Autoplayer::FinishLevel(double now) {
     if (screenSince_ < 0) screenSince_ = now;
     waitingFor_ = "the level-complete screen's Next button";
     Button* next = LabelledButton({"Next"});
-    if (!next && now - screenSince_ < kNextPatience) return false;
+    if (!next) {
+        // The reward offer's default: the coins without an ad.
+        if (Button* decline = LabelledButton({"No thanks"})) {
+            TapButton(decline);
+            screenSince_ = now;
+            return false;
+        }
+        if (now - screenSince_ < kNextPatience) return false;
+    }
     LevelResult result;
-    result.level = LevelCompleteManager::Instance()->c_level_id;
+    result.level = LevelCompleteManager::Instance()->c_level_id + 1;
     result.coins = PlayerPrefs::GetInt(VariableConstants::PLAYER_COINS, 0) - coinsAtStart_;
     results_.push_back(result);
     if (static_cast<int>(results_.size()) >= levels_) return true;
@@ -198,6 +223,32 @@ bool Autoplayer::FinishLevel(double now) {
     leavingScreen_ = true;
     levelStart_ = now;
     waitingFor_ = "the next level to start";
+    return false;
+}
+
+// A hint of the control tutorial on screen: a tap on one that asks for a tap, about two
+// seconds of dragging on one that asks for a drag.
+bool Autoplayer::FollowHint() {
+    if (dragFrames_ > 0) {
+        touchPoint_.x += kDragStep;
+        const bool last = --dragFrames_ == 0;
+        Input::FeedTouch(kFinger, last ? TouchPhase::Ended : TouchPhase::Moved, touchPoint_);
+        return true;
+    }
+    for (Tutorial_Handler* hint : World::FindObjectsOfType<Tutorial_Handler>()) {
+        if (!hint->enabled() || !hint->GetComponent<RectTransform>()) continue;
+        const auto point = UiQuery::TapPoint(hint->gameObject());
+        if (!point) continue;
+        Stand();
+        waitingFor_ = "the tutorial's hint '" + hint->gameObject()->path() + "' to complete";
+        touchPoint_ = *point;
+        Input::FeedTouch(kFinger, TouchPhase::Began, touchPoint_);
+        if (hint->Is_DragAble)
+            dragFrames_ = kDragFrames;
+        else
+            touchHeld_ = true;
+        return true;
+    }
     return false;
 }
 

@@ -60,6 +60,7 @@ private:
     State Fail(std::string why);
     void ReleaseHeldControls();
     void TapButton(Button* button);
+    bool FollowHint();
     bool FindTarget(Target& found) const;
     void Approach(FPSPlayer& player, const Target& target, double now);
     void WalkTowards(FPSPlayer& player, const glm::vec3& goal, GameObject* goalObject, double now);
@@ -82,12 +83,14 @@ private:
     // Controls held into the next frame.
     bool useHeld_ = false;
     bool touchHeld_ = false;
+    int dragFrames_ = 0;  // frames of a drag still to go
     glm::vec2 touchPoint_{0};
 
     // The last use, so a target that keeps glowing while its chore plays is not used again.
     Ref<GameObject> lastUsed_;
     double lastUseTime_ = -100;
     int aimFrames_ = 0;
+    double menuTapTime_ = -100;
 
     // The route: corners on the navigation mesh towards the goal, planned by a probe agent.
     Ref<NavMeshAgent> probe_;

@@ -1,10 +1,14 @@
-// The autoplayer playing a level headless: the player's room with a wall to walk round and
-// two glowing boxes to use in turn, the second opening the level-complete screen. Reports
-// game seconds played per wall-clock second and the process's peak resident memory.
+// The autoplayer playing a level headless: the house's first level in the real game, and the
+// player's room with a wall to walk round and two glowing boxes to use in turn. Each reports
+// game seconds played per wall-clock second and the peak resident memory.
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -80,5 +84,44 @@ void BM_BotPlaysALevel(benchmark::State& state) {
     state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_BotPlaysALevel)->Unit(benchmark::kMillisecond);
+
+// The game's own binary, headless on a fresh data folder: past the age gate, Play, the relay
+// to the house, then the autoplayer through the cut-scene, the chat, the control tutorial and
+// the first level. Game seconds are the game's clock at the end; memory is the game's peak.
+void BM_BotPlaysHouseLevel1(benchmark::State& state) {
+    const std::string script = std::filesystem::temp_directory_path() / "wendmoor_bench_level1.script";
+    std::ofstream(script) << "frames 1\n"
+                             "select \"Canvas/AgeCheckPanel/Day\" \"1\"\n"
+                             "select \"Canvas/AgeCheckPanel/Month\" \"6\"\n"
+                             "select \"Canvas/AgeCheckPanel/Year\" \"1996\"\n"
+                             "tap \"OK\"\nwait-scene Home 5\nwait 5.2\ntap MainMenu/Buttons/Play\n"
+                             "wait-scene House 5\nbot 1 240\ntime\n";
+    double gameSeconds = 0, wallSeconds = 0;
+    for (auto _ : state) {
+        const std::string data = std::filesystem::temp_directory_path() / "wendmoor_bench_level1";
+        std::filesystem::remove_all(data);
+        const std::string command = std::string(WENDMOOR_BINARY) + " --headless --date 2026-06-01 --data " + data +
+                                    " --script " + script + " 2>/dev/null";
+        const auto start = std::chrono::steady_clock::now();
+        FILE* game = popen(command.c_str(), "r");
+        std::string out;
+        char buffer[4096];
+        while (game && std::fgets(buffer, sizeof buffer, game)) out += buffer;
+        const int status = game ? pclose(game) : -1;
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const size_t at = out.rfind("\"time\":");
+        if (status != 0 || at == std::string::npos || out.find("\"completed\":true") == std::string::npos) {
+            state.SkipWithError("the autoplayer did not complete the first level");
+            break;
+        }
+        gameSeconds += std::stod(out.substr(at + 7));
+        std::filesystem::remove_all(data);
+    }
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    state.counters["game_s_per_wall_s"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+    state.counters["game_peak_MB"] = static_cast<double>(children.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_BotPlaysHouseLevel1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

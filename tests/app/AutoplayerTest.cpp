@@ -102,7 +102,7 @@ TEST_F(BotRoom, WalksAroundTheWallUsingEachGlowingBoxOnceAndReportsThePay) {
     EXPECT_EQ(b->uses, 1);
     EXPECT_FALSE(crossedWall) << "the route goes round the wall's end";
     EXPECT_LT(longestStep, 2.5f / 60 * 1.5f) << "walked at walking pace, never moved at once";
-    EXPECT_EQ(bot.Summary(), (nlohmann::ordered_json{{"completed", true}, {"level", 7}, {"coins", 40}}));
+    EXPECT_EQ(bot.Summary(), (nlohmann::ordered_json{{"completed", true}, {"level", 8}, {"coins", 40}}));
 }
 
 TEST_F(BotRoom, PlaysSeveralLevelsPressingNextBetween) {
@@ -110,8 +110,8 @@ TEST_F(BotRoom, PlaysSeveralLevelsPressingNextBetween) {
     ASSERT_EQ(Play(bot), Autoplayer::State::Completed) << bot.error();
     EXPECT_EQ(a->uses, 2);
     EXPECT_EQ(b->uses, 2);
-    EXPECT_EQ(bot.Summary()["levels"], (nlohmann::ordered_json::array({{{"level", 7}, {"coins", 40}},
-                                                                        {{"level", 7}, {"coins", 40}}})));
+    EXPECT_EQ(bot.Summary()["levels"], (nlohmann::ordered_json::array({{{"level", 8}, {"coins", 40}},
+                                                                        {{"level", 8}, {"coins", 40}}})));
 }
 
 TEST_F(BotRoom, StopsWithWhatItWaitedFor) {
