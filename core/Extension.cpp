@@ -1,4 +1,5 @@
 #include "core/Extension.h"
+#include "core/TransformExtensions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -304,11 +305,7 @@ wm::Coroutine Extension::StartFixedFramesRoutine(int maxFramesCount, Action OnMa
     if (OnMaxFramesPassed) OnMaxFramesPassed();
 }
 
-void Extension::ResetTransformation(wm::Transform& trans) {
-    trans.SetPosition(glm::vec3(0));
-    trans.SetLocalRotation(glm::quat(1, 0, 0, 0));
-    trans.SetLocalScale(glm::vec3(1));
-}
+void Extension::ResetTransformation(wm::Transform& trans) { TransformExtensions::ResetTransformation(trans); }
 
 void Extension::ResetLocalTransformation(wm::Transform& trans) {
     trans.SetLocalPosition(glm::vec3(0));
@@ -317,37 +314,20 @@ void Extension::ResetLocalTransformation(wm::Transform& trans) {
 }
 
 void Extension::SetTransform(wm::Transform& trans, const wm::Transform& destination) {
-    trans.SetPosition(destination.position());
-    trans.SetRotation(destination.rotation());
-    trans.SetLocalScale(destination.localScale());
+    TransformExtensions::SetTransform(trans, destination);
 }
 
 void Extension::SetTransformation(wm::Transform& trans, const wm::Transform& destination, wm::Transform* parent,
                                   bool local) {
-    if (parent) trans.SetParent(parent, true);
-    if (local) {
-        trans.SetLocalPosition(destination.localPosition());
-        trans.SetLocalRotation(destination.localRotation());
-    } else {
-        trans.SetPosition(destination.position());
-        trans.SetRotation(destination.rotation());
-    }
-    trans.SetLocalScale(destination.localScale());
+    TransformExtensions::SetTransformation(trans, destination, parent, local);
 }
 
-void Extension::SetX(wm::Transform& t, float value) { t.SetPosition({value, t.position().y, t.position().z}); }
-void Extension::SetY(wm::Transform& t, float value) { t.SetPosition({t.position().x, value, t.position().z}); }
-void Extension::SetZ(wm::Transform& t, float value) { t.SetPosition({t.position().x, t.position().y, value}); }
-
-void Extension::SetLocalX(wm::Transform& t, float value) {
-    t.SetLocalPosition({value, t.localPosition().y, t.localPosition().z});
-}
-void Extension::SetLocalY(wm::Transform& t, float value) {
-    t.SetLocalPosition({t.localPosition().x, value, t.localPosition().z});
-}
-void Extension::SetLocalZ(wm::Transform& t, float value) {
-    t.SetLocalPosition({t.localPosition().x, t.localPosition().y, value});
-}
+void Extension::SetX(wm::Transform& t, float value) { TransformExtensions::SetX(t, value); }
+void Extension::SetY(wm::Transform& t, float value) { TransformExtensions::SetY(t, value); }
+void Extension::SetZ(wm::Transform& t, float value) { TransformExtensions::SetZ(t, value); }
+void Extension::SetLocalX(wm::Transform& t, float value) { TransformExtensions::SetLocalX(t, value); }
+void Extension::SetLocalY(wm::Transform& t, float value) { TransformExtensions::SetLocalY(t, value); }
+void Extension::SetLocalZ(wm::Transform& t, float value) { TransformExtensions::SetLocalZ(t, value); }
 
 void Extension::SetRectTransformPositionX_2D(wm::RectTransform& rect, float value) {
     rect.SetAnchoredPosition({value, rect.anchoredPosition().y});

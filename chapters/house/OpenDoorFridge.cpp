@@ -48,22 +48,9 @@ void OpenDoorFridge::PickUpItem() {
     if (level == VariableConstants::LEVEL_CHICKEN_OVEN) HouseControllerCalls::Glow(66);
 }
 
-// Opening drops a hide still pending from a close less than 1 s before (CloseFridge
-// bypasses the guard), so the shown objects stay.
-void OpenDoorFridge::SetupInnerObjects(bool val) {
-    if (!val) {
-        Invoke("HideInnerObjects", 1);
-        return;
-    }
-    CancelInvoke("HideInnerObjects");
-    for (auto& o : objectToOnOff)
-        if (o) o->SetActive(true);
-}
+void OpenDoorFridge::SetupInnerObjects(bool val) { DoorGuard::Contents(*this, objectToOnOff, val); }
 
-void OpenDoorFridge::HideInnerObjects() {
-    for (auto& o : objectToOnOff)
-        if (o) o->SetActive(false);
-}
+void OpenDoorFridge::HideInnerObjects() { DoorGuard::SetActive(objectToOnOff, false); }
 
 void OpenDoorFridge::CloseFridge() {
     SetOpen(false);

@@ -42,21 +42,9 @@ void OpenWardrobe::SetupDoors(bool isOpen) {
     SetupInnerObjects(isOpen);
 }
 
-// Opening drops a hide still pending from a close less than 1 s before, as the fridge does.
-void OpenWardrobe::SetupInnerObjects(bool val) {
-    if (!val) {
-        Invoke("HideInnerObjects", 1);
-        return;
-    }
-    CancelInvoke("HideInnerObjects");
-    for (auto& o : objectToOnOff)
-        if (o) o->SetActive(true);
-}
+void OpenWardrobe::SetupInnerObjects(bool val) { DoorGuard::Contents(*this, objectToOnOff, val); }
 
-void OpenWardrobe::HideInnerObjects() {
-    for (auto& o : objectToOnOff)
-        if (o) o->SetActive(false);
-}
+void OpenWardrobe::HideInnerObjects() { DoorGuard::SetActive(objectToOnOff, false); }
 
 void OpenWardrobe::SetDoors(bool open) {
     if (_animator1) _animator1->SetBool("isOpen", open);
