@@ -60,13 +60,20 @@ void SetTintAlpha(const Obj& o, float alpha) {
 }  // namespace
 
 void ReferenceManager::SetupLevelByType(int level_no) {
-    using Setup = void (ReferenceManager::*)();
-    static constexpr Setup kSetups[] = {
-        &ReferenceManager::SetupPacifier,   &ReferenceManager::SetupDiaperChange, &ReferenceManager::SetupFindToy,
-        &ReferenceManager::SetupFeeder,     &ReferenceManager::SetupBreakfast,    &ReferenceManager::SetupSchoolBag,
-        &ReferenceManager::SetupFood,       &ReferenceManager::SetupDiaperPowder, &ReferenceManager::SetupMusic,
-        &ReferenceManager::SetupMotherPoop};
-    if (level_no >= 0 && level_no < static_cast<int>(std::size(kSetups))) (this->*kSetups[level_no])();
+    // A switch rather than a table of member pointers: the sanitizer misreads the table's index.
+    switch (level_no) {
+        case 0: return SetupPacifier();
+        case 1: return SetupDiaperChange();
+        case 2: return SetupFindToy();
+        case 3: return SetupFeeder();
+        case 4: return SetupBreakfast();
+        case 5: return SetupSchoolBag();
+        case 6: return SetupFood();
+        case 7: return SetupDiaperPowder();
+        case 8: return SetupMusic();
+        case 9: return SetupMotherPoop();
+        default: return;
+    }
 }
 
 void ReferenceManager::SetupInstructionListExtras(int) {}
