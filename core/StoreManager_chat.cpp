@@ -48,6 +48,7 @@ wm::Coroutine StoreManager::RetryChat(int chat_id, Call onStart, Call onEnd,
         // Without a chat the level must still start: the chat counts as over.
         wm::Log::Error("story chat " + std::to_string(chat_id) + ": no chat object from '" + kChatTemplate + "'");
         if (onStart) onStart();
+        VariableConstants::SetISCHAT_LEVEL(true);
         if (onEnd) onEnd();
         co_return;
     }

@@ -39,8 +39,10 @@ void VideoPlayingControl::visit(wm::FieldVisitor& v) {
 
 void VideoPlayingControl::Start() {
     isSkiped = false;
+    // An intro seen on an earlier start removes itself; one that just ended here stays
+    // until its own removal.
     if (!isLoadVideoFromResources && IntroWatched()) {
-        DeleteVideo();
+        if (!played_) DeleteVideo();
         return;
     }
     StartCoroutine(Preload());
@@ -63,6 +65,7 @@ wm::Coroutine VideoPlayingControl::Preload() {
 }
 
 void VideoPlayingControl::StartVideo(std::function<void()> action) {
+    played_ = true;
     completeAction = std::move(action);
     if (auto* ads = AdManager_Intersititial::Instance()) ads->LoadHomeScreenBanner(false);
     if (btnSkip) {
@@ -103,10 +106,11 @@ void VideoPlayingControl::SetSkipButton(bool shown, bool usable) {
 
 wm::Coroutine VideoPlayingControl::PlaySequence() {
     // A player that never prepares (no clip, a broken descriptor) must not hold a new
-    // player on the intro for ever: after a while the cut-scene ends as if skipped.
+    // player on the intro for ever: after a while the cut-scene ends as if skipped; without
+    // any video player there is nothing to wait for.
     const float giveUpAt = wm::Time::unscaledTime() + kPrepareGiveUpSeconds;
     while (!VP || !VP->isPrepared()) {
-        if (wm::Time::unscaledTime() >= giveUpAt) {
+        if (!VP || wm::Time::unscaledTime() >= giveUpAt) {
             wm::Log::Warning("cut-scene on '" + gameObject()->path() + "' never prepared; ending it as if skipped");
             SkipVideo();
             co_return;

@@ -53,4 +53,6 @@ private:
     void SetSkipButton(bool shown, bool usable);
     // The end of play: false while it keeps going.
     bool PlayStep();
+
+    bool played_ = false;  // StartVideo has run on this player
 };

@@ -2,6 +2,9 @@
 
 #include "frontend/LevelCompleteManager.h"
 
+#include <optional>
+#include <string>
+
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Random.h"
@@ -63,6 +66,7 @@ void LevelCompleteManager::visit(wm::FieldVisitor& v) {
     v.field("traitPanel", traitPanel);
     v.field("titleTrait", titleTrait);
     v.field("traitDescription", traitDescription);
+    v.field("traitItems", traitItems);
     v.field("isSkipNextButton", isSkipNextButton);
     v.field("diapersCollectPanel", diapersCollectPanel);
     v.field("btnReplay", btnReplay);
@@ -203,14 +207,53 @@ void LevelCompleteManager::BadgeStep() {
     if (badge && currentBadge) badge->sprite = currentBadge->path;
 }
 
+namespace {
+
+// The lesson of the blackboard's plan and position; none when the tables lack it.
+std::optional<LevelTrait> CurrentLesson(const StoreManager* manager) {
+    const int plan = VC::CURRENT_STORY_LEVEL, position = VC::CURRENT_LEVEL_ID_OF_LP;
+    if (!manager || plan < 0 || plan >= static_cast<int>(manager->storyLevelTraits.size())) return std::nullopt;
+    const auto& lessons = manager->storyLevelTraits[static_cast<size_t>(plan)].traits;
+    if (position < 0 || position >= static_cast<int>(lessons.size())) return std::nullopt;
+    return lessons[static_cast<size_t>(position)];
+}
+
+// The icon of trait `type` under main trait `baseTraitId`; none when it is not listed there.
+const std::string* TraitIcon(const StoreManager& manager, int baseTraitId, TraitType type) {
+    if (baseTraitId < 0 || baseTraitId >= static_cast<int>(manager.gameTraits.size())) return nullptr;
+    for (const SubTrait& sub : manager.gameTraits[static_cast<size_t>(baseTraitId)].subtraits)
+        if (sub.id == static_cast<int>(type)) return &sub.subTraitIcon;
+    return nullptr;
+}
+
+}  // namespace
+
 void LevelCompleteManager::TraitStep(bool silent) {
-    // The lesson's texts and rows come from the game manager's trait tables.
-    if (silent || MiniGameMode() || SkipMode()) {
+    if (MiniGameMode() || SkipMode()) {
         Show(traitPanel, false);
         return;
     }
-    Show(traitPanel, true);
-    ShowTitle(level_title, false);
+    Show(traitPanel, !silent);
+    auto* manager = StoreManager::Instance();
+    if (const std::optional<LevelTrait> lesson = CurrentLesson(manager)) {
+        if (!silent && traitDescription) traitDescription->text = lesson->msg;
+        if (!silent && titleTrait) titleTrait->text = lesson->title;
+        for (size_t i = 0; i < lesson->traitsamount.size(); ++i) {
+            const TraitAmount& gain = lesson->traitsamount[i];
+            if (!silent) ShowTraitRow(i, gain, TraitIcon(*manager, lesson->baseTraitId, gain.type));
+            manager->SaveTraitsData(static_cast<int>(gain.type), gain.traitIncreaseAmount);
+        }
+    }
+    if (!silent) ShowTitle(level_title, false);
+}
+
+void LevelCompleteManager::ShowTraitRow(size_t row, const TraitAmount& gain, const std::string* icon) {
+    if (row >= traitItems.size()) return;  // more raises than rows: the rest are saved unseen
+    const TraitItemUI& ui = traitItems[row];
+    Show(ui.item, true);
+    if (ui.txtTraitAmount) ui.txtTraitAmount->text = "+" + std::to_string(gain.traitIncreaseAmount);
+    if (ui.txtTraitName) ui.txtTraitName->text = TraitName(gain.type);
+    if (ui.traitIcon && icon) ui.traitIcon->sprite = *icon;
 }
 
 void LevelCompleteManager::ShowLevelBar() {

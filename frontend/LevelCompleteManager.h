@@ -1,7 +1,7 @@
 #pragma once
 // The level-complete screen: pays the level's coins through its coin counter, offers the
-// 2x reward ad, shows the title, the badge and the level bar, opens the bonus gift box,
-// and hands control back to the caller through one Next callback.
+// 2x reward ad, shows the title, the traits the level raised, the badge and the level bar,
+// opens the bonus gift box, and hands control back to the caller through one Next callback.
 
 #include <functional>
 #include <memory>
@@ -9,11 +9,13 @@
 
 #include "core/CoinsManager.h"
 #include "core/Singleton.h"
+#include "core/StoryLevelTrait.h"
 #include "engine/anim/Animator.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frontend/TraitItemUI.h"
 
 class LevelCompleteManager : public Singleton<LevelCompleteManager> {
     WM_COMPONENT(LevelCompleteManager, Singleton<LevelCompleteManager>)
@@ -44,6 +46,7 @@ public:
     std::vector<wm::Ref<wm::GameObject>> bonusPopupObjects, normalObjects;
     wm::Ref<wm::GameObject> btnTaptoOpen, traitPanel;
     wm::Ref<wm::Text> titleTrait, traitDescription;
+    std::vector<TraitItemUI> traitItems;  // one row per trait the level raises
     Call onBonusRewarded;
     bool isSkipNextButton = false;  // mini-game mode: the screen closes itself once paid
     wm::Ref<wm::GameObject> diapersCollectPanel, btnReplay;
@@ -83,7 +86,10 @@ private:
     void ChooseTitle();
     void WireButtons();
     void ButtonSetup();
+    // The lesson of the finished story level: its texts and one row per trait it raises, each
+    // raise saved; `silent` saves the raises and shows nothing.
     void TraitStep(bool silent);
+    void ShowTraitRow(size_t row, const TraitAmount& gain, const std::string* icon);
     void ShowLevelBar();
     void BadgeStep();
     // Pays `val` (0 the reward, 1 the 2x or the bonus) and runs `done` when the icons are in.

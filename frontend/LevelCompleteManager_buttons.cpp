@@ -1,6 +1,8 @@
 // The level-complete screen's buttons: No thanks, 2x, the gift box and its claim, Next,
 // and the replay of a lost race.
 
+#include "chapters/house/ReferenceManager.h"
+#include "chapters/house/TutorialManager.h"
 #include "core/KeysManager.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
@@ -14,6 +16,16 @@ using namespace lc;
 namespace {
 void Click() {
     if (auto* manager = StoreManager::Instance()) manager->PlayOneShot(manager->click_sound, 1);
+}
+
+// The control tutorial's step after the first level's screen: its walk is over (the house has
+// nothing pending) and it waits at that step.
+void ContinueControlTutorial() {
+    constexpr int kAfterTheFirstLevel = 5;
+    const ReferenceManager* house = ReferenceManager::Instance();
+    TutorialManager* tutorial = TutorialManager::Instance();
+    if (house && house->has_to_show_tutorial != 0 && tutorial && tutorial->Tutorial_Counter == kAfterTheFirstLevel)
+        tutorial->PlayTutorial();
 }
 }  // namespace
 
@@ -35,6 +47,7 @@ void LevelCompleteManager::AfterPayment() {
 }
 
 void LevelCompleteManager::OnNoThanksClick() {
+    ContinueControlTutorial();
     Click();
     SetInteractable(btn_2x, false);
     ShrinkAway(coin_btns, 0.4f);

@@ -9,23 +9,28 @@
 #include "core/VariableConstants.h"
 #include "engine/core/GameObject.h"
 #include "player/Baby.h"
-#include "player/HouseBabyLink.h"
 
-using Link = HouseBabyLink;
+namespace {
+ReferenceManager* House() { return ReferenceManager::Instance(); }
+bool LevelCompleted() { return House() && House()->is_current_level_completed; }
+bool InCrawlingLevel() {
+    return House() && House()->currentLevel == VariableConstants::LEVEL_GIVE_TOYS_TO_BABY_CRAWLING;
+}
+}  // namespace
 
 void Baby::Start() {
     agent = GetComponent<wm::NavMeshAgent>();
 }
 
 void Baby::StartCrawling() {
-    ReferenceManager* house = Link::House();
-    if (house && Link::is_current_level_completed) return;
+    ReferenceManager* house = House();
+    if (LevelCompleted()) return;
     SetNextDestination();
     SetBabyCrawlingAnim(true);
-    Link::is_baby_crawling = true;
+    ReferenceManager::is_baby_crawling = true;
     sentTo_.reset();
     SoundsManager* sounds = SoundsManager::Instance();
-    if (sounds && house && !Link::isPaused && !Link::is_current_level_completed)
+    if (sounds && house && !house->isPaused && !house->is_current_level_completed)
         sounds->PlayMSound(gameObject(), sounds->baby_crawling_sound, 1);
 }
 
@@ -59,38 +64,27 @@ bool Baby::PathComplete() const {
 }
 
 void Baby::Update() {
-    const bool crawlingLevel =
-        Link::CurrentLevel() == VariableConstants::LEVEL_GIVE_TOYS_TO_BABY_CRAWLING;
-    if (!Link::is_baby_crawling || !crawlingLevel || !agent || !agent->isActiveAndEnabled()) return;
+    if (!ReferenceManager::is_baby_crawling || !InCrawlingLevel() || !agent || !agent->isActiveAndEnabled()) return;
     const bool fresh = !sentTo_;
     SetnextTarget();
     if (!fresh && PathComplete()) Arrive();
 }
 
 void Baby::Arrive() {
-    Link::is_baby_crawling = false;
+    ReferenceManager::is_baby_crawling = false;
     if (SoundsManager* sounds = SoundsManager::Instance()) sounds->StopPreviousSound();
-    const bool stillCrawlingLevel =
-        Link::CurrentLevel() == VariableConstants::LEVEL_GIVE_TOYS_TO_BABY_CRAWLING;
-    if (!gameObject()->activeInHierarchy() || !stillCrawlingLevel ||
-        Link::is_current_level_completed)
-        return;
+    if (!gameObject()->activeInHierarchy() || !InCrawlingLevel() || LevelCompleted()) return;
     SetBabyCrawlingAnim(false);
     SetBabySitIdleAnim(true);
-    if (Link::HasBabyItem) {
-        const glm::vec3 at = transform()->position();
-        Link::SetMapPoint(at.x, at.y, at.z);
-    }
+    if (House()->HasBabyItem) House()->SetMapPoint(transform()->position());
     CancelInvoke("StartCrawling");
     Invoke("StartCrawling", kRecrawlDelay);
 }
 
 void Baby::LateUpdate() {
-    if (!has_to_change_baby_direction ||
-        Link::CurrentLevel() != VariableConstants::LEVEL_GIVE_TOYS_TO_BABY_CRAWLING)
-        return;
-    ReferenceManager* house = Link::House();
-    if (!house || !house->fpsPlayer) return;
+    if (!has_to_change_baby_direction || !InCrawlingLevel()) return;
+    ReferenceManager* house = House();
+    if (!house->fpsPlayer) return;
     glm::vec3 toPlayer = house->fpsPlayer->transform()->position() - transform()->position();
     toPlayer.y = 0;
     if (toPlayer == glm::vec3(0)) return;

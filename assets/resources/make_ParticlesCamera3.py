@@ -77,10 +77,50 @@ coin_buttons = node("CoinButtons", [rect(0, -600, 900, 360)], [
            active=False),
 ])
 
+# One row per trait a level can raise: icon, name and "+N".
+TRAIT_ROWS = 3
 trait_panel = node("TraitPanel", [rect(0, 0, 900, 500), image(0.2, 0.2, 0.35, 0.9)], [
-    node("TitleTrait", [rect(0, 160, 800, 100), text("", 56)]),
-    node("TraitDescription", [rect(0, 0, 800, 200), text("", 40)]),
+    node("TitleTrait", [rect(0, 190, 800, 100), text("", 56)]),
+    node("TraitDescription", [rect(0, 80, 800, 120), text("", 40)]),
+] + [node("Trait%d" % i, [rect(0, -40 - 90 * i, 800, 80)], [
+    node("Icon", [rect(-340, 0, 70, 70), image(1, 1, 1)]),
+    node("Name", [rect(-40, 0, 480, 80), text("", 40)]),
+    node("Amount", [rect(300, 0, 160, 80), text("", 44, (0.5, 1, 0.5, 1))]),
+], active=False) for i in range(TRAIT_ROWS)], active=False)
+
+# The plan's progress: as many cells as the longest plan, then the next rank's badge.
+BAR_CELLS = 10
+BAR = PANEL + "/StoryLevelBar"
+story_bar = node("StoryLevelBar", [rect(0, 180, 900, 80), {
+    "type": "StoryLevelBar", "fields": {
+        "bar": BAR + "/Row", "itemWidth": 80, "slitemsCount": BAR_CELLS,
+        "lockedBadge": BAR + "/LockedBadge", "unlockedBadge": BAR + "/UnlockedBadge",
+        "barCells": [{"barCell": "%s/Row/Cell%d" % (BAR, i),
+                      "barCompleteLine": "%s/Row/Cell%d/Line" % (BAR, i),
+                      "barFillProgress": "%s/Row/Cell%d/Fill" % (BAR, i),
+                      "hoverImage": "%s/Row/Cell%d/Hover" % (BAR, i)} for i in range(BAR_CELLS)]}}], [
+    node("Row", [rect(-40, 0, 820, 80), {"type": "GridLayoutGroup"}], [
+        node("Cell%d" % i, [rect(0, 0, 80, 80), image(0.25, 0.25, 0.3)], [
+            node("Line", [rect(40, 0, 40, 10), image(0.3, 0.8, 0.4)]),
+            node("Fill", [rect(0, 0, 60, 60), image(0.3, 0.8, 0.4)]),
+            node("Hover", [rect(0, 0, 70, 70), image(1, 1, 1, 0.3)], active=False),
+        ]) for i in range(BAR_CELLS)]),
+    node("LockedBadge", [rect(420, 0, 80, 80), image(0.6, 0.6, 0.6)]),
+    node("UnlockedBadge", [rect(420, 0, 80, 80), image(1, 1, 1)], active=False),
 ], active=False)
+
+# The last race's board: one row per racer, name and score.
+BOARD_ROWS = 4
+BOARD = PANEL + "/DiapersCollectPanel"
+leaderboard = node("DiapersCollectPanel", [rect(0, 0, 900, 700), image(0.2, 0.25, 0.4, 0.95), {
+    "type": "MiniGameLeaderBoardHandler", "fields": {
+        "itemsList": ["%s/Row%d" % (BOARD, i) for i in range(BOARD_ROWS)],
+        "txtKeys": ["%s/Row%d/Name" % (BOARD, i) for i in range(BOARD_ROWS)],
+        "txtValues": ["%s/Row%d/Score" % (BOARD, i) for i in range(BOARD_ROWS)]}}], [
+    node("Row%d" % i, [rect(0, 240 - 150 * i, 820, 130)], [
+        node("Name", [rect(-160, 0, 480, 120), text("", 48)]),
+        node("Score", [rect(280, 0, 220, 120), text("", 48)]),
+    ]) for i in range(BOARD_ROWS)], active=False)
 
 bonus_popup = node("BonusPopup", [rect(0, 0, 1000, 1400)], [
     node("RedBox", [rect(0, 200, 400, 400), image(0.85, 0.15, 0.2), {"type": "Animator",
@@ -96,13 +136,13 @@ panel = node("Panel", [rect(0, 0, 1000, 2000), image(0.1, 0.1, 0.2, 0.92)], [
     node("ParticlePanel", [rect(0, 0, 1000, 2000), image(1, 1, 1, 0.08)], active=False),
     node("Badge", [rect(-380, 620, 160, 160), image(1, 1, 1)]),
     coins,
-    node("StoryLevelBar", [rect(0, 180, 900, 80), image(0.3, 0.8, 0.4)], active=False),
+    story_bar,
     trait_panel,
     coin_buttons,
     node("LevelButtons", [rect(0, -860, 900, 160)]),
     button("BtnNext", 0, -860, 520, 150, "Next", GREEN, active=False),
     bonus_popup,
-    node("DiapersCollectPanel", [rect(0, 0, 900, 700), image(0.2, 0.25, 0.4, 0.95)], active=False),
+    leaderboard,
     button("BtnReplay", 0, -860, 520, 150, "Replay (10 keys)", ORANGE, "OnReplayButtonClick", 10, active=False),
 ])
 
@@ -125,6 +165,10 @@ screen = {"type": "LevelCompleteManager", "fields": {
     "normalObjects": [PANEL + "/Welldone", PANEL + "/Badge"], "btnTaptoOpen": PANEL + "/BonusPopup/BtnTapToOpen",
     "traitPanel": PANEL + "/TraitPanel", "titleTrait": PANEL + "/TraitPanel/TitleTrait",
     "traitDescription": PANEL + "/TraitPanel/TraitDescription",
+    "traitItems": [{"item": "%s/TraitPanel/Trait%d" % (PANEL, i),
+                    "txtTraitName": "%s/TraitPanel/Trait%d/Name" % (PANEL, i),
+                    "txtTraitAmount": "%s/TraitPanel/Trait%d/Amount" % (PANEL, i),
+                    "traitIcon": "%s/TraitPanel/Trait%d/Icon" % (PANEL, i)} for i in range(TRAIT_ROWS)],
     "diapersCollectPanel": PANEL + "/DiapersCollectPanel", "btnReplay": PANEL + "/BtnReplay",
     "coinsGetOffsets": [120, 150, 90], "gotCoinsOffset": PANEL + "/Coins"}}
 

@@ -60,19 +60,18 @@ void SetTintAlpha(const Obj& o, float alpha) {
 }  // namespace
 
 void ReferenceManager::SetupLevelByType(int level_no) {
-    // A switch rather than a table of member pointers: the sanitizer misreads the table's index.
     switch (level_no) {
-        case 0: return SetupPacifier();
-        case 1: return SetupDiaperChange();
-        case 2: return SetupFindToy();
-        case 3: return SetupFeeder();
-        case 4: return SetupBreakfast();
-        case 5: return SetupSchoolBag();
-        case 6: return SetupFood();
-        case 7: return SetupDiaperPowder();
-        case 8: return SetupMusic();
-        case 9: return SetupMotherPoop();
-        default: return;
+        case VC::LEVEL_CHOOSNI_SIMPLE: return SetupPacifier();
+        case VC::LEVEL_DIAPER_CHANGE_SIMPLE: return SetupDiaperChange();
+        case VC::LEVEL_FIND_TOY_SIMPLE: return SetupFindToy();
+        case VC::LEVEL_FEEDER_SIMPLE: return SetupFeeder();
+        case VC::LEVEL_MAKE_BREAKFAST_FOR_KID: return SetupBreakfast();
+        case VC::LEVEL_GIVE_SCHOOL_BAG_TO_KID: return SetupSchoolBag();
+        case VC::LEVEL_FOOD_SIMPLE: return SetupFood();
+        case VC::LEVEL_DIAPER_AND_POWDER: return SetupDiaperPowder();
+        case VC::LEVEL_PLAY_MUSIC_DEVICE: return SetupMusic();
+        case VC::LEVEL_MOTHER_POOP_SIMPLE: return SetupMotherPoop();
+        default: return;  // the later types come with their own set-ups
     }
 }
 

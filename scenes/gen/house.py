@@ -1139,7 +1139,7 @@ def main():
     data = slots(paths)
     rm_fields = mgrs[0].components[0]["fields"]
     rm_fields.update(controller_fields())
-    for key in CONTROLLER_FIELDS:
+    for key in sorted(CONTROLLER_FIELDS):
         rm_fields[key] = data[key]
     # the sun comes from the north-east, over the street, so the rooms' inner walls catch it
     sun = Obj("Sun", rot=[50, -135, 0]).comp("Light", type=1, color=[1, 0.96, 0.88, 1], intensity=1.0)

@@ -80,6 +80,10 @@ protected:
         wm::PrefsVerbs::Register(*driver);
         wm::PlatformVerbs::Register(*driver);
     }
+    void TearDown() override {
+        wm::Application::SetPaths(dataPath, contentRoot);
+        PrefsFixture::TearDown();
+    }
     // The room, entered at `plan` with the intro already seen or not.
     void Enter(int plan, bool introSeen) {
         wm::Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
@@ -137,6 +141,8 @@ protected:
 
     std::unique_ptr<wm::ScriptDriver> driver;
     ChatHouse* house = nullptr;
+    // Where the rest of the suite reads content, put back at the end.
+    const std::string dataPath = wm::Application::persistentDataPath(), contentRoot = wm::Application::contentRoot();
 };
 
 TEST_F(ChatRoom, FirstRunIntroCountsDownItsSkipAndASkipEndsItOnce) {
@@ -368,7 +374,15 @@ TEST_F(ChatRoom, AChatRequestRunsOnlyAnOperationTheControllerRegistered) {
 
 namespace {
 
-using ChatTemplate = wm::test::PrefsFixture;
+// A game manager alone; the content root it is given is put back afterwards.
+class ChatTemplate : public wm::test::PrefsFixture {
+protected:
+    void TearDown() override {
+        wm::Application::SetPaths(dataPath, contentRoot);
+        PrefsFixture::TearDown();
+    }
+    const std::string dataPath = wm::Application::persistentDataPath(), contentRoot = wm::Application::contentRoot();
+};
 
 TEST_F(ChatTemplate, ATemplateWithoutItsChatIsTriedAgainOnceAndThenLetsTheLevelStart) {
     const std::filesystem::path root = dir + "/content";
@@ -384,8 +398,24 @@ TEST_F(ChatTemplate, ATemplateWithoutItsChatIsTriedAgainOnceAndThenLetsTheLevelS
     Frames(20);
     EXPECT_EQ(started, 1);
     EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(VariableConstants::ISCHAT_LEVEL()) << "it counts as a chat that has ended";
     Frames(60);
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(ChatTemplate, ACutSceneWithoutAVideoPlayerEndsAtOnceAndStaysUntilItsRemoval) {
+    wm::GameObject* intro = wm::GameObject::Create("CutScene");
+    auto* control = intro->AddComponent<VideoPlayingControl>();
+    int ended = 0;
+    control->StartVideo([&] { ++ended; });
+    Frames(2);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(wm::PlayerPrefs::GetInt(VariableConstants::CUTSCENE_WATCHED, 0), 1);
+    wm::Ref<wm::GameObject> held(intro);
+    Frames(6 * 60);
+    EXPECT_TRUE(held) << "its first start came after it had played: not a later start";
+    Frames(2 * 60);
+    EXPECT_FALSE(held);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "chapters/house/ReferenceManager.h"
+#include "chapters/house/TutorialManager.h"
 #include "core/KeysManager.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
@@ -11,6 +14,7 @@
 #include "engine/net/Reachability.h"
 #include "engine/platform/AdMediationSdk.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/SavePackage.h"
 #include "engine/ui/Button.h"
 #include "frontend/LevelCompleteManager.h"
 #include "services/AdManager_Intersititial.h"
@@ -39,8 +43,12 @@ protected:
     }
     // The last step of a level of `levelTime` seconds done with `left` seconds to spare.
     LevelCompleteManager* Open(float levelTime = 150, float left = 90) {
-        VC::REMAINING_TIME = left;
         manager->InitCompleteParticles();
+        return HandOver(levelTime, left);
+    }
+    // The hand-over of the screen the game manager has made already.
+    LevelCompleteManager* HandOver(float levelTime = 150, float left = 90) {
+        VC::REMAINING_TIME = left;
         manager->ShowCompleteDialog(VC::CURRENT_LEVEL_ID_OF_LP, levelTime, [this] { ++started; }, nullptr, nullptr,
                                     [this] { ++next; }, [this] { ++claimed; });
         return LevelCompleteManager::Instance();
@@ -259,6 +267,122 @@ TEST_F(CompleteScreen, ALostRaceOffersAReplayForKeysAndRefusesItWithoutThem) {
     ButtonOf(screen->btnReplay)->Press();
     EXPECT_EQ(wm::PlayerPrefs::GetInt(VC::BONUS_KEYS_PREFS), 15);
     EXPECT_FALSE(Interactable(screen->btnReplay));
+}
+
+// The rows of the traits panel, each hidden with a placeholder icon.
+std::vector<TraitItemUI> TraitRows(int count) {
+    std::vector<TraitItemUI> rows;
+    for (int i = 0; i < count; ++i) {
+        TraitItemUI row;
+        row.item = wm::GameObject::Create("Trait" + std::to_string(i));
+        row.item->SetActive(false);
+        row.txtTraitName = wm::GameObject::Create("Name")->AddComponent<wm::Text>();
+        row.txtTraitAmount = wm::GameObject::Create("Amount")->AddComponent<wm::Text>();
+        row.traitIcon = wm::GameObject::Create("Icon")->AddComponent<wm::Image>();
+        row.traitIcon->sprite = "placeholder";
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<int> SavedTraits() {
+    std::vector<int> saved;
+    wm::SavePackage::Load(VC::TRAITS_DATA, saved);
+    return saved;
+}
+
+// The lesson of plan 0, position 2 raises three traits; the panel has two rows, and only
+// the first trait is listed under the lesson's main trait.
+TEST_F(CompleteScreen, TheLevelsLessonRaisesItsTraitsShownRowByRowSilentInBonusModeAndNotAtAllWhenSkipped) {
+    manager->gameTraits.resize(2);
+    manager->gameTraits[1].subtraits = {SubTrait{7, "Empathy", 0, "traits/empathy"}};
+    manager->storyLevelTraits = {StoryLevelTrait{
+        0, {LevelTrait{}, LevelTrait{},
+            LevelTrait{1, "Caring", "A fed baby sleeps well.",
+                       {{TraitType::Empathy, 5}, {TraitType::Patience, 4}, {TraitType::Hygiene, 3}}}}}};
+    std::vector<int> raised(kTraitCount, 0);
+    raised[7] = 5, raised[9] = 4, raised[6] = 3;
+    struct Case {
+        const char* mode;
+        bool* flag;
+        bool panelShown;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"normal", nullptr, true, true},
+        {"bonus reward", &VC::IS_SHOW_BONUS_REWARD, false, true},
+        {"skipped", &VC::IS_SHOW_SKIP_LEVEL, false, false},
+        {"mini-game", &VC::IS_PLAYING_MINIGAME, false, false},
+    };
+    for (const auto& c : cases) {
+        manager->traitsPoints.assign(kTraitCount, 0);
+        wm::SavePackage::Save(VC::TRAITS_DATA, manager->traitsPoints);
+        VC::CURRENT_STORY_LEVEL = 0;
+        VC::CURRENT_LEVEL_ID_OF_LP = 2;
+        if (c.flag) *c.flag = true;
+        manager->InitCompleteParticles();
+        auto* made = manager->level_complete_panel->GetComponent<LevelCompleteManager>();
+        made->traitItems = TraitRows(2);
+        LevelCompleteManager* screen = HandOver();
+        if (c.flag) *c.flag = false;
+        ASSERT_EQ(screen, made) << c.mode;
+        EXPECT_EQ(Shown(screen->traitPanel), c.panelShown) << c.mode;
+        EXPECT_EQ(SavedTraits(), c.saved ? raised : std::vector<int>(kTraitCount, 0)) << c.mode;
+        EXPECT_EQ(manager->traitsPoints, c.saved ? raised : std::vector<int>(kTraitCount, 0)) << c.mode;
+        const auto& rows = screen->traitItems;
+        EXPECT_EQ(rows[0].item->activeSelf(), c.panelShown) << c.mode;
+        EXPECT_EQ(rows[1].item->activeSelf(), c.panelShown) << c.mode;
+        if (!c.panelShown) {
+            EXPECT_EQ(screen->titleTrait->text, "") << c.mode;
+            EXPECT_EQ(rows[0].txtTraitAmount->text, "") << c.mode;
+            continue;
+        }
+        EXPECT_EQ(screen->titleTrait->text, "Caring");
+        EXPECT_EQ(screen->traitDescription->text, "A fed baby sleeps well.");
+        EXPECT_EQ(rows[0].txtTraitName->text, "Empathy");
+        EXPECT_EQ(rows[0].txtTraitAmount->text, "+5");
+        EXPECT_EQ(rows[0].traitIcon->sprite, "traits/empathy");
+        EXPECT_EQ(rows[1].txtTraitName->text, "Patience");
+        EXPECT_EQ(rows[1].txtTraitAmount->text, "+4");
+        EXPECT_EQ(rows[1].traitIcon->sprite, "placeholder") << "not listed under the main trait";
+        EXPECT_FALSE(screen->level_title->gameObject()->activeSelf()) << "the lesson takes the title's place";
+    }
+}
+
+TEST_F(CompleteScreen, APositionWithoutALessonShowsAnEmptyPanelAndRaisesNothing) {
+    manager->storyLevelTraits = {StoryLevelTrait{0, {LevelTrait{0, "Only", "", {{TraitType::IQ, 9}}}}}};
+    for (const int position : {1, -1}) {
+        VC::CURRENT_LEVEL_ID_OF_LP = position;
+        LevelCompleteManager* screen = Open();
+        EXPECT_TRUE(Shown(screen->traitPanel)) << position;
+        EXPECT_EQ(screen->titleTrait->text, "") << position;
+        EXPECT_EQ(manager->traitsPoints, std::vector<int>(kTraitCount, 0)) << position;
+    }
+}
+
+// No thanks on the first level's screen moves the control tutorial past its walk, once the
+// house has nothing pending and the tutorial waits at that step.
+TEST_F(CompleteScreen, NoThanksAdvancesTheControlTutorialOnlyWhereItWaitsForTheScreen) {
+    struct Case {
+        int houseTutorialPending;  // the house's has_to_show_tutorial
+        int counter;
+        int counterAfter;
+    };
+    const Case cases[] = {{1, 5, 6}, {0, 5, 5}, {1, 4, 4}, {1, 6, 6}};
+    for (const auto& c : cases) {
+        auto* house = wm::GameObject::Create("House")->AddComponent<ReferenceManager>();
+        house->SetEnabled(false);  // only its tutorial state matters here
+        house->has_to_show_tutorial = c.houseTutorialPending;
+        auto* tutorial = wm::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+        tutorial->SetEnabled(false);
+        tutorial->Tutorial_Counter = c.counter;
+        LevelCompleteManager* screen = Open();
+        Wait(1.6f);
+        ButtonOf(screen->btn_no_thanks)->Press();
+        EXPECT_EQ(tutorial->Tutorial_Counter, c.counterAfter) << c.houseTutorialPending << "/" << c.counter;
+        wm::DestroyImmediate(house->gameObject());
+        wm::DestroyImmediate(tutorial->gameObject());
+    }
 }
 
 TEST(CompleteScreenInTheGame, TheGameManagersScreenPaysOnNoThanksAndTakesOneTapOfNext) {

@@ -22,13 +22,11 @@
 #include "engine/core/ObjectSerializer.h"
 #include "engine/core/Random.h"
 #include "player/Baby.h"
-#include "player/HouseBabyLink.h"
 #include "support/EngineFixture.h"
 
 namespace {
 
 using VC = VariableConstants;
-using Link = HouseBabyLink;
 
 std::shared_ptr<const wm::AudioClip> Tone(const char* name) {
     return std::make_shared<wm::AudioClip>(name, 100, std::vector<float>(6000, 0.1f));
@@ -56,7 +54,7 @@ protected:
     float CrawlUntilSeated(float limit = 20) {
         for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
             Frames(1);
-            if (!Link::is_baby_crawling) return (i + 1) / 60.0f;
+            if (!ReferenceManager::is_baby_crawling) return (i + 1) / 60.0f;
         }
         return -1;
     }
@@ -73,7 +71,7 @@ protected:
 TEST_F(CrawlingBaby, CrawlsSitsAndCrawlsOnTwelveSecondsLaterToAnotherTarget) {
     ASSERT_NE(baby->agent, nullptr);
     baby->StartCrawling();
-    EXPECT_TRUE(Link::is_baby_crawling);
+    EXPECT_TRUE(ReferenceManager::is_baby_crawling);
     EXPECT_TRUE(On("isCrawling"));
     EXPECT_EQ(VC::CURRENT_DESTINATION.get(), baby->targets[baby->currentTargetId].get());
     EXPECT_NE(baby->currentTargetId, 0);  // it starts at target 0's index and never picks it first
@@ -92,10 +90,10 @@ TEST_F(CrawlingBaby, CrawlsSitsAndCrawlsOnTwelveSecondsLaterToAnotherTarget) {
         visited.insert(baby->currentTargetId);
 
         Frames(static_cast<int>(11.9f * 60));
-        EXPECT_FALSE(Link::is_baby_crawling);
+        EXPECT_FALSE(ReferenceManager::is_baby_crawling);
         EXPECT_TRUE(On("isSitIdl"));
         Frames(12);  // 12.1 s seated
-        EXPECT_TRUE(Link::is_baby_crawling);
+        EXPECT_TRUE(ReferenceManager::is_baby_crawling);
         EXPECT_TRUE(On("isCrawling"));
         EXPECT_NE(baby->currentTargetId, previous);
         previous = baby->currentTargetId;
@@ -104,28 +102,31 @@ TEST_F(CrawlingBaby, CrawlsSitsAndCrawlsOnTwelveSecondsLaterToAnotherTarget) {
 }
 
 TEST_F(CrawlingBaby, ArrivingWithTheBabysItemMovesTheMapMarkerToTheBaby) {
-    Link::HasBabyItem = true;
+    auto* marker = wm::GameObject::Create("MapMarker");
+    marker->SetActive(false);
+    house->mapObject = marker;
+    house->HasBabyItem = true;
     baby->StartCrawling();
     ASSERT_GT(CrawlUntilSeated(), 0);
-    EXPECT_EQ(Link::mapPointMoves, 1);
-    EXPECT_LT(glm::distance(Link::mapPoint, baby->transform()->position()), 0.01f);
+    EXPECT_TRUE(marker->activeSelf());
+    EXPECT_LT(glm::distance(marker->transform()->position(), baby->transform()->position()), 0.01f);
 }
 
 TEST_F(CrawlingBaby, NoCrawlOnceTheLevelIsCompleteOrHasChanged) {
     baby->StartCrawling();
     ASSERT_GT(CrawlUntilSeated(), 0);
-    Link::is_current_level_completed = true;
+    house->is_current_level_completed = true;
     Frames(13 * 60);
-    EXPECT_FALSE(Link::is_baby_crawling);
+    EXPECT_FALSE(ReferenceManager::is_baby_crawling);
     EXPECT_FALSE(On("isCrawling"));
 
     // Another level: the baby that was on its way stops following its route.
-    Link::is_current_level_completed = false;
+    house->is_current_level_completed = false;
     baby->StartCrawling();
     house->currentLevel = VC::LEVEL_FOOD_SIMPLE;
     const glm::vec3 at = baby->transform()->position();
     Frames(5 * 60);
-    EXPECT_TRUE(Link::is_baby_crawling);
+    EXPECT_TRUE(ReferenceManager::is_baby_crawling);
     EXPECT_LT(glm::distance(baby->transform()->position(), at), 0.05f);
 }
 

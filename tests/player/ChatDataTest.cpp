@@ -26,6 +26,11 @@ protected:
         EngineFixture::SetUp();
         wm::Application::SetPaths(std::filesystem::temp_directory_path().string(), WENDMOOR_SOURCE_DIR);
     }
+    void TearDown() override {
+        wm::Application::SetPaths(dataPath, contentRoot);
+        EngineFixture::TearDown();
+    }
+    const std::string dataPath = wm::Application::persistentDataPath(), contentRoot = wm::Application::contentRoot();
     static std::vector<CD_Data> Chats() {
         wm::GameObject* chat = wm::Instantiate(wm::Resources::Load<wm::Prefab>("Chating3D"));
         EXPECT_NE(chat, nullptr);

@@ -66,8 +66,8 @@ protected:
     // no video, so it gives up after its 10 s; the rank panel is closed and the chat skipped as
     // soon as they show. Then a moment more, for any late step of the opening to show itself.
     static void PassOpening() {
-        constexpr float kLongestOpening = 15;  // the cut-scene's give-up, its fades, the chat's
-        for (float t = 0; t < kLongestOpening && !house()->current_level_obj; t += 0.1f) {
+        constexpr int kLongestOpening = 150;  // tenths of a second: the cut-scene's give-up, the fades
+        for (int tenth = 0; tenth < kLongestOpening && !house()->current_level_obj; ++tenth) {
             if (manager()->badgeDetailsPanel->activeSelf()) CloseRankPanel();
             if (auto* chat = Chat(); chat && !chat->completed()) chat->OnChatingSkiped();
             Seconds(0.1f);

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "chapters/house/EnvironmentManager.h"
 #include "chapters/house/ReferenceManager.h"
 #include "core/LevelManager.h"
+#include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Application.h"
 #include "engine/physics/Collider.h"
@@ -205,13 +207,34 @@ TEST_F(HouseStaging, TheResetLeavesTheHouseInItsNeutralState) {
     EXPECT_EQ(house()->BabyItem.get(), nullptr);
 }
 
-TEST_F(HouseStaging, TheMusicLevelNeverAsksForTheLastClip) {
-    // The scene's sound list may hold one clip or none: the wanted index is then 0.
-    for (int round = 0; round < 20; ++round) {
-        house()->InitLevel(VC::LEVEL_PLAY_MUSIC_DEVICE, true);
-        EXPECT_GE(house()->RequiredToyId, 0);
-        EXPECT_EQ(house()->selectedToyId, 0);
+TEST_F(HouseStaging, TheMusicLevelNeverAsksForTheLastClipAndCopesWithNone) {
+    auto* sounds = SoundsManager::Instance();
+    if (!sounds) sounds = GameObject::Create("Sounds")->AddComponent<SoundsManager>();
+    struct Case {
+        size_t clips;
+        std::set<int> asked;  // every index drawn over many set-ups
+    };
+    const Case cases[] = {{0, {0}}, {1, {0}}, {2, {0}}, {4, {0, 1, 2}}};
+    for (const auto& c : cases) {
+        sounds->baby_phone_sounds.assign(c.clips, nullptr);
+        std::set<int> asked;
+        for (int round = 0; round < 60; ++round) {
+            house()->InitLevel(VC::LEVEL_PLAY_MUSIC_DEVICE, true);
+            asked.insert(house()->RequiredToyId);
+            EXPECT_EQ(house()->selectedToyId, 0);
+        }
+        EXPECT_EQ(asked, c.asked) << c.clips << " clips";
     }
+}
+
+TEST_F(HouseStaging, OnlyALevelTypeWithPropsHidesThem) {
+    auto& props = wm::World::FindObjectOfType<LevelManager>(true)->LevelMainObjectList;
+    for (auto& root : props) root->SetActive(true);
+    for (int id : {-1, static_cast<int>(props.size()), 1000}) house()->HideLevelObjects(id);
+    for (auto& root : props) EXPECT_TRUE(root->activeSelf()) << "an id outside hides nothing";
+    house()->HideLevelObjects(3);
+    EXPECT_FALSE(props[3]->activeSelf());
+    EXPECT_TRUE(props[4]->activeSelf());
 }
 
 TEST_F(HouseStaging, AnOutfitKeptIsReadBackByTheNextReset) {
