@@ -21,28 +21,15 @@
 #include "engine/platform/AnalyticsLog.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "services/AdManager_Intersititial.h"
-#include "support/PrefsFixture.h"
+#include "support/HouseOpeningFixture.h"
 
 namespace {
 
 using VC = VariableConstants;
 using wm::PlayerPrefs;
 
-class HouseFailure : public wm::test::PrefsFixture {
+class HouseFailure : public wm::test::HouseOpeningFixture {
 protected:
-    void SetUp() override {
-        PrefsFixture::SetUp();
-        wm::Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
-        wm::AnalyticsLog::Reset();
-        VC::Analytics_Ready = true;
-        PlayerPrefs::SetInt(VC::CONTROL_TUTORIAL, 1);
-        PlayerPrefs::SetInt(VC::CUTSCENE_WATCHED, 1);
-    }
-    void Restart() {
-        TearDown();
-        SetUp();
-    }
-
     // The small house at plan 0, position 0 (level type 0, 100 s), with the failure dialogs,
     // the pause menu, the house texts and, when asked, the ad layer with its ads loaded.
     void Open(bool withAds) {

@@ -29,31 +29,15 @@
 #include "frontend/TaskListManager.h"
 #include "player/ChatingDialog3D.h"
 #include "support/ChecklistRows.h"
-#include "support/PrefsFixture.h"
+#include "support/HouseOpeningFixture.h"
 
 namespace {
 
 using VC = VariableConstants;
 using wm::PlayerPrefs;
 
-class HouseController : public wm::test::PrefsFixture {
+class HouseController : public wm::test::HouseOpeningFixture {
 protected:
-    void SetUp() override {
-        PrefsFixture::SetUp();
-        // The game's own resources (the chat's template, the house texts), wherever the tests run.
-        wm::Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
-        wm::AnalyticsLog::Reset();
-        VC::Analytics_Ready = true;
-        PlayerPrefs::SetInt(VC::CONTROL_TUTORIAL, 1);  // the control tutorial is behind us
-        PlayerPrefs::SetInt(VC::CUTSCENE_WATCHED, 1);
-    }
-
-    // A clean world and fresh preferences for the next case of a table.
-    void Restart() {
-        TearDown();
-        SetUp();
-    }
-
     // Opens the house at a story position and lets its opening run.
     void OpenAt(int plan, int position) {
         PlayerPrefs::SetInt(VC::current_plan_key, plan);
