@@ -13,12 +13,7 @@ class SaveFile : public wm::test::PrefsFixture {
 protected:
     void SetUp() override {
         PrefsFixture::SetUp();
-        previous = wm::Application::persistentDataPath();
-        wm::Application::SetPaths(dir, wm::Application::contentRoot());
-    }
-    void TearDown() override {
-        wm::Application::SetPaths(previous, wm::Application::contentRoot());
-        PrefsFixture::TearDown();
+        KeepFilesInDataDir();
     }
     void WriteRaw(const std::string& bytes) const {
         std::ofstream out(SaveSystem::FilePath(), std::ios::binary | std::ios::trunc);
@@ -28,7 +23,6 @@ protected:
         std::ifstream in(SaveSystem::FilePath(), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    std::string previous;
 };
 
 TEST_F(SaveFile, ASaveReadsBackAndASecondReplacesTheFirst) {

@@ -20,12 +20,7 @@ class StoreHooks : public wm::test::PrefsFixture {
 protected:
     void SetUp() override {
         PrefsFixture::SetUp();
-        previous = wm::Application::persistentDataPath();
-        wm::Application::SetPaths(dir, wm::Application::contentRoot());
-    }
-    void TearDown() override {
-        wm::Application::SetPaths(previous, wm::Application::contentRoot());
-        PrefsFixture::TearDown();
+        KeepFilesInDataDir();
     }
     void Build(int sceneIndex) {
         wm::World::SetActiveScene(wm::World::AddScene("scene", "", sceneIndex));
@@ -40,7 +35,6 @@ protected:
     StoreManager* manager = nullptr;
     AdManager_Intersititial* ads = nullptr;
     StorePanel* store = nullptr;
-    std::string previous;
 };
 
 TEST_F(StoreHooks, LeavingTheStoreAsksForBannersOnlyAtHomeAndAnAdOnlyOutsideTheTutorial) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStorage.h"
 #include "support/EngineFixture.h"
@@ -20,11 +21,14 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         dir = FreshDataDir();
+        previousDataPath_ = Application::persistentDataPath();
+        previousContentRoot_ = Application::contentRoot();
         Log::SetSink([this](Log::Level, std::string_view line) { log.emplace_back(line); });
         Reopen();
     }
     void TearDown() override {
         Log::SetSink(nullptr);
+        Application::SetPaths(previousDataPath_, previousContentRoot_);
         EngineFixture::TearDown();
         std::filesystem::remove_all(dir);
     }
@@ -54,8 +58,14 @@ protected:
         return found;
     }
 
+    // The game's files (saves, caches, logs) go to the fresh folder too, until the test ends.
+    void KeepFilesInDataDir() const { Application::SetPaths(dir, Application::contentRoot()); }
+
     std::string dir;
     std::vector<std::string> log;
+
+private:
+    std::string previousDataPath_, previousContentRoot_;
 };
 
 }  // namespace wm::test
