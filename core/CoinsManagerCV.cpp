@@ -184,8 +184,7 @@ wm::Coroutine CoinsManagerCV::SubtractCoins(glm::vec3 start, wm::Ref<wm::Transfo
     SetCoins(VariableConstants::total_user_coins);
     const int per = coins_multiplier;
     const bool atStart = enable_start, atLanding = enable_complete;
-    const int handlers = (atStart ? 1 : 0) + (atLanding ? 1 : 0);
-    const int charge = price >= 0 ? price : amount * per * handlers;
+    const int charge = SpendCharge(amount, price);
     auto state = std::make_shared<IconRun>(IconRun{Coins(), std::max(Coins() - charge, 0), Coins()});
     VariableConstants::UpdateCoins(state->to);
     auto v = std::make_shared<int>(0);

@@ -114,6 +114,12 @@ protected:
         if (coinUIText) coinUIText->text = std::to_string(count_);
     }
     int count() const { return count_; }
+    // What a spend of `icons` takes: `price` when 0 or more, else icons × multiplier for each
+    // enabled handler.
+    int SpendCharge(int icons, int price) const {
+        if (price >= 0) return price;
+        return icons * coins_multiplier * ((enable_start ? 1 : 0) + (enable_complete ? 1 : 0));
+    }
 
     // The end of a collect run: the chapter's coin layout shrinks away, then the counters hear
     // of the new balance of `currency` (0 coins, 1 keys).

@@ -132,7 +132,7 @@ wm::Coroutine KeysManager::SubtractKeys(glm::vec3 start, wm::Ref<wm::Transform> 
     VariableConstants::IS_SCREEN_CAMERA_TO_SCREEN_SPACE = false;
     const int per = coins_multiplier;
     const bool atStart = enable_start, atLanding = enable_complete;
-    const int charge = price >= 0 ? price : amount * per * ((atStart ? 1 : 0) + (atLanding ? 1 : 0));
+    const int charge = SpendCharge(amount, price);
     auto state = std::make_shared<IconRun>(IconRun{Keys(), std::max(Keys() - charge, 0), Keys()});
     VariableConstants::UpdateKeys(state->to);
     auto v = std::make_shared<int>(0);

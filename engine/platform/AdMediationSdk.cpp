@@ -123,6 +123,11 @@ AdMediationSdk::Callbacks& AdMediationSdk::On(AdFormat format) {
     return callbacks[static_cast<int>(format)];
 }
 
+void AdMediationSdk::OnAnyRevenuePaid(const std::function<void(const std::string&, const AdInfo&)>& handler) {
+    for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner, AdFormat::MRec})
+        On(f).revenuePaid.Subscribe(handler);
+}
+
 Event<bool>& AdMediationSdk::Initialized() {
     static Event<bool> event;
     return event;

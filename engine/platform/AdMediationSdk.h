@@ -4,6 +4,7 @@
 // thread in later frames, after waits in real time set by AdSettings; every request and
 // every answer goes to the platform journal.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,8 @@ public:
         Event<const std::string&, const AdInfo&> collapsed;
     };
     static Callbacks& On(AdFormat format);
+    // `handler` hears the revenue of every format's ads.
+    static void OnAnyRevenuePaid(const std::function<void(const std::string&, const AdInfo&)>& handler);
     static Event<bool>& Initialized();  // true: ready
 
     static const char* networkName() { return "Simulated"; }

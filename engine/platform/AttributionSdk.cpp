@@ -25,16 +25,13 @@ void AttributionSdk::SubscribeMediationImpressions() {
     PlatformJournal::Record("attribution", "subscribe-impressions", {{"already", subscribed_}});
     if (subscribed_) return;
     subscribed_ = true;
-    for (AdFormat f :
-         {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner, AdFormat::MRec})
-        AdMediationSdk::On(f).revenuePaid.Subscribe(
-            [](const std::string& unit, const AdInfo& info) {
-                AnalyticsLog::Append("attribution", "ad-revenue", AdFormatName(info.format),
-                                     {{"network", info.networkName},
-                                      {"unit", unit},
-                                      {"value", info.revenue},
-                                      {"currency", info.currency}});
-            });
+    AdMediationSdk::OnAnyRevenuePaid([](const std::string& unit, const AdInfo& info) {
+        AnalyticsLog::Append("attribution", "ad-revenue", AdFormatName(info.format),
+                             {{"network", info.networkName},
+                              {"unit", unit},
+                              {"value", info.revenue},
+                              {"currency", info.currency}});
+    });
 }
 
 void AttributionSdk::Reset() {

@@ -62,17 +62,14 @@ void DesignAnalyticsSdk::SubscribeMediationImpressions() {
                             {{"already", subscribed_}});
     if (subscribed_) return;
     subscribed_ = true;
-    for (AdFormat f :
-         {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner, AdFormat::MRec})
-        AdMediationSdk::On(f).revenuePaid.Subscribe(
-            [](const std::string& unit, const AdInfo& info) {
-                AnalyticsLog::Append("design-analytics", "impression", AdFormatName(info.format),
-                                     {{"network", info.networkName},
-                                      {"unit", unit},
-                                      {"value", info.revenue},
-                                      {"currency", info.currency},
-                                      {"precision", info.revenuePrecision}});
-            });
+    AdMediationSdk::OnAnyRevenuePaid([](const std::string& unit, const AdInfo& info) {
+        AnalyticsLog::Append("design-analytics", "impression", AdFormatName(info.format),
+                             {{"network", info.networkName},
+                              {"unit", unit},
+                              {"value", info.revenue},
+                              {"currency", info.currency},
+                              {"precision", info.revenuePrecision}});
+    });
 }
 
 void DesignAnalyticsSdk::Reset() {
