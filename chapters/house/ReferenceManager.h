@@ -302,7 +302,21 @@ public:
     void PlayDropsAnimation(bool val);
     void PlayBowlCerilacPouringAnim(bool val);
     void PlayPowderAnimation();
+    // The throw lands at `basketObject` (the animation's ItemThrow event); the picked object
+    // is the one the pick-up animation's end removes.
+    void StartThrowAnim(wm::Transform* basketObject);
+    void StartPickUpAnim(wm::GameObject* obj);
+    void PlaySoapAnimation(bool bVal);
+    void PlayShowerAnimation(bool bVal);
+    void PlayHandShakeAnimation(bool bVal);  // the argument is not used
+    void PlayFEPickAnimation(bool bVal);
+    void PlayFEPlayAnimation();
+    void PlayHandPramAnimation(bool bVal);
+    void PlayHandToothPasteAnim();
+    void SetApplyButterAnim(bool val);
     void SetHandsTexture(float value);
+    wm::Ref<wm::Transform> basketTarget;
+    wm::Ref<wm::GameObject> destroyableObj;
 
     // ---- timed chores and hand-animation events (chores) ------------------------------------------
     wm::Ref<wm::GameObject> ProgressPanel;  // holds the main bar; its parent sits at (9, 57)
@@ -362,6 +376,21 @@ public:
     void OnToothPasteShowEvent();
     void OnToothPasteCompleteEvent();
     std::vector<std::string> heard;  // hand events that reached a chore not built yet, in order
+
+    // ---- pouring, feeding, powder and drops (feeding) ---------------------------------------------
+    void startPowderAnim();
+    void StartDropsAnim();
+    void PlayFeedingAnim();
+
+    // ---- washing, bathing and cleaning (bathing) --------------------------------------------------
+    void StartSoapAnim();
+    void StartShampooAnim();
+    void StartShowerAnim();
+    void MoveBabytoCradle();
+
+    // ---- toilet, diaper, poop, baby and kid routines (routines) ------------------------------------
+    void PlayMusicAnim();
+    void SetBabyCryAnim(bool val);
 
     // ---- failure, offers, pause and dialogs (failure) ---------------------------------------------
     // Bound to the dialogs' buttons by name (BindFailureMethods), except where noted.

@@ -315,6 +315,39 @@ void ReferenceManager::PlayPowderAnimation() {
     if (auto* camera = HandCamera()) camera->SetHandCameraTransform(HandCameraSettingType::Powdering);
 }
 
+void ReferenceManager::StartThrowAnim(wm::Transform* basketObject) {
+    basketTarget = basketObject;
+    if (handsAnim) handsAnim->SetTrigger("isThrow");
+    if (auto* camera = HandCamera()) camera->SetHandCameraTransform(HandCameraSettingType::ItemThrow);
+}
+
+void ReferenceManager::StartPickUpAnim(wm::GameObject* obj) {
+    destroyableObj = obj;
+    if (handsAnim) handsAnim->SetTrigger("isPicking");
+}
+
+void ReferenceManager::PlaySoapAnimation(bool bVal) { HandBool("isSoaping", bVal, -1); }
+
+void ReferenceManager::PlayShowerAnimation(bool bVal) { HandBool("isShowering", bVal, -1); }
+
+void ReferenceManager::PlayHandShakeAnimation(bool) {
+    if (handsAnim) handsAnim->SetTrigger("isRemotePress");
+}
+
+void ReferenceManager::PlayFEPickAnimation(bool bVal) { HandBool("is_picking_ef", bVal, -1); }
+
+void ReferenceManager::PlayFEPlayAnimation() {
+    if (handsAnim) handsAnim->SetTrigger("is_throwing_ef");
+}
+
+void ReferenceManager::PlayHandPramAnimation(bool bVal) { HandBool("has_pram", bVal, -1); }
+
+void ReferenceManager::PlayHandToothPasteAnim() {
+    if (handsAnim) handsAnim->SetTrigger("is_putting_paste");
+}
+
+void ReferenceManager::SetApplyButterAnim(bool val) { HandBool("isApply_Jelly", val, -1); }
+
 void ReferenceManager::SetHandsTexture(float value) {
     if (!hands_body) return;
     if (auto* mesh = hands_body->GetComponent<wm::MeshRenderer>())
