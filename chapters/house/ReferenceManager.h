@@ -444,6 +444,19 @@ public:
     void StartKidBrushAnim(wm::GameObject* obj);
     void PlayBrushSound();
     wm::Ref<wm::GameObject> toot_paste_hand_mat, tooth_paste_hand, tooth_paste_room;
+    // Homework: an answer button's code is the question's digit, then the chosen answer's.
+    void OnHomeworkButtonClick(const std::string& a);
+    void OnHomeWorkChecked();
+    std::vector<wm::Ref<wm::Text>> notbook_question_text;  // each label's children: its answers and marks
+    std::vector<int> note_book_answers;                     // the right answer's digit, per question
+    int note_answer_counter = 0;
+    wm::Ref<wm::GameObject> home_work_dialog_instruction_1, home_work_dialog_instruction_2;
+    // The house screen's more-games buttons.
+    void OnButtonHomeMoreGames();
+    void OnMoreGamesYes();
+    void OnMoreGamesNo();
+    void OnButtonFinishMoreGames();
+    wm::Ref<wm::GameObject> more_games_panel;
 
     // ---- failure, offers, pause and dialogs (failure) ---------------------------------------------
     // Bound to the dialogs' buttons by name (BindFailureMethods), except where noted.
