@@ -10,20 +10,28 @@
 
 #include "chapters/house/MsgArray.h"
 #include "chapters/house/ReferenceManager.h"
+#include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/BuildList.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "player/Baby.h"
 #include "player/HandAnimEvents.h"
+#include "player/rig/FPSRigidBodyWalker.h"
 #include "support/PrefsFixture.h"
 
 namespace {
@@ -481,6 +489,36 @@ TEST_F(Routines, TheKidBrushesForAboutSevenSecondsUnderTheBar) {
     EXPECT_FALSE(house->CFCanvas->activeSelf());
 }
 
+TEST_F(Routines, ThePramIsHeardOnlyWhileTheMotherWalksItInThePramLevel) {
+    GameObject* soundsObj = GameObject::Create("Sounds");
+    auto* sounds = soundsObj->AddComponent<SoundsManager>();
+    sounds->gameOver = soundsObj->AddComponent<wm::AudioSource>();
+    sounds->gameOver->clip = std::make_shared<wm::AudioClip>("pram", 100, std::vector<float>(6000, 0.1f));
+    sounds->gameOver->loop = true;
+    GameObject* player = GameObject::Create("Player");
+    auto* walker = player->AddComponent<FPSRigidBodyWalker>();
+    house->playerRigidBodyWalker = walker;
+    struct Case {
+        int level;
+        bool pushing;
+        float speed;
+        bool heard;
+    };
+    const Case cases[] = {
+        {VC::LEVEL_PRAM_BABY, true, 2.5f, true},   {VC::LEVEL_PRAM_BABY, true, 0.2f, false},
+        {VC::LEVEL_PRAM_BABY, true, 0.3f, true},   {VC::LEVEL_PRAM_BABY, false, 2.5f, false},
+        {VC::LEVEL_FIND_TOY_SIMPLE, true, 2.5f, false},
+    };
+    for (const auto& c : cases) {
+        sounds->gameOver->Stop();
+        house->currentLevel = c.level;
+        house->is_picking_baby_pram = c.pushing;
+        walker->currentSpeed = c.speed;
+        house->LateUpdate();
+        EXPECT_EQ(sounds->gameOver->isPlaying(), c.heard) << c.level << " " << c.pushing << " " << c.speed;
+    }
+}
+
 // ---- homework -------------------------------------------------------------------------------------
 
 class Homework : public Routines {
@@ -543,6 +581,54 @@ TEST_F(Homework, CodesThatNameNoQuestionAnswerNothing) {
         EXPECT_EQ(house->note_answer_counter, 0) << code;
         EXPECT_FALSE(house->home_work_dialog_instruction_2->activeSelf()) << code;
     }
+}
+
+
+// ---- in the house ---------------------------------------------------------------------------------
+
+class RoutinesInTheHouse : public wm::test::PrefsFixture {
+protected:
+    void SetUp() override {
+        PrefsFixture::SetUp();
+        wm::Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
+        wm::BuildList::Load(WENDMOOR_SOURCE_DIR);
+        wm::PlayerPrefs::SetInt(VC::CONTROL_TUTORIAL, 1);
+        ASSERT_TRUE(wm::SceneManager::LoadNow(*wm::BuildList::ByIndex(1), wm::LoadSceneMode::Single));
+        Frames(10);
+        house = ReferenceManager::Instance();
+        ASSERT_NE(house, nullptr);
+    }
+    static GameObject* Named(std::string_view name) {
+        for (auto* t : wm::World::FindObjectsOfType<wm::Transform>(true))
+            if (t->gameObject()->name() == name) return t->gameObject();
+        return nullptr;
+    }
+    ReferenceManager* house = nullptr;
+};
+
+TEST_F(RoutinesInTheHouse, ADiaperThrownFromBesideTheBinDropsIntoIt) {
+    ASSERT_NE(house->diapperFrefab, nullptr);
+    ASSERT_NE(house->handTransform, nullptr);
+    ASSERT_NE(house->diapperHand, nullptr);
+    GameObject* bin = Named("TrashBin");
+    ASSERT_NE(bin, nullptr);
+    ASSERT_GT(bin->transform()->childCount(), 0);
+    wm::Transform* aim = bin->transform()->GetChild(0);  // the bin's first child is its aim point
+    house->InitLevel(VC::LEVEL_DIAPER_CHANGE_SIMPLE, true);
+    house->fpsPlayer->transform()->SetPosition({-10.0f, 1.3f, -20.5f});
+    Frames(1);
+    house->hasBabyDiaper = true;
+    house->StartThrowAnim(aim);
+    house->OnThrowObject();
+    Frames(1);
+    GameObject* diaper = nullptr;
+    for (auto* t : wm::World::FindObjectsOfType<wm::Transform>(false))
+        if (t->gameObject()->name() == "DiapperWithRb" && t->GetComponent<wm::Rigidbody>()) diaper = t->gameObject();
+    ASSERT_NE(diaper, nullptr);
+    Frames(60);
+    const glm::vec3 at = diaper->transform()->position(), target = aim->position();
+    EXPECT_LT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(target.x, target.z)), 0.2f);
+    EXPECT_TRUE(house->isThrownToBasket);
 }
 
 }  // namespace
