@@ -44,8 +44,6 @@ void ReferenceManager::BindMethods(wm::MethodTable& t) {
     t.Add("CheckAd", &ReferenceManager::CheckAd);
     t.Add("ShowRating", &ReferenceManager::ShowRating);
     t.Add("ShowChatEndAd", &ReferenceManager::ShowChatEndAd);
-    t.Add("SetBabyCry", &ReferenceManager::SetBabyCry);
-    t.Add("PlayKidWalkRoomAnim", &ReferenceManager::PlayKidWalkRoomAnim);
     t.Add("OnLevelComplete", &ReferenceManager::OnLevelComplete);
     t.Add("SetFpsPlayerPosition", &ReferenceManager::SetFpsPlayerPosition);
     t.Add("onCompleteNextNew", &ReferenceManager::onCompleteNextNew);
@@ -61,23 +59,17 @@ void ReferenceManager::BindMethods(wm::MethodTable& t) {
     t.Add("EnableAnimator", &ReferenceManager::EnableAnimator);
     t.Add("SetHandPositionAfterMilkPoured", &ReferenceManager::SetHandPositionAfterMilkPoured);
     // Hand-animation events.
-    t.Add("OnThrowObject", &ReferenceManager::OnThrowObject);
     t.Add("OnBartending", &ReferenceManager::OnBartending);
     t.Add("OnBartendingEnd", &ReferenceManager::OnBartendingEnd);
     t.Add("OnPickingUp", &ReferenceManager::OnPickingUp);
     t.Add("OnCerilacPickup", &ReferenceManager::OnCerilacPickup);
     t.Add("OnCerilacFeed", &ReferenceManager::OnCerilacFeed);
-    t.Add("OnPoopedPickedUp", &ReferenceManager::OnPoopedPickedUp);
-    t.Add("OnPoopedPickedUpEnd", &ReferenceManager::OnPoopedPickedUpEnd);
     t.Add("OnToasterAnimEnd", &ReferenceManager::OnToasterAnimEnd);
     t.Add("OnPlateFinishEvent", &ReferenceManager::OnPlateFinishEvent);
     t.Add("OnPlateSoapPick", &ReferenceManager::OnPlateSoapPick);
     t.Add("OnEFFinishEvent", &ReferenceManager::OnEFFinishEvent);
-    t.Add("OnPramPicking", &ReferenceManager::OnPramPicking);
-    t.Add("OnBusAnimEnd", &ReferenceManager::OnBusAnimEnd);
-    t.Add("OnToothPasteShowEvent", &ReferenceManager::OnToothPasteShowEvent);
-    t.Add("OnToothPasteCompleteEvent", &ReferenceManager::OnToothPasteCompleteEvent);
     BindFailureMethods(t);
+    BindRoutineMethods(t);
 }
 
 void ReferenceManager::visit(wm::FieldVisitor& v) {
@@ -279,4 +271,5 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("mom_enter_garage_1", mom_enter_garage_1);
     v.field("mom_enter_garage_2", mom_enter_garage_2);
     v.field("kid_table", kid_table);
+    VisitRoutineFields(v);
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "core/Level.h"
 #include "core/ObjectPosition.h"
@@ -357,24 +358,15 @@ public:
     void ShowChickenRoastingProgress();
     void ShowTubFilling();
     void HideCFCanvas();
-    void SetBabyCry();
-    void PlayKidWalkRoomAnim();
-    void OnThrowObject();
     void OnBartending();
     void OnBartendingEnd();
     void OnPickingUp();
     void OnCerilacPickup();
     void OnCerilacFeed();
-    void OnPoopedPickedUp();
-    void OnPoopedPickedUpEnd();
     void OnToasterAnimEnd();
     void OnPlateFinishEvent();
     void OnPlateSoapPick();
     void OnEFFinishEvent();
-    void OnPramPicking();
-    void OnBusAnimEnd();
-    void OnToothPasteShowEvent();
-    void OnToothPasteCompleteEvent();
     std::vector<std::string> heard;  // hand events that reached a chore not built yet, in order
 
     // ---- pouring, feeding, powder and drops (feeding) ---------------------------------------------
@@ -389,8 +381,82 @@ public:
     void MoveBabytoCradle();
 
     // ---- toilet, diaper, poop, baby and kid routines (routines) ------------------------------------
-    void PlayMusicAnim();
+    // Bound by name (delayed calls, hand and bus events, buttons) in BindRoutineMethods.
+    static void BindRoutineMethods(wm::MethodTable& t);
+    void VisitRoutineFields(wm::FieldVisitor& v);  // this group's scene references
+    // The cradle baby's poses: each sets one animator bool, turns the baby and switches its sound.
     void SetBabyCryAnim(bool val);
+    void SetBabyCry() { SetBabyCryAnim(true); }
+    void SetBabyLaughingAnim(bool val);
+    void SetBabyHappyAnim(bool val);
+    wm::Ref<wm::GameObject> baby2;  // the cradle baby's second model
+    // The pee dialog: its OK fills the tub at once.
+    void ShowBabyPeeDialog();
+    void OnPeeDialogOK();
+    wm::Ref<wm::GameObject> baby_pee, mom_enter_baby_room;
+    // The mother's toilet: the count-down bar, then the flush 1 s after it ends.
+    void StartPoopAnim();
+    void OnPoopingDone();  // the end of the toilet bar
+    void StartFlush();
+    void startFlushSound();
+    wm::Ref<wm::GameObject> poopToilet;
+    // The dirty diaper's throw: the clip releases it, the next frame sends a copy flying.
+    void OnThrowObject();
+    void ThrowObject();
+    // The start velocity that brings a body from `origin` to `target` in `time` seconds.
+    static glm::vec3 CalculateVelocity(glm::vec3 target, glm::vec3 origin, float time);
+    bool isThrowable = false;
+    wm::Ref<wm::GameObject> diapperFrefab, diapperHand;  // the flying diaper's template, the held one
+    wm::Ref<wm::Transform> handTransform;                 // where the hand lets go
+    // Poop collection with the dust tray: picks into the tray, emptying into the bin.
+    void OnPoopedPickedUp();
+    void OnPoopedPickedUpEnd();
+    int poopId = 0;
+    bool hasPoopInTray = false;
+    // Music for the baby: whichever song plays, the baby ends happy 4 s later.
+    void PlayMusicAnim();
+    void PlayBabyFavMusic();
+    void PlayMusic();
+    void PlayBabyHappyAnim();
+    // The pram walk: the pram baby laughs; the pram rolls audibly while the mother walks.
+    void OnPramPicking();
+    void PlayPramBabyHappyAnim();
+    void LateUpdate() override;
+    wm::Ref<wm::GameObject> pram_baby;
+    // The kid: facing the mother, walks to CURRENT_DESTINATION, the goodbye at the bus, the TV.
+    void ChangeKidDirection(bool val);
+    void StopKidDirectionReset() { reset_kid_direction = false; }
+    void PlayKidWalkAnim();
+    void PlayKidwalkAgain();
+    void PlayKidWalkRoomAnim();
+    void PlayKidHi();
+    void PlaykidhandShakeAnim();
+    void PlayKidBySound();
+    void PlaySchoolBus();
+    void OnBusAnimEnd();
+    void PlayTV() { Invoke("ShowCompleteDialog", 4); }
+    void PlayKidPlayAnim();
+    bool reset_kid_direction = false;
+    glm::quat kid_current_direction{1, 0, 0, 0};
+    // Tooth paste on the brush, then the kid's brushing bar.
+    void OnToothPasteShowEvent();
+    void OnToothPasteCompleteEvent();
+    void StartKidBrushAnim(wm::GameObject* obj);
+    void PlayBrushSound();
+    wm::Ref<wm::GameObject> toot_paste_hand_mat, tooth_paste_hand, tooth_paste_room;
+    // Homework: an answer button's code is the question's digit, then the chosen answer's.
+    void OnHomeworkButtonClick(const std::string& a);
+    void OnHomeWorkChecked();
+    std::vector<wm::Ref<wm::Text>> notbook_question_text;  // each label's children: its answers and marks
+    std::vector<int> note_book_answers;                     // the right answer's digit, per question
+    int note_answer_counter = 0;
+    wm::Ref<wm::GameObject> home_work_dialog_instruction_1, home_work_dialog_instruction_2;
+    // The house screen's more-games buttons.
+    void OnButtonHomeMoreGames();
+    void OnMoreGamesYes();
+    void OnMoreGamesNo();
+    void OnButtonFinishMoreGames();
+    wm::Ref<wm::GameObject> more_games_panel;
 
     // ---- failure, offers, pause and dialogs (failure) ---------------------------------------------
     // Bound to the dialogs' buttons by name (BindFailureMethods), except where noted.

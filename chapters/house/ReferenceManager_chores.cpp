@@ -102,6 +102,7 @@ void ReferenceManager::ShowCFCanvas() { Show(CFCanvas, false); }
 
 void ReferenceManager::Update() {
     ShowMainProgress();
+    ThrowObject();
     ProgressUpdate();
     ShowCofeeProgress();
     ShowMakingCofeeProgress();
@@ -214,11 +215,7 @@ void ReferenceManager::ShowPoopingProgress() {
         if (poopText) poopText->text = PercentText(progress);
         return;
     }
-    isPooping = false;
-    Show(poopProgress, false);
-    ShowCFCanvas();
-    isPooped = true;
-    VC::SetMessage(1);
+    OnPoopingDone();
 }
 
 void ReferenceManager::ShowTubFilling() {
@@ -238,12 +235,6 @@ void ReferenceManager::ShowTubFilling() {
 
 // ---- the hands' animation events ------------------------------------------------------------------
 
-void ReferenceManager::SetBabyCry() {}
-
-void ReferenceManager::PlayKidWalkRoomAnim() {}
-
-void ReferenceManager::OnThrowObject() { heard.emplace_back("OnThrowObject"); }
-
 void ReferenceManager::OnBartending() { heard.emplace_back("OnBartending"); }
 
 void ReferenceManager::OnBartendingEnd() { heard.emplace_back("OnBartendingEnd"); }
@@ -254,10 +245,6 @@ void ReferenceManager::OnCerilacPickup() { heard.emplace_back("OnCerilacPickup")
 
 void ReferenceManager::OnCerilacFeed() { heard.emplace_back("OnCerilacFeed"); }
 
-void ReferenceManager::OnPoopedPickedUp() { heard.emplace_back("OnPoopedPickedUp"); }
-
-void ReferenceManager::OnPoopedPickedUpEnd() { heard.emplace_back("OnPoopedPickedUpEnd"); }
-
 void ReferenceManager::OnToasterAnimEnd() { heard.emplace_back("OnToasterAnimEnd"); }
 
 void ReferenceManager::OnPlateFinishEvent() { heard.emplace_back("OnPlateFinishEvent"); }
@@ -265,11 +252,3 @@ void ReferenceManager::OnPlateFinishEvent() { heard.emplace_back("OnPlateFinishE
 void ReferenceManager::OnPlateSoapPick() { heard.emplace_back("OnPlateSoapPick"); }
 
 void ReferenceManager::OnEFFinishEvent() { heard.emplace_back("OnEFFinishEvent"); }
-
-void ReferenceManager::OnPramPicking() { heard.emplace_back("OnPramPicking"); }
-
-void ReferenceManager::OnBusAnimEnd() { heard.emplace_back("OnBusAnimEnd"); }
-
-void ReferenceManager::OnToothPasteShowEvent() { heard.emplace_back("OnToothPasteShowEvent"); }
-
-void ReferenceManager::OnToothPasteCompleteEvent() { heard.emplace_back("OnToothPasteCompleteEvent"); }

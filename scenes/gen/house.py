@@ -932,6 +932,31 @@ def controller_props():
     holder.add(shape("TubWater", [0, -1.74, 0], [1.6, 0.05, 2.8], [0.5, 0.75, 0.95], collider=False))
 
 
+def routine_props():
+    """What the toilet, the diaper throw, the pee level, the pram and the brushing show or
+    aim at; returns the controller's references to them."""
+    b, lr, hands = NAMED["BabyRoom"], NAMED["LivingRoom"], NAMED["Hands"]
+    # the bin's first child is the throw's aim point, just above its rim
+    bin_ = NAMED["TrashBin"]
+    bin_.children.insert(0, group("BinTarget", pos=[0, 0.83, 0]))
+    NAMED["BinTarget"].parent = bin_
+    template = b.add(shape("DiaperThrowTemplate", [0, 0, 0], [0.25, 0.06, 0.2], WHITE, active=False))
+    template.comp("Rigidbody")
+    hands.add(group("ThrowPoint", pos=[0.2, -0.2, 0.6]))
+    for n in ("ToothPasteHand", "PasteOnBrushHand"):
+        hands.add(shape(n, [0.25, -0.3, 0.5], [0.1, 0.03, 0.03], [0.95, 0.3, 0.3], collider=False, active=False))
+    bx, _, bz = world_pos("Cradle")
+    b.add(shape("BabyPee", [bx, 0.01, bz + 0.8], [0.5, 0.01, 0.4], YELLOW, mesh="Cylinder", collider=False,
+                active=False))
+    px, _, pz = world_pos("Pram")
+    lr.add(shape("PramBaby", [px, 1.05, pz], [0.25, 0.18, 0.45], [1.0, 0.85, 0.75], mesh="Capsule", collider=False,
+                 active=False)).comp("AudioSource")
+    return {"diapperFrefab": "DiaperThrowTemplate", "diapperHand": "DiapperHand", "handTransform": "ThrowPoint",
+            "poopToilet": "Poop_Toilet", "baby_pee": "BabyPee", "mom_enter_baby_room": "MomEnterBabyRoom",
+            "pram_baby": "PramBaby", "tooth_paste_hand": "ToothPasteHand", "toot_paste_hand_mat": "PasteOnBrushHand",
+            "tooth_paste_room": "ToothPaste"}
+
+
 def controller_fields():
     """The house controller's single references, by field name."""
     screens = {
@@ -1142,6 +1167,7 @@ def main():
     data = slots(paths)
     rm_fields = mgrs[0].components[0]["fields"]
     rm_fields.update(controller_fields())
+    rm_fields.update({field: P(name) for field, name in routine_props().items()})
     for key in sorted(CONTROLLER_FIELDS):
         rm_fields[key] = data[key]
     # the sun comes from the north-east, over the street, so the rooms' inner walls catch it
