@@ -62,11 +62,7 @@ void ReferenceManager::BindMethods(wm::MethodTable& t) {
     t.Add("SetHandPositionAfterMilkPoured", &ReferenceManager::SetHandPositionAfterMilkPoured);
     // Hand-animation events.
     t.Add("OnThrowObject", &ReferenceManager::OnThrowObject);
-    t.Add("OnBartending", &ReferenceManager::OnBartending);
-    t.Add("OnBartendingEnd", &ReferenceManager::OnBartendingEnd);
     t.Add("OnPickingUp", &ReferenceManager::OnPickingUp);
-    t.Add("OnCerilacPickup", &ReferenceManager::OnCerilacPickup);
-    t.Add("OnCerilacFeed", &ReferenceManager::OnCerilacFeed);
     t.Add("OnPoopedPickedUp", &ReferenceManager::OnPoopedPickedUp);
     t.Add("OnPoopedPickedUpEnd", &ReferenceManager::OnPoopedPickedUpEnd);
     t.Add("OnToasterAnimEnd", &ReferenceManager::OnToasterAnimEnd);
@@ -78,6 +74,7 @@ void ReferenceManager::BindMethods(wm::MethodTable& t) {
     t.Add("OnToothPasteShowEvent", &ReferenceManager::OnToothPasteShowEvent);
     t.Add("OnToothPasteCompleteEvent", &ReferenceManager::OnToothPasteCompleteEvent);
     BindFailureMethods(t);
+    BindFeedingMethods(t);
 }
 
 void ReferenceManager::visit(wm::FieldVisitor& v) {
@@ -255,4 +252,5 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("mom_enter_garage_1", mom_enter_garage_1);
     v.field("mom_enter_garage_2", mom_enter_garage_2);
     v.field("kid_table", kid_table);
+    VisitFeeding(v);
 }
