@@ -22,7 +22,7 @@ using Obj = wm::Ref<wm::GameObject>;
 constexpr float kPourRate = 0.4f, kMachineRate = 0.2f, kStirRate = 0.2f, kDropsRate = 0.3f;
 constexpr float kPoseAgainEvery = 0.2f;  // of the pour's fill
 constexpr float kPowderFill = 0.25f, kDropsFill = 0.51f, kSpoonfulFill = 0.35f;
-constexpr float kSpoonfulShrink = 6;  // off the chair plate's food scale, per spoonful
+constexpr int kSpoonfulShrink = 6;  // off the chair plate's food scale, per spoonful
 constexpr glm::vec2 kFeedingBarAt{280, 140};
 
 // Chore poses: player position, camera angles, hand-camera angles.

@@ -938,7 +938,7 @@ def particles(name, pos, color, play_on_awake=False, active=True):
 
 
 def scaled_holder(parent, name, pos, scale):
-    return parent.add(named(Obj(name, pos=pos, scale=[scale] * 3)))
+    return parent.add(named(Obj(name, pos=pos, scale=scale)))
 
 
 def feeding_props():
@@ -965,13 +965,16 @@ def feeding_props():
     k.add(shape("CoffeeInCup", [cx, cy + 0.05, cz], [0.07, 0.01, 0.07], [0.35, 0.2, 0.1], mesh="Cylinder",
                 collider=False, active=False))
     k.add(particles("CupSteam", [cx, cy + 0.1, cz], [1, 1, 1, 0.5]))
-    # the food is drawn at a hundredth of its scale: each spoonful takes 6 off the chair plate's
+    # the food is drawn at a small share of its scale: each spoonful takes 6 off every axis
+    # of the chair plate's, three spoonfuls leave a little
+    food = [0.01, 0.001, 0.01]
     px, py, pz = world_pos("kitchen_PlateAndSpoon")
-    scaled_holder(k, "PlateFoodHolder", [px, py + 0.02, pz], 0.01).add(
-        shape("PlateFood", [0, 0, 0], [20, 2, 20], [0.95, 0.88, 0.7], mesh="Cylinder", collider=False, active=False))
+    scaled_holder(k, "PlateFoodHolder", [px, py + 0.02, pz], food).add(
+        shape("PlateFood", [0, 0, 0], [20, 20, 20], [0.95, 0.88, 0.7], mesh="Cylinder", collider=False,
+              active=False))
     hx, hy, hz = world_pos("BabyChairPlate")
-    scaled_holder(k, "ChairPlateFoodHolder", [hx, hy + 0.02, hz], 0.01).add(
-        shape("ChairPlateFood", [0, 0, 0], [20, 2, 20], [0.95, 0.88, 0.7], mesh="Cylinder", collider=False,
+    scaled_holder(k, "ChairPlateFoodHolder", [hx, hy + 0.02, hz], food).add(
+        shape("ChairPlateFood", [0, 0, 0], [20, 20, 20], [0.95, 0.88, 0.7], mesh="Cylinder", collider=False,
               active=False))
     k.add(use_target("KitchenItemDrop", [hx, hy + 0.05, hz], [0.3, 0.1, 0.3]))
     NAMED["BabyChair"].comp("Animator", controller="baby_chair")

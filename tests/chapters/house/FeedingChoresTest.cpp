@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,10 +17,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "player/HandAnimEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "support/EngineFixture.h"
+#include "support/PrefsFixture.h"
 
 namespace {
 
@@ -85,7 +89,7 @@ protected:
         house->bowl_gun_layer = house->bowl;
         house->spoonHand = Shown("SpatulaHand");
         house->cerlacMatPlate = Hidden("PlateFood");
-        house->cerlacMatPlate->transform()->SetLocalScale({20, 2, 20});
+        house->cerlacMatPlate->transform()->SetLocalScale({20, 20, 20});
         house->cerlacMatPlateChair = Shown("ChairPlateFood");
         house->cerlacMatPlateHand = Hidden("PlateFoodHand");
         house->cerilacMatHand = Shown("BowlFoodHand");
@@ -472,6 +476,57 @@ TEST_F(FeedingDrops, AnotherItemInHandHearsNoPowderEvent) {
     EXPECT_FALSE(house->powderEffect->isPlaying());
     EXPECT_FLOAT_EQ(house->powderLevel, 0);
     EXPECT_EQ(LevelManager::current_level_instruction, 0);
+}
+
+// The house scene: every prop of these chores is wired, and the hands' clips powder the baby there.
+class FeedingInTheHouse : public wm::test::PrefsFixture {
+protected:
+    void SetUp() override {
+        PrefsFixture::SetUp();
+        wm::Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
+        wm::BuildList::Load(WENDMOOR_SOURCE_DIR);
+        wm::PlayerPrefs::SetInt(VC::CONTROL_TUTORIAL, 1);
+        ASSERT_TRUE(wm::SceneManager::LoadNow(*wm::BuildList::ByIndex(1), wm::LoadSceneMode::Single));
+        Frames(10);
+        house = RM::Instance();
+        ASSERT_NE(house, nullptr);
+    }
+    RM* house = nullptr;
+};
+
+TEST_F(FeedingInTheHouse, EveryPropIsWiredAndTheChairPlateHoldsThreeSpoonfuls) {
+    const wm::Ref<GameObject> RM::*objects[] = {
+        &RM::milkHand, &RM::teaMaker, &RM::waterBowl, &RM::bowl, &RM::spoon, &RM::cerilacMat, &RM::cofeeSprite,
+        &RM::bowl_gun_layer, &RM::cerilacMatComplete, &RM::spoonHand, &RM::cerlacMatPlate, &RM::cerlacMatPlateHand,
+        &RM::cerilacMatHand, &RM::cerlacMatPlateChair, &RM::cerlacMatSpoon, &RM::kitchenItemDrop, &RM::powderHands,
+        &RM::mugHand};
+    for (size_t i = 0; i < std::size(objects); ++i) EXPECT_TRUE(house->*objects[i]) << "object " << i;
+    const wm::Ref<wm::ParticleSystem> RM::*effects[] = {
+        &RM::milkParticles, &RM::cofeeParticles, &RM::cerilacParticls, &RM::waterBotalParticles, &RM::cupSteam,
+        &RM::mugSteam, &RM::drop_particles, &RM::powderEffect, &RM::cerilacBowlParticles};
+    for (size_t i = 0; i < std::size(effects); ++i) EXPECT_TRUE(house->*effects[i]) << "effect " << i;
+    ASSERT_TRUE(house->handsAnim);
+    ASSERT_TRUE(house->babyChairAnim);
+    EXPECT_GT(house->teaMaker->transform()->childCount(), 0) << "the machine's running lamp";
+    EXPECT_GT(house->mugHand->transform()->childCount(), 0) << "the coffee the mug pours";
+    // Each spoonful takes 6 off every axis of the chair plate's food.
+    const glm::vec3 food = house->cerlacMatPlate->transform()->localScale();
+    EXPECT_GT(std::min({food.x, food.y, food.z}), 3 * 6.0f) << "food is left on the chair plate until the last spoonful";
+}
+
+TEST_F(FeedingInTheHouse, ThePowderLevelPowdersTheBabyAtTheCradle) {
+    house->InitLevel(VC::LEVEL_DIAPER_AND_POWDER, true);
+    house->powderHands->SetActive(true);
+    house->SetBabyItem(house->powder.get());
+    house->HasBabyItem = true;
+    house->startPowderAnim();
+    Frames(6 * 60);
+    EXPECT_TRUE(house->isPowderd);
+    EXPECT_TRUE(house->levelPaths[35]->activeSelf());
+    EXPECT_TRUE(house->diapper1->GetComponent<wm::Collider>()->enabled());
+    const auto& steps = MsgArray::Instance()->taskMsgList[VC::LEVEL_DIAPER_AND_POWDER];
+    ASSERT_GT(steps.size(), 5u);
+    EXPECT_EQ(house->currentTaskMsg->text, steps[5]);
 }
 
 }  // namespace
