@@ -59,17 +59,14 @@ void ReferenceManager::BindMethods(wm::MethodTable& t) {
     t.Add("EnableAnimator", &ReferenceManager::EnableAnimator);
     t.Add("SetHandPositionAfterMilkPoured", &ReferenceManager::SetHandPositionAfterMilkPoured);
     // Hand-animation events.
-    t.Add("OnBartending", &ReferenceManager::OnBartending);
-    t.Add("OnBartendingEnd", &ReferenceManager::OnBartendingEnd);
     t.Add("OnPickingUp", &ReferenceManager::OnPickingUp);
-    t.Add("OnCerilacPickup", &ReferenceManager::OnCerilacPickup);
-    t.Add("OnCerilacFeed", &ReferenceManager::OnCerilacFeed);
     t.Add("OnToasterAnimEnd", &ReferenceManager::OnToasterAnimEnd);
     t.Add("OnPlateFinishEvent", &ReferenceManager::OnPlateFinishEvent);
     t.Add("OnPlateSoapPick", &ReferenceManager::OnPlateSoapPick);
     t.Add("OnEFFinishEvent", &ReferenceManager::OnEFFinishEvent);
     BindFailureMethods(t);
     BindRoutineMethods(t);
+    BindFeedingMethods(t);
 }
 
 void ReferenceManager::visit(wm::FieldVisitor& v) {
@@ -149,10 +146,8 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("choosniHands", choosniHands);
     v.field("ringTapWater", ringTapWater);
     v.field("level_1_colliders", level_1_colliders);
-    v.field("powderHands", powderHands);
     v.field("catleChair", catleChair);
     v.field("catleHand", catleHand);
-    v.field("cerlacMatPlateChair", cerlacMatPlateChair);
     v.field("spoonPlate", spoonPlate);
     v.field("spoonPlateHand", spoonPlateHand);
     v.field("napkinBabyChair", napkinBabyChair);
@@ -272,4 +267,5 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("mom_enter_garage_2", mom_enter_garage_2);
     v.field("kid_table", kid_table);
     VisitRoutineFields(v);
+    VisitFeeding(v);
 }
