@@ -78,6 +78,7 @@ void ReferenceManager::BindMethods(wm::MethodTable& t) {
     t.Add("OnToothPasteShowEvent", &ReferenceManager::OnToothPasteShowEvent);
     t.Add("OnToothPasteCompleteEvent", &ReferenceManager::OnToothPasteCompleteEvent);
     BindFailureMethods(t);
+    BindBathingMethods(t);
 }
 
 void ReferenceManager::visit(wm::FieldVisitor& v) {
@@ -164,7 +165,6 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("plates_for_wash", plates_for_wash);
     v.field("plates_on_stand", plates_on_stand);
     v.field("tapWater", tapWater);
-    v.field("progressFill", progressFill);
     v.field("washSpeed", washSpeed);
     // Guidance and poses.
     v.field("levelPaths", levelPaths);
@@ -255,4 +255,5 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("mom_enter_garage_1", mom_enter_garage_1);
     v.field("mom_enter_garage_2", mom_enter_garage_2);
     v.field("kid_table", kid_table);
+    VisitBathing(v);
 }
