@@ -16,9 +16,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "player/Baby.h"
 #include "player/HandAnimEvents.h"
@@ -537,6 +539,60 @@ TEST_F(BathingChores, TheBabyGoesBackToItsCradlePoseWithItsAnimationsStopped) {
     EXPECT_FALSE(baby->babyAnimator->enabled());
     Seconds(0.25f);
     EXPECT_TRUE(baby->babyAnimator->enabled()) << "its animator comes back on";
+}
+
+// ---- in the house ---------------------------------------------------------------------------------
+
+class BathingInTheHouse : public wm::test::PrefsFixture {
+protected:
+    void SetUp() override {
+        PrefsFixture::SetUp();
+        wm::Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
+        wm::BuildList::Load(WENDMOOR_SOURCE_DIR);
+        wm::PlayerPrefs::SetInt(VC::CONTROL_TUTORIAL, 1);
+        ASSERT_TRUE(wm::SceneManager::LoadNow(*wm::BuildList::ByIndex(1), wm::LoadSceneMode::Single));
+        Frames(10);
+        house = ReferenceManager::Instance();
+        ASSERT_NE(house, nullptr);
+        house->currentLevel = VC::LEVEL_DIAPER_AND_WASH_BABY;
+    }
+    glm::vec3 Player() const { return house->fpsPlayer->transform()->position(); }
+    ReferenceManager* house = nullptr;
+};
+
+TEST_F(BathingInTheHouse, TheBathroomBasinWashesTheHandsWithItsWaterAndTheHandsLook) {
+    const glm::vec3 start = Player();
+    house->StartWashHandAnim();
+    ASSERT_TRUE(house->isWashingHand) << "the hands have their animator";
+    EXPECT_TRUE(house->hose2->isPlaying());
+    EXPECT_TRUE(house->HandsWashObject->activeSelf());
+    EXPECT_TRUE(house->handsAnim->GetBool("isWashing"));
+    EXPECT_NEAR(Player().x, -7.797273f, 1e-3f);
+    Frames(160);
+    EXPECT_TRUE(house->isHandWashed);
+    EXPECT_FALSE(house->hose2->isPlaying());
+    EXPECT_FALSE(house->HandsWashObject->activeSelf());
+    EXPECT_NEAR(glm::distance(Player(), start), 0, 1e-3f);
+    EXPECT_TRUE(house->levelPaths[15]->activeSelf());
+}
+
+TEST_F(BathingInTheHouse, TheBabyInTheTubTakesTheSoapyLookAndTheShowerWashesItOff) {
+    house->isBabyInTub = true;
+    house->StartSoapAnim();
+    ASSERT_TRUE(house->isSoaping);
+    EXPECT_TRUE(house->soapyBubbles->isPlaying());
+    Frames(125);
+    ASSERT_TRUE(house->hasSoaped);
+    auto face = house->babyWashRoomFace->GetComponent<wm::Renderer>()->material()->mainTexture();
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->name(), house->faceTexture2);
+    house->hasShampooed = true;
+    house->StartShowerAnim();
+    EXPECT_TRUE(house->showerWater->activeSelf());
+    Frames(180);
+    EXPECT_TRUE(house->hasBabyBathed);
+    EXPECT_EQ(house->babyWashRoomFace->GetComponent<wm::Renderer>()->material()->mainTexture()->name(),
+              house->faceTexture1);
 }
 
 }  // namespace
