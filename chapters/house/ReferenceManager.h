@@ -32,6 +32,7 @@
 namespace wm {
 class Animator;
 class Collider;
+class Renderer;
 class GameObject;
 class Transform;
 }  // namespace wm
@@ -39,6 +40,7 @@ class EnvironmentManager;
 class FPSRigidBodyWalker;
 class LevelManager;
 class SmoothMouseLook;
+class SoundsManager;
 
 class ReferenceManager : public Singleton<ReferenceManager> {
     WM_COMPONENT(ReferenceManager, Singleton<ReferenceManager>)
@@ -434,10 +436,60 @@ private:
 public:
 
     // ---- washing, bathing and cleaning (bathing) --------------------------------------------------
+    static void BindBathingMethods(wm::MethodTable& t);
+    void VisitBathing(wm::FieldVisitor& v);
+    // The basins' water (the kitchen tap's is tapWater) and the washing hands' look.
+    wm::Ref<wm::ParticleSystem> hose2, hose3;
+    wm::Ref<wm::GameObject> HandsWashObject;
+    // The tub, and the baby in it: its face and body take the soapy texture while soaped.
+    wm::Ref<wm::ParticleSystem> runningWaterTub;
+    wm::Ref<wm::GameObject> babyWashRoomFace, babyWashroomBody, soapWashroom2, showerHand, showerWater;
+    wm::Ref<wm::GameObject> baby_bad_hair_whasroom, baby_bad_hair_hand, baby_bad_hair_crib;
+    wm::Ref<wm::Renderer> babyBadHairRendrer, baby_hairs_shampooRendrer;
+    wm::Ref<wm::Animator> babyAnimWashroom;
+    wm::Ref<wm::ParticleSystem> soapyBubbles, shampooParticles;
+    std::string faceTexture1, faceTexture2;  // texture names: clean, soapy
+    // Plates: the one being soaped sits in the left hand.
+    wm::Ref<wm::GameObject> plate_hand_left;
+    wm::Ref<wm::ParticleSystem> soapy_bubbles;
+    // Floors and the machine.
+    wm::Ref<wm::GameObject> baby_pee;
+    int home_clean_counter = 0;
+    wm::Ref<wm::Animator> WMSwitchAnim, VMRotatorAnim;
+    // Chore starts; each refuses silently when its guard fails.
+    void startTubWaterAnim();
     void StartSoapAnim();
     void StartShampooAnim();
     void StartShowerAnim();
+    void PlayPeeCleanAnim(bool val);
+    void StartWMPlayAnim();
+    void PlaySoapyParticles();
+    // "_Transparency" of both hair renderers.
+    void SetAlphaOfHairs(float progress);
+    // The baby back in its cradle pose, all its animations stopped.
     void MoveBabytoCradle();
+    // The chore pose `id` of fpsAnimTransforms; an id the scene lacks leaves the player be.
+    void ChangeToAnimPose(int id);
+    // One frame of a bar that fills at its chore's own rate, not progressSpeed.
+    void SetOwnRateProgress(float rate);
+    // Per-frame chores: the bath runs one of soap, shampoo and shower in the bath levels.
+    void showHandwashProgress();
+    void ShowPeeCleanProgress();
+    void ShowBathProgress();
+    void ShowSoapingProgress();
+    void ShowShampooProgress();
+    void ShowShoweringProgress();
+
+private:
+    // The kitchen sink's wash runs while the hands play it.
+    bool SinkWashPlays() const;
+    void StartSinkWash();
+    void EndSinkWash();
+    // A basin: its pose, its water and that water's sound.
+    void StartHandWash(const std::function<void()>& pose, wm::ParticleSystem* water, void (SoundsManager::*sound)());
+    void OnHandsWashed();  // where the level goes once the hands are clean
+
+public:
 
     // ---- toilet, diaper, poop, baby and kid routines (routines) ------------------------------------
     // Bound by name (delayed calls, hand and bus events, buttons) in BindRoutineMethods.
@@ -452,7 +504,7 @@ public:
     // The pee dialog: its OK fills the tub at once.
     void ShowBabyPeeDialog();
     void OnPeeDialogOK();
-    wm::Ref<wm::GameObject> baby_pee, mom_enter_baby_room;
+    wm::Ref<wm::GameObject> mom_enter_baby_room;
     // The mother's toilet: the count-down bar, then the flush 1 s after it ends.
     void StartPoopAnim();
     void OnPoopingDone();  // the end of the toilet bar
@@ -598,15 +650,12 @@ public:
     // the blanket, the outfits, the baby in the hands and in the bathroom.
     wm::Ref<wm::GameObject> catleChair, catleHand, spoonPlate, spoonPlateHand,
         napkinBabyChair, napkinHand, fridgeObject, babyBlanket, handBlanket, babyDressObject, babyDressObject2,
-        baby_body, babyHand, babyHandDiaper, babyWashRooom, babyWashRooom2, babyMatrix, soapHand, tubeBabyHand,
-        baby_bad_hair_hand;
+        baby_body, babyHand, babyHandDiaper, babyWashRooom, babyWashRooom2, babyMatrix, soapHand, tubeBabyHand;
     std::vector<wm::Ref<wm::GameObject>> babyClothes;  // the outfits by clothes id; their look dresses the baby
-    wm::Ref<wm::Animator> babyAnimWashroom;
     wm::Ref<wm::GameObject> sponge_hand, plate_soap, plate_wash, plate_hand_right;
     std::vector<wm::Ref<wm::GameObject>> plates_for_wash, plates_on_stand;
-    // The running tap: its water and the wash progress bar.
+    // The kitchen tap's water.
     wm::Ref<wm::ParticleSystem> tapWater;
-    wm::Ref<wm::Image> progressFill;
     float washSpeed = 0.5f;  // of the progress bar, per second
     // The wash button: starts or stops washing the held item at the tap.
     void OnbtnClicked();
@@ -685,8 +734,6 @@ private:
     std::function<void(float)> onWashUpdate_, onWashComplete_;
     bool washLoop_ = false;     // the progress loop of a wash is filling
     bool tapRunning_ = false;   // the tap's water runs for a wash
-    float washFillSpeed_ = 0;   // of the running progress loop, per second
-    bool washingHands_ = false;
     int hitSubscription_ = 0;
     bool is_advance_pending_ = false;  // a completed level still owes its one advance
 };

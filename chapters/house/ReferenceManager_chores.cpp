@@ -17,8 +17,6 @@ using VC = VariableConstants;
 
 // The chores' starts set the fill rate of the speed-driven bars; the toilet bar counts down by its own.
 constexpr float kToilet = 0.2f;
-constexpr float kTubRisePerFrame = 0.007f;  // frame-based, as the game has always been
-constexpr float kTubFull = -1.25f;
 constexpr float kCoverSeconds = 10;
 
 void Show(const wm::Ref<wm::GameObject>& obj, bool on) {
@@ -107,6 +105,9 @@ void ReferenceManager::Update() {
     ShowShakeProgress();
     ShowCerilacProgress();
     StartWMPlayProgress();
+    showHandwashProgress();
+    ShowPeeCleanProgress();
+    ShowBathProgress();
     ShowPoopingProgress();
     ShowChickenRoastingProgress();
     ShowTubFilling();
@@ -139,15 +140,6 @@ void ReferenceManager::ShowKidEatingProgress() {
     });
 }
 
-void ReferenceManager::StartWMPlayProgress() {
-    RunChore(isPlayingWM, true, [this] {
-        ShowCFCanvas();
-        HideProgressBar();
-        hasClothesWashed = true;
-        ShowCompleteDialog();
-    });
-}
-
 void ReferenceManager::ShowChickenRoastingProgress() {
     // The roast goes on while the level is paused.
     if (currentLevel != VC::LEVEL_CHICKEN_OVEN) return;
@@ -171,29 +163,10 @@ void ReferenceManager::ShowPoopingProgress() {
     OnPoopingDone();
 }
 
-void ReferenceManager::ShowTubFilling() {
-    // No bar: the water rises by frames, paused or not, and only the bar's panel is hidden.
-    if (!startTubFilling || !tubWater) return;
-    auto* t = tubWater->transform();
-    glm::vec3 p = t->localPosition();
-    if (p.y < kTubFull) {
-        p.y += kTubRisePerFrame;
-        t->SetLocalPosition(p);
-        return;
-    }
-    startTubFilling = false;
-    HideProgressBar();
-    isTubFilled = true;
-}
-
 // ---- the hands' animation events ------------------------------------------------------------------
 
 void ReferenceManager::OnPickingUp() { heard.emplace_back("OnPickingUp"); }
 
 void ReferenceManager::OnToasterAnimEnd() { heard.emplace_back("OnToasterAnimEnd"); }
-
-void ReferenceManager::OnPlateFinishEvent() { heard.emplace_back("OnPlateFinishEvent"); }
-
-void ReferenceManager::OnPlateSoapPick() { heard.emplace_back("OnPlateSoapPick"); }
 
 void ReferenceManager::OnEFFinishEvent() { heard.emplace_back("OnEFFinishEvent"); }

@@ -1031,6 +1031,62 @@ def feeding_props():
     return {field: P(name) for field, name in fields.items()}
 
 
+def running_water(name, pos, active=True):
+    """Water that runs only while a chore turns it on."""
+    o = named(Obj(name, pos=pos, active=active))
+    o.comp("ParticleSystem", main={"playOnAwake": False, "startSpeed": 1, "startLifetime": 0.6, "startSize": 0.03,
+                                   "gravityModifier": 1, "startColor": [0.6, 0.8, 1.0, 0.8]})
+    return o
+
+
+def bathing_props():
+    """What the water chores play with that the house lacks: the hands' animator, their
+    washing look and the things they hold, the taps' and the shower's water, the baby in
+    the tub with its soapy face, dirty hair and shampoo, the second soap on its dish, the
+    pee by the cradle and the washing machine's switch. Returns the controller's fields."""
+    hands = NAMED["Hands"]  # its animator comes with the feeding props
+    for name, pos, size, color in (("HandsWash", [0, -0.3, 0.45], [0.3, 0.08, 0.12], PINK),
+                                   ("plate_hand_left", [-0.25, -0.3, 0.5], [0.2, 0.02, 0.2], CERAMIC),
+                                   ("ShowerHand", [0.25, -0.25, 0.5], [0.06, 0.06, 0.2], STEEL)):
+        hands.add(shape(name, pos, size, color, collider=False, active=False))
+    k, w = NAMED["Kitchen"], NAMED["Bathroom"]
+    tx, ty, tz = world_pos("KitchenTap")
+    k.add(running_water("KitchenTapWater", [tx, ty - 0.05, tz]))
+    k.add(running_water("PlateBubbles", [tx, ty - 0.2, tz - 0.3]))
+    w.add(running_water("BasinWater", [-7.87, 0.9, -13.7]))
+    w.add(running_water("Basin2Water", [-5.0, 0.9, -13.6]))
+    w.add(running_water("TubRunningWater", [-11.55, 0.75, -10.5]))
+    shower = w.add(group("ShowerWater", pos=[-11.7, 1.9, -8.4], active=False))
+    shower.add(running_water("ShowerSpray", [0, 0, 0]))
+    bath = w.add(group("BabyWashroom", pos=[-10.8, 0.7, -10.5], active=False))
+    bath.comp("Animator", controller="baby")
+    bath.add(shape("BabyWashroomBody", [0, 0, 0], [0.3, 0.2, 0.6], [1.0, 0.85, 0.75], mesh="Capsule", collider=False,
+                   rot=[90, 0, 0]))
+    bath.add(shape("BabyWashroomFace", [0, 0.05, 0.3], [0.18, 0.18, 0.18], [1.0, 0.85, 0.75], mesh="Sphere",
+                   collider=False))
+    bath.add(shape("BabyBadHairWashroom", [0, 0.12, 0.32], [0.16, 0.06, 0.16], [0.45, 0.35, 0.2], mesh="Sphere",
+                   collider=False))
+    bath.add(shape("BabyShampooHair", [0, 0.14, 0.32], [0.17, 0.06, 0.17], WHITE, mesh="Sphere", collider=False))
+    bath.add(running_water("SoapyBubbles", [0, 0.1, 0]))
+    bath.add(running_water("ShampooParticles", [0, 0.2, 0.3]))
+    dish = w.add(usable("SoapDish", [-11.7, 0.6, -9.7], [0.14, 0.02, 0.1], STEEL))
+    dish.add(shape("Soap2", [0, 1.0, 0], [0.7, 1.5, 0.6], [0.95, 0.9, 0.6], collider=False))
+    NAMED["SwitchWM"].comp("Animator", **door_animator())
+    fields = {
+        "handsAnim": "Hands", "HandsWashObject": "HandsWash", "plate_hand_left": "plate_hand_left",
+        "showerHand": "ShowerHand", "tapWater": "KitchenTapWater", "soapy_bubbles": "PlateBubbles",
+        "hose2": "BasinWater", "hose3": "Basin2Water", "runningWaterTub": "TubRunningWater",
+        "showerWater": "ShowerWater", "babyAnimWashroom": "BabyWashroom", "babyWashroomBody": "BabyWashroomBody",
+        "babyWashRoomFace": "BabyWashroomFace", "baby_bad_hair_whasroom": "BabyBadHairWashroom",
+        "babyBadHairRendrer": "BabyBadHairWashroom", "baby_hairs_shampoo": "BabyShampooHair",
+        "baby_hairs_shampooRendrer": "BabyShampooHair", "soapyBubbles": "SoapyBubbles",
+        "shampooParticles": "ShampooParticles", "soapWashroom2": "Soap2",
+        "WMSwitchAnim": "SwitchWM", "VMRotatorAnim": "WMDrum",
+    }
+    return {**{field: P(name) for field, name in fields.items()},
+            "faceTexture1": "baby_face_clean", "faceTexture2": "baby_face_soapy"}
+
+
 def controller_fields():
     """The house controller's single references, by field name."""
     screens = {
@@ -1243,6 +1299,7 @@ def main():
     rm_fields.update(controller_fields())
     rm_fields.update({field: P(name) for field, name in routine_props().items()})
     rm_fields.update(feeding_props())
+    rm_fields.update(bathing_props())
     for key in sorted(CONTROLLER_FIELDS):
         rm_fields[key] = data[key]
     # the sun comes from the north-east, over the street, so the rooms' inner walls catch it
