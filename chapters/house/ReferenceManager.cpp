@@ -78,6 +78,7 @@ void ReferenceManager::BindMethods(wm::MethodTable& t) {
     t.Add("OnToothPasteShowEvent", &ReferenceManager::OnToothPasteShowEvent);
     t.Add("OnToothPasteCompleteEvent", &ReferenceManager::OnToothPasteCompleteEvent);
     BindFailureMethods(t);
+    BindKitchenMethods(t);
 }
 
 void ReferenceManager::visit(wm::FieldVisitor& v) {
@@ -255,4 +256,5 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("mom_enter_garage_1", mom_enter_garage_1);
     v.field("mom_enter_garage_2", mom_enter_garage_2);
     v.field("kid_table", kid_table);
+    VisitKitchen(v);
 }

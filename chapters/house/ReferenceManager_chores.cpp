@@ -110,6 +110,7 @@ void ReferenceManager::Update() {
     ShowToasterProgress();
     ShowKidEatingProgress();
     StartWMPlayProgress();
+    ShowFireFinishProgress();
     ShowPoopingProgress();
     ShowChickenRoastingProgress();
     ShowTubFilling();
@@ -165,44 +166,12 @@ void ReferenceManager::ShowCerilacProgress() {
     });
 }
 
-void ReferenceManager::ShowToasterProgress() {
-    RunChore(isToasting_bread, true, [this] {
-        ShowCFCanvas();
-        HideProgressBar();
-        hasToasted = true;
-        Show(toast1, true);
-        Show(toast2, true);
-        EnableGlow(64, true);
-    });
-}
-
-void ReferenceManager::ShowKidEatingProgress() {
-    // The kid eats with the controls left as they are.
-    RunChore(is_kid_eating, true, [this] {
-        HideProgressBar();
-        has_kid_eated = true;
-        ShowCompleteDialog();
-    });
-}
-
 void ReferenceManager::StartWMPlayProgress() {
     RunChore(isPlayingWM, true, [this] {
         ShowCFCanvas();
         HideProgressBar();
         hasClothesWashed = true;
         ShowCompleteDialog();
-    });
-}
-
-void ReferenceManager::ShowChickenRoastingProgress() {
-    // The roast goes on while the level is paused.
-    if (currentLevel != VC::LEVEL_CHICKEN_OVEN) return;
-    RunChore(isChickenRoasting, false, [this] {
-        ShowCFCanvas();
-        HideProgressBar();
-        isChickenRoasted = true;
-        VC::SetMessage(2);
-        EnableGlow(62, true);
     });
 }
 
@@ -248,8 +217,6 @@ void ReferenceManager::OnBartending() { heard.emplace_back("OnBartending"); }
 
 void ReferenceManager::OnBartendingEnd() { heard.emplace_back("OnBartendingEnd"); }
 
-void ReferenceManager::OnPickingUp() { heard.emplace_back("OnPickingUp"); }
-
 void ReferenceManager::OnCerilacPickup() { heard.emplace_back("OnCerilacPickup"); }
 
 void ReferenceManager::OnCerilacFeed() { heard.emplace_back("OnCerilacFeed"); }
@@ -258,13 +225,9 @@ void ReferenceManager::OnPoopedPickedUp() { heard.emplace_back("OnPoopedPickedUp
 
 void ReferenceManager::OnPoopedPickedUpEnd() { heard.emplace_back("OnPoopedPickedUpEnd"); }
 
-void ReferenceManager::OnToasterAnimEnd() { heard.emplace_back("OnToasterAnimEnd"); }
-
 void ReferenceManager::OnPlateFinishEvent() { heard.emplace_back("OnPlateFinishEvent"); }
 
 void ReferenceManager::OnPlateSoapPick() { heard.emplace_back("OnPlateSoapPick"); }
-
-void ReferenceManager::OnEFFinishEvent() { heard.emplace_back("OnEFFinishEvent"); }
 
 void ReferenceManager::OnPramPicking() { heard.emplace_back("OnPramPicking"); }
 

@@ -74,15 +74,15 @@ const std::vector<Route>& Table() {
         {"OnThrowObject", {{House, {"OnThrowObject"}}}},
         {"OnBartending", {{House, {"OnBartending"}}}},
         {"OnBartendingEnd", {{House, {"OnBartendingEnd"}}}},
-        {"OnPickingUp", {{House, {"OnPickingUp"}}}},
+        {"OnPickingUp", {}},  // the house eats in the meal level; the kitchen chores test it
         {"OnCerilacPickup", {{House, {"OnCerilacPickup"}}}},
         {"OnCerilacFeed", {{House, {"OnCerilacFeed"}}}},
         {"OnPoopPickedUp", {{House, {"OnPoopedPickedUp"}}}},
         {"OnPoopPickedUpEnd", {{House, {"OnPoopedPickedUpEnd"}}}},
-        {"OnToaserAnimEnd", {{House, {"OnToasterAnimEnd"}}}},
+        {"OnToaserAnimEnd", {}},  // the house does nothing with it
         {"OnPlateSoapFinish", {{House, {"OnPlateFinishEvent"}}, {Night, {"OnAnimationEvent(1)"}}}},
         {"OnPlateSoapPick", {{House, {"OnPlateSoapPick"}}, {Night, {"OnAnimationEvent(0)"}}}},
-        {"OnEFFinish", {{House, {"OnEFFinishEvent"}}}},
+        {"OnEFFinish", {}},  // the house uncovers the controls; the kitchen chores test it
         {"OnPramPicking", {{House, {"OnPramPicking"}}}},
         {"OnBusAnimEnd", {{House, {"OnBusAnimEnd"}}}},
         {"OnToothPasteShowEvent", {{House, {"OnToothPasteShowEvent"}}, {Night, {"OnAnimationEvent(0)"}}}},
