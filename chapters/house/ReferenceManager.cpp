@@ -68,6 +68,7 @@ void ReferenceManager::BindMethods(wm::MethodTable& t) {
     BindRoutineMethods(t);
     BindFeedingMethods(t);
     BindBathingMethods(t);
+    BindKitchenMethods(t);
 }
 
 void ReferenceManager::visit(wm::FieldVisitor& v) {
@@ -267,4 +268,5 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     VisitRoutineFields(v);
     VisitFeeding(v);
     VisitBathing(v);
+    VisitKitchen(v);
 }

@@ -361,7 +361,6 @@ public:
     void OnPlateFinishEvent();
     void OnPlateSoapPick();
     void OnEFFinishEvent();
-    std::vector<std::string> heard;  // hand events that reached a chore not built yet, in order
 
     // ---- pouring, feeding, powder and drops (feeding) ---------------------------------------------
     // The delayed calls and the hands' animation events of these chores, by name.
@@ -568,6 +567,47 @@ public:
     void OnMoreGamesNo();
     void OnButtonFinishMoreGames();
     wm::Ref<wm::GameObject> more_games_panel;
+
+    // ---- breakfast, oven, eating and fire (kitchen) -------------------------------------------------
+    // The toaster, the butter and jelly spreads, the kid's breakfast, the oven, the mother's
+    // meal and the fires; their bars run in the per-frame dispatch above.
+    bool isApplyButter_bread = false;  // a spread is running
+    wm::Ref<wm::GameObject> toast_1_in_plate, toast_2_pn_plate, toast_slice_kids_hand;
+    // Per spread: the spoon by the jar, the spoon in hand, the spread on the toast (its
+    // material's alpha fades in) and the spread on the hand's spoon (fades out).
+    wm::Ref<wm::GameObject> butter_spoon, butter_spoon_hand, butter_sprite, butterOnHandSpoon;
+    wm::Ref<wm::GameObject> jelly_spoon, jelly_spoon_hand, jelly_sprite, jellyOnHandSpoon;
+    wm::Ref<wm::GameObject> oven_door, spotLight, chickenOven;
+    std::vector<wm::Ref<wm::ParticleSystem>> fireParticles;  // the flames, in the order of fireObjects
+    wm::Ref<wm::ParticleSystem> fire_extinguisher_particles;
+    static void BindKitchenMethods(wm::MethodTable& t);
+    void VisitKitchen(wm::FieldVisitor& v);
+    // Hides the kitchen chores' props for a new level.
+    void ResetKitchenChores();
+    // The spoons by their jars and the spreads not yet on the toast, for the breakfast level.
+    void StageBreakfastSpreads();
+    void PlayToaster();
+    void PlayButterApplyAnim();
+    void PlayJellyApplyAnim();
+    // The callback-driven bar of a spread; the caller shows the bar first.
+    void ShowButterApplyProgress(std::function<void(float)> onProgressUpdate,
+                                 std::function<void(float)> onProgressConmplete);
+    void ApplyJellyCollider();
+    // Spread events a clip may carry.
+    void OnButterApplyMidEvent();
+    void OnJellyApplyMidEvent();
+    void OnButterApplyOnToastStart();
+    void OnJellyApplyOnToastStart();
+    void OnButterAppliedEvent();
+    void OnJellyAppliedEvent();
+    void PlayKidEatAnim();
+    void PlayKidEatSound();
+    void StartOvenProgress();
+    void PlayOven();
+    void DecreaseHealth();
+    // Sprays fire `current_plate_id`; a fire that is out or not in the lists is refused.
+    void PlayFireExtinguisher();
+    void ShowFireFinishProgress();
 
     // ---- failure, offers, pause and dialogs (failure) ---------------------------------------------
     // Bound to the dialogs' buttons by name (BindFailureMethods), except where noted.

@@ -1,6 +1,6 @@
 // Timed chores: the one shared progress bar and its fill rules, the per-frame dispatch of
 // every chore in its fixed order, the count-down bar of the mother's toilet, the cover over
-// the touch controls, and the hands' animation events (noted until their chores exist).
+// the touch controls.
 
 #include <algorithm>
 #include <cmath>
@@ -105,6 +105,7 @@ void ReferenceManager::Update() {
     ShowShakeProgress();
     ShowCerilacProgress();
     StartWMPlayProgress();
+    ShowFireFinishProgress();
     showHandwashProgress();
     ShowPeeCleanProgress();
     ShowBathProgress();
@@ -120,38 +121,6 @@ void ReferenceManager::RunChore(bool& running, bool pauses, const std::function<
     done();
 }
 
-void ReferenceManager::ShowToasterProgress() {
-    RunChore(isToasting_bread, true, [this] {
-        ShowCFCanvas();
-        HideProgressBar();
-        hasToasted = true;
-        Show(toast1, true);
-        Show(toast2, true);
-        EnableGlow(64, true);
-    });
-}
-
-void ReferenceManager::ShowKidEatingProgress() {
-    // The kid eats with the controls left as they are.
-    RunChore(is_kid_eating, true, [this] {
-        HideProgressBar();
-        has_kid_eated = true;
-        ShowCompleteDialog();
-    });
-}
-
-void ReferenceManager::ShowChickenRoastingProgress() {
-    // The roast goes on while the level is paused.
-    if (currentLevel != VC::LEVEL_CHICKEN_OVEN) return;
-    RunChore(isChickenRoasting, false, [this] {
-        ShowCFCanvas();
-        HideProgressBar();
-        isChickenRoasted = true;
-        VC::SetMessage(2);
-        EnableGlow(62, true);
-    });
-}
-
 void ReferenceManager::ShowPoopingProgress() {
     if (!isPooping || isPaused || currentLevel != VC::LEVEL_MOTHER_POOP_SIMPLE) return;
     if (progress > 0) {
@@ -162,11 +131,3 @@ void ReferenceManager::ShowPoopingProgress() {
     }
     OnPoopingDone();
 }
-
-// ---- the hands' animation events ------------------------------------------------------------------
-
-void ReferenceManager::OnPickingUp() { heard.emplace_back("OnPickingUp"); }
-
-void ReferenceManager::OnToasterAnimEnd() { heard.emplace_back("OnToasterAnimEnd"); }
-
-void ReferenceManager::OnEFFinishEvent() { heard.emplace_back("OnEFFinishEvent"); }

@@ -1198,6 +1198,59 @@ def managers(env):
     return out
 
 
+def kitchen_chores(controller):
+    """What the kitchen chores swap in and out: the spreads and their spoons, the kid's toasts,
+    the kid's animation driver, the roasting chicken and the oven's light, the flames and their crackle, the extinguisher's
+    spray; and two more dishes, so that the meal can fill the hunger bar (0.15 a bite from 0.15)."""
+    k, hands, oven = NAMED["Kitchen"], NAMED["Hands"], NAMED["Microwave"]
+    butter, jelly = [0.98, 0.9, 0.45], [0.7, 0.1, 0.3]
+    k.add(shape("ButterSpoon", [-5.9, 0.83, -23.8], [0.02, 0.01, 0.14], STEEL, collider=False, active=False))
+    k.add(shape("JellySpoon", [-5.6, 0.83, -23.8], [0.02, 0.01, 0.14], STEEL, collider=False, active=False))
+    k.add(shape("ButterSpread", [-6.45, 0.845, -24.2], [0.09, 0.005, 0.09], butter, collider=False, active=False))
+    k.add(shape("JellySpread", [-6.35, 0.845, -24.2], [0.09, 0.005, 0.09], jelly, collider=False, active=False))
+    k.add(shape("Toast1InPlate", [-6.45, 0.84, -24.2], [0.1, 0.01, 0.1], [0.85, 0.65, 0.35], collider=False,
+                active=False))
+    k.add(shape("Toast2OnPlate", [-6.35, 0.84, -24.2], [0.1, 0.01, 0.1], [0.85, 0.65, 0.35], collider=False,
+                active=False))
+    for name, color in (("ButterSpoonHand", butter), ("JellySpoonHand", jelly)):
+        spoon = hands.add(shape(name, [0.2, -0.25, 0.45], [0.02, 0.01, 0.14], STEEL, collider=False, active=False))
+        spoon.add(shape(name.replace("SpoonHand", "OnHandSpoon"), [0, 1.2, 0.3], [1.5, 0.8, 0.3], color,
+                        collider=False))
+    kid = NAMED["Kid"]
+    kid.comp("Animator", controller="kid").comp("Kid", kidAnimator=kid.path())
+    kid.add(shape("ToastSliceKidsHand", [0.6, 0.2, 0.6], [0.2, 0.14, 0.05], [0.85, 0.65, 0.35],
+                           collider=False, active=False))
+    oven.add(shape("ChickenOven", [0.05, -0.05, 0], [0.2, 0.1, 0.15], [0.95, 0.8, 0.7], mesh="Sphere",
+                   collider=False, active=False))
+    oven.add(named(Obj("OvenSpotLight", pos=[0.05, 0.12, 0], rot=[90, 0, 0], active=False)).comp(
+        "Light", type=0, color=[1, 0.85, 0.5, 1], intensity=1.5, range=1.0))
+    flames = []
+    for fire in NAMED["Fires"].children:
+        fire.comp("AudioSource", loop=True, playOnAwake=False)
+        flame = fire.add(named(Obj(fire.name.replace("Fire_", "Flames_"), pos=[0, 0.3, 0], rot=[-90, 0, 0])))
+        flame.comp("ParticleSystem", main={"startLifetime": 0.6, "startSpeed": 0.8, "startSize": 0.6,
+                                           "startColor": [1, 0.5, 0.1, 1], "playOnAwake": False},
+                   emission={"rateOverTime": 30}, shape={"angle": 15, "radius": 0.3})
+        flames.append(flame.path())
+    spray = hands.add(named(Obj("ExtinguisherSpray", pos=[0.2, -0.2, 0.6])))
+    spray.comp("ParticleSystem", main={"startLifetime": 0.5, "startSpeed": 4, "startSize": 0.08,
+                                       "startColor": [0.95, 0.95, 0.95, 1], "playOnAwake": False},
+               emission={"rateOverTime": 80}, shape={"angle": 8, "radius": 0.03})
+    foods = NAMED["Foods"]
+    for i, color in ((4, [0.6, 0.3, 0.7]), (5, [0.95, 0.6, 0.3])):
+        foods.add(shape(f"Food_{i}", [-0.4 + 0.8 * (i - 4), 0.05, 0.42], [0.12, 0.1, 0.12], color, mesh="Sphere",
+                        tag="Usable"))
+    controller.components[0]["fields"].update({
+        "butter_spoon": P("ButterSpoon"), "jelly_spoon": P("JellySpoon"), "butter_sprite": P("ButterSpread"),
+        "jelly_sprite": P("JellySpread"), "butter_spoon_hand": P("ButterSpoonHand"),
+        "jelly_spoon_hand": P("JellySpoonHand"), "butterOnHandSpoon": P("ButterOnHandSpoon"),
+        "jellyOnHandSpoon": P("JellyOnHandSpoon"), "toast_1_in_plate": P("Toast1InPlate"),
+        "toast_2_pn_plate": P("Toast2OnPlate"), "toast_slice_kids_hand": P("ToastSliceKidsHand"),
+        "oven_door": P("OvenDoor"), "spotLight": P("OvenSpotLight"), "chickenOven": P("ChickenOven"),
+        "fireParticles": flames, "fire_extinguisher_particles": P("ExtinguisherSpray"),
+    })
+
+
 def slots(paths):
     """What the house controller's arrays hold, by field name; written to house_slots.json for
     the scene check and emitted into the controller's component once its fields exist."""
@@ -1226,7 +1279,7 @@ def slots(paths):
         "clothesHand": obj_list([f"ClothesHand{i + 1}" for i in range(3)]),
         "babyClothes": obj_list([f"BabyClothes{i + 1}" for i in range(3)]),
         "fireObjects": obj_list([f"Fire_{i}" for i in range(3)]),
-        "foods": obj_list([f"Food_{i}" for i in range(4)]),
+        "foods": [c.path() for c in NAMED["Foods"].children],
         "level_1_colliders": obj_list(["Soother_Point", "Cradle_Point"]),
         "school_bus": P("SchoolBus"),
         "diapper1": P("Diapper"), "diapper2": P("Diapper1"), "diapper3": P("Diapper2"),
@@ -1293,6 +1346,7 @@ def main():
     mgrs[0].add(group("MapTarget", active=False))
     mgrs[0].add(group("PrevFpsPosition"))
     mgrs.append(named(Obj("MsgArray")).comp("MsgArray"))
+    kitchen_chores(mgrs[0])
     glow_components()
     data = slots(paths)
     rm_fields = mgrs[0].components[0]["fields"]
