@@ -76,12 +76,7 @@ void ReferenceManager::ShowMainProgress() {
 }
 
 void ReferenceManager::OnProgressComplete() {
-    if (BabyItem && BabyItem->name() == "drops") {
-        if (auto* look = Look()) look->SetEnabled(true);
-        PlayDropsAnimation(false);
-        OnInstructionComplete();
-        return;
-    }
+    if (BabyItem && BabyItem->name() == "drops") return FinishDrops();
     if (currentLevel != VC::LEVEL_KID_TOOTH_BRUSH) return;
     if (auto* sounds = SoundsManager::Instance(); sounds && sounds->brush_audioSource) sounds->brush_audioSource->Stop();
     OnInstructionComplete();
@@ -102,13 +97,15 @@ void ReferenceManager::ShowCFCanvas() { Show(CFCanvas, false); }
 
 void ReferenceManager::Update() {
     ShowMainProgress();
+    ThrowObject();
     ProgressUpdate();
+    ShowMilkingProgress();
+    ShowToasterProgress();
+    ShowKidEatingProgress();
     ShowCofeeProgress();
     ShowMakingCofeeProgress();
     ShowShakeProgress();
     ShowCerilacProgress();
-    ShowToasterProgress();
-    ShowKidEatingProgress();
     StartWMPlayProgress();
     ShowPoopingProgress();
     ShowChickenRoastingProgress();
@@ -120,49 +117,6 @@ void ReferenceManager::RunChore(bool& running, bool pauses, const std::function<
     if (progress < 1) return SetProgress();
     running = false;
     done();
-}
-
-void ReferenceManager::ShowMakingCofeeProgress() {
-    if (currentLevel != VC::LEVEL_MAKE_COFEE_SIMPLE) return;
-    RunChore(isMakingCoffee, true, [this] {
-        ShowCFCanvas();
-        HideProgressBar();
-        isCofeeReady = true;
-        EnableGlow(12, true);
-        VC::SetMessage(6);
-    });
-}
-
-void ReferenceManager::ShowCofeeProgress() {
-    RunChore(isPouringCoffee, true, [this] {
-        ShowCFCanvas();
-        HideProgressBar();
-        isCoffeeAddedToCup = true;
-        if (currentLevel == VC::LEVEL_MAKE_COFEE_SIMPLE) ShowCompleteDialog();
-    });
-}
-
-void ReferenceManager::ShowShakeProgress() {
-    if (currentLevel != VC::LEVEL_MAKE_CERILAC_SIMPLE) return;
-    RunChore(isShaking, true, [this] {
-        ShowCFCanvas();
-        HideProgressBar();
-        hasShaken = true;
-        EnableGlow(58, true);
-        activatePath(30);
-        VC::SetMessage(4);
-    });
-}
-
-void ReferenceManager::ShowCerilacProgress() {
-    RunChore(isPouringCerilacInPlate, true, [this] {
-        ShowCFCanvas();
-        HideProgressBar();
-        hasPouredCerilacInPlate = true;
-        if (currentLevel != VC::LEVEL_FEED_CERILAC) return;
-        VC::SetMessage(5);
-        EnableGlow(29, true);
-    });
 }
 
 void ReferenceManager::ShowToasterProgress() {
@@ -214,11 +168,7 @@ void ReferenceManager::ShowPoopingProgress() {
         if (poopText) poopText->text = PercentText(progress);
         return;
     }
-    isPooping = false;
-    Show(poopProgress, false);
-    ShowCFCanvas();
-    isPooped = true;
-    VC::SetMessage(1);
+    OnPoopingDone();
 }
 
 void ReferenceManager::ShowTubFilling() {
@@ -238,25 +188,7 @@ void ReferenceManager::ShowTubFilling() {
 
 // ---- the hands' animation events ------------------------------------------------------------------
 
-void ReferenceManager::SetBabyCry() {}
-
-void ReferenceManager::PlayKidWalkRoomAnim() {}
-
-void ReferenceManager::OnThrowObject() { heard.emplace_back("OnThrowObject"); }
-
-void ReferenceManager::OnBartending() { heard.emplace_back("OnBartending"); }
-
-void ReferenceManager::OnBartendingEnd() { heard.emplace_back("OnBartendingEnd"); }
-
 void ReferenceManager::OnPickingUp() { heard.emplace_back("OnPickingUp"); }
-
-void ReferenceManager::OnCerilacPickup() { heard.emplace_back("OnCerilacPickup"); }
-
-void ReferenceManager::OnCerilacFeed() { heard.emplace_back("OnCerilacFeed"); }
-
-void ReferenceManager::OnPoopedPickedUp() { heard.emplace_back("OnPoopedPickedUp"); }
-
-void ReferenceManager::OnPoopedPickedUpEnd() { heard.emplace_back("OnPoopedPickedUpEnd"); }
 
 void ReferenceManager::OnToasterAnimEnd() { heard.emplace_back("OnToasterAnimEnd"); }
 
@@ -265,11 +197,3 @@ void ReferenceManager::OnPlateFinishEvent() { heard.emplace_back("OnPlateFinishE
 void ReferenceManager::OnPlateSoapPick() { heard.emplace_back("OnPlateSoapPick"); }
 
 void ReferenceManager::OnEFFinishEvent() { heard.emplace_back("OnEFFinishEvent"); }
-
-void ReferenceManager::OnPramPicking() { heard.emplace_back("OnPramPicking"); }
-
-void ReferenceManager::OnBusAnimEnd() { heard.emplace_back("OnBusAnimEnd"); }
-
-void ReferenceManager::OnToothPasteShowEvent() { heard.emplace_back("OnToothPasteShowEvent"); }
-
-void ReferenceManager::OnToothPasteCompleteEvent() { heard.emplace_back("OnToothPasteCompleteEvent"); }

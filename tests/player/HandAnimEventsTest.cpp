@@ -69,24 +69,26 @@ struct Route {
 };
 
 // The whole table, with every controller present: "first of" rows reach the first only.
+// The house's built chores are seen by their effects (RoutinesTest), not heard here.
 const std::vector<Route>& Table() {
     static const std::vector<Route> table = {
-        {"OnThrowObject", {{House, {"OnThrowObject"}}}},
-        {"OnBartending", {{House, {"OnBartending"}}}},
-        {"OnBartendingEnd", {{House, {"OnBartendingEnd"}}}},
+        {"OnThrowObject", {}},
+        // The house's powder and feeding chores act on these (FeedingChoresTest); no one else hears them.
+        {"OnBartending", {}},
+        {"OnBartendingEnd", {}},
         {"OnPickingUp", {{House, {"OnPickingUp"}}}},
-        {"OnCerilacPickup", {{House, {"OnCerilacPickup"}}}},
-        {"OnCerilacFeed", {{House, {"OnCerilacFeed"}}}},
-        {"OnPoopPickedUp", {{House, {"OnPoopedPickedUp"}}}},
-        {"OnPoopPickedUpEnd", {{House, {"OnPoopedPickedUpEnd"}}}},
+        {"OnCerilacPickup", {}},
+        {"OnCerilacFeed", {}},
+        {"OnPoopPickedUp", {}},
+        {"OnPoopPickedUpEnd", {}},
         {"OnToaserAnimEnd", {{House, {"OnToasterAnimEnd"}}}},
         {"OnPlateSoapFinish", {{House, {"OnPlateFinishEvent"}}, {Night, {"OnAnimationEvent(1)"}}}},
         {"OnPlateSoapPick", {{House, {"OnPlateSoapPick"}}, {Night, {"OnAnimationEvent(0)"}}}},
         {"OnEFFinish", {{House, {"OnEFFinishEvent"}}}},
-        {"OnPramPicking", {{House, {"OnPramPicking"}}}},
-        {"OnBusAnimEnd", {{House, {"OnBusAnimEnd"}}}},
-        {"OnToothPasteShowEvent", {{House, {"OnToothPasteShowEvent"}}, {Night, {"OnAnimationEvent(0)"}}}},
-        {"OnToothPasteCompleteEvent", {{House, {"OnToothPasteCompleteEvent"}}, {Night, {"OnAnimationEvent(1)"}}}},
+        {"OnPramPicking", {}},
+        {"OnBusAnimEnd", {}},
+        {"OnToothPasteShowEvent", {{Night, {"OnAnimationEvent(0)"}}}},
+        {"OnToothPasteCompleteEvent", {{Night, {"OnAnimationEvent(1)"}}}},
         {"OnAtmRecipt", {{Shop, {"OnAtmRecipt"}}}},
         {"OnAtmReciptLeft", {{Shop, {"OnAtmReciptLeft"}}}},
         {"OnBillFinished", {{Shop, {"OnBillFinished"}}}},
