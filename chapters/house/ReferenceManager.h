@@ -379,12 +379,12 @@ public:
     // Coffee into the cup; the mug in hand's first child is the coffee it pours.
     wm::Ref<wm::GameObject> cofeeSprite;
     wm::Ref<wm::ParticleSystem> cupSteam, mugSteam;
-    // Cerelac: stirred in the bowl, poured into the plate, spoon-fed at the baby chair.
+    // Cerelac: stirred in the bowl, poured into the plate, spoon-fed at the baby chair (whose
+    // food, cerlacMatPlateChair, the baby's use target shows).
     wm::Ref<wm::GameObject> bowl_gun_layer, cerilacMatComplete, spoonHand, cerlacMatPlate, cerlacMatPlateHand,
-        cerilacMatHand, cerlacMatPlateChair, cerlacMatSpoon, kitchenItemDrop;
+        cerilacMatHand, cerlacMatSpoon, kitchenItemDrop;
     wm::Ref<wm::Animator> babyChairAnim;
-    // Powder and drops at the cradle; powderHands is the powder bottle in the hand.
-    wm::Ref<wm::GameObject> powderHands;
+    // Drops at the cradle; the powder bottle in the hand (powderHands) is the baby's use target's.
     wm::Ref<wm::ParticleSystem> drop_particles;
     // Starts the pour the held item gives; refused without the hands' animator or once the milk is in.
     void StartMilkAnim();
@@ -528,6 +528,14 @@ public:
     std::vector<wm::Ref<wm::GameObject>> handToys, babyToys;
     wm::Ref<wm::GameObject> choosniHands, ringTapWater;
     std::vector<wm::Ref<wm::GameObject>> level_1_colliders;
+    // What the baby's use target swaps, shows and frees: the food on the baby chair, the bib,
+    // the blanket, the outfits, the baby in the hands and in the bathroom.
+    wm::Ref<wm::GameObject> powderHands, catleChair, catleHand, cerlacMatPlateChair, spoonPlate, spoonPlateHand,
+        napkinBabyChair, napkinHand, fridgeObject, babyBlanket, handBlanket, babyDressObject, babyDressObject2,
+        baby_body, babyHand, babyHandDiaper, babyWashRooom, babyWashRooom2, babyMatrix, soapHand, tubeBabyHand,
+        baby_bad_hair_hand;
+    std::vector<wm::Ref<wm::GameObject>> babyClothes;  // the outfits by clothes id; their look dresses the baby
+    wm::Ref<wm::Animator> babyAnimWashroom;
     wm::Ref<wm::GameObject> sponge_hand, plate_soap, plate_wash, plate_hand_right;
     std::vector<wm::Ref<wm::GameObject>> plates_for_wash, plates_on_stand;
     // The running tap: its water and the wash progress bar.
@@ -546,6 +554,7 @@ public:
     // Turns the view towards `obj` when `rotObj` is the player.
     void Rotate_to_Position(wm::GameObject* obj, wm::GameObject* rotObj);
     void SetBabyDrinkingMilkAnim(bool val);
+    void SetBabySleepAnim(bool val);
     // The hands soap a plate (animator "isPlateSoap", the plate-soap hand-camera preset).
     void PlayPlateSoapAnimation(bool val);
     // The control tutorial's next step ("KVR--PlayTutorial").

@@ -944,6 +944,10 @@ def scaled_holder(parent, name, pos, scale):
     return parent.add(named(Obj(name, pos=pos, scale=scale)))
 
 
+# The food on a full plate, the scale the baby chair's plate also gets when it is put down.
+PLATE_FOOD = [23.2654, 26.08817, 25.7849]
+
+
 def feeding_props():
     """What the pouring, coffee, cerelac, spoon-feeding, powder and drops chores show and play:
     the machine's running lamp, the kitchen bowl and what goes into it, the food on the plates,
@@ -973,11 +977,11 @@ def feeding_props():
     food = [0.01, 0.001, 0.01]
     px, py, pz = world_pos("kitchen_PlateAndSpoon")
     scaled_holder(k, "PlateFoodHolder", [px, py + 0.02, pz], food).add(
-        shape("PlateFood", [0, 0, 0], [20, 20, 20], [0.95, 0.88, 0.7], mesh="Cylinder", collider=False,
+        shape("PlateFood", [0, 0, 0], PLATE_FOOD, [0.95, 0.88, 0.7], mesh="Cylinder", collider=False,
               active=False))
     hx, hy, hz = world_pos("BabyChairPlate")
     scaled_holder(k, "ChairPlateFoodHolder", [hx, hy + 0.02, hz], food).add(
-        shape("ChairPlateFood", [0, 0, 0], [20, 20, 20], [0.95, 0.88, 0.7], mesh="Cylinder", collider=False,
+        shape("ChairPlateFood", [0, 0, 0], PLATE_FOOD, [0.95, 0.88, 0.7], mesh="Cylinder", collider=False,
               active=False))
     k.add(use_target("KitchenItemDrop", [hx, hy + 0.05, hz], [0.3, 0.1, 0.3]))
     NAMED["BabyChair"].comp("Animator", controller="baby_chair")
