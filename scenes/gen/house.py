@@ -989,7 +989,11 @@ def feeding_props():
     b.add(particles("DropParticles", [bx, by + 0.1, bz + 0.2], [0.6, 0.85, 1, 1]))
     b.add(particles("PowderEffect", [bx, by + 0.3, bz], [1, 1, 1, 0.8]))
     hands = NAMED["Hands"]
-    hands.comp("Animator", controller="hands").comp("HandAnimEvents")
+    # one animator and one relay, whichever chores' function adds them first: a second relay
+    # would send every clip event twice
+    for type_, fields in (("Animator", {"controller": "hands"}), ("HandAnimEvents", {})):
+        if all(c["type"] != type_ for c in hands.components):
+            hands.comp(type_, **fields)
     for n in ["MilkHand", "SpatulaHand", "PlateFoodHand", "BowlFoodHand", "SpoonFood", "PowderHand"]:
         hands.add(shape(n, [0.25, -0.3, 0.5], [0.1, 0.1, 0.1], PINK, collider=False, active=False))
     NAMED["coffeeMug"].add(shape("MugPouring", [0, 0.6, 0.4], [0.3, 0.2, 0.3], [0.35, 0.2, 0.1], collider=False,
