@@ -969,6 +969,10 @@ def scaled_holder(parent, name, pos, scale):
     return parent.add(named(Obj(name, pos=pos, scale=scale)))
 
 
+# The food on a full plate, the scale the baby chair's plate also gets when it is put down.
+PLATE_FOOD = [23.2654, 26.08817, 25.7849]
+
+
 def feeding_props():
     """What the pouring, coffee, cerelac, spoon-feeding, powder and drops chores show and play:
     the machine's running lamp, the kitchen bowl and what goes into it, the food on the plates,
@@ -998,11 +1002,11 @@ def feeding_props():
     food = [0.01, 0.001, 0.01]
     px, py, pz = world_pos("kitchen_PlateAndSpoon")
     scaled_holder(k, "PlateFoodHolder", [px, py + 0.02, pz], food).add(
-        shape("PlateFood", [0, 0, 0], [20, 20, 20], [0.95, 0.88, 0.7], mesh="Cylinder", collider=False,
+        shape("PlateFood", [0, 0, 0], PLATE_FOOD, [0.95, 0.88, 0.7], mesh="Cylinder", collider=False,
               active=False))
     hx, hy, hz = world_pos("BabyChairPlate")
     scaled_holder(k, "ChairPlateFoodHolder", [hx, hy + 0.02, hz], food).add(
-        shape("ChairPlateFood", [0, 0, 0], [20, 20, 20], [0.95, 0.88, 0.7], mesh="Cylinder", collider=False,
+        shape("ChairPlateFood", [0, 0, 0], PLATE_FOOD, [0.95, 0.88, 0.7], mesh="Cylinder", collider=False,
               active=False))
     k.add(use_target("KitchenItemDrop", [hx, hy + 0.05, hz], [0.3, 0.1, 0.3]))
     NAMED["BabyChair"].comp("Animator", controller="baby_chair")
@@ -1010,7 +1014,11 @@ def feeding_props():
     b.add(particles("DropParticles", [bx, by + 0.1, bz + 0.2], [0.6, 0.85, 1, 1]))
     b.add(particles("PowderEffect", [bx, by + 0.3, bz], [1, 1, 1, 0.8]))
     hands = NAMED["Hands"]
-    hands.comp("Animator", controller="hands").comp("HandAnimEvents")
+    # one animator and one relay, whichever chores' function adds them first: a second relay
+    # would send every clip event twice
+    for type_, fields in (("Animator", {"controller": "hands"}), ("HandAnimEvents", {})):
+        if all(c["type"] != type_ for c in hands.components):
+            hands.comp(type_, **fields)
     for n in ["MilkHand", "SpatulaHand", "PlateFoodHand", "BowlFoodHand", "SpoonFood", "PowderHand"]:
         hands.add(shape(n, [0.25, -0.3, 0.5], [0.1, 0.1, 0.1], PINK, collider=False, active=False))
     NAMED["coffeeMug"].add(shape("MugPouring", [0, 0.6, 0.4], [0.3, 0.2, 0.3], [0.35, 0.2, 0.1], collider=False,
