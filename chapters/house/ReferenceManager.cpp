@@ -255,4 +255,5 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("mom_enter_garage_1", mom_enter_garage_1);
     v.field("mom_enter_garage_2", mom_enter_garage_2);
     v.field("kid_table", kid_table);
+    VisitToyFields(v);
 }

@@ -502,6 +502,15 @@ public:
     void SetCollidersForTutorials(bool val);
     void SetupNoteBookDialog();
 
+    // ---- hand models of the toys, TV remote, music player and pram (toys) ---------------------------
+    void VisitToyFields(wm::FieldVisitor& v);  // this group's scene references
+    // The object reset's part: these hand models hidden, the TV's programme stopped.
+    void ResetToyHands();
+    wm::Ref<wm::GameObject> currentHandItem;  // the hand model of a toy carried as the room object
+    wm::Ref<wm::Transform> itempreParent;     // where a carried toy returns when dropped
+    wm::Ref<wm::Transform> HandDropableObjectParent;  // the hand's holder of a carried toy
+    wm::Ref<wm::GameObject> remote_tv_hand, music_phone_hand, pram_hand;
+
     // ---- use-ray record -----------------------------------------------------------------------------
     int itemHits = 0;  // use-ray hits heard, directly and through the player's event
     wm::Ref<wm::Collider> lastItemHit;

@@ -105,6 +105,7 @@ void ReferenceManager::ResetAllObjects() {
     ResetKid();
     ResetKitchen(env);
     ResetBathroom(env);
+    ResetToyHands();
     ResetFlags();
 
     if (auto* ads = AdManager_Intersititial::Instance(); ads && ads->houseAdServerData)
