@@ -34,6 +34,7 @@ void BlanketPickup::PickUpItem() {
     gameObject()->SetActive(false);
     if (auto* env = EnvironmentManager::Instance(); env && env->wardrobe_dr)
         if (auto* wardrobe = env->wardrobe_dr->GetComponent<OpenWardrobe>()) wardrobe->SetupDoors(false);
+    if (house->handBlanket) house->handBlanket->SetActive(true);
     VC::SetMessage(StepFor(house->currentLevel));
     house->activatePath(kPathToCradle);
     house->SetMapPoint(kMapCradle);

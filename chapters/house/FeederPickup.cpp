@@ -29,6 +29,7 @@ void DesignEvent(const std::string& event) {
 
 // The milk pack goes back to its shelf.
 void ShelveMilk(ReferenceManager& house) {
+    Show(house.milkHand, false);
     Show(house.milkKitchen, true);
 }
 }  // namespace
@@ -61,8 +62,8 @@ void FeederPickup::PickUpItem() {
     if (!house->BabyItem || house->BabyItem->name() != "milk_pickup") return;
     if (!house->isWashed) return RefuseDirty(*house);
     if (!house->isMilkAdded) {
-        // An open cover means the milk is pouring already.
-        if (!house->isFeederCoverOffed) OpenForMilk(*house);
+        // A second start while the milk pours would pour it twice.
+        if (!house->isAddingMilk) OpenForMilk(*house);
         return;
     }
     if (house->isFeederCoverOffed) return CloseCover(*house);
@@ -103,6 +104,7 @@ void FeederPickup::OpenForMilk(ReferenceManager& house) {
         house.EnableGlow(kCoverGlow, false);
     }
     house.DisableGlow(kMilkGlow);
+    house.StartMilkAnim();
 }
 
 void FeederPickup::CloseCover(ReferenceManager& house) {

@@ -50,6 +50,7 @@ void PramPickup::PushAway(ReferenceManager& house) {
 void PramPickup::PutBabyIn(ReferenceManager& house) {
     house.hasBabyInHands = false;
     house.HasBabyItem = false;
+    Show(house.babyHand, false);
     Show(house.baby, true);
     house.has_baby_in_pram = true;
     if (house.baby)

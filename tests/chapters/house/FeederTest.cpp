@@ -14,6 +14,7 @@
 #include "chapters/house/OpenWardrobe.h"
 #include "chapters/house/ReferenceManager.h"
 #include "core/LevelManager.h"
+#include "engine/anim/Animator.h"
 #include "core/VariableConstants.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -53,6 +54,7 @@ protected:
         Drawn("Body", house->feederHands.get());
         Drawn("Cap", house->feederHands.get());
         house->milkKitchen = Hidden("milk_pickup");
+        house->milkHand = wm::GameObject::Create("MilkHand");
         milk = wm::GameObject::Create("milk_pickup");  // the pack as the held item
         feederObj = Drawn("Feeder");
         feederObj->SetTag("Usable");
@@ -127,6 +129,7 @@ TEST_F(Kitchen, TheMilkPackOnTheDirtyFeederIsRefusedAndShelvedWhileTheFeederCome
     feeder->PickUpItem();
     EXPECT_TRUE(house->wasError) << "the error dialog";
     EXPECT_TRUE(Shown(house->milkKitchen)) << "the milk goes back to its shelf";
+    EXPECT_FALSE(Shown(house->milkHand));
     EXPECT_TRUE(Shown(house->feederHands));
     EXPECT_FALSE(feederObj->activeSelf());
     EXPECT_TRUE(house->HasBabyItem);
@@ -146,11 +149,13 @@ TEST_F(Kitchen, OnlyTheMilkPackWorksOnTheFeederInHand) {
 }
 
 TEST_F(Kitchen, ThePourNeedsTheOpenCoverThenTheCoverClosesThenTheReadyFeederIsTaken) {
+    house->handsAnim = wm::GameObject::Create("Hands")->AddComponent<wm::Animator>();
     WashedWithMilkInHand();
     house->currentTaskMsg->text = "";
 
     feeder->PickUpItem();  // the cover opens and the pouring starts
     EXPECT_TRUE(house->isFeederCoverOffed);
+    EXPECT_TRUE(house->isAddingMilk);
     EXPECT_FALSE(Shown(feeder->cover1));
     EXPECT_TRUE(Shown(feeder->cover2));
     EXPECT_TRUE(Shown(feeder->botle));
@@ -158,16 +163,22 @@ TEST_F(Kitchen, ThePourNeedsTheOpenCoverThenTheCoverClosesThenTheReadyFeederIsTa
     EXPECT_TRUE(feederObj->activeSelf()) << "the feeder stays on the counter";
     EXPECT_EQ(Step(), "");
 
-    feeder->PickUpItem();  // while the milk pours nothing happens
-    EXPECT_TRUE(house->isFeederCoverOffed);
+    Frames(30);
+    const float poured = house->progress;
+    EXPECT_GT(poured, 0);
+    feeder->PickUpItem();  // while the milk pours a use starts nothing again
+    EXPECT_GE(house->progress, poured) << "the pour goes on";
     EXPECT_EQ(Step(), "");
 
-    house->isMilkAdded = true;  // the pouring completes
+    for (int i = 0; i < 1200 && !house->isMilkAdded; ++i) Frames(1);
+    ASSERT_TRUE(house->isMilkAdded) << "the pouring completes";
+    EXPECT_EQ(Step(), "step 4");
     feeder->PickUpItem();
     EXPECT_FALSE(house->isFeederCoverOffed);
     EXPECT_TRUE(Shown(feeder->cover1));
     EXPECT_FALSE(Shown(feeder->cover2));
     EXPECT_TRUE(Shown(house->milkKitchen));
+    EXPECT_FALSE(Shown(house->milkHand));
     EXPECT_EQ(Step(), "step 5");
     EXPECT_EQ(ReferenceManager::previous_glow_id, 7);
     EXPECT_EQ(VC::pendingEvents.back(), "L4_FeederReady");
@@ -275,6 +286,7 @@ protected:
         doors = env->wardrobe_dr->AddComponent<OpenWardrobe>();
         doors->objectToOnOff = {wm::GameObject::Create("Clothes")};
         blanketObj = wm::GameObject::Create("Blanket");
+        house->handBlanket = Hidden("BlanketHand");
         blanket = blanketObj->AddComponent<BlanketPickup>();
     }
     OpenWardrobe* doors = nullptr;
@@ -311,6 +323,7 @@ TEST_F(Wardrobe, TheBlanketIsTakenOnceTheMilkIsGivenOrAtOnceInTheTvLevel) {
         EXPECT_EQ(doors->objectToOnOff[0]->activeSelf(), !taken) << "taking it closes the wardrobe";
         if (!taken) continue;
         EXPECT_EQ(house->BabyItem.get(), blanketObj);
+        EXPECT_TRUE(Shown(house->handBlanket));
         EXPECT_TRUE(house->hasGivenMilk);
         EXPECT_EQ(Path(), 20);
         EXPECT_EQ(Map(), 1);

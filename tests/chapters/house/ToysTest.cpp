@@ -422,6 +422,7 @@ protected:
     void CarryBaby() {
         house->hasBabyInHands = true;
         house->HasBabyItem = true;
+        house->babyHand = wm::GameObject::Create("BabyHand");
     }
     Obj pramObj = nullptr;
     PramPickup* pram = nullptr;
@@ -443,6 +444,7 @@ TEST_F(PramLevel, TheBabyFromTheArmsLiesInThePramAtItsPramPose) {
     EXPECT_FALSE(house->HasBabyItem);
     EXPECT_TRUE(house->has_baby_in_pram);
     EXPECT_TRUE(house->baby->activeSelf());
+    EXPECT_FALSE(house->babyHand->activeSelf());
     const wm::Transform* t = house->baby->transform();
     EXPECT_EQ(t->parent(), pramObj->transform());
     EXPECT_EQ(t->localPosition(), baby->transform4.localPosition);
