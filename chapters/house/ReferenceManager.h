@@ -688,7 +688,7 @@ public:
     std::vector<wm::Ref<wm::GameObject>> level_1_colliders;
     // What the baby's use target swaps, shows and frees: the food on the baby chair, the bib,
     // the blanket, the outfits, the baby in the hands and in the bathroom.
-    wm::Ref<wm::GameObject> catleChair, catleHand, spoonPlate, spoonPlateHand,
+    wm::Ref<wm::GameObject> powderHands, catleChair, catleHand, cerlacMatPlateChair, spoonPlate, spoonPlateHand,
         napkinBabyChair, napkinHand, fridgeObject, babyBlanket, handBlanket, babyDressObject, babyDressObject2,
         baby_body, babyHand, babyHandDiaper, babyWashRooom, babyWashRooom2, babyMatrix, soapHand, tubeBabyHand;
     std::vector<wm::Ref<wm::GameObject>> babyClothes;  // the outfits by clothes id; their look dresses the baby
@@ -724,6 +724,15 @@ public:
     bool PlayStoreTutorial(std::function<void()> onComplete);
     void SetCollidersForTutorials(bool val);
     void SetupNoteBookDialog();
+
+    // ---- hand models of the toys, TV remote, music player and pram (toys) ---------------------------
+    void VisitToyFields(wm::FieldVisitor& v);  // this group's scene references
+    // The object reset's part: these hand models hidden, the TV's programme stopped.
+    void ResetToyHands();
+    wm::Ref<wm::GameObject> currentHandItem;  // the hand model of a toy carried as the room object
+    wm::Ref<wm::Transform> itempreParent;     // where a carried toy returns when dropped
+    wm::Ref<wm::Transform> HandDropableObjectParent;  // the hand's holder of a carried toy
+    wm::Ref<wm::GameObject> remote_tv_hand, music_phone_hand, pram_hand;
 
     // ---- use-ray record -----------------------------------------------------------------------------
     int itemHits = 0;  // use-ray hits heard, directly and through the player's event

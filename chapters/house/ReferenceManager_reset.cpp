@@ -106,6 +106,7 @@ void ReferenceManager::ResetAllObjects() {
     ResetKitchen(env);
     ResetKitchenChores();
     ResetBathroom(env);
+    ResetToyHands();
     ResetFlags();
 
     if (auto* ads = AdManager_Intersititial::Instance(); ads && ads->houseAdServerData)

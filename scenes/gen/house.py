@@ -1341,6 +1341,34 @@ def renovated_room(room, prefab_name):
     return r, (x, 0, z)
 
 
+def toys_and_feeder(controller):
+    """The toys, the TV and its remote, the music phone, the pram, the feeder and the blanket:
+    their pickups, the hand models they swap in and the controller's references to them."""
+    for i in range(10):
+        NAMED[f"Toy_{i}"].comp("ToyPickup", id=i)
+    NAMED["TVRemote"].comp("RemotePickup")
+    NAMED["TV_Bedroom"].comp("TVPickup", videoClip="Videos/tv_programme")
+    NAMED["MusicPhone"].comp("MusicDevicePickup")
+    NAMED["Pram"].comp("PramPickup")
+    NAMED["Blanket"].comp("BlanketPickup")
+    feeder = NAMED["Feeder"]
+    # the covers sit on the bottle, in its units: the closed one on top, the open one tipped aside
+    closed = feeder.add(shape("FeederCover1", [0, 0.6, 0], [1.1, 0.25, 1.1], [0.3, 0.6, 0.95], mesh="Cylinder",
+                              collider=False))
+    opened = feeder.add(shape("FeederCover2", [0.9, 0.45, 0], [1.1, 0.25, 1.1], [0.3, 0.6, 0.95], mesh="Cylinder",
+                              collider=False, rot=[0, 0, 70]))
+    feeder.comp("FeederPickup", cover1=closed.path(), cover2=opened.path(), botle=feeder.path())
+    hands = NAMED["Hands"]
+    for name in ("RemoteHand", "MusicPhoneHand"):
+        hands.add(shape(name, [0.25, -0.3, 0.5], [0.05, 0.02, 0.15], DARK, collider=False, active=False))
+    hands.add(group("HandDropHolder", pos=[0.25, -0.3, 0.5]))
+    # the pushed pram stays in view while the hands are hidden, so it hangs off the player
+    NAMED["FPS Player"].add(shape("PramHand", [0, -0.8, 1.0], [0.6, 1.0, 1.0], [0.4, 0.6, 0.85], active=False))
+    controller.components[0]["fields"].update(
+        remote_tv_hand=P("RemoteHand"), music_phone_hand=P("MusicPhoneHand"), pram_hand=P("PramHand"),
+        HandDropableObjectParent=P("HandDropHolder"))
+
+
 def main():
     env = build_house()
     controller_props()
@@ -1364,6 +1392,7 @@ def main():
     rm_fields.update(bathing_props())
     for key in sorted(CONTROLLER_FIELDS):
         rm_fields[key] = data[key]
+    toys_and_feeder(mgrs[0])
     # the sun comes from the north-east, over the street, so the rooms' inner walls catch it
     sun = Obj("Sun", rot=[50, -135, 0]).comp("Light", type=1, color=[1, 0.96, 0.88, 1], intensity=1.0)
     handler = named(Obj("RoomsLoader", pos=[0, 0, 0]))
