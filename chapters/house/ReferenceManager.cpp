@@ -59,17 +59,16 @@ void ReferenceManager::BindMethods(wm::MethodTable& t) {
     t.Add("EnableAnimator", &ReferenceManager::EnableAnimator);
     t.Add("SetHandPositionAfterMilkPoured", &ReferenceManager::SetHandPositionAfterMilkPoured);
     // Hand-animation events.
-    t.Add("OnBartending", &ReferenceManager::OnBartending);
-    t.Add("OnBartendingEnd", &ReferenceManager::OnBartendingEnd);
     t.Add("OnPickingUp", &ReferenceManager::OnPickingUp);
-    t.Add("OnCerilacPickup", &ReferenceManager::OnCerilacPickup);
-    t.Add("OnCerilacFeed", &ReferenceManager::OnCerilacFeed);
     t.Add("OnToasterAnimEnd", &ReferenceManager::OnToasterAnimEnd);
     t.Add("OnPlateFinishEvent", &ReferenceManager::OnPlateFinishEvent);
     t.Add("OnPlateSoapPick", &ReferenceManager::OnPlateSoapPick);
     t.Add("OnEFFinishEvent", &ReferenceManager::OnEFFinishEvent);
     BindFailureMethods(t);
     BindRoutineMethods(t);
+    BindFeedingMethods(t);
+    BindBathingMethods(t);
+    BindKitchenMethods(t);
 }
 
 void ReferenceManager::visit(wm::FieldVisitor& v) {
@@ -149,6 +148,26 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("choosniHands", choosniHands);
     v.field("ringTapWater", ringTapWater);
     v.field("level_1_colliders", level_1_colliders);
+    v.field("catleChair", catleChair);
+    v.field("catleHand", catleHand);
+    v.field("spoonPlate", spoonPlate);
+    v.field("spoonPlateHand", spoonPlateHand);
+    v.field("napkinBabyChair", napkinBabyChair);
+    v.field("napkinHand", napkinHand);
+    v.field("fridgeObject", fridgeObject);
+    v.field("babyBlanket", babyBlanket);
+    v.field("handBlanket", handBlanket);
+    v.field("babyDressObject", babyDressObject);
+    v.field("babyDressObject2", babyDressObject2);
+    v.field("baby_body", baby_body);
+    v.field("babyHand", babyHand);
+    v.field("babyHandDiaper", babyHandDiaper);
+    v.field("babyWashRooom", babyWashRooom);
+    v.field("babyWashRooom2", babyWashRooom2);
+    v.field("babyMatrix", babyMatrix);
+    v.field("soapHand", soapHand);
+    v.field("tubeBabyHand", tubeBabyHand);
+    v.field("babyClothes", babyClothes);
     v.field("sponge_hand", sponge_hand);
     v.field("plate_soap", plate_soap);
     v.field("plate_wash", plate_wash);
@@ -156,7 +175,6 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("plates_for_wash", plates_for_wash);
     v.field("plates_on_stand", plates_on_stand);
     v.field("tapWater", tapWater);
-    v.field("progressFill", progressFill);
     v.field("washSpeed", washSpeed);
     // Guidance and poses.
     v.field("levelPaths", levelPaths);
@@ -248,4 +266,7 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("mom_enter_garage_2", mom_enter_garage_2);
     v.field("kid_table", kid_table);
     VisitRoutineFields(v);
+    VisitFeeding(v);
+    VisitBathing(v);
+    VisitKitchen(v);
 }

@@ -32,6 +32,7 @@
 namespace wm {
 class Animator;
 class Collider;
+class Renderer;
 class GameObject;
 class Transform;
 }  // namespace wm
@@ -39,6 +40,7 @@ class EnvironmentManager;
 class FPSRigidBodyWalker;
 class LevelManager;
 class SmoothMouseLook;
+class SoundsManager;
 
 class ReferenceManager : public Singleton<ReferenceManager> {
     WM_COMPONENT(ReferenceManager, Singleton<ReferenceManager>)
@@ -347,10 +349,6 @@ public:
     void ShowCFCanvas();
     // Every timed chore's frame, in their fixed order.
     void ShowMainProgress();
-    void ShowMakingCofeeProgress();
-    void ShowCofeeProgress();
-    void ShowShakeProgress();
-    void ShowCerilacProgress();
     void ShowToasterProgress();
     void ShowKidEatingProgress();
     void StartWMPlayProgress();
@@ -358,27 +356,139 @@ public:
     void ShowChickenRoastingProgress();
     void ShowTubFilling();
     void HideCFCanvas();
-    void OnBartending();
-    void OnBartendingEnd();
     void OnPickingUp();
-    void OnCerilacPickup();
-    void OnCerilacFeed();
     void OnToasterAnimEnd();
     void OnPlateFinishEvent();
     void OnPlateSoapPick();
     void OnEFFinishEvent();
-    std::vector<std::string> heard;  // hand events that reached a chore not built yet, in order
 
     // ---- pouring, feeding, powder and drops (feeding) ---------------------------------------------
-    void startPowderAnim();
-    void StartDropsAnim();
+    // The delayed calls and the hands' animation events of these chores, by name.
+    static void BindFeedingMethods(wm::MethodTable& t);
+    // Pouring: milk into the feeder, cocoa and milk into the coffee machine, cerelac and water
+    // into the bowl. The coffee machine's first child shows it running.
+    wm::Ref<wm::GameObject> milkHand, teaMaker, waterBowl, bowl, spoon, cerilacMat;
+    wm::Ref<wm::ParticleSystem> milkParticles, cofeeParticles, cerilacParticls, waterBotalParticles;
+    // Coffee into the cup; the mug in hand's first child is the coffee it pours.
+    wm::Ref<wm::GameObject> cofeeSprite;
+    wm::Ref<wm::ParticleSystem> cupSteam, mugSteam;
+    // Cerelac: stirred in the bowl, poured into the plate, spoon-fed at the baby chair.
+    wm::Ref<wm::GameObject> bowl_gun_layer, cerilacMatComplete, spoonHand, cerlacMatPlate, cerlacMatPlateHand,
+        cerilacMatHand, cerlacMatPlateChair, cerlacMatSpoon, kitchenItemDrop;
+    wm::Ref<wm::Animator> babyChairAnim;
+    // Powder and drops at the cradle; powderHands is the powder bottle in the hand.
+    wm::Ref<wm::GameObject> powderHands;
+    wm::Ref<wm::ParticleSystem> drop_particles;
+    // Starts the pour the held item gives; refused without the hands' animator or once the milk is in.
+    void StartMilkAnim();
+    void StartMakingCoffeeAnim();
+    // Refused without the hands' animator or once the cup holds coffee; the fill starts 1 s later.
+    void StartPouringCoffeeAnim();
+    void PlayCoffeetoCupSound();
+    void PlayMugParticles();
+    // Refused while stirring or once stirred.
+    void StartShakeAnim(bool val);
+    void PlayCerilacAnim();
+    void StartCerilacAnim(bool val);  // the argument is not used
+    // Refused while pouring or once the plate is filled.
+    void StartBowlCerilacAnim();
+    // One spoonful at the baby chair; refused while one is on its way.
     void PlayFeedingAnim();
+    void OnCerilacPickup();
+    // Ignored unless the spoon is in hand; the third spoonful completes the level.
+    void OnCerilacFeed();
+    // One powder cycle at the cradle; each cycle's end starts the next until the baby is powdered.
+    void startPowderAnim();
+    void OnBartending();
+    void OnBartendingEnd();
+    // One fill of the held powder or drops; ignored for any other item.
+    void OnBartendingEnd2();
+    void PlayPowderSound();
+    // Refused while the drops' bar fills.
+    void StartDropsAnim();
+    void OnDropsPlayEvent();
+    // The end of the drops' bar: the baby happy and the next instruction.
+    void FinishDrops();
+    // The object reset's part for the props of these chores.
+    void ResetFeedingProps();
+    // Each chore's frame, called from the per-frame dispatch.
+    void ShowMilkingProgress();
+    void ShowCofeeProgress();
+    void ShowMakingCofeeProgress();
+    void ShowShakeProgress();
+    void ShowCerilacProgress();
+
+private:
+    void VisitFeeding(wm::FieldVisitor& v);  // the scene's fields of these chores
+    // Steps of the chores above.
+    void CocoaPoured();
+    void MilkInMachine();
+    void CerilacInBowl();
+    void WaterInBowl();
+    void StirredBack();
+    void FedUp(bool lastSpoonful);
+    void PowderFill();
+    void DropsFill();
+    void ShowSteppedFill(float fill);  // the bar and its label at a fill the chore sets
+    void MakeBabyHappy();
+
+public:
 
     // ---- washing, bathing and cleaning (bathing) --------------------------------------------------
+    static void BindBathingMethods(wm::MethodTable& t);
+    void VisitBathing(wm::FieldVisitor& v);
+    // The basins' water (the kitchen tap's is tapWater) and the washing hands' look.
+    wm::Ref<wm::ParticleSystem> hose2, hose3;
+    wm::Ref<wm::GameObject> HandsWashObject;
+    // The tub, and the baby in it: its face and body take the soapy texture while soaped.
+    wm::Ref<wm::ParticleSystem> runningWaterTub;
+    wm::Ref<wm::GameObject> babyWashRoomFace, babyWashroomBody, soapWashroom2, showerHand, showerWater;
+    wm::Ref<wm::GameObject> baby_bad_hair_whasroom, baby_bad_hair_hand, baby_bad_hair_crib;
+    wm::Ref<wm::Renderer> babyBadHairRendrer, baby_hairs_shampooRendrer;
+    wm::Ref<wm::Animator> babyAnimWashroom;
+    wm::Ref<wm::ParticleSystem> soapyBubbles, shampooParticles;
+    std::string faceTexture1, faceTexture2;  // texture names: clean, soapy
+    // Plates: the one being soaped sits in the left hand.
+    wm::Ref<wm::GameObject> plate_hand_left;
+    wm::Ref<wm::ParticleSystem> soapy_bubbles;
+    // Floors and the machine.
+    wm::Ref<wm::GameObject> baby_pee;
+    int home_clean_counter = 0;
+    wm::Ref<wm::Animator> WMSwitchAnim, VMRotatorAnim;
+    // Chore starts; each refuses silently when its guard fails.
+    void startTubWaterAnim();
     void StartSoapAnim();
     void StartShampooAnim();
     void StartShowerAnim();
+    void PlayPeeCleanAnim(bool val);
+    void StartWMPlayAnim();
+    void PlaySoapyParticles();
+    // "_Transparency" of both hair renderers.
+    void SetAlphaOfHairs(float progress);
+    // The baby back in its cradle pose, all its animations stopped.
     void MoveBabytoCradle();
+    // The chore pose `id` of fpsAnimTransforms; an id the scene lacks leaves the player be.
+    void ChangeToAnimPose(int id);
+    // One frame of a bar that fills at its chore's own rate, not progressSpeed.
+    void SetOwnRateProgress(float rate);
+    // Per-frame chores: the bath runs one of soap, shampoo and shower in the bath levels.
+    void showHandwashProgress();
+    void ShowPeeCleanProgress();
+    void ShowBathProgress();
+    void ShowSoapingProgress();
+    void ShowShampooProgress();
+    void ShowShoweringProgress();
+
+private:
+    // The kitchen sink's wash runs while the hands play it.
+    bool SinkWashPlays() const;
+    void StartSinkWash();
+    void EndSinkWash();
+    // A basin: its pose, its water and that water's sound.
+    void StartHandWash(const std::function<void()>& pose, wm::ParticleSystem* water, void (SoundsManager::*sound)());
+    void OnHandsWashed();  // where the level goes once the hands are clean
+
+public:
 
     // ---- toilet, diaper, poop, baby and kid routines (routines) ------------------------------------
     // Bound by name (delayed calls, hand and bus events, buttons) in BindRoutineMethods.
@@ -393,7 +503,7 @@ public:
     // The pee dialog: its OK fills the tub at once.
     void ShowBabyPeeDialog();
     void OnPeeDialogOK();
-    wm::Ref<wm::GameObject> baby_pee, mom_enter_baby_room;
+    wm::Ref<wm::GameObject> mom_enter_baby_room;
     // The mother's toilet: the count-down bar, then the flush 1 s after it ends.
     void StartPoopAnim();
     void OnPoopingDone();  // the end of the toilet bar
@@ -457,6 +567,47 @@ public:
     void OnMoreGamesNo();
     void OnButtonFinishMoreGames();
     wm::Ref<wm::GameObject> more_games_panel;
+
+    // ---- breakfast, oven, eating and fire (kitchen) -------------------------------------------------
+    // The toaster, the butter and jelly spreads, the kid's breakfast, the oven, the mother's
+    // meal and the fires; their bars run in the per-frame dispatch above.
+    bool isApplyButter_bread = false;  // a spread is running
+    wm::Ref<wm::GameObject> toast_1_in_plate, toast_2_pn_plate, toast_slice_kids_hand;
+    // Per spread: the spoon by the jar, the spoon in hand, the spread on the toast (its
+    // material's alpha fades in) and the spread on the hand's spoon (fades out).
+    wm::Ref<wm::GameObject> butter_spoon, butter_spoon_hand, butter_sprite, butterOnHandSpoon;
+    wm::Ref<wm::GameObject> jelly_spoon, jelly_spoon_hand, jelly_sprite, jellyOnHandSpoon;
+    wm::Ref<wm::GameObject> oven_door, spotLight, chickenOven;
+    std::vector<wm::Ref<wm::ParticleSystem>> fireParticles;  // the flames, in the order of fireObjects
+    wm::Ref<wm::ParticleSystem> fire_extinguisher_particles;
+    static void BindKitchenMethods(wm::MethodTable& t);
+    void VisitKitchen(wm::FieldVisitor& v);
+    // Hides the kitchen chores' props for a new level.
+    void ResetKitchenChores();
+    // The spoons by their jars and the spreads not yet on the toast, for the breakfast level.
+    void StageBreakfastSpreads();
+    void PlayToaster();
+    void PlayButterApplyAnim();
+    void PlayJellyApplyAnim();
+    // The callback-driven bar of a spread; the caller shows the bar first.
+    void ShowButterApplyProgress(std::function<void(float)> onProgressUpdate,
+                                 std::function<void(float)> onProgressConmplete);
+    void ApplyJellyCollider();
+    // Spread events a clip may carry.
+    void OnButterApplyMidEvent();
+    void OnJellyApplyMidEvent();
+    void OnButterApplyOnToastStart();
+    void OnJellyApplyOnToastStart();
+    void OnButterAppliedEvent();
+    void OnJellyAppliedEvent();
+    void PlayKidEatAnim();
+    void PlayKidEatSound();
+    void StartOvenProgress();
+    void PlayOven();
+    void DecreaseHealth();
+    // Sprays fire `current_plate_id`; a fire that is out or not in the lists is refused.
+    void PlayFireExtinguisher();
+    void ShowFireFinishProgress();
 
     // ---- failure, offers, pause and dialogs (failure) ---------------------------------------------
     // Bound to the dialogs' buttons by name (BindFailureMethods), except where noted.
@@ -535,11 +686,16 @@ public:
     std::vector<wm::Ref<wm::GameObject>> handToys, babyToys;
     wm::Ref<wm::GameObject> choosniHands, ringTapWater;
     std::vector<wm::Ref<wm::GameObject>> level_1_colliders;
+    // What the baby's use target swaps, shows and frees: the food on the baby chair, the bib,
+    // the blanket, the outfits, the baby in the hands and in the bathroom.
+    wm::Ref<wm::GameObject> catleChair, catleHand, spoonPlate, spoonPlateHand,
+        napkinBabyChair, napkinHand, fridgeObject, babyBlanket, handBlanket, babyDressObject, babyDressObject2,
+        baby_body, babyHand, babyHandDiaper, babyWashRooom, babyWashRooom2, babyMatrix, soapHand, tubeBabyHand;
+    std::vector<wm::Ref<wm::GameObject>> babyClothes;  // the outfits by clothes id; their look dresses the baby
     wm::Ref<wm::GameObject> sponge_hand, plate_soap, plate_wash, plate_hand_right;
     std::vector<wm::Ref<wm::GameObject>> plates_for_wash, plates_on_stand;
-    // The running tap: its water and the wash progress bar.
+    // The kitchen tap's water.
     wm::Ref<wm::ParticleSystem> tapWater;
-    wm::Ref<wm::Image> progressFill;
     float washSpeed = 0.5f;  // of the progress bar, per second
     // The wash button: starts or stops washing the held item at the tap.
     void OnbtnClicked();
@@ -553,6 +709,7 @@ public:
     // Turns the view towards `obj` when `rotObj` is the player.
     void Rotate_to_Position(wm::GameObject* obj, wm::GameObject* rotObj);
     void SetBabyDrinkingMilkAnim(bool val);
+    void SetBabySleepAnim(bool val);
     // The hands soap a plate (animator "isPlateSoap", the plate-soap hand-camera preset).
     void PlayPlateSoapAnimation(bool val);
     // The control tutorial's next step ("KVR--PlayTutorial").
@@ -617,8 +774,6 @@ private:
     std::function<void(float)> onWashUpdate_, onWashComplete_;
     bool washLoop_ = false;     // the progress loop of a wash is filling
     bool tapRunning_ = false;   // the tap's water runs for a wash
-    float washFillSpeed_ = 0;   // of the running progress loop, per second
-    bool washingHands_ = false;
     int hitSubscription_ = 0;
     bool is_advance_pending_ = false;  // a completed level still owes its one advance
 };

@@ -1,6 +1,6 @@
 // Timed chores: the one shared progress bar and its fill rules, the per-frame dispatch of
 // every chore in its fixed order, the count-down bar of the mother's toilet, the cover over
-// the touch controls, and the hands' animation events (noted until their chores exist).
+// the touch controls.
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +17,6 @@ using VC = VariableConstants;
 
 // The chores' starts set the fill rate of the speed-driven bars; the toilet bar counts down by its own.
 constexpr float kToilet = 0.2f;
-constexpr float kTubRisePerFrame = 0.007f;  // frame-based, as the game has always been
-constexpr float kTubFull = -1.25f;
 constexpr float kCoverSeconds = 10;
 
 void Show(const wm::Ref<wm::GameObject>& obj, bool on) {
@@ -76,12 +74,7 @@ void ReferenceManager::ShowMainProgress() {
 }
 
 void ReferenceManager::OnProgressComplete() {
-    if (BabyItem && BabyItem->name() == "drops") {
-        if (auto* look = Look()) look->SetEnabled(true);
-        PlayDropsAnimation(false);
-        OnInstructionComplete();
-        return;
-    }
+    if (BabyItem && BabyItem->name() == "drops") return FinishDrops();
     if (currentLevel != VC::LEVEL_KID_TOOTH_BRUSH) return;
     if (auto* sounds = SoundsManager::Instance(); sounds && sounds->brush_audioSource) sounds->brush_audioSource->Stop();
     OnInstructionComplete();
@@ -104,13 +97,18 @@ void ReferenceManager::Update() {
     ShowMainProgress();
     ThrowObject();
     ProgressUpdate();
+    ShowMilkingProgress();
+    ShowToasterProgress();
+    ShowKidEatingProgress();
     ShowCofeeProgress();
     ShowMakingCofeeProgress();
     ShowShakeProgress();
     ShowCerilacProgress();
-    ShowToasterProgress();
-    ShowKidEatingProgress();
     StartWMPlayProgress();
+    ShowFireFinishProgress();
+    showHandwashProgress();
+    ShowPeeCleanProgress();
+    ShowBathProgress();
     ShowPoopingProgress();
     ShowChickenRoastingProgress();
     ShowTubFilling();
@@ -123,90 +121,6 @@ void ReferenceManager::RunChore(bool& running, bool pauses, const std::function<
     done();
 }
 
-void ReferenceManager::ShowMakingCofeeProgress() {
-    if (currentLevel != VC::LEVEL_MAKE_COFEE_SIMPLE) return;
-    RunChore(isMakingCoffee, true, [this] {
-        ShowCFCanvas();
-        HideProgressBar();
-        isCofeeReady = true;
-        EnableGlow(12, true);
-        VC::SetMessage(6);
-    });
-}
-
-void ReferenceManager::ShowCofeeProgress() {
-    RunChore(isPouringCoffee, true, [this] {
-        ShowCFCanvas();
-        HideProgressBar();
-        isCoffeeAddedToCup = true;
-        if (currentLevel == VC::LEVEL_MAKE_COFEE_SIMPLE) ShowCompleteDialog();
-    });
-}
-
-void ReferenceManager::ShowShakeProgress() {
-    if (currentLevel != VC::LEVEL_MAKE_CERILAC_SIMPLE) return;
-    RunChore(isShaking, true, [this] {
-        ShowCFCanvas();
-        HideProgressBar();
-        hasShaken = true;
-        EnableGlow(58, true);
-        activatePath(30);
-        VC::SetMessage(4);
-    });
-}
-
-void ReferenceManager::ShowCerilacProgress() {
-    RunChore(isPouringCerilacInPlate, true, [this] {
-        ShowCFCanvas();
-        HideProgressBar();
-        hasPouredCerilacInPlate = true;
-        if (currentLevel != VC::LEVEL_FEED_CERILAC) return;
-        VC::SetMessage(5);
-        EnableGlow(29, true);
-    });
-}
-
-void ReferenceManager::ShowToasterProgress() {
-    RunChore(isToasting_bread, true, [this] {
-        ShowCFCanvas();
-        HideProgressBar();
-        hasToasted = true;
-        Show(toast1, true);
-        Show(toast2, true);
-        EnableGlow(64, true);
-    });
-}
-
-void ReferenceManager::ShowKidEatingProgress() {
-    // The kid eats with the controls left as they are.
-    RunChore(is_kid_eating, true, [this] {
-        HideProgressBar();
-        has_kid_eated = true;
-        ShowCompleteDialog();
-    });
-}
-
-void ReferenceManager::StartWMPlayProgress() {
-    RunChore(isPlayingWM, true, [this] {
-        ShowCFCanvas();
-        HideProgressBar();
-        hasClothesWashed = true;
-        ShowCompleteDialog();
-    });
-}
-
-void ReferenceManager::ShowChickenRoastingProgress() {
-    // The roast goes on while the level is paused.
-    if (currentLevel != VC::LEVEL_CHICKEN_OVEN) return;
-    RunChore(isChickenRoasting, false, [this] {
-        ShowCFCanvas();
-        HideProgressBar();
-        isChickenRoasted = true;
-        VC::SetMessage(2);
-        EnableGlow(62, true);
-    });
-}
-
 void ReferenceManager::ShowPoopingProgress() {
     if (!isPooping || isPaused || currentLevel != VC::LEVEL_MOTHER_POOP_SIMPLE) return;
     if (progress > 0) {
@@ -217,38 +131,3 @@ void ReferenceManager::ShowPoopingProgress() {
     }
     OnPoopingDone();
 }
-
-void ReferenceManager::ShowTubFilling() {
-    // No bar: the water rises by frames, paused or not, and only the bar's panel is hidden.
-    if (!startTubFilling || !tubWater) return;
-    auto* t = tubWater->transform();
-    glm::vec3 p = t->localPosition();
-    if (p.y < kTubFull) {
-        p.y += kTubRisePerFrame;
-        t->SetLocalPosition(p);
-        return;
-    }
-    startTubFilling = false;
-    HideProgressBar();
-    isTubFilled = true;
-}
-
-// ---- the hands' animation events ------------------------------------------------------------------
-
-void ReferenceManager::OnBartending() { heard.emplace_back("OnBartending"); }
-
-void ReferenceManager::OnBartendingEnd() { heard.emplace_back("OnBartendingEnd"); }
-
-void ReferenceManager::OnPickingUp() { heard.emplace_back("OnPickingUp"); }
-
-void ReferenceManager::OnCerilacPickup() { heard.emplace_back("OnCerilacPickup"); }
-
-void ReferenceManager::OnCerilacFeed() { heard.emplace_back("OnCerilacFeed"); }
-
-void ReferenceManager::OnToasterAnimEnd() { heard.emplace_back("OnToasterAnimEnd"); }
-
-void ReferenceManager::OnPlateFinishEvent() { heard.emplace_back("OnPlateFinishEvent"); }
-
-void ReferenceManager::OnPlateSoapPick() { heard.emplace_back("OnPlateSoapPick"); }
-
-void ReferenceManager::OnEFFinishEvent() { heard.emplace_back("OnEFFinishEvent"); }

@@ -104,6 +104,7 @@ void ReferenceManager::ResetAllObjects() {
     ResetBaby();
     ResetKid();
     ResetKitchen(env);
+    ResetKitchenChores();
     ResetBathroom(env);
     ResetFlags();
 
@@ -214,6 +215,7 @@ void ReferenceManager::ResetKitchen(EnvironmentManager* env) {
         if (auto* flames = fire->GetComponentInChildren<wm::ParticleSystem>(true)) flames->Stop();
     }
     SetShown(foods, false);
+    ResetFeedingProps();
 }
 
 void ReferenceManager::ResetBathroom(EnvironmentManager* env) {
