@@ -951,10 +951,28 @@ def routine_props():
     px, _, pz = world_pos("Pram")
     lr.add(shape("PramBaby", [px, 1.05, pz], [0.25, 0.18, 0.45], [1.0, 0.85, 0.75], mesh="Capsule", collider=False,
                  active=False)).comp("AudioSource")
+    # the pee dialog's OK fills the tub; the notebook's questions carry their answer buttons
+    NAMED["PeeDialogCard"].add(ui_button("PeeDialog_OK", "OK", "OnPeeDialogOK", (0, -250)))
+    NAMED["PeeDialogText"].components[-1]["fields"]["text"] = "The baby has peed! Fill the tub and wash him."
+    card = NAMED["NotebookDialogCard"]
+    questions = []
+    for q, (words, answers) in enumerate([("2 + 3 =", ["5", "6"]), ("4 - 1 =", ["2", "3"])]):
+        question = card.add(label(f"HomeworkQuestion{q}", words, (-200, 110 - 190 * q), (400, 140), (0.5, 0.5)))
+        for a, answer in enumerate(answers):
+            button = question.add(ui_button(f"HomeworkAnswer{q}{a}", answer, None, (260 + 200 * a, 0), (160, 120)))
+            button.components[-1]["fields"]["onClick"] = [
+                {"target": "ReferenceManager", "method": "OnHomeworkButtonClick", "argument": f"{q}{a}"}]
+        questions.append(question.path())
+    card.add(label("HomeworkLine1", "Tap the right answers", (0, -260), (820, 100), (0.5, 0.5)))
+    card.add(label("HomeworkLine2", "Not quite. Try again!", (0, -260), (820, 100), (0.5, 0.5),
+                   color=(0.8, 0.1, 0.1, 1))).active = False
+    fields = {"notbook_question_text": questions, "note_book_answers": [0, 1]}
+    NAMED["ReferenceManager"].components[0]["fields"].update(fields)
     return {"diapperFrefab": "DiaperThrowTemplate", "diapperHand": "DiapperHand", "handTransform": "ThrowPoint",
             "poopToilet": "Poop_Toilet", "baby_pee": "BabyPee", "mom_enter_baby_room": "MomEnterBabyRoom",
             "pram_baby": "PramBaby", "tooth_paste_hand": "ToothPasteHand", "toot_paste_hand_mat": "PasteOnBrushHand",
-            "tooth_paste_room": "ToothPaste"}
+            "tooth_paste_room": "ToothPaste", "home_work_dialog_instruction_1": "HomeworkLine1",
+            "home_work_dialog_instruction_2": "HomeworkLine2"}
 
 
 def particles(name, pos, color, play_on_awake=False, active=True):
