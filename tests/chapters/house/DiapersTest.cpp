@@ -116,8 +116,9 @@ TEST_F(Diapers, TheSimpleChangeRunsFromThePullOffThroughTheBinToTheCleanDiaperAn
     EXPECT_TRUE(house()->isThrownToBasket);
     EXPECT_FALSE(house()->HasBabyItem);
 
-    house()->isHandWashed = true;
-    TakeClean();
+    Use("Drawer");
+    EXPECT_TRUE(Glows(4)) << "then the diapers in the open drawer";
+    Use("Diapper");
     EXPECT_FALSE(Shown("Diapper"));
     EXPECT_TRUE(house()->hasBabyDiaper && house()->isDiaperCleen);
     EXPECT_EQ(Blend("DiapperHand"), 0);
