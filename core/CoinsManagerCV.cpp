@@ -17,7 +17,6 @@ namespace {
 const bool registered [[maybe_unused]] = wm::StaticReset::Add("CoinsManagerCV", [] { CoinsManagerCV::Reset(); });
 
 glm::vec3 PositionOf(const wm::Ref<wm::Transform>& t) { return t ? t->position() : glm::vec3(0); }
-glm::vec3 Scatter(float s) { return {wm::Random::Range(-s, s), wm::Random::Range(-s, s), 0}; }
 }  // namespace
 
 void CoinsManagerCV::BindMethods(wm::MethodTable& t) { BindWalletMethods(t); }
@@ -180,49 +179,22 @@ wm::Coroutine CoinsManagerCV::SubtractCoins(glm::vec3 start, wm::Ref<wm::Transfo
                                             float runSpread, float interval, glm::vec3 collectedPositionOffset,
                                             CountCall onStartUpdate, CountCall onCompleteUpdate, Call onComplete,
                                             int price) {
-    if (auto* manager = StoreManager::Instance()) manager->DisableInteraction(true);
-    SetCoins(VariableConstants::total_user_coins);
-    const int per = coins_multiplier;
-    const bool atStart = enable_start, atLanding = enable_complete;
-    const int charge = SpendCharge(amount, price);
-    auto state = std::make_shared<IconRun>(IconRun{Coins(), std::max(Coins() - charge, 0), Coins()});
-    VariableConstants::UpdateCoins(state->to);
-    auto v = std::make_shared<int>(0);
-    const glm::vec3 scale = target ? target->localScale() : glm::vec3(0);
-    wm::Ref<CoinsManagerCV> self(this);
-    for (int i = 0; i < amount; ++i) {
-        co_await wm::WaitForSeconds{interval};
-        glm::vec3 from = start + collectedPositionOffset;
-        if (runSpread != 0) from += Scatter(runSpread);
-        wm::GameObject* icon = pool.Take(from);
-        if (!icon) continue;
-        auto started = [self, state, per, atStart, v, onStartUpdate, target, scale] {
-            if (!self) return;
-            if (atStart) {
-                self->SetCoins(state->Step(-per));
-                if (*v % 2 == 0) self->Feedback(self->coins_subtract, 0.8f, target, scale);
-                ++*v;
-            }
-            if (onStartUpdate) onStartUpdate(*v);
-        };
-        auto landed = [self, state, per, atLanding, v, onCompleteUpdate, onComplete, target, scale] {
-            if (!self) return;
-            if (atLanding) {
-                self->SetCoins(state->Step(-per));
-                if (*v % 3 == 0) self->Feedback(self->coins_subtract, 0.8f, target, scale);
-                ++*v;
-                if (self->pool.AllIdle()) {
-                    self->SetCoins(state->to);
-                    self->EndOfRun();
-                    if (onComplete) onComplete();
-                }
-            }
-            if (onCompleteUpdate) onCompleteUpdate(*v);
-        };
-        pool.Fly(icon, target ? target->position() : glm::vec3(0), wm::Random::Range(minAnimDuration, maxAnimDuration),
-                 0, easeType, started, landed);
-    }
+    return SpendRun(start, std::move(target), amount, runSpread, interval, collectedPositionOffset,
+                    std::move(onStartUpdate), std::move(onCompleteUpdate), std::move(onComplete), price);
 }
+
+int CoinsManagerCV::SavedBalance() { return VariableConstants::total_user_coins; }
+
+void CoinsManagerCV::SaveBalance(int balance) { VariableConstants::UpdateCoins(balance); }
+
+glm::vec3 CoinsManagerCV::SpendDestination(const wm::Ref<wm::Transform>& target) const {
+    return target ? target->position() : glm::vec3(0);
+}
+
+// The coin sound on every second icon that leaves and every third that lands.
+bool CoinsManagerCV::SpendFeedbackDue(int icon, bool atStart) { return icon % (atStart ? 2 : 3) == 0; }
+
+void CoinsManagerCV::EndSpend() { EndOfRun(); }
 
 void CoinsManagerCV::OnRewarding2XCoins() {
     VariableConstants::is_rewarding_2x_coins = true;

@@ -46,6 +46,11 @@ public:
 
 private:
     friend class IconWallet;
+    static int SavedBalance();
+    static void SaveBalance(int balance);
+    glm::vec3 SpendDestination(const wm::Ref<wm::Transform>& target) const;
+    static bool SpendFeedbackDue(int icon, bool atStart);
+    void EndSpend();
     wm::Coroutine GeneralRun(glm::vec3 start, int amount, IconRun run, wm::Ref<wm::Transform> pulse, Call onStart,
                              Call onEnd);
     wm::Transform* CounterPulse() const;

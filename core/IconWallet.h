@@ -3,6 +3,7 @@
 // the icons they fly, the run settings every caller sets, and their feedback sounds.
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,10 @@
 #include "core/IconFlight.h"
 #include "core/MyUtils.h"
 #include "core/Singleton.h"
+#include "core/StoreManager.h"
 #include "core/VariableConstants.h"
+#include "engine/coroutine/Coroutine.h"
+#include "engine/core/Random.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
@@ -133,6 +137,60 @@ protected:
             VariableConstants::onCurrencyChanged.Raise(currency);
             if (layout) layout->SetActive(false);
         });
+    }
+
+    static glm::vec3 Scatter(float s) { return {wm::Random::Range(-s, s), wm::Random::Range(-s, s), 0}; }
+
+    // A spend as a timed sequence: the amount is settled and saved at once, then `amount`
+    // icons fly from `start` to the wallet's spend destination, one every `interval`, each
+    // moving the shown balance at its start and/or landing as the run settings say. The
+    // wallet answers SavedBalance, SaveBalance, SpendDestination, SpendFeedbackDue, EndSpend.
+    wm::Coroutine SpendRun(glm::vec3 start, wm::Ref<wm::Transform> target, int amount, float runSpread,
+                           float interval, glm::vec3 collectedPositionOffset, std::function<void(int)> onStartUpdate,
+                           std::function<void(int)> onCompleteUpdate, std::function<void()> onComplete, int price) {
+        T* wallet = static_cast<T*>(this);
+        if (auto* manager = StoreManager::Instance()) manager->DisableInteraction(true);
+        ShowCount(T::SavedBalance());
+        const glm::vec3 to = wallet->SpendDestination(target);
+        const int per = coins_multiplier;
+        const bool atStart = enable_start, atLanding = enable_complete;
+        auto state = std::make_shared<IconRun>(IconRun{count(), std::max(count() - SpendCharge(amount, price), 0), count()});
+        T::SaveBalance(state->to);
+        auto v = std::make_shared<int>(0);
+        const glm::vec3 scale = target ? target->localScale() : glm::vec3(0);
+        wm::Ref<T> self(wallet);
+        for (int i = 0; i < amount; ++i) {
+            co_await wm::WaitForSeconds{interval};
+            glm::vec3 from = start + collectedPositionOffset;
+            if (runSpread != 0) from += Scatter(runSpread);
+            wm::GameObject* icon = pool.Take(from);
+            if (!icon) continue;
+            // One icon's share of the shown balance, with the spend sound when it is due.
+            auto step = [self, state, per, v, target, scale](bool atIconStart) {
+                self->ShowCount(state->Step(-per));
+                if (T::SpendFeedbackDue(*v, atIconStart))
+                    static_cast<IconWallet*>(self.get())->Feedback(self->coins_subtract, 0.8f, target, scale);
+                ++*v;
+            };
+            auto started = [self, atStart, v, onStartUpdate, step] {
+                if (!self) return;
+                if (atStart) step(true);
+                if (onStartUpdate) onStartUpdate(*v);
+            };
+            auto landed = [self, state, atLanding, v, onCompleteUpdate, onComplete, step] {
+                if (!self) return;
+                if (atLanding) {
+                    step(false);
+                    if (self->pool.AllIdle()) {
+                        self->ShowCount(state->to);
+                        self->EndSpend();
+                        if (onComplete) onComplete();
+                    }
+                }
+                if (onCompleteUpdate) onCompleteUpdate(*v);
+            };
+            pool.Fly(icon, to, wm::Random::Range(minAnimDuration, maxAnimDuration), 0, easeType, started, landed);
+        }
     }
 
     // The clip at `volume` and a spring pulse of `pulse` back to `scale`.

@@ -17,7 +17,6 @@ namespace {
 const bool registered [[maybe_unused]] = wm::StaticReset::Add("KeysManager", [] { KeysManager::Reset(); });
 
 glm::vec3 PositionOf(const wm::Ref<wm::Transform>& t) { return t ? t->position() : glm::vec3(0); }
-glm::vec3 Scatter(float s) { return {wm::Random::Range(-s, s), wm::Random::Range(-s, s), 0}; }
 }  // namespace
 
 void KeysManager::BindMethods(wm::MethodTable& t) { BindWalletMethods(t); }
@@ -124,52 +123,24 @@ void KeysManager::RunByIndex(int val, int icons, int targetIndex) {
 wm::Coroutine KeysManager::SubtractKeys(glm::vec3 start, wm::Ref<wm::Transform> target, int amount, float runSpread,
                                         float interval, glm::vec3 collectedPositionOffset, CountCall onStartUpdate,
                                         CountCall onCompleteUpdate, Call onComplete, int price) {
-    if (auto* manager = StoreManager::Instance()) manager->DisableInteraction(true);
-    SetKeys(VariableConstants::TOTAL_KEYS);
-    glm::vec3 to = target ? target->position() : glm::vec3(0);
+    return SpendRun(start, std::move(target), amount, runSpread, interval, collectedPositionOffset,
+                    std::move(onStartUpdate), std::move(onCompleteUpdate), std::move(onComplete), price);
+}
+
+int KeysManager::SavedBalance() { return VariableConstants::TOTAL_KEYS; }
+
+void KeysManager::SaveBalance(int balance) { VariableConstants::UpdateKeys(balance); }
+
+// The keys fly to the screen-space counter when the caller asked for it, once.
+glm::vec3 KeysManager::SpendDestination(const wm::Ref<wm::Transform>& target) const {
+    glm::vec3 to = PositionOf(target);
     if (VariableConstants::IS_SCREEN_CAMERA_TO_SCREEN_SPACE && screenCameratoScreenSpace)
         to = screenCameratoScreenSpace->position();
     VariableConstants::IS_SCREEN_CAMERA_TO_SCREEN_SPACE = false;
-    const int per = coins_multiplier;
-    const bool atStart = enable_start, atLanding = enable_complete;
-    const int charge = SpendCharge(amount, price);
-    auto state = std::make_shared<IconRun>(IconRun{Keys(), std::max(Keys() - charge, 0), Keys()});
-    VariableConstants::UpdateKeys(state->to);
-    auto v = std::make_shared<int>(0);
-    const glm::vec3 scale = target ? target->localScale() : glm::vec3(0);
-    wm::Ref<KeysManager> self(this);
-    for (int i = 0; i < amount; ++i) {
-        co_await wm::WaitForSeconds{interval};
-        glm::vec3 from = start + collectedPositionOffset;
-        if (runSpread != 0) from += Scatter(runSpread);
-        wm::GameObject* icon = pool.Take(from);
-        if (!icon) continue;
-        auto started = [self, state, per, atStart, v, onStartUpdate, target, scale] {
-            if (!self) return;
-            if (atStart) {
-                self->SetKeys(state->Step(-per));
-                self->Feedback(self->coins_subtract, target, scale);
-                ++*v;
-            }
-            if (onStartUpdate) onStartUpdate(*v);
-        };
-        auto landed = [self, state, per, atLanding, v, onCompleteUpdate, onComplete, target, scale] {
-            if (!self) return;
-            if (atLanding) {
-                self->SetKeys(state->Step(-per));
-                self->Feedback(self->coins_subtract, target, scale);
-                ++*v;
-                if (self->pool.AllIdle()) {
-                    self->SetKeys(state->to);
-                    self->Invoke("EnableInterAction", 4);
-                    if (onComplete) onComplete();
-                }
-            }
-            if (onCompleteUpdate) onCompleteUpdate(*v);
-        };
-        pool.Fly(icon, to, wm::Random::Range(minAnimDuration, maxAnimDuration), 0, easeType, started, landed);
-    }
+    return to;
 }
+
+void KeysManager::EndSpend() { Invoke("EnableInterAction", 4); }
 
 // Asks the running chapter for a rewarded ad; no chapter controller shows one yet.
 void KeysManager::OnRewarding2XCoins() { VariableConstants::is_rewarding_2x_coins = true; }

@@ -46,6 +46,11 @@ public:
 
 private:
     friend class IconWallet;
+    static int SavedBalance();
+    static void SaveBalance(int balance);
+    glm::vec3 SpendDestination(const wm::Ref<wm::Transform>& target) const;
+    static bool SpendFeedbackDue(int, bool) { return true; }
+    void EndSpend();
     wm::Coroutine CreditRun(glm::vec3 start, int amount, IconRun run, Call onStart, Call onEnd);
     void RunByIndex(int val, int icons, int targetIndex);
     static void Settle(int balance);

@@ -146,6 +146,7 @@ void DiaperPickup::TakeClean(ReferenceManager& house) {
         for (const Obj* diaper : {&house.diapper1, &house.diapper2, &house.diapper3}) Show(*diaper, true);
     if (PowderLevel(house.currentLevel)) {
         Show(house.powder, true);
+        Show(house.powderHands, false);
         VC::EnableCollider(house.powder.get(), false);
     }
     Show(house.diapperHand, true);

@@ -59,17 +59,14 @@ void ReferenceManager::BindMethods(wm::MethodTable& t) {
     t.Add("EnableAnimator", &ReferenceManager::EnableAnimator);
     t.Add("SetHandPositionAfterMilkPoured", &ReferenceManager::SetHandPositionAfterMilkPoured);
     // Hand-animation events.
-    t.Add("OnBartending", &ReferenceManager::OnBartending);
-    t.Add("OnBartendingEnd", &ReferenceManager::OnBartendingEnd);
     t.Add("OnPickingUp", &ReferenceManager::OnPickingUp);
-    t.Add("OnCerilacPickup", &ReferenceManager::OnCerilacPickup);
-    t.Add("OnCerilacFeed", &ReferenceManager::OnCerilacFeed);
     t.Add("OnToasterAnimEnd", &ReferenceManager::OnToasterAnimEnd);
     t.Add("OnPlateFinishEvent", &ReferenceManager::OnPlateFinishEvent);
     t.Add("OnPlateSoapPick", &ReferenceManager::OnPlateSoapPick);
     t.Add("OnEFFinishEvent", &ReferenceManager::OnEFFinishEvent);
     BindFailureMethods(t);
     BindRoutineMethods(t);
+    BindFeedingMethods(t);
 }
 
 void ReferenceManager::visit(wm::FieldVisitor& v) {
@@ -149,6 +146,28 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("choosniHands", choosniHands);
     v.field("ringTapWater", ringTapWater);
     v.field("level_1_colliders", level_1_colliders);
+    v.field("catleChair", catleChair);
+    v.field("catleHand", catleHand);
+    v.field("spoonPlate", spoonPlate);
+    v.field("spoonPlateHand", spoonPlateHand);
+    v.field("napkinBabyChair", napkinBabyChair);
+    v.field("napkinHand", napkinHand);
+    v.field("fridgeObject", fridgeObject);
+    v.field("babyBlanket", babyBlanket);
+    v.field("handBlanket", handBlanket);
+    v.field("babyDressObject", babyDressObject);
+    v.field("babyDressObject2", babyDressObject2);
+    v.field("baby_body", baby_body);
+    v.field("babyHand", babyHand);
+    v.field("babyHandDiaper", babyHandDiaper);
+    v.field("babyWashRooom", babyWashRooom);
+    v.field("babyWashRooom2", babyWashRooom2);
+    v.field("babyMatrix", babyMatrix);
+    v.field("soapHand", soapHand);
+    v.field("tubeBabyHand", tubeBabyHand);
+    v.field("baby_bad_hair_hand", baby_bad_hair_hand);
+    v.field("babyClothes", babyClothes);
+    v.field("babyAnimWashroom", babyAnimWashroom);
     v.field("sponge_hand", sponge_hand);
     v.field("plate_soap", plate_soap);
     v.field("plate_wash", plate_wash);
@@ -248,4 +267,5 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("mom_enter_garage_2", mom_enter_garage_2);
     v.field("kid_table", kid_table);
     VisitRoutineFields(v);
+    VisitFeeding(v);
 }

@@ -347,10 +347,6 @@ public:
     void ShowCFCanvas();
     // Every timed chore's frame, in their fixed order.
     void ShowMainProgress();
-    void ShowMakingCofeeProgress();
-    void ShowCofeeProgress();
-    void ShowShakeProgress();
-    void ShowCerilacProgress();
     void ShowToasterProgress();
     void ShowKidEatingProgress();
     void StartWMPlayProgress();
@@ -358,11 +354,7 @@ public:
     void ShowChickenRoastingProgress();
     void ShowTubFilling();
     void HideCFCanvas();
-    void OnBartending();
-    void OnBartendingEnd();
     void OnPickingUp();
-    void OnCerilacPickup();
-    void OnCerilacFeed();
     void OnToasterAnimEnd();
     void OnPlateFinishEvent();
     void OnPlateSoapPick();
@@ -370,9 +362,76 @@ public:
     std::vector<std::string> heard;  // hand events that reached a chore not built yet, in order
 
     // ---- pouring, feeding, powder and drops (feeding) ---------------------------------------------
-    void startPowderAnim();
-    void StartDropsAnim();
+    // The delayed calls and the hands' animation events of these chores, by name.
+    static void BindFeedingMethods(wm::MethodTable& t);
+    // Pouring: milk into the feeder, cocoa and milk into the coffee machine, cerelac and water
+    // into the bowl. The coffee machine's first child shows it running.
+    wm::Ref<wm::GameObject> milkHand, teaMaker, waterBowl, bowl, spoon, cerilacMat;
+    wm::Ref<wm::ParticleSystem> milkParticles, cofeeParticles, cerilacParticls, waterBotalParticles;
+    // Coffee into the cup; the mug in hand's first child is the coffee it pours.
+    wm::Ref<wm::GameObject> cofeeSprite;
+    wm::Ref<wm::ParticleSystem> cupSteam, mugSteam;
+    // Cerelac: stirred in the bowl, poured into the plate, spoon-fed at the baby chair.
+    wm::Ref<wm::GameObject> bowl_gun_layer, cerilacMatComplete, spoonHand, cerlacMatPlate, cerlacMatPlateHand,
+        cerilacMatHand, cerlacMatPlateChair, cerlacMatSpoon, kitchenItemDrop;
+    wm::Ref<wm::Animator> babyChairAnim;
+    // Powder and drops at the cradle; powderHands is the powder bottle in the hand.
+    wm::Ref<wm::GameObject> powderHands;
+    wm::Ref<wm::ParticleSystem> drop_particles;
+    // Starts the pour the held item gives; refused without the hands' animator or once the milk is in.
+    void StartMilkAnim();
+    void StartMakingCoffeeAnim();
+    // Refused without the hands' animator or once the cup holds coffee; the fill starts 1 s later.
+    void StartPouringCoffeeAnim();
+    void PlayCoffeetoCupSound();
+    void PlayMugParticles();
+    // Refused while stirring or once stirred.
+    void StartShakeAnim(bool val);
+    void PlayCerilacAnim();
+    void StartCerilacAnim(bool val);  // the argument is not used
+    // Refused while pouring or once the plate is filled.
+    void StartBowlCerilacAnim();
+    // One spoonful at the baby chair; refused while one is on its way.
     void PlayFeedingAnim();
+    void OnCerilacPickup();
+    // Ignored unless the spoon is in hand; the third spoonful completes the level.
+    void OnCerilacFeed();
+    // One powder cycle at the cradle; each cycle's end starts the next until the baby is powdered.
+    void startPowderAnim();
+    void OnBartending();
+    void OnBartendingEnd();
+    // One fill of the held powder or drops; ignored for any other item.
+    void OnBartendingEnd2();
+    void PlayPowderSound();
+    // Refused while the drops' bar fills.
+    void StartDropsAnim();
+    void OnDropsPlayEvent();
+    // The end of the drops' bar: the baby happy and the next instruction.
+    void FinishDrops();
+    // The object reset's part for the props of these chores.
+    void ResetFeedingProps();
+    // Each chore's frame, called from the per-frame dispatch.
+    void ShowMilkingProgress();
+    void ShowCofeeProgress();
+    void ShowMakingCofeeProgress();
+    void ShowShakeProgress();
+    void ShowCerilacProgress();
+
+private:
+    void VisitFeeding(wm::FieldVisitor& v);  // the scene's fields of these chores
+    // Steps of the chores above.
+    void CocoaPoured();
+    void MilkInMachine();
+    void CerilacInBowl();
+    void WaterInBowl();
+    void StirredBack();
+    void FedUp(bool lastSpoonful);
+    void PowderFill();
+    void DropsFill();
+    void ShowSteppedFill(float fill);  // the bar and its label at a fill the chore sets
+    void MakeBabyHappy();
+
+public:
 
     // ---- washing, bathing and cleaning (bathing) --------------------------------------------------
     void StartSoapAnim();
@@ -444,6 +503,19 @@ public:
     void StartKidBrushAnim(wm::GameObject* obj);
     void PlayBrushSound();
     wm::Ref<wm::GameObject> toot_paste_hand_mat, tooth_paste_hand, tooth_paste_room;
+    // Homework: an answer button's code is the question's digit, then the chosen answer's.
+    void OnHomeworkButtonClick(const std::string& a);
+    void OnHomeWorkChecked();
+    std::vector<wm::Ref<wm::Text>> notbook_question_text;  // each label's children: its answers and marks
+    std::vector<int> note_book_answers;                     // the right answer's digit, per question
+    int note_answer_counter = 0;
+    wm::Ref<wm::GameObject> home_work_dialog_instruction_1, home_work_dialog_instruction_2;
+    // The house screen's more-games buttons.
+    void OnButtonHomeMoreGames();
+    void OnMoreGamesYes();
+    void OnMoreGamesNo();
+    void OnButtonFinishMoreGames();
+    wm::Ref<wm::GameObject> more_games_panel;
 
     // ---- failure, offers, pause and dialogs (failure) ---------------------------------------------
     // Bound to the dialogs' buttons by name (BindFailureMethods), except where noted.
@@ -522,6 +594,14 @@ public:
     std::vector<wm::Ref<wm::GameObject>> handToys, babyToys;
     wm::Ref<wm::GameObject> choosniHands, ringTapWater;
     std::vector<wm::Ref<wm::GameObject>> level_1_colliders;
+    // What the baby's use target swaps, shows and frees: the food on the baby chair, the bib,
+    // the blanket, the outfits, the baby in the hands and in the bathroom.
+    wm::Ref<wm::GameObject> catleChair, catleHand, spoonPlate, spoonPlateHand,
+        napkinBabyChair, napkinHand, fridgeObject, babyBlanket, handBlanket, babyDressObject, babyDressObject2,
+        baby_body, babyHand, babyHandDiaper, babyWashRooom, babyWashRooom2, babyMatrix, soapHand, tubeBabyHand,
+        baby_bad_hair_hand;
+    std::vector<wm::Ref<wm::GameObject>> babyClothes;  // the outfits by clothes id; their look dresses the baby
+    wm::Ref<wm::Animator> babyAnimWashroom;
     wm::Ref<wm::GameObject> sponge_hand, plate_soap, plate_wash, plate_hand_right;
     std::vector<wm::Ref<wm::GameObject>> plates_for_wash, plates_on_stand;
     // The running tap: its water and the wash progress bar.
@@ -540,6 +620,7 @@ public:
     // Turns the view towards `obj` when `rotObj` is the player.
     void Rotate_to_Position(wm::GameObject* obj, wm::GameObject* rotObj);
     void SetBabyDrinkingMilkAnim(bool val);
+    void SetBabySleepAnim(bool val);
     // The hands soap a plate (animator "isPlateSoap", the plate-soap hand-camera preset).
     void PlayPlateSoapAnimation(bool val);
     // The control tutorial's next step ("KVR--PlayTutorial").

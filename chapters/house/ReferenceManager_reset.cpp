@@ -214,6 +214,7 @@ void ReferenceManager::ResetKitchen(EnvironmentManager* env) {
         if (auto* flames = fire->GetComponentInChildren<wm::ParticleSystem>(true)) flames->Stop();
     }
     SetShown(foods, false);
+    ResetFeedingProps();
 }
 
 void ReferenceManager::ResetBathroom(EnvironmentManager* env) {

@@ -1,20 +1,25 @@
 // The toilet, the diaper throw, poop, music, the pram, the kid's walks, the goodbye at the
-// bus and tooth brushing.
+// bus, tooth brushing, the homework notebook and the more-games buttons.
 
 #include <cmath>
 
 #include "chapters/house/DestroyObject.h"
 #include "chapters/house/ReferenceManager.h"
 #include "core/Kid.h"
+#include "core/StoreManager.h"
 #include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectSerializer.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "frontend/AppRating.h"
 #include "player/Baby.h"
 #include "player/rig/FPSRigidBodyWalker.h"
 #include "player/rig/SmoothMouseLook.h"
@@ -76,6 +81,12 @@ void ReferenceManager::BindRoutineMethods(wm::MethodTable& t) {
     t.Add("OnToothPasteShowEvent", &ReferenceManager::OnToothPasteShowEvent);
     t.Add("OnToothPasteCompleteEvent", &ReferenceManager::OnToothPasteCompleteEvent);
     t.Add("PlayBrushSound", &ReferenceManager::PlayBrushSound);
+    t.Add("OnHomeworkButtonClick", &ReferenceManager::OnHomeworkButtonClick);
+    t.Add("OnHomeWorkChecked", &ReferenceManager::OnHomeWorkChecked);
+    t.Add("OnButtonHomeMoreGames", &ReferenceManager::OnButtonHomeMoreGames);
+    t.Add("OnMoreGamesYes", &ReferenceManager::OnMoreGamesYes);
+    t.Add("OnMoreGamesNo", &ReferenceManager::OnMoreGamesNo);
+    t.Add("OnButtonFinishMoreGames", &ReferenceManager::OnButtonFinishMoreGames);
 }
 
 void ReferenceManager::VisitRoutineFields(wm::FieldVisitor& v) {
@@ -90,6 +101,11 @@ void ReferenceManager::VisitRoutineFields(wm::FieldVisitor& v) {
     v.field("toot_paste_hand_mat", toot_paste_hand_mat);
     v.field("tooth_paste_hand", tooth_paste_hand);
     v.field("tooth_paste_room", tooth_paste_room);
+    v.field("notbook_question_text", notbook_question_text);
+    v.field("note_book_answers", note_book_answers);
+    v.field("home_work_dialog_instruction_1", home_work_dialog_instruction_1);
+    v.field("home_work_dialog_instruction_2", home_work_dialog_instruction_2);
+    v.field("more_games_panel", more_games_panel);
 }
 
 // ---- the cradle baby ------------------------------------------------------------------------------
@@ -455,4 +471,93 @@ void ReferenceManager::StartKidBrushAnim(wm::GameObject* obj) {
 
 void ReferenceManager::PlayBrushSound() {
     if (auto* sounds = Sounds(); sounds && sounds->brush_audioSource) sounds->brush_audioSource->Play();
+}
+
+// ---- homework -------------------------------------------------------------------------------------
+
+namespace {
+// The digit at `i` of an answer code, or -1.
+int Digit(const std::string& code, size_t i) {
+    return i < code.size() && code[i] >= '0' && code[i] <= '9' ? code[i] - '0' : -1;
+}
+
+// A right answer: its question's buttons stay but no longer answer; the rest goes.
+void LockQuestion(wm::Text* label) {
+    if (!label) return;
+    for (wm::Transform* child : label->transform()->children()) {
+        if (auto* button = child->gameObject()->GetComponent<wm::Button>())
+            button->SetInteractable(false);
+        else
+            child->gameObject()->SetActive(false);
+    }
+}
+}  // namespace
+
+void ReferenceManager::OnHomeworkButtonClick(const std::string& a) {
+    const int q = Digit(a, 0);
+    const int chosen = Digit(a, 1);
+    // A code from a button the notebook does not have answers nothing.
+    if (a.size() != 2 || q < 0 || chosen < 0 || q >= static_cast<int>(note_book_answers.size())) {
+        wm::Log::Warning("homework: no question for the answer code '" + a + "'");
+        return;
+    }
+    auto* sounds = Sounds();
+    if (chosen != note_book_answers[static_cast<size_t>(q)]) {
+        if (sounds) sounds->PlayErrorSound();
+        Show(home_work_dialog_instruction_2, true);
+        Show(home_work_dialog_instruction_1, false);
+        return;
+    }
+    if (sounds) sounds->PlayClickSound2();
+    ++note_answer_counter;
+    if (q < static_cast<int>(notbook_question_text.size())) LockQuestion(notbook_question_text[static_cast<size_t>(q)].get());
+    Show(home_work_dialog_instruction_1, true);
+    Show(home_work_dialog_instruction_2, false);
+    if (note_answer_counter < static_cast<int>(notbook_question_text.size())) return;
+    if (auto* animator = not_pad_dialog ? not_pad_dialog->GetComponentInChildren<wm::Animator>() : nullptr)
+        animator->SetBool("isZoomIn", true);
+    Invoke("OnHomeWorkChecked", 0.6f);
+}
+
+void ReferenceManager::OnHomeWorkChecked() {
+    Show(MsgCanvas, false);
+    if (auto* animator = BabyItem ? BabyItem->GetComponentInChildren<wm::Animator>() : nullptr)
+        animator->SetBool("isOpen", false);
+    Show(currenTaskContent, true);
+    OnInstructionComplete();
+}
+
+// ---- the more-games buttons -----------------------------------------------------------------------
+
+namespace {
+constexpr const char* kShowChapterPanel = "chapter_panel";  // the menu opens on the chapters
+constexpr int kHomeScene = 8;
+
+void Click() {
+    if (auto* sounds = Sounds()) sounds->PlayClickSound2();
+}
+}  // namespace
+
+void ReferenceManager::OnButtonHomeMoreGames() {
+    Click();
+    Show(more_games_panel, true);
+}
+
+void ReferenceManager::OnMoreGamesYes() {
+    Click();
+    Show(more_games_panel, false);
+    AppRating::MoreGames();
+}
+
+void ReferenceManager::OnMoreGamesNo() {
+    Click();
+    Show(more_games_panel, false);
+}
+
+void ReferenceManager::OnButtonFinishMoreGames() {
+    Click();
+    HideParticles();
+    wm::PlayerPrefs::SetInt(kShowChapterPanel, 1);
+    StopAllCoroutines();
+    if (auto* manager = StoreManager::Instance()) manager->SwitchScene(1, kHomeScene);
 }

@@ -504,6 +504,8 @@ def build_house():
 
 # ---------------------------------------------------------------------------------------
 # Slots the house controller indexes: glow targets, start points, footstep paths, map points.
+# Glow 33 is the jam, which the breakfast level lights when the fridge closes; the first
+# level's cradle zone also puts out glow 33 as it hides itself, and a hidden zone shows nothing.
 
 GLOW_SLOTS = {
     0: "Choosni", 1: "WashEmpty", 2: "Baby", 3: "Drawer", 4: "Diapper", 5: "DiapperCrib", 6: "Washbasin",
@@ -567,11 +569,12 @@ INSTRUCTIONS = {
     32: [("Toy_0", 24, 33), ("Baby", 4, 34)],
 }
 
-# Mini-map points: (name, the object or place it marks).
+# Mini-map points: (name, the object or place it marks). The chores send the player to the
+# cradle with point 1 and to the kitchen tap with point 8.
 MAP_POINTS = [
-    ("Kitchen Counter", "KitchenCounter"), ("Sink", "Sink"), ("Fridge", "Fridge"), ("Baby Room", "Cradle"),
+    ("Kitchen Counter", "KitchenCounter"), ("Cradle", "Cradle"), ("Fridge", "Fridge"), ("Baby Room", "Cradle"),
     ("Cradle", "Cradle"), ("Tub", "Tub"), ("Changing Table", "ChangingTable"), ("Drawer", "Chest"),
-    ("Wardrobe", "BabyWardrobe"), ("Baby Chair", "BabyChair"), ("Dining Table", "DiningTable"),
+    ("Sink", "Sink"), ("Baby Chair", "BabyChair"), ("Dining Table", "DiningTable"),
     ("Toilet", "ToiletBowl"), ("Washbasin", "Washbasin"), ("Kid's Room", "StudyTable"),
     ("Sofa", "Sofa"), ("TV", "TV"), ("Front Door", "FrontDoor"), ("Bus Stop", "Cube_bus_2"),
     ("Washing Machine", "WashingMachine"), ("Oven", "Microwave"), ("Study Table", "StudyTable"),
@@ -957,7 +960,7 @@ def routine_props():
 def diaper_props():
     """The diapers, the bin and the baby's outfits as use targets, where the use-ray reaches
     them: the baby's diaper on top of the baby, from the cradle's open side; the clean ones on
-    the chest, above its drawer. Returns the controller's references to the hands."""
+    the chest, above its drawer. Returns the controller's reference to the hands' skin."""
     crib = NAMED["DiapperCrib"]
     crib.pos, crib.scale, crib.tag = [0, 1.37, -0.1], [0.24, 0.1, 0.2], "Usable"
     crib.comp("BoxCollider").comp("DiaperPickup")
@@ -968,11 +971,83 @@ def diaper_props():
     NAMED["TrashBin"].comp("BasketDrop")
     for i in range(3):
         NAMED[f"Clothes{i + 1}"].comp("ClothPickup", clothes_id=i)
-    # the hands' throw clip lets the diaper go; their skin shows dirt by its "_Blend"
+    # the hands' skin shows dirt by its "_Blend"
+    NAMED["Hands"].add(shape("HandsBody", [0.15, -0.35, 0.45], [0.12, 0.08, 0.2], [1.0, 0.82, 0.7], collider=False))
+    return {"hands_body": "HandsBody"}
+
+
+def particles(name, pos, color, play_on_awake=False, active=True):
+    o = group(name, pos=pos, active=active)
+    o.comp("ParticleSystem", main={"startLifetime": 0.6, "startSpeed": 0.4, "startSize": 0.03, "startColor": color,
+                                   "gravityModifier": 0.3, "playOnAwake": play_on_awake},
+           emission={"rateOverTime": 40}, shape={"angle": 10, "radius": 0.02})
+    return o
+
+
+def scaled_holder(parent, name, pos, scale):
+    return parent.add(named(Obj(name, pos=pos, scale=scale)))
+
+
+def feeding_props():
+    """What the pouring, coffee, cerelac, spoon-feeding, powder and drops chores show and play:
+    the machine's running lamp, the kitchen bowl and what goes into it, the food on the plates,
+    the hands' feeding and powder clips and the twins they hold; returns the controller's fields."""
+    k, b = NAMED["Kitchen"], NAMED["BabyRoom"]
+    NAMED["CoffeeMachine"].add(shape("CoffeeMachineOn", [0, 0.35, -0.52], [0.25, 0.1, 0.1], GREEN, collider=False,
+                                     active=False))
+    k.add(usable("kitchen_Bowl", [-10.95, 0.95, -26.1], [0.2, 0.08, 0.2], CERAMIC, mesh="Cylinder"))
+    k.add(shape("WaterBowl", [-10.95, 0.99, -26.1], [0.17, 0.01, 0.17], [0.5, 0.75, 0.95], mesh="Cylinder",
+                collider=False, active=False))
+    k.add(shape("CerilacMat", [-10.95, 0.995, -26.1], [0.17, 0.01, 0.17], YELLOW, mesh="Cylinder", collider=False,
+                active=False))
+    mixed = k.add(shape("CerilacMixed", [-10.95, 1.0, -26.1], [0.17, 0.012, 0.17], [0.95, 0.88, 0.7],
+                        mesh="Cylinder", collider=False, active=False))
+    mixed.comp("Animator", **door_animator())
+    k.add(particles("MilkParticles", [-10.9, 1.2, -26.2], [1, 1, 1, 1], play_on_awake=True, active=False))
+    k.add(particles("CoffeeParticles", [-8.1, 1.35, -27.8], [0.45, 0.3, 0.2, 1]))
+    k.add(particles("CerilacParticles", [-10.95, 1.15, -26.1], [0.95, 0.85, 0.5, 1]))
+    k.add(particles("WaterBottleParticles", [-10.95, 1.15, -26.1], [0.6, 0.8, 1, 1]))
+    k.add(particles("CerilacBowlParticles", [-10.9, 1.05, -27.5], [0.95, 0.88, 0.7, 1]))
+    cx, cy, cz = world_pos("Cup2")
+    k.add(shape("CoffeeInCup", [cx, cy + 0.05, cz], [0.07, 0.01, 0.07], [0.35, 0.2, 0.1], mesh="Cylinder",
+                collider=False, active=False))
+    k.add(particles("CupSteam", [cx, cy + 0.1, cz], [1, 1, 1, 0.5]))
+    # the food is drawn at a small share of its scale: each spoonful takes 6 off every axis
+    # of the chair plate's, three spoonfuls leave a little
+    food = [0.01, 0.001, 0.01]
+    px, py, pz = world_pos("kitchen_PlateAndSpoon")
+    scaled_holder(k, "PlateFoodHolder", [px, py + 0.02, pz], food).add(
+        shape("PlateFood", [0, 0, 0], [20, 20, 20], [0.95, 0.88, 0.7], mesh="Cylinder", collider=False,
+              active=False))
+    hx, hy, hz = world_pos("BabyChairPlate")
+    scaled_holder(k, "ChairPlateFoodHolder", [hx, hy + 0.02, hz], food).add(
+        shape("ChairPlateFood", [0, 0, 0], [20, 20, 20], [0.95, 0.88, 0.7], mesh="Cylinder", collider=False,
+              active=False))
+    k.add(use_target("KitchenItemDrop", [hx, hy + 0.05, hz], [0.3, 0.1, 0.3]))
+    NAMED["BabyChair"].comp("Animator", controller="baby_chair")
+    bx, by, bz = world_pos("Baby")
+    b.add(particles("DropParticles", [bx, by + 0.1, bz + 0.2], [0.6, 0.85, 1, 1]))
+    b.add(particles("PowderEffect", [bx, by + 0.3, bz], [1, 1, 1, 0.8]))
     hands = NAMED["Hands"]
     hands.comp("Animator", controller="hands").comp("HandAnimEvents")
-    hands.add(shape("HandsBody", [0.15, -0.35, 0.45], [0.12, 0.08, 0.2], [1.0, 0.82, 0.7], collider=False))
-    return {"handsAnim": "Hands", "hands_body": "HandsBody"}
+    for n in ["MilkHand", "SpatulaHand", "PlateFoodHand", "BowlFoodHand", "SpoonFood", "PowderHand"]:
+        hands.add(shape(n, [0.25, -0.3, 0.5], [0.1, 0.1, 0.1], PINK, collider=False, active=False))
+    NAMED["coffeeMug"].add(shape("MugPouring", [0, 0.6, 0.4], [0.3, 0.2, 0.3], [0.35, 0.2, 0.1], collider=False,
+                                 active=False))
+    hands.add(particles("MugSteam", [0.25, -0.2, 0.5], [1, 1, 1, 0.5]))
+    fields = {
+        "handsAnim": "Hands", "milkHand": "MilkHand", "teaMaker": "CoffeeMachine", "waterBowl": "WaterBowl",
+        "bowl": "kitchen_Bowl", "spoon": "kitchen_Spatula", "cerilacMat": "CerilacMat",
+        "milkParticles": "MilkParticles", "cofeeParticles": "CoffeeParticles", "cerilacParticls": "CerilacParticles",
+        "waterBotalParticles": "WaterBottleParticles", "cofeeSprite": "CoffeeInCup", "cupSteam": "CupSteam",
+        "mugSteam": "MugSteam", "bowl_gun_layer": "kitchen_Bowl", "cerilacMatComplete": "CerilacMixed",
+        "spoonHand": "SpatulaHand", "cerlacMatPlate": "PlateFood", "cerlacMatPlateHand": "PlateFoodHand",
+        "cerilacMatHand": "BowlFoodHand", "cerlacMatPlateChair": "ChairPlateFood", "cerlacMatSpoon": "SpoonFood",
+        "kitchenItemDrop": "KitchenItemDrop", "babyChairAnim": "BabyChair", "powderHands": "PowderHand",
+        "drop_particles": "DropParticles", "powderEffect": "PowderEffect",
+        "cerilacBowlParticles": "CerilacBowlParticles",
+    }
+    return {field: P(name) for field, name in fields.items()}
 
 
 def controller_fields():
@@ -1188,6 +1263,7 @@ def main():
     rm_fields.update(controller_fields())
     rm_fields.update({field: P(name) for field, name in routine_props().items()})
     rm_fields.update({field: P(name) for field, name in diaper_fields.items()})
+    rm_fields.update(feeding_props())
     for key in sorted(CONTROLLER_FIELDS):
         rm_fields[key] = data[key]
     # the sun comes from the north-east, over the street, so the rooms' inner walls catch it

@@ -73,11 +73,12 @@ struct Route {
 const std::vector<Route>& Table() {
     static const std::vector<Route> table = {
         {"OnThrowObject", {}},
-        {"OnBartending", {{House, {"OnBartending"}}}},
-        {"OnBartendingEnd", {{House, {"OnBartendingEnd"}}}},
+        // The house's powder and feeding chores act on these (FeedingChoresTest); no one else hears them.
+        {"OnBartending", {}},
+        {"OnBartendingEnd", {}},
         {"OnPickingUp", {{House, {"OnPickingUp"}}}},
-        {"OnCerilacPickup", {{House, {"OnCerilacPickup"}}}},
-        {"OnCerilacFeed", {{House, {"OnCerilacFeed"}}}},
+        {"OnCerilacPickup", {}},
+        {"OnCerilacFeed", {}},
         {"OnPoopPickedUp", {}},
         {"OnPoopPickedUpEnd", {}},
         {"OnToaserAnimEnd", {{House, {"OnToasterAnimEnd"}}}},

@@ -215,8 +215,10 @@ TEST_F(Diapers, ThePowderLevelCompletesOnlyOncePowdered) {
         ThrowLands();
         house()->isHandWashed = true;
         house()->isPowderd = powdered;
+        Named("PowderHand")->SetActive(true);
         TakeClean();
         EXPECT_TRUE(Shown("Powder")) << "the powder goes back";
+        EXPECT_FALSE(Shown("PowderHand"));
         EXPECT_FALSE(Usable("Powder"));
         Use("DiapperCrib");
         EXPECT_FALSE(house()->isBabyNaked) << "the diaper fits either way";

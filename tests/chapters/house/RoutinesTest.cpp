@@ -1,5 +1,5 @@
 // The house controller's routines on a bare controller: the diaper throw, poop with the dust
-// tray, the toilet, the pee dialog, music for the baby and the goodbye at the bus.
+// tray, the toilet, the pee dialog, music for the baby, the kid's walks and goodbye, homework.
 
 #include <gtest/gtest.h>
 
@@ -10,19 +10,28 @@
 
 #include "chapters/house/MsgArray.h"
 #include "chapters/house/ReferenceManager.h"
+#include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/BuildList.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "player/Baby.h"
 #include "player/HandAnimEvents.h"
+#include "player/rig/FPSRigidBodyWalker.h"
 #include "support/PrefsFixture.h"
 
 namespace {
@@ -416,6 +425,211 @@ TEST_F(Routines, OutsideTheBusLevelAWalkingKidsHiIsDropped) {
     ReferenceManager::is_kid_walking = true;
     house->PlayKidHi();
     EXPECT_FALSE(house->IsInvoking("PlayKidHi"));
+}
+
+
+TEST_F(Routines, TheKidsWalkToHisRoomEndsTheLevelOnlyWithWhatHeWasGiven) {
+    struct Case {
+        int level;
+        bool bag, clothes;
+        float after;  // seconds to completion, 0 for none
+    };
+    const Case cases[] = {
+        {VC::LEVEL_GIVE_SCHOOL_BAG_TO_KID, true, false, 5},
+        {VC::LEVEL_GIVE_SCHOOL_BAG_TO_KID, false, true, 0},
+        {VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, false, true, 2},
+        {VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, true, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + (c.bag ? " bag" : "") + (c.clothes ? " clothes" : ""));
+        house->CancelInvoke();
+        house->is_current_level_completed = false;
+        ReferenceManager::is_kid_walking = false;
+        house->currentLevel = c.level;
+        house->has_kid_bag = c.bag;
+        house->has_kid_clothes = c.clothes;
+        house->PlayKidWalkRoomAnim();
+        EXPECT_TRUE(ReferenceManager::is_kid_walking);
+        Frames(int((c.after > 0 ? c.after : 6) * 60) - 6);
+        EXPECT_FALSE(house->is_current_level_completed);
+        Frames(12);
+        EXPECT_EQ(house->is_current_level_completed, c.after > 0);
+    }
+}
+
+TEST_F(Routines, TheKidFacesHisMotherAndInTheBreakfastLevelTurnsBackForOneSecond) {
+    house->active_kid = GameObject::Create("Kid");
+    house->active_kid->transform()->SetLocalEulerAngles({0, 40, 0});
+    house->currentLevel = VC::LEVEL_MAKE_BREAKFAST_FOR_KID;
+    house->ChangeKidDirection(true);
+    EXPECT_TRUE(house->has_to_change_kid_direction);
+    EXPECT_EQ(house->kid_current_direction, house->active_kid->transform()->localRotation());
+    house->ChangeKidDirection(false);
+    EXPECT_FALSE(house->has_to_change_kid_direction);
+    EXPECT_TRUE(house->reset_kid_direction);
+    Frames(62);
+    EXPECT_FALSE(house->reset_kid_direction);
+}
+
+TEST_F(Routines, TheKidBrushesForAboutSevenSecondsUnderTheBar) {
+    house->currentLevel = VC::LEVEL_KID_TOOTH_BRUSH;
+    GameObject* kid = GameObject::Create("Kid");
+    auto* animator = kid->AddComponent<wm::Animator>();
+    animator->SetController(wm::AnimatorController::Parse(
+        {{"name", "Kid"}, {"parameters", wm::Json::parse(R"([{"name": "isBrushing", "type": "bool"}])")},
+         {"layers", wm::Json::parse(R"([{"name": "Base", "states": [{"name": "Idle"}]}])")}}));
+    house->StartKidBrushAnim(kid);
+    EXPECT_TRUE(animator->GetBool("isBrushing"));
+    EXPECT_TRUE(house->CFCanvas->activeSelf());
+    EXPECT_TRUE(house->IsInvoking("PlayBrushSound"));
+    Frames(int(6.4f * 60));
+    EXPECT_FALSE(house->is_progress_completed);
+    Frames(30);
+    EXPECT_TRUE(house->is_progress_completed) << "0.15 a second";
+    EXPECT_FALSE(house->CFCanvas->activeSelf());
+}
+
+TEST_F(Routines, ThePramIsHeardOnlyWhileTheMotherWalksItInThePramLevel) {
+    GameObject* soundsObj = GameObject::Create("Sounds");
+    auto* sounds = soundsObj->AddComponent<SoundsManager>();
+    sounds->gameOver = soundsObj->AddComponent<wm::AudioSource>();
+    sounds->gameOver->clip = std::make_shared<wm::AudioClip>("pram", 100, std::vector<float>(6000, 0.1f));
+    sounds->gameOver->loop = true;
+    GameObject* player = GameObject::Create("Player");
+    auto* walker = player->AddComponent<FPSRigidBodyWalker>();
+    house->playerRigidBodyWalker = walker;
+    struct Case {
+        int level;
+        bool pushing;
+        float speed;
+        bool heard;
+    };
+    const Case cases[] = {
+        {VC::LEVEL_PRAM_BABY, true, 2.5f, true},   {VC::LEVEL_PRAM_BABY, true, 0.2f, false},
+        {VC::LEVEL_PRAM_BABY, true, 0.3f, true},   {VC::LEVEL_PRAM_BABY, false, 2.5f, false},
+        {VC::LEVEL_FIND_TOY_SIMPLE, true, 2.5f, false},
+    };
+    for (const auto& c : cases) {
+        sounds->gameOver->Stop();
+        house->currentLevel = c.level;
+        house->is_picking_baby_pram = c.pushing;
+        walker->currentSpeed = c.speed;
+        house->LateUpdate();
+        EXPECT_EQ(sounds->gameOver->isPlaying(), c.heard) << c.level << " " << c.pushing << " " << c.speed;
+    }
+}
+
+// ---- homework -------------------------------------------------------------------------------------
+
+class Homework : public Routines {
+protected:
+    void SetUp() override {
+        Routines::SetUp();
+        house->currentLevel = VC::LEVEL_KID_HOME_WORK;
+        house->MsgCanvas = GameObject::Create("MsgCanvas");
+        house->not_pad_dialog = GameObject::Create("Notebook");
+        house->home_work_dialog_instruction_1 = GameObject::Create("Line1");
+        house->home_work_dialog_instruction_2 = GameObject::Create("Line2");
+        house->home_work_dialog_instruction_2->SetActive(false);
+        for (int q = 0; q < 2; ++q) {
+            auto* label = GameObject::Create("Question" + std::to_string(q))->AddComponent<wm::Text>();
+            for (int a = 0; a < 2; ++a) {
+                GameObject* answer = GameObject::Create("Answer");
+                answer->AddComponent<wm::Button>();
+                answer->transform()->SetParent(label->transform());
+            }
+            GameObject::Create("Mark")->transform()->SetParent(label->transform());
+            house->notbook_question_text.push_back(label);
+        }
+        house->note_book_answers = {1, 0};
+    }
+    bool Locked(int q) const {
+        auto* label = house->notbook_question_text[static_cast<size_t>(q)]->transform();
+        return !label->GetChild(0)->gameObject()->GetComponent<wm::Button>()->interactable() &&
+               !label->GetChild(2)->gameObject()->activeSelf();
+    }
+};
+
+TEST_F(Homework, AWrongAnswerKeepsTheQuestionOpenAndARightOneLocksIt) {
+    house->OnHomeworkButtonClick("00");
+    EXPECT_FALSE(Locked(0));
+    EXPECT_EQ(house->note_answer_counter, 0);
+    EXPECT_TRUE(house->home_work_dialog_instruction_2->activeSelf());
+    EXPECT_FALSE(house->home_work_dialog_instruction_1->activeSelf());
+    house->OnHomeworkButtonClick("01");
+    EXPECT_TRUE(Locked(0));
+    EXPECT_FALSE(Locked(1));
+    EXPECT_EQ(house->note_answer_counter, 1);
+    EXPECT_TRUE(house->home_work_dialog_instruction_1->activeSelf());
+    EXPECT_FALSE(house->home_work_dialog_instruction_2->activeSelf());
+    EXPECT_FALSE(house->IsInvoking("OnHomeWorkChecked"));
+}
+
+TEST_F(Homework, TheNotebookClosesSixTenthsOfASecondAfterTheLastRightAnswer) {
+    house->OnHomeworkButtonClick("01");
+    house->OnHomeworkButtonClick("10");
+    EXPECT_TRUE(house->MsgCanvas->activeSelf());
+    Frames(33);
+    EXPECT_TRUE(house->MsgCanvas->activeSelf());
+    Frames(5);
+    EXPECT_FALSE(house->MsgCanvas->activeSelf());
+}
+
+TEST_F(Homework, CodesThatNameNoQuestionAnswerNothing) {
+    for (const char* code : {"", "1", "9", "91", "x1", "1x", "011", "-1"}) {
+        house->OnHomeworkButtonClick(code);
+        EXPECT_EQ(house->note_answer_counter, 0) << code;
+        EXPECT_FALSE(house->home_work_dialog_instruction_2->activeSelf()) << code;
+    }
+}
+
+
+// ---- in the house ---------------------------------------------------------------------------------
+
+class RoutinesInTheHouse : public wm::test::PrefsFixture {
+protected:
+    void SetUp() override {
+        PrefsFixture::SetUp();
+        wm::Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
+        wm::BuildList::Load(WENDMOOR_SOURCE_DIR);
+        wm::PlayerPrefs::SetInt(VC::CONTROL_TUTORIAL, 1);
+        ASSERT_TRUE(wm::SceneManager::LoadNow(*wm::BuildList::ByIndex(1), wm::LoadSceneMode::Single));
+        Frames(10);
+        house = ReferenceManager::Instance();
+        ASSERT_NE(house, nullptr);
+    }
+    static GameObject* Named(std::string_view name) {
+        for (auto* t : wm::World::FindObjectsOfType<wm::Transform>(true))
+            if (t->gameObject()->name() == name) return t->gameObject();
+        return nullptr;
+    }
+    ReferenceManager* house = nullptr;
+};
+
+TEST_F(RoutinesInTheHouse, ADiaperThrownFromBesideTheBinDropsIntoIt) {
+    ASSERT_NE(house->diapperFrefab, nullptr);
+    ASSERT_NE(house->handTransform, nullptr);
+    ASSERT_NE(house->diapperHand, nullptr);
+    GameObject* bin = Named("TrashBin");
+    ASSERT_NE(bin, nullptr);
+    ASSERT_GT(bin->transform()->childCount(), 0);
+    wm::Transform* aim = bin->transform()->GetChild(0);  // the bin's first child is its aim point
+    house->InitLevel(VC::LEVEL_DIAPER_CHANGE_SIMPLE, true);
+    const glm::vec3 binAt = bin->transform()->position();
+    house->fpsPlayer->transform()->SetPosition({binAt.x, 1.3f, binAt.z + 1.2f});
+    Frames(1);
+    house->hasBabyDiaper = true;
+    house->StartThrowAnim(aim);
+    house->OnThrowObject();
+    Frames(1);
+    GameObject* diaper = nullptr;
+    for (auto* t : wm::World::FindObjectsOfType<wm::Transform>(false))
+        if (t->gameObject()->name() == "DiapperWithRb" && t->GetComponent<wm::Rigidbody>()) diaper = t->gameObject();
+    ASSERT_NE(diaper, nullptr);
+    Frames(60);
+    const glm::vec3 at = diaper->transform()->position(), target = aim->position();
+    EXPECT_LT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(target.x, target.z)), 0.2f);
+    EXPECT_TRUE(house->isThrownToBasket);
 }
 
 }  // namespace
