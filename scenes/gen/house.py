@@ -376,7 +376,6 @@ def build_house():
                        mesh="Sphere", collider=False, active=False))
     b.add(usable("FloorCleaner", [-4.6, 0.5, -21.2], [0.1, 1.0, 0.1], [0.2, 0.5, 0.8], mesh="Cylinder"))
     b.add(usable("mop", [-4.6, 0.6, -20.7], [0.06, 1.2, 0.06], [0.7, 0.6, 0.3], mesh="Cylinder"))
-    b.add(usable("TrashBin", [-11.6, 0.3, -22.0], [0.35, 0.6, 0.35], [0.3, 0.55, 0.3], mesh="Cylinder"))
     b.add(usable("basket", [-11.6, 0.2, -18.6], [0.45, 0.4, 0.45], [0.75, 0.6, 0.4], mesh="Cylinder"))
     cloths = b.add(group("BabyRoomClothes"))
     for i in range(5):
@@ -408,6 +407,7 @@ def build_house():
     w.add(usable("shampoo", [-11.7, 0.65, -9.0], [0.06, 0.15, 0.06], [0.3, 0.8, 0.6], mesh="Cylinder"))
     w.add(usable("Soap", [-11.7, 0.62, -9.3], [0.1, 0.04, 0.06], [0.95, 0.9, 0.6]))
     w.add(usable("WashEmptyHand2", [-5.0, 0.95, -13.6], [0.08, 0.2, 0.08], STEEL))
+    w.add(usable("TrashBin", [-6.5, 0.3, -14.1], [0.35, 0.6, 0.35], [0.3, 0.55, 0.3], mesh="Cylinder"))
     furniture(w, "Basin2", [-5.0, 0.4, -13.7], [0.7, 0.8, 0.5], CERAMIC)
     w.add(usable("ToothPaste", [-7.5, 0.93, -13.6], [0.12, 0.03, 0.04], [0.95, 0.3, 0.3]))
     w.add(usable("ToothBrush", [-7.4, 0.93, -13.5], [0.02, 0.02, 0.16], [0.3, 0.6, 0.95]))
@@ -508,9 +508,9 @@ def build_house():
 # level's cradle zone also puts out glow 33 as it hides itself, and a hidden zone shows nothing.
 
 GLOW_SLOTS = {
-    0: "Choosni", 1: "WashEmpty", 2: "Baby", 3: "Drawer", 4: "Diapper", 5: "Feeder", 6: "Washbasin",
+    0: "Choosni", 1: "WashEmpty", 2: "Baby", 3: "Drawer", 4: "Diapper", 5: "DiapperCrib", 6: "Washbasin",
     7: "milk_pickup", 8: "CoffeePack", 9: "FeederCap", 10: "TVRemote", 11: "TV", 12: "CoffeeMachineCup",
-    13: "DiapperWithRb", 24: "TubTap", 25: "ToothPaste", 26: "sponge", 27: "FridgeDoorLower", 28: "Cup1",
+    13: "TrashBin", 24: "TubTap", 25: "ToothPaste", 26: "sponge", 27: "FridgeDoorLower", 28: "Cup1",
     29: "BabyChairPlate", 30: "wardrobe_dr", 31: "BreadPlate", 32: "Soother_Point", 33: "Jam",
     34: "PlateSoapStand", 35: "PlateStand", 36: "plate_wash", 37: "MusicPhone", 38: "FridgeDoorUpper",
     39: "ChickenTable", 40: "CoffeeMug", 41: "Cup2", 42: "Cradle", 43: "BabyChair", 44: "CribDoor",
@@ -975,6 +975,25 @@ def routine_props():
             "home_work_dialog_instruction_2": "HomeworkLine2"}
 
 
+def diaper_props():
+    """The diapers, the bin and the baby's outfits as use targets, where the use-ray reaches
+    them: the baby's diaper on top of the baby, from the cradle's open side; the clean ones on
+    the chest, above its drawer. Returns the controller's reference to the hands' skin."""
+    crib = NAMED["DiapperCrib"]
+    crib.pos, crib.scale, crib.tag = [0, 1.37, -0.1], [0.24, 0.1, 0.2], "Usable"
+    crib.comp("BoxCollider").comp("DiaperPickup")
+    for i, name in enumerate(("Diapper", "Diapper1", "Diapper2")):
+        NAMED[name].pos = [0.1, 0.83, -0.3 + 0.3 * i]
+    for name in ("Diapper", "Diapper1", "Diapper2", "DiapperWithRb"):
+        NAMED[name].comp("DiaperPickup")
+    NAMED["TrashBin"].comp("BasketDrop")
+    for i in range(3):
+        NAMED[f"Clothes{i + 1}"].comp("ClothPickup", clothes_id=i)
+    # the hands' skin shows dirt by its "_Blend"
+    NAMED["Hands"].add(shape("HandsBody", [0.15, -0.35, 0.45], [0.12, 0.08, 0.2], [1.0, 0.82, 0.7], collider=False))
+    return {"hands_body": "HandsBody"}
+
+
 def particles(name, pos, color, play_on_awake=False, active=True):
     o = group(name, pos=pos, active=active)
     o.comp("ParticleSystem", main={"startLifetime": 0.6, "startSpeed": 0.4, "startSize": 0.03, "startColor": color,
@@ -1392,6 +1411,7 @@ def main():
     controller_props()
     start = START_POINTS[LEVEL_TYPES[0][1]]
     fps = player(start)
+    diaper_fields = diaper_props()
     ui = canvas()
     screens = controller_screens()
     mgrs = managers(env)
@@ -1406,6 +1426,7 @@ def main():
     rm_fields = mgrs[0].components[0]["fields"]
     rm_fields.update(controller_fields())
     rm_fields.update({field: P(name) for field, name in routine_props().items()})
+    rm_fields.update({field: P(name) for field, name in diaper_fields.items()})
     rm_fields.update(feeding_props())
     rm_fields.update(bathing_props())
     for key in sorted(CONTROLLER_FIELDS):

@@ -615,7 +615,8 @@ TEST_F(RoutinesInTheHouse, ADiaperThrownFromBesideTheBinDropsIntoIt) {
     ASSERT_GT(bin->transform()->childCount(), 0);
     wm::Transform* aim = bin->transform()->GetChild(0);  // the bin's first child is its aim point
     house->InitLevel(VC::LEVEL_DIAPER_CHANGE_SIMPLE, true);
-    house->fpsPlayer->transform()->SetPosition({-10.0f, 1.3f, -20.5f});
+    const glm::vec3 binAt = bin->transform()->position();
+    house->fpsPlayer->transform()->SetPosition({binAt.x, 1.3f, binAt.z + 1.2f});
     Frames(1);
     house->hasBabyDiaper = true;
     house->StartThrowAnim(aim);
