@@ -26,6 +26,8 @@ namespace {
 
 constexpr const char* kStorePage = "market://details?id=";
 constexpr const char* kHouseRooms = "Scenes/House";
+constexpr float kDeleteVideoDelay = 0.2f;
+constexpr float kRankDelay = 1.5f;
 
 // The whole text as a whole number, else nothing.
 std::optional<int> WholeNumber(const std::string& text) {
@@ -55,6 +57,11 @@ void HomePanel::BindMethods(wm::MethodTable& t) {
     });
     t.Add("ButtonPlay", &HomePanel::ButtonPlay);
     t.Add("OnUnlockChapter_Coins", &HomePanel::OnUnlockChapter_Coins);
+    t.Add("OnStoreButtonClick", &HomePanel::OnStoreButtonClick);
+    t.Add("OnBonusRewardButtonClick", &HomePanel::OnBonusRewardButtonClick);
+    t.Add("OnTraitsButtonClick", &HomePanel::OnTraitsButtonClick);
+    t.Add("DeleteVideo", &HomePanel::DeleteVideo);
+    t.Add("SetupRandetails", &HomePanel::SetupRandetails);
     t.Add("ShowEventsPanel", &HomePanel::ShowEventsPanel);
     t.Add("Get50Coins", &HomePanel::Get50Coins);
     t.Add("Get1Key", &HomePanel::Get1Key);
@@ -118,6 +125,7 @@ void HomePanel::Start() {
     Show(homeView, false);
     if (!kLevelSelect && level_select_panel) wm::Destroy(level_select_panel.get());
     RestoreStoryPosition();
+    Invoke("DeleteVideo", kDeleteVideoDelay);
     if (bar) bar->SetFillAmount(0);
     ShowSoundFace(VariableConstants::GetSoundValue() == 1);
     if (!OnlineCheck::isInternetAvailable()) {
@@ -125,6 +133,18 @@ void HomePanel::Start() {
         if (auto* game = StoreManager::Instance()) game->ShowNoInternetPopup();
     }
     StartCoroutine(WaitForBanner());
+    Invoke("SetupRandetails", kRankDelay);
+}
+
+void HomePanel::DeleteVideo() {
+    const bool pastFirstLevel =
+        VariableConstants::CURRENT_STORY_LEVEL > 0 ||
+        (VariableConstants::CURRENT_STORY_LEVEL == 0 && VariableConstants::CURRENT_LEVEL_ID_OF_LP > 0);
+    if (auto* game = StoreManager::Instance(); game && pastFirstLevel) game->DeleteVideo();
+}
+
+void HomePanel::SetupRandetails() {
+    if (auto* game = StoreManager::Instance()) game->CalculateBadgeDetails();
 }
 
 void HomePanel::ShowBackground() {
@@ -162,14 +182,18 @@ void HomePanel::OnEnable() {
     Singleton::OnEnable();
     VariableConstants::total_user_coins = wm::PlayerPrefs::GetInt(VariableConstants::PLAYER_COINS, 0);
     if (auto* wallet = CoinsManagerCV::Instance()) wallet->SetCoins(VariableConstants::total_user_coins);
+    StoreManager* game = StoreManager::Instance();
+    if (game) game->HideStoreCanvas(false);
     wm::Time::SetTimeScale(1);
     if (input_si)
         input_si->SetTextWithoutNotify(
             std::to_string(wm::PlayerPrefs::GetInt(VariableConstants::current_plan_level_key, 0)));
     if (input_sl)
         input_sl->SetTextWithoutNotify(std::to_string(wm::PlayerPrefs::GetInt(VariableConstants::current_plan_key, 0)));
-    StoreManager* game = StoreManager::Instance();
-    if (game) game->HideLoadingPanel();
+    if (game) {
+        game->PrepareCUtScene();
+        game->HideLoadingPanel();
+    }
     if (VariableConstants::IS_RETURN_FROM_MINIGAME()) {
         VariableConstants::SetIS_RETURN_FROM_MINIGAME(false);
         if (game) Show(game->eventsPanle, true);
@@ -293,9 +317,35 @@ void HomePanel::OnUnlockFlightDone() {
 
 // ---- Panels, rewards and links ----
 
+void HomePanel::OnStoreButtonClick() {
+    StoreManager* game = StoreManager::Instance();
+    if (!game) return;
+    game->PlayClickSound();
+    game->ShowStoreCanvas(true, false);
+    VariableConstants::SendMainMenuEvent(VariableConstants::MM_SHOP_EVENT);
+}
+
+void HomePanel::OnBonusRewardButtonClick() {
+    StoreManager* game = StoreManager::Instance();
+    if (!game) return;
+    game->PlayClickSound();
+    game->ShowRewardStoreCanvas(true);
+    VariableConstants::SendMainMenuEvent(VariableConstants::MM_COLLECTABLES_EVENT);
+}
+
+void HomePanel::OnTraitsButtonClick() {
+    StoreManager* game = StoreManager::Instance();
+    if (!game) return;
+    game->PlayClickSound();
+    game->ShowTraitsPanel2(0);
+}
+
 void HomePanel::ShowEventsPanel() {
     PlayClick();
     if (auto* game = StoreManager::Instance()) Show(game->eventsPanle, true);
+    // Opened from the menu, the panel has no level to resume on its way back: a resume a
+    // chapter left behind would call into a scene that is gone.
+    StoreManager::onCloseEventsPanel = nullptr;
     VariableConstants::SendMainMenuEvent(VariableConstants::MM_MINIGAME_EVENT);
 }
 

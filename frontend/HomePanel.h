@@ -2,8 +2,8 @@
 // The main menu of the home scene. Its presence tells other code it runs in the menu; it
 // restores the saved story position, labels Play with it and sends the player into the
 // story through the relay scene, unlocks the shopping chapter for coins, toggles sound,
-// opens the events panel and the store links, and in debug builds carries the developer's
-// level-select panel.
+// opens the coin store, the reward store, the traits panel, the events panel and the store
+// links, and in debug builds carries the developer's level-select panel.
 
 #include <memory>
 #include <string>
@@ -78,6 +78,9 @@ public:
     void ButtonPlay();
     void OnButtonHomePlay(int val);
     void OnUnlockChapter_Coins();
+    void OnStoreButtonClick();
+    void OnBonusRewardButtonClick();
+    void OnTraitsButtonClick();
     void ShowEventsPanel();
     void Get50Coins(wm::GameObject* val);
     void Get1Key(wm::GameObject* val);
@@ -93,6 +96,10 @@ public:
     void LoadHouse();
     void ResetSoundsAfterAd();
     void UpdateEventData() {}
+    // Start-up's delayed calls: the intro cut-scene goes once the very first level is behind
+    // the player; the rank panel and the badge dot are worked out again.
+    void DeleteVideo();
+    void SetupRandetails();
     // Applies the developer's level-select panel (debug builds only).
     void Test();
 

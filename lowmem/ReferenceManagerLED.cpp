@@ -1,7 +1,10 @@
 #include "lowmem/ReferenceManagerLED.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/time/Time.h"
 #include "player/FPSPlayer.h"
 
 WM_REGISTER_COMPONENT(ReferenceManagerLED)
@@ -15,6 +18,11 @@ void ReferenceManagerLED::BindMethods(wm::MethodTable& t) {
 
 void ReferenceManagerLED::visit(wm::FieldVisitor& v) {
     v.field("fpsCamera", fpsCamera);
+    v.field("ringTapWater", ringTapWater);
+    v.field("baby", baby);
+    v.field("fpsPlayer", fpsPlayer);
+    v.field("level_1_colliders", level_1_colliders);
+    v.field("currentTaskMsg", currentTaskMsg);
 }
 
 void ReferenceManagerLED::Start() {
@@ -36,3 +44,29 @@ void ReferenceManagerLED::OnBartending() { heard.emplace_back("OnBartending"); }
 void ReferenceManagerLED::OnPickingUp() { heard.emplace_back("OnPickingUp"); }
 
 void ReferenceManagerLED::OnEFFinishEvent() { heard.emplace_back("OnEFFinishEvent"); }
+
+void ReferenceManagerLED::EnableGlow(int id, bool val) {
+    heard.emplace_back("EnableGlow " + std::to_string(id) + (val ? " forced" : ""));
+}
+
+void ReferenceManagerLED::Rotate_to_Position(wm::GameObject* obj, wm::GameObject* rotObj) {
+    heard.emplace_back("Rotate_to_Position " + std::string(obj ? obj->name() : "none") + " " +
+                       std::string(rotObj ? rotObj->name() : "none"));
+}
+
+void ReferenceManagerLED::ShowWasingProgress(std::function<void(float)> onProgressUpdate,
+                                             std::function<void(float)> onProgressComplete) {
+    onWashUpdate_ = std::move(onProgressUpdate);
+    onWashComplete_ = std::move(onProgressComplete);
+    washLoop_ = true;
+}
+
+void ReferenceManagerLED::Update() {
+    if (!washLoop_ || isPaused) return;
+    progress += std::clamp(kWashSpeed * wm::Time::deltaTime(), 0.0f, 1.0f);
+    if (onWashUpdate_) onWashUpdate_(progress);
+    if (progress < 1) return;
+    washLoop_ = false;
+    onWashUpdate_ = nullptr;
+    if (auto done = std::exchange(onWashComplete_, nullptr)) done(progress);
+}

@@ -6,6 +6,7 @@ void SoundsManagerLED::visit(wm::FieldVisitor& v) {
     v.field("babyCrySound", babyCrySound);
     v.field("babyHappySound", babyHappySound);
     v.field("babyMilkingSound", babyMilkingSound);
+    v.field("waterWashSound2", waterWashSound2);
     v.field("crySound", crySound);
 }
 

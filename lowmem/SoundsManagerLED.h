@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in of the low-memory house's sound singleton, as far as the baby calls it: the cry,
-// happy and milking sources.
+// Stand-in of the low-memory house's sound singleton, as far as the baby and the washed items
+// call it: the cry, happy, milking and running-water sources.
 
 #include <memory>
 
@@ -12,7 +12,7 @@ class SoundsManagerLED : public Singleton<SoundsManagerLED> {
 public:
     void visit(wm::FieldVisitor& v) override;
 
-    wm::Ref<wm::AudioSource> babyCrySound, babyHappySound, babyMilkingSound;
+    wm::Ref<wm::AudioSource> babyCrySound, babyHappySound, babyMilkingSound, waterWashSound2;
     std::shared_ptr<const wm::AudioClip> crySound;
 
     void PlayBabyCrySound();

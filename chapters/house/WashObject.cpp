@@ -7,6 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "lowmem/MsgArrayLED.h"
+#include "lowmem/ReferenceManagerLED.h"
+#include "lowmem/SoundsManagerLED.h"
 #include "player/GlowingMaterial_Setting.h"
 #include "services/AnalyticsManager.h"
 
@@ -31,13 +34,30 @@ void StartWashSound() {
     if (sounds && sounds->waterWashSound2 && !sounds->waterWashSound2->isPlaying()) sounds->waterWashSound2->Play();
 }
 
+void Stop(const wm::Ref<wm::AudioSource>& source) {
+    if (source && source->isPlaying()) source->Stop();
+}
+
 void StopWashSound() {
-    auto* sounds = SoundsManager::Instance();
-    if (sounds && sounds->waterWashSound2 && sounds->waterWashSound2->isPlaying()) sounds->waterWashSound2->Stop();
+    if (auto* sounds = SoundsManager::Instance()) Stop(sounds->waterWashSound2);
+}
+
+void StopLowMemoryWashSound() {
+    if (auto* sounds = SoundsManagerLED::Instance()) Stop(sounds->waterWashSound2);
+}
+
+// The first point of the level's route shown again, glowing.
+void ShowFirstPoint(const std::vector<wm::Ref<wm::GameObject>>& points) {
+    if (points.empty() || !points[0]) return;
+    points[0]->SetActive(true);
+    if (auto* glow = points[0]->GetComponent<GlowingMaterial_Setting>()) glow->Add_Glowing();
 }
 }  // namespace
 
-void WashObject::BindMethods(wm::MethodTable& t) { t.Add("PlayWashProgress", &WashObject::PlayWashProgress); }
+void WashObject::BindMethods(wm::MethodTable& t) {
+    t.Add("PlayWashProgress", &WashObject::PlayWashProgress);
+    t.Add("PlayWashProgress2", &WashObject::PlayWashProgress2);
+}
 
 void WashObject::visit(wm::FieldVisitor& v) {
     v.field("isDone", isDone);
@@ -50,20 +70,26 @@ void WashObject::OnEnable() {
     isStartWashing = false;
 }
 
-void WashObject::OnParticleCollision(wm::GameObject*) {
-    if (isStartWashing) return;
-    ReferenceManager* house = ReferenceManager::Instance();
-    if (!house) {
-        isStartWashing = true;
-        return;
-    }
-    // A contact while the house cannot take a wash is not one: the latch is set only when
-    // the wash starts, so the held item can still be washed after a pause.
-    if (house->isWashed || house->isPaused || house->isWashing) return;
+// A contact while the controller cannot take a wash is not one: the latch is set only when
+// the wash starts, so the held item can still be washed after a pause.
+template <class Controller>
+bool WashObject::TakeContact(Controller& controller) {
+    if (controller.isWashed || controller.isPaused || controller.isWashing) return false;
     isStartWashing = true;
     if (auto* collider = GetComponent<wm::Collider>()) collider->SetEnabled(false);
-    house->isWashing = true;
-    Invoke("PlayWashProgress", 0);
+    controller.isWashing = true;
+    return true;
+}
+
+void WashObject::OnParticleCollision(wm::GameObject*) {
+    if (isStartWashing) return;
+    if (ReferenceManager* house = ReferenceManager::Instance()) {
+        if (TakeContact(*house)) Invoke("PlayWashProgress", 0);
+    } else if (ReferenceManagerLED* lowMemory = ReferenceManagerLED::Instance()) {
+        if (TakeContact(*lowMemory)) Invoke("PlayWashProgress2", 0);
+    } else {
+        isStartWashing = true;
+    }
 }
 
 void WashObject::PlayWashProgress() {
@@ -76,6 +102,19 @@ void WashObject::PlayWashProgress() {
         },
         [self](float) {
             if (self) self->OnProgressComplete();
+        });
+}
+
+void WashObject::PlayWashProgress2() {
+    ReferenceManagerLED* lowMemory = ReferenceManagerLED::Instance();
+    if (!lowMemory) return;
+    wm::Ref<WashObject> self(this);
+    lowMemory->ShowWasingProgress(
+        [self](float progress) {
+            if (self) self->OnLowMemoryProgressUpdate(progress);
+        },
+        [self](float) {
+            if (self) self->OnLowMemoryProgressComplete();
         });
 }
 
@@ -116,10 +155,7 @@ void WashObject::OnProgressComplete() {
         isDone = true;
         house->isWashed = true;
         house->EnableGlow(kFeederGlow, false);
-        if (!house->level_1_colliders.empty() && house->level_1_colliders[0]) {
-            house->level_1_colliders[0]->SetActive(true);
-            if (auto* glow = house->level_1_colliders[0]->GetComponent<GlowingMaterial_Setting>()) glow->Add_Glowing();
-        }
+        ShowFirstPoint(house->level_1_colliders);
         house->OnbtnClicked();
         house->activatePath(9);
         house->SetMapPoint(0);
@@ -147,4 +183,63 @@ void WashObject::OnProgressComplete() {
         }
         VC::SetMessage(house->current_plate_id * 2 + 5);
     }
+}
+
+// The low-memory house washes only the pacifier and the feeder.
+void WashObject::OnLowMemoryProgressUpdate(float progress) {
+    ReferenceManagerLED* lowMemory = ReferenceManagerLED::Instance();
+    if (!lowMemory) return;
+    const std::string& name = gameObject()->name();
+    if (name == "Choosni") {
+        if (progress <= 1) VC::SetMateraial(gameObject(), progress);
+    } else if (name == "Feeder") {
+        if (lowMemory->progress <= 1) BlendChildren(*gameObject(), lowMemory->progress);
+    }
+}
+
+void WashObject::OnLowMemoryProgressComplete() {
+    ReferenceManagerLED* lowMemory = ReferenceManagerLED::Instance();
+    if (!lowMemory) return;
+    lowMemory->isWashing = false;
+    StopLowMemoryWashSound();
+    const std::string& name = gameObject()->name();
+    if (name == "Choosni")
+        CompleteLowMemoryPacifier(*lowMemory);
+    else if (name == "Feeder")
+        CompleteLowMemoryFeeder(*lowMemory);
+}
+
+void WashObject::CompleteLowMemoryPacifier(ReferenceManagerLED& lowMemory) {
+    Show(lowMemory.ringTapWater, false);
+    isDone = true;
+    VC::LogFBEvent(VC::level_1_events[2]);
+    lowMemory.isWashed = true;
+    lowMemory.OnbtnClicked();
+    lowMemory.activatePath(2);
+    lowMemory.SetMapPoint(1);
+    lowMemory.EnableGlow(kBabyGlow, false);
+    lowMemory.Rotate_to_Position(lowMemory.baby.get(), lowMemory.fpsPlayer.get());
+    ShowLowMemoryStepTwo(lowMemory);
+}
+
+void WashObject::CompleteLowMemoryFeeder(ReferenceManagerLED& lowMemory) {
+    isDone = true;
+    lowMemory.isWashed = true;
+    lowMemory.EnableGlow(kFeederGlow, false);
+    ShowFirstPoint(lowMemory.level_1_colliders);
+    lowMemory.OnbtnClicked();
+    lowMemory.activatePath(9);
+    lowMemory.SetMapPoint(0);
+    VC::SetMessage(2);
+}
+
+// Step 2's text straight into the instruction line, without a task tick; a level type or
+// table without a step 2 leaves the line as it is.
+void WashObject::ShowLowMemoryStepTwo(ReferenceManagerLED& lowMemory) {
+    constexpr size_t kStep = 2;
+    MsgArrayLED* texts = MsgArrayLED::Instance();
+    if (!texts || !lowMemory.currentTaskMsg || lowMemory.currentLevel < 0) return;
+    const auto level = static_cast<size_t>(lowMemory.currentLevel);
+    if (level >= texts->taskMsgList.size() || kStep >= texts->taskMsgList[level].size()) return;
+    lowMemory.currentTaskMsg->text = texts->taskMsgList[level][kStep];
 }

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the main menu ("MainMenu") into scenes/home.json, leaving the rest of the file as it is.
+"""Writes the main menu ("MainMenu") into scenes/home.json, and the game manager's store screens
+(the coin store, the reward store and the traits panel, each with its close button) under
+"GameManager", leaving the rest of the file as it is.
 
 The menu is laid out for a 1080 x 2340 portrait screen: the title and the mother picture at the
 top, the coin wallet in the top corner, Play in the middle, the shopping chapter's tile with its
-price below it, a row of small buttons (sound, events, coins, keys, rate, more games, privacy)
+price below it, a row for the store, the collectables and the traits, a row of small buttons
+(sound, events, coins, keys, rate, more games, privacy)
 and, in debug builds, the developer's level-select panel at the bottom.
 Run it from the project root: python3 scenes/gen/home_menu.py
 """
@@ -12,6 +15,8 @@ import pathlib
 
 HOME = pathlib.Path(__file__).resolve().parent.parent / "home.json"
 M = "MainMenu"
+GM = "GameManager"
+STORE_SCREENS = ("StoreCanvas", "RewardStorePanel")
 
 
 def rect(pos, size, anchor=(0.5, 0.5)):
@@ -41,10 +46,11 @@ def label(words, size=48):
     return {"name": "Label", "components": [fill(), text(words, size)]}
 
 
-def button(name, pos, size, words, method, color=(0.98, 0.78, 0.35, 1), sprite=None, size_text=44, active=True):
+def button(name, pos, size, words, method, color=(0.98, 0.78, 0.35, 1), sprite=None, size_text=44, active=True,
+           target=M):
     obj = {"name": name, "components": [rect(pos, size), image(color, True, sprite),
                                         {"type": "Button", "fields": {"onClick": [
-                                            {"target": M, "method": method}]}}],
+                                            {"target": target, "method": method}]}}],
            "children": [label(words, size_text)]}
     if not active:
         obj["active"] = False
@@ -110,6 +116,10 @@ def menu():
                  "children": [
                      {"name": "Name", "components": [rect((0, 40), (500, 80)), text("Supermarket", 44)]},
                      button("Price", (0, -45), (300, 80), "300 coins", "OnUnlockChapter_Coins", size_text=36)]},
+                button("Store", (-290, -440), (240, 110), "Store", "OnStoreButtonClick", size_text=34),
+                button("Collectables", (0, -440), (300, 110), "Collectables", "OnBonusRewardButtonClick",
+                       size_text=34),
+                button("Traits", (290, -440), (240, 110), "Traits", "OnTraitsButtonClick", size_text=34),
                 button("Sound", (-390, -620), (150, 150), "Sound", "OnButtonHomeSound", sprite="ui/sound_on",
                        size_text=30),
                 button("Events", (-195, -620), (150, 150), "Events", "ShowEventsPanel", size_text=30),
@@ -146,12 +156,52 @@ def menu():
     }
 
 
+def screen(name, title, close_method, children=(), active=False):
+    """A full-screen panel of the game manager with its title and a close button."""
+    obj = {"name": name, "components": [fill(), image((0.97, 0.95, 1, 1), True)],
+           "children": [{"name": "Title", "components": [rect((0, 950), (900, 140)), text(title, 72)]},
+                        button("Close", (420, 1020), (150, 110), "X", close_method, target=GM, size_text=48)]
+           + list(children)}
+    if not active:
+        obj["active"] = False
+    return obj
+
+
+def bar(name, pos, words):
+    return {"name": name, "active": False, "components": [rect(pos, (340, 110)), image((1, 0.95, 0.75, 1))],
+            "children": [label(words, 40)]}
+
+
+def store_screens():
+    """The game manager's store canvas (coin store, coin bar, traits panel) and the reward store
+    with its key bar beside it: the reward store opens without the store canvas."""
+    canvas = {"name": "StoreCanvas", "active": False, "components": [fill()], "children": [
+        screen("StorePanel", "Store", "OnStoreExit"),
+        screen("TraitsPanel", "Traits", "OnStoreBonusLevelExit"),
+        bar("CoinsBar", (-300, 860), "Coins")]}
+    rewards = screen("RewardStorePanel", "Collectables", "OnStoreBonusLevelExit", [bar("KeysBar", (60, 860), "Keys")])
+    fields = {"store_canvas": f"{GM}/StoreCanvas", "store_panel": f"{GM}/StoreCanvas/StorePanel",
+              "traitsPanel": f"{GM}/StoreCanvas/TraitsPanel", "store_coins_bar": f"{GM}/StoreCanvas/CoinsBar",
+              "store_keys_bar": f"{GM}/RewardStorePanel/KeysBar",
+              "reward_store_panel": f"{GM}/RewardStorePanel", "store_bonus_penal": f"{GM}/RewardStorePanel"}
+    return [canvas, rewards], fields
+
+
+def add_store_screens(scene):
+    game = next(o for o in scene["objects"] if o["name"] == GM)
+    screens, fields = store_screens()
+    game["children"] = [c for c in game.get("children", []) if c["name"] not in STORE_SCREENS] + screens
+    manager = next(c for c in game["components"] if c["type"] == "StoreManager")
+    manager["fields"].update(fields)
+
+
 def main():
     source = HOME.read_text()
     lines = source.split("\n")
     header = [line for line in lines if line.startswith("//")]
     scene = json.loads("\n".join(line for line in lines if not line.startswith("//")))
     scene["objects"] = [o for o in scene["objects"] if o["name"] != M] + [menu()]
+    add_store_screens(scene)
     HOME.write_text("\n".join(header) + "\n" + json.dumps(scene, indent=1) + "\n")
 
 

@@ -504,6 +504,8 @@ def build_house():
 
 # ---------------------------------------------------------------------------------------
 # Slots the house controller indexes: glow targets, start points, footstep paths, map points.
+# Glow 33 is the jam, which the breakfast level lights when the fridge closes; the first
+# level's cradle zone also puts out glow 33 as it hides itself, and a hidden zone shows nothing.
 
 GLOW_SLOTS = {
     0: "Choosni", 1: "WashEmpty", 2: "Baby", 3: "Drawer", 4: "Diapper", 5: "Feeder", 6: "Washbasin",
@@ -567,11 +569,12 @@ INSTRUCTIONS = {
     32: [("Toy_0", 24, 33), ("Baby", 4, 34)],
 }
 
-# Mini-map points: (name, the object or place it marks).
+# Mini-map points: (name, the object or place it marks). The chores send the player to the
+# cradle with point 1 and to the kitchen tap with point 8.
 MAP_POINTS = [
-    ("Kitchen Counter", "KitchenCounter"), ("Sink", "Sink"), ("Fridge", "Fridge"), ("Baby Room", "Cradle"),
+    ("Kitchen Counter", "KitchenCounter"), ("Cradle", "Cradle"), ("Fridge", "Fridge"), ("Baby Room", "Cradle"),
     ("Cradle", "Cradle"), ("Tub", "Tub"), ("Changing Table", "ChangingTable"), ("Drawer", "Chest"),
-    ("Wardrobe", "BabyWardrobe"), ("Baby Chair", "BabyChair"), ("Dining Table", "DiningTable"),
+    ("Sink", "Sink"), ("Baby Chair", "BabyChair"), ("Dining Table", "DiningTable"),
     ("Toilet", "ToiletBowl"), ("Washbasin", "Washbasin"), ("Kid's Room", "StudyTable"),
     ("Sofa", "Sofa"), ("TV", "TV"), ("Front Door", "FrontDoor"), ("Bus Stop", "Cube_bus_2"),
     ("Washing Machine", "WashingMachine"), ("Oven", "Microwave"), ("Study Table", "StudyTable"),

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -148,6 +149,35 @@ TEST_F(HouseScene, EveryGlowTargetInPlayCanGlow) {
                                                  {27, env->fridgeDoorLower.get()}, {24, env->tubtap.get()},
                                                  {6, env->washbasin.get()}};
     for (const auto& [slot, fixture] : fixed) EXPECT_EQ(AtPath(glow[slot]), fixture) << "slot " << slot;
+}
+
+// Slots several levels address by number hold what each of those levels means: map point 1
+// is the cradle and 8 the kitchen tap for every chore that sends the player there; glow 33 is
+// the jam the breakfast level lights, and the first level's cradle zone, which puts out 33 as
+// it hides itself, is no glow slot of its own.
+TEST_F(HouseScene, SlotsSharedByLevelsHoldWhatEachLevelPointsAt) {
+    struct Point {
+        int id;
+        const char* target;
+    };
+    const auto& points = Levels().mapPositions;
+    for (const Point& p : {Point{1, "Cradle"}, Point{8, "Sink"}}) {
+        ASSERT_LT(static_cast<size_t>(p.id), points.size());
+        GameObject* target = Named(p.target);
+        ASSERT_NE(target, nullptr) << p.target;
+        glm::vec3 off = target->transform()->position() - points[static_cast<size_t>(p.id)].position;
+        off.y = 0;
+        EXPECT_LT(glm::length(off), 1.0f) << "map point " << p.id << " marks the " << p.target;
+    }
+    auto* house = wm::World::FindObjectOfType<ReferenceManager>(true);
+    ASSERT_NE(house, nullptr);
+    ASSERT_GT(house->highlightedObjects.size(), 33u);
+    ASSERT_NE(house->highlightedObjects[33], nullptr);
+    EXPECT_EQ(house->highlightedObjects[33]->name(), "Jam");
+    GameObject* zone = Named("Cradle_Point");
+    ASSERT_NE(zone, nullptr);
+    EXPECT_TRUE(std::ranges::any_of(house->level_1_colliders, [&](const auto& p) { return p.get() == zone; }));
+    EXPECT_TRUE(std::ranges::none_of(house->highlightedObjects, [&](const auto& g) { return g.get() == zone; }));
 }
 
 TEST_F(HouseScene, LevelTableCoversEveryTypeWithStartPointsMapPointsAndPathsInRange) {

@@ -142,6 +142,43 @@ TEST_F(KitchenChores, ASpreadFadesFromTheSpoonOntoTheToastAndOpensTheNextStep) {
     }
 }
 
+TEST_F(KitchenChores, AClipsSpreadEventsSwapTheSpoonAndFadeTheSpreadInOverFiftyFrames) {
+    struct Case {
+        const char* spread;
+        void (ReferenceManager::*mid)();
+        void (ReferenceManager::*onToast)();
+        void (ReferenceManager::*applied)();
+        Obj ReferenceManager::*spoon, ReferenceManager::*spoonHand, ReferenceManager::*sprite,
+            ReferenceManager::*nextUsable;
+    };
+    using R = ReferenceManager;
+    const Case cases[] = {
+        {"butter", &R::OnButterApplyMidEvent, &R::OnButterApplyOnToastStart, &R::OnButterAppliedEvent,
+         &R::butter_spoon, &R::butter_spoon_hand, &R::butter_sprite, &R::jelly_jar},
+        {"jelly", &R::OnJellyApplyMidEvent, &R::OnJellyApplyOnToastStart, &R::OnJellyAppliedEvent, &R::jelly_spoon,
+         &R::jelly_spoon_hand, &R::jelly_sprite, &R::toast2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spread);
+        house()->InitLevel(VC::LEVEL_MAKE_BREAKFAST_FOR_KID, true);
+        ReferenceManager& h = *house();
+        VC::EnableCollider((h.*c.nextUsable).get(), false);
+        (h.*c.mid)();
+        EXPECT_FALSE(Shown(h.*c.spoon));
+        EXPECT_TRUE(Shown(h.*c.spoonHand));
+        (h.*c.onToast)();
+        EXPECT_TRUE(Shown(h.*c.sprite));
+        Frames(48);
+        EXPECT_LT(Tint(h.*c.sprite).a, 1);
+        Frames(3);
+        EXPECT_GE(Tint(h.*c.sprite).a, 1);
+        h.CFCanvas->SetActive(true);
+        (h.*c.applied)();
+        EXPECT_FALSE(Covered());
+        EXPECT_TRUE(Usable(h.*c.nextUsable));
+    }
+}
+
 TEST_F(KitchenChores, TheKidEatsForFiveSecondsWithTheControlsFreeAndTheLevelCompletes) {
     house()->InitLevel(VC::LEVEL_MAKE_BREAKFAST_FOR_KID, true);
     house()->toast_1_in_plate->SetActive(true);

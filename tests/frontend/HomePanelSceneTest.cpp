@@ -1,0 +1,180 @@
+// The main menu as the home scene has it: its buttons pressed as the player presses them,
+// the game manager's screens they open and close, and the menu's start-up calls.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/StoreManager.h"
+#include "core/VariableConstants.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/PlatformJournal.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/BuildList.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "frontend/HomePanel.h"
+#include "support/PrefsFixture.h"
+
+namespace {
+
+using VC = VariableConstants;
+using wm::GameObject;
+
+constexpr int kHomeScene = 8;
+
+class HomeScene : public wm::test::PrefsFixture {
+protected:
+    void SetUp() override {
+        PrefsFixture::SetUp();
+        wm::Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
+        wm::BuildList::Load(WENDMOOR_SOURCE_DIR);
+    }
+    // The home scene, opened on the saved story position as at the start of a run: nothing
+    // kept from an earlier opening.
+    void Open(int plan = 0, int position = 0) {
+        for (auto* t : wm::World::FindObjectsOfType<wm::Transform>(true))
+            if (!t->parent()) wm::DestroyImmediate(t->gameObject());
+        wm::PlayerPrefs::SetInt(VC::current_plan_key, plan);
+        wm::PlayerPrefs::SetInt(VC::current_plan_level_key, position);
+        ASSERT_TRUE(wm::SceneManager::LoadNow(*wm::BuildList::ByIndex(kHomeScene), wm::LoadSceneMode::Single));
+        Frames(1);
+        game = StoreManager::Instance();
+        ASSERT_NE(game, nullptr);
+        ASSERT_NE(HomePanel::Instance(), nullptr);
+    }
+    static void Press(const std::string& path) {
+        GameObject* object = wm::World::FindByPath(path);
+        ASSERT_NE(object, nullptr) << path;
+        auto* button = object->GetComponent<wm::Button>();
+        ASSERT_NE(button, nullptr) << path;
+        button->Press();
+    }
+    static bool Shown(const wm::Ref<GameObject>& object) { return object && object->activeInHierarchy(); }
+    // Queued until analytics is ready, sent once it is.
+    static bool Logged(const std::string& event) {
+        if (std::ranges::find(VC::pendingEvents, event) != VC::pendingEvents.end()) return true;
+        for (const auto& e : wm::PlatformJournal::Since(0, {"analytics"}))
+            if (e.dump().find('"' + event + '"') != std::string::npos) return true;
+        return false;
+    }
+
+    StoreManager* game = nullptr;
+};
+
+// Each store button opens its own screen of the game manager and nothing else; the screen's
+// close button brings the menu back with every store screen hidden.
+TEST_F(HomeScene, StoreButtonsOpenTheirScreenAndItsCloseButtonHidesEveryStoreScreen) {
+    struct Case {
+        const char* button;
+        const char* event;  // nullptr: none
+        bool canvas, store, coins, traits, rewards, keys;
+        const char* close;
+    };
+    const Case cases[] = {
+        {"Store", VC::MM_SHOP_EVENT, true, true, true, false, false, false,
+         "GameManager/StoreCanvas/StorePanel/Close"},
+        {"Collectables", VC::MM_COLLECTABLES_EVENT, false, false, false, false, true, true,
+         "GameManager/RewardStorePanel/Close"},
+        {"Traits", nullptr, true, false, true, true, false, false, "GameManager/StoreCanvas/TraitsPanel/Close"},
+    };
+    for (const Case& c : cases) {
+        Open();
+        VC::pendingEvents.clear();
+        VC::BAR_SELECT = 3;
+        Press(std::string("MainMenu/Buttons/") + c.button);
+        EXPECT_EQ(Shown(game->store_canvas), c.canvas) << c.button;
+        EXPECT_EQ(Shown(game->store_panel), c.store) << c.button;
+        EXPECT_EQ(Shown(game->store_coins_bar), c.coins) << c.button;
+        EXPECT_EQ(Shown(game->traitsPanel), c.traits) << c.button;
+        EXPECT_EQ(Shown(game->reward_store_panel), c.rewards) << c.button;
+        EXPECT_EQ(Shown(game->store_keys_bar), c.keys) << c.button;
+        if (c.event) {
+            EXPECT_TRUE(Logged(c.event)) << c.button;
+        }
+        if (c.traits) {
+            EXPECT_EQ(VC::BAR_SELECT, 0) << "the traits open on their first tab";
+        }
+        Press(c.close);
+        for (const auto* screen : {&game->store_canvas, &game->store_panel, &game->traitsPanel,
+                                   &game->reward_store_panel, &game->store_keys_bar})
+            EXPECT_FALSE(Shown(*screen)) << c.button << " closed";
+        EXPECT_TRUE(HomePanel::Instance()->btnsView->activeInHierarchy()) << c.button;
+    }
+}
+
+TEST_F(HomeScene, WithoutTheGameManagerTheStoreButtonsDoNothing) {
+    Open();
+    wm::DestroyImmediate(game->gameObject());
+    VC::pendingEvents.clear();
+    for (const char* button : {"Store", "Collectables", "Traits"}) Press(std::string("MainMenu/Buttons/") + button);
+    EXPECT_FALSE(Logged(VC::MM_SHOP_EVENT));
+    EXPECT_FALSE(Logged(VC::MM_COLLECTABLES_EVENT));
+}
+
+// Coming back to the menu (from a level or a mini-game) finds no store screen left open, and
+// the plan's chat cut-scene ready when the plan starts there.
+TEST_F(HomeScene, ReturningToTheMenuHidesTheStoreScreensAndPreparesThePlansCutScene) {
+    Open();
+    Press("MainMenu/Buttons/Store");
+    Press("MainMenu/Buttons/Collectables");
+    ASSERT_TRUE(Shown(game->store_canvas));
+    ASSERT_EQ(game->mChatCutscene, nullptr);
+    int plan = 0;
+    while (plan < static_cast<int>(game->sl_cs_pos.size()) && game->sl_cs_pos[plan].playAtPosition == -1) ++plan;
+    ASSERT_LT(plan, static_cast<int>(game->sl_cs_pos.size())) << "a plan with a cut-scene";
+    VC::CURRENT_STORY_LEVEL = plan;
+    VC::CURRENT_LEVEL_ID_OF_LP = 0;
+    GameObject* menu = HomePanel::Instance()->gameObject();
+    menu->SetActive(false);
+    menu->SetActive(true);
+    EXPECT_FALSE(Shown(game->store_canvas));
+    EXPECT_FALSE(Shown(game->reward_store_panel));
+    EXPECT_NE(game->mChatCutscene, nullptr) << "plan " << plan;
+}
+
+// The intro cut-scene goes 0.2 s after start, once the very first level is behind the player.
+TEST_F(HomeScene, TheIntroCutSceneGoesOncePastTheFirstLevel) {
+    struct Case {
+        int plan, position;
+        bool kept;
+    };
+    const Case cases[] = {{0, 0, true}, {0, 1, false}, {2, 0, false}};
+    for (const Case& c : cases) {
+        Open(c.plan, c.position);
+        ASSERT_NE(game->mCutScene, nullptr);
+        Frames(6);  // 0.1 s
+        EXPECT_NE(game->mCutScene, nullptr) << "not before 0.2 s";
+        Frames(12);
+        EXPECT_EQ(game->mCutScene != nullptr, c.kept) << c.plan << "/" << c.position;
+    }
+}
+
+TEST_F(HomeScene, TheRanksAreWorkedOutOnceAndASecondAndAHalfAfterStart) {
+    Open();
+    int raised = 0;
+    StoreManager::myMultiDelegate.Subscribe([&] { ++raised; });
+    Frames(80);  // 1.35 s
+    EXPECT_EQ(raised, 0);
+    Frames(20);
+    EXPECT_EQ(raised, 1);
+    Frames(120);
+    EXPECT_EQ(raised, 1);
+    StoreManager::myMultiDelegate.Clear();
+}
+
+// A resume left by a chapter that opened the events panel belongs to a scene that is gone;
+// the menu's events button opens the panel without it.
+TEST_F(HomeScene, TheEventsButtonOpensThePanelWithoutAChaptersResume) {
+    Open();
+    bool resumed = false;
+    StoreManager::onCloseEventsPanel = [&] { resumed = true; };
+    Press("MainMenu/Buttons/Events");
+    EXPECT_TRUE(Shown(game->eventsPanle));
+    EXPECT_FALSE(StoreManager::onCloseEventsPanel);
+    EXPECT_TRUE(Logged(VC::MM_MINIGAME_EVENT));
+    EXPECT_FALSE(resumed);
+}
+
+}  // namespace
