@@ -62,11 +62,7 @@ void ReferenceManager::BindMethods(wm::MethodTable& t) {
     t.Add("SetHandPositionAfterMilkPoured", &ReferenceManager::SetHandPositionAfterMilkPoured);
     // Hand-animation events.
     t.Add("OnThrowObject", &ReferenceManager::OnThrowObject);
-    t.Add("OnBartending", &ReferenceManager::OnBartending);
-    t.Add("OnBartendingEnd", &ReferenceManager::OnBartendingEnd);
     t.Add("OnPickingUp", &ReferenceManager::OnPickingUp);
-    t.Add("OnCerilacPickup", &ReferenceManager::OnCerilacPickup);
-    t.Add("OnCerilacFeed", &ReferenceManager::OnCerilacFeed);
     t.Add("OnPoopedPickedUp", &ReferenceManager::OnPoopedPickedUp);
     t.Add("OnPoopedPickedUpEnd", &ReferenceManager::OnPoopedPickedUpEnd);
     t.Add("OnToasterAnimEnd", &ReferenceManager::OnToasterAnimEnd);
@@ -79,6 +75,7 @@ void ReferenceManager::BindMethods(wm::MethodTable& t) {
     t.Add("OnToothPasteCompleteEvent", &ReferenceManager::OnToothPasteCompleteEvent);
     BindFailureMethods(t);
     BindKitchenMethods(t);
+    BindFeedingMethods(t);
 }
 
 void ReferenceManager::visit(wm::FieldVisitor& v) {
@@ -158,6 +155,30 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("choosniHands", choosniHands);
     v.field("ringTapWater", ringTapWater);
     v.field("level_1_colliders", level_1_colliders);
+    v.field("powderHands", powderHands);
+    v.field("catleChair", catleChair);
+    v.field("catleHand", catleHand);
+    v.field("cerlacMatPlateChair", cerlacMatPlateChair);
+    v.field("spoonPlate", spoonPlate);
+    v.field("spoonPlateHand", spoonPlateHand);
+    v.field("napkinBabyChair", napkinBabyChair);
+    v.field("napkinHand", napkinHand);
+    v.field("fridgeObject", fridgeObject);
+    v.field("babyBlanket", babyBlanket);
+    v.field("handBlanket", handBlanket);
+    v.field("babyDressObject", babyDressObject);
+    v.field("babyDressObject2", babyDressObject2);
+    v.field("baby_body", baby_body);
+    v.field("babyHand", babyHand);
+    v.field("babyHandDiaper", babyHandDiaper);
+    v.field("babyWashRooom", babyWashRooom);
+    v.field("babyWashRooom2", babyWashRooom2);
+    v.field("babyMatrix", babyMatrix);
+    v.field("soapHand", soapHand);
+    v.field("tubeBabyHand", tubeBabyHand);
+    v.field("baby_bad_hair_hand", baby_bad_hair_hand);
+    v.field("babyClothes", babyClothes);
+    v.field("babyAnimWashroom", babyAnimWashroom);
     v.field("sponge_hand", sponge_hand);
     v.field("plate_soap", plate_soap);
     v.field("plate_wash", plate_wash);
@@ -257,4 +278,6 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("mom_enter_garage_2", mom_enter_garage_2);
     v.field("kid_table", kid_table);
     VisitKitchen(v);
+    VisitFeeding(v);
+    VisitToyFields(v);
 }

@@ -346,10 +346,6 @@ public:
     void ShowCFCanvas();
     // Every timed chore's frame, in their fixed order.
     void ShowMainProgress();
-    void ShowMakingCofeeProgress();
-    void ShowCofeeProgress();
-    void ShowShakeProgress();
-    void ShowCerilacProgress();
     void ShowToasterProgress();
     void ShowKidEatingProgress();
     void StartWMPlayProgress();
@@ -360,11 +356,7 @@ public:
     void SetBabyCry();
     void PlayKidWalkRoomAnim();
     void OnThrowObject();
-    void OnBartending();
-    void OnBartendingEnd();
     void OnPickingUp();
-    void OnCerilacPickup();
-    void OnCerilacFeed();
     void OnPoopedPickedUp();
     void OnPoopedPickedUpEnd();
     void OnToasterAnimEnd();
@@ -378,9 +370,76 @@ public:
     std::vector<std::string> heard;  // hand events that reached a chore not built yet, in order
 
     // ---- pouring, feeding, powder and drops (feeding) ---------------------------------------------
-    void startPowderAnim();
-    void StartDropsAnim();
+    // The delayed calls and the hands' animation events of these chores, by name.
+    static void BindFeedingMethods(wm::MethodTable& t);
+    // Pouring: milk into the feeder, cocoa and milk into the coffee machine, cerelac and water
+    // into the bowl. The coffee machine's first child shows it running.
+    wm::Ref<wm::GameObject> milkHand, teaMaker, waterBowl, bowl, spoon, cerilacMat;
+    wm::Ref<wm::ParticleSystem> milkParticles, cofeeParticles, cerilacParticls, waterBotalParticles;
+    // Coffee into the cup; the mug in hand's first child is the coffee it pours.
+    wm::Ref<wm::GameObject> cofeeSprite;
+    wm::Ref<wm::ParticleSystem> cupSteam, mugSteam;
+    // Cerelac: stirred in the bowl, poured into the plate, spoon-fed at the baby chair (whose
+    // food, cerlacMatPlateChair, the baby's use target shows).
+    wm::Ref<wm::GameObject> bowl_gun_layer, cerilacMatComplete, spoonHand, cerlacMatPlate, cerlacMatPlateHand,
+        cerilacMatHand, cerlacMatSpoon, kitchenItemDrop;
+    wm::Ref<wm::Animator> babyChairAnim;
+    // Drops at the cradle; the powder bottle in the hand (powderHands) is the baby's use target's.
+    wm::Ref<wm::ParticleSystem> drop_particles;
+    // Starts the pour the held item gives; refused without the hands' animator or once the milk is in.
+    void StartMilkAnim();
+    void StartMakingCoffeeAnim();
+    // Refused without the hands' animator or once the cup holds coffee; the fill starts 1 s later.
+    void StartPouringCoffeeAnim();
+    void PlayCoffeetoCupSound();
+    void PlayMugParticles();
+    // Refused while stirring or once stirred.
+    void StartShakeAnim(bool val);
+    void PlayCerilacAnim();
+    void StartCerilacAnim(bool val);  // the argument is not used
+    // Refused while pouring or once the plate is filled.
+    void StartBowlCerilacAnim();
+    // One spoonful at the baby chair; refused while one is on its way.
     void PlayFeedingAnim();
+    void OnCerilacPickup();
+    // Ignored unless the spoon is in hand; the third spoonful completes the level.
+    void OnCerilacFeed();
+    // One powder cycle at the cradle; each cycle's end starts the next until the baby is powdered.
+    void startPowderAnim();
+    void OnBartending();
+    void OnBartendingEnd();
+    // One fill of the held powder or drops; ignored for any other item.
+    void OnBartendingEnd2();
+    void PlayPowderSound();
+    // Refused while the drops' bar fills.
+    void StartDropsAnim();
+    void OnDropsPlayEvent();
+    // The end of the drops' bar: the baby happy and the next instruction.
+    void FinishDrops();
+    // The object reset's part for the props of these chores.
+    void ResetFeedingProps();
+    // Each chore's frame, called from the per-frame dispatch.
+    void ShowMilkingProgress();
+    void ShowCofeeProgress();
+    void ShowMakingCofeeProgress();
+    void ShowShakeProgress();
+    void ShowCerilacProgress();
+
+private:
+    void VisitFeeding(wm::FieldVisitor& v);  // the scene's fields of these chores
+    // Steps of the chores above.
+    void CocoaPoured();
+    void MilkInMachine();
+    void CerilacInBowl();
+    void WaterInBowl();
+    void StirredBack();
+    void FedUp(bool lastSpoonful);
+    void PowderFill();
+    void DropsFill();
+    void ShowSteppedFill(float fill);  // the bar and its label at a fill the chore sets
+    void MakeBabyHappy();
+
+public:
 
     // ---- washing, bathing and cleaning (bathing) --------------------------------------------------
     void StartSoapAnim();
@@ -429,6 +488,8 @@ public:
     void StartOvenProgress();
     void PlayOven();
     void DecreaseHealth();
+    // One bite of the food picked in the meal level; a food already eaten gives none.
+    void EatBite();
     // Sprays fire `current_plate_id`; a fire that is out or not in the lists is refused.
     void PlayFireExtinguisher();
     void ShowFireFinishProgress();
@@ -510,6 +571,14 @@ public:
     std::vector<wm::Ref<wm::GameObject>> handToys, babyToys;
     wm::Ref<wm::GameObject> choosniHands, ringTapWater;
     std::vector<wm::Ref<wm::GameObject>> level_1_colliders;
+    // What the baby's use target swaps, shows and frees: the food on the baby chair, the bib,
+    // the blanket, the outfits, the baby in the hands and in the bathroom.
+    wm::Ref<wm::GameObject> powderHands, catleChair, catleHand, cerlacMatPlateChair, spoonPlate, spoonPlateHand,
+        napkinBabyChair, napkinHand, fridgeObject, babyBlanket, handBlanket, babyDressObject, babyDressObject2,
+        baby_body, babyHand, babyHandDiaper, babyWashRooom, babyWashRooom2, babyMatrix, soapHand, tubeBabyHand,
+        baby_bad_hair_hand;
+    std::vector<wm::Ref<wm::GameObject>> babyClothes;  // the outfits by clothes id; their look dresses the baby
+    wm::Ref<wm::Animator> babyAnimWashroom;
     wm::Ref<wm::GameObject> sponge_hand, plate_soap, plate_wash, plate_hand_right;
     std::vector<wm::Ref<wm::GameObject>> plates_for_wash, plates_on_stand;
     // The running tap: its water and the wash progress bar.
@@ -528,6 +597,7 @@ public:
     // Turns the view towards `obj` when `rotObj` is the player.
     void Rotate_to_Position(wm::GameObject* obj, wm::GameObject* rotObj);
     void SetBabyDrinkingMilkAnim(bool val);
+    void SetBabySleepAnim(bool val);
     // The hands soap a plate (animator "isPlateSoap", the plate-soap hand-camera preset).
     void PlayPlateSoapAnimation(bool val);
     // The control tutorial's next step ("KVR--PlayTutorial").
@@ -542,6 +612,15 @@ public:
     bool PlayStoreTutorial(std::function<void()> onComplete);
     void SetCollidersForTutorials(bool val);
     void SetupNoteBookDialog();
+
+    // ---- hand models of the toys, TV remote, music player and pram (toys) ---------------------------
+    void VisitToyFields(wm::FieldVisitor& v);  // this group's scene references
+    // The object reset's part: these hand models hidden, the TV's programme stopped.
+    void ResetToyHands();
+    wm::Ref<wm::GameObject> currentHandItem;  // the hand model of a toy carried as the room object
+    wm::Ref<wm::Transform> itempreParent;     // where a carried toy returns when dropped
+    wm::Ref<wm::Transform> HandDropableObjectParent;  // the hand's holder of a carried toy
+    wm::Ref<wm::GameObject> remote_tv_hand, music_phone_hand, pram_hand;
 
     // ---- use-ray record -----------------------------------------------------------------------------
     int itemHits = 0;  // use-ray hits heard, directly and through the player's event

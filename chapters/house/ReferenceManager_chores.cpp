@@ -76,12 +76,7 @@ void ReferenceManager::ShowMainProgress() {
 }
 
 void ReferenceManager::OnProgressComplete() {
-    if (BabyItem && BabyItem->name() == "drops") {
-        if (auto* look = Look()) look->SetEnabled(true);
-        PlayDropsAnimation(false);
-        OnInstructionComplete();
-        return;
-    }
+    if (BabyItem && BabyItem->name() == "drops") return FinishDrops();
     if (currentLevel != VC::LEVEL_KID_TOOTH_BRUSH) return;
     if (auto* sounds = SoundsManager::Instance(); sounds && sounds->brush_audioSource) sounds->brush_audioSource->Stop();
     OnInstructionComplete();
@@ -103,12 +98,13 @@ void ReferenceManager::ShowCFCanvas() { Show(CFCanvas, false); }
 void ReferenceManager::Update() {
     ShowMainProgress();
     ProgressUpdate();
+    ShowMilkingProgress();
+    ShowToasterProgress();
+    ShowKidEatingProgress();
     ShowCofeeProgress();
     ShowMakingCofeeProgress();
     ShowShakeProgress();
     ShowCerilacProgress();
-    ShowToasterProgress();
-    ShowKidEatingProgress();
     StartWMPlayProgress();
     ShowFireFinishProgress();
     ShowPoopingProgress();
@@ -121,49 +117,6 @@ void ReferenceManager::RunChore(bool& running, bool pauses, const std::function<
     if (progress < 1) return SetProgress();
     running = false;
     done();
-}
-
-void ReferenceManager::ShowMakingCofeeProgress() {
-    if (currentLevel != VC::LEVEL_MAKE_COFEE_SIMPLE) return;
-    RunChore(isMakingCoffee, true, [this] {
-        ShowCFCanvas();
-        HideProgressBar();
-        isCofeeReady = true;
-        EnableGlow(12, true);
-        VC::SetMessage(6);
-    });
-}
-
-void ReferenceManager::ShowCofeeProgress() {
-    RunChore(isPouringCoffee, true, [this] {
-        ShowCFCanvas();
-        HideProgressBar();
-        isCoffeeAddedToCup = true;
-        if (currentLevel == VC::LEVEL_MAKE_COFEE_SIMPLE) ShowCompleteDialog();
-    });
-}
-
-void ReferenceManager::ShowShakeProgress() {
-    if (currentLevel != VC::LEVEL_MAKE_CERILAC_SIMPLE) return;
-    RunChore(isShaking, true, [this] {
-        ShowCFCanvas();
-        HideProgressBar();
-        hasShaken = true;
-        EnableGlow(58, true);
-        activatePath(30);
-        VC::SetMessage(4);
-    });
-}
-
-void ReferenceManager::ShowCerilacProgress() {
-    RunChore(isPouringCerilacInPlate, true, [this] {
-        ShowCFCanvas();
-        HideProgressBar();
-        hasPouredCerilacInPlate = true;
-        if (currentLevel != VC::LEVEL_FEED_CERILAC) return;
-        VC::SetMessage(5);
-        EnableGlow(29, true);
-    });
 }
 
 void ReferenceManager::StartWMPlayProgress() {
@@ -213,13 +166,6 @@ void ReferenceManager::PlayKidWalkRoomAnim() {}
 
 void ReferenceManager::OnThrowObject() { heard.emplace_back("OnThrowObject"); }
 
-void ReferenceManager::OnBartending() { heard.emplace_back("OnBartending"); }
-
-void ReferenceManager::OnBartendingEnd() { heard.emplace_back("OnBartendingEnd"); }
-
-void ReferenceManager::OnCerilacPickup() { heard.emplace_back("OnCerilacPickup"); }
-
-void ReferenceManager::OnCerilacFeed() { heard.emplace_back("OnCerilacFeed"); }
 
 void ReferenceManager::OnPoopedPickedUp() { heard.emplace_back("OnPoopedPickedUp"); }
 

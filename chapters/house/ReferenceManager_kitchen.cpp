@@ -9,6 +9,7 @@
 
 #include "chapters/house/OpenOven.h"
 #include "chapters/house/ReferenceManager.h"
+#include "chapters/house/ToyPickup1.h"
 #include "core/Kid.h"
 #include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
@@ -336,9 +337,15 @@ void ReferenceManager::ShowChickenRoastingProgress() {
 // ---- the mother's meal ----------------------------------------------------------------------------
 
 // The hands' picking event: a bite of the food picked in the meal level, else the held toy
-// drops. A food already eaten gives no second bite.
+// leaves the hand.
 void ReferenceManager::OnPickingUp() {
-    if (currentLevel != VC::LEVEL_FOOD_SIMPLE || !destroyableObj || !destroyableObj->activeSelf()) return;
+    if (currentLevel == VC::LEVEL_FOOD_SIMPLE && destroyableObj) return EatBite();
+    if (!HasBabyItem || !BabyItem) return;
+    if (auto* toy = BabyItem->GetComponent<ToyPickup1>()) toy->DropItem();
+}
+
+void ReferenceManager::EatBite() {
+    if (!destroyableObj->activeSelf()) return;
     destroyableObj->SetActive(false);
     if (auto* sounds = SoundsManager::Instance(); sounds && fpsPlayer)
         sounds->PlaySoundAtpostion(fpsPlayer->transform(), sounds->mom_eating_sound, 0.7f, false);

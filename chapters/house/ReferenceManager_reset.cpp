@@ -106,6 +106,7 @@ void ReferenceManager::ResetAllObjects() {
     ResetKitchen(env);
     ResetKitchenChores();
     ResetBathroom(env);
+    ResetToyHands();
     ResetFlags();
 
     if (auto* ads = AdManager_Intersititial::Instance(); ads && ads->houseAdServerData)
@@ -215,6 +216,7 @@ void ReferenceManager::ResetKitchen(EnvironmentManager* env) {
         if (auto* flames = fire->GetComponentInChildren<wm::ParticleSystem>(true)) flames->Stop();
     }
     SetShown(foods, false);
+    ResetFeedingProps();
 }
 
 void ReferenceManager::ResetBathroom(EnvironmentManager* env) {

@@ -1,7 +1,7 @@
 // Washing at the kitchen tap and the view turns of the first level: the wash button that
 // starts and ends a wash, the progress loop the washed object fills once the water reaches
-// it, hand washing at the basins, turning the view to the baby, the baby's drinking pose and
-// the relay to the control tutorial.
+// it, hand washing at the basins, turning the view to the baby, the baby's drinking and
+// sleeping poses and the relay to the control tutorial.
 
 #include <algorithm>
 #include <cmath>
@@ -130,6 +130,15 @@ void ReferenceManager::SetBabyDrinkingMilkAnim(bool val) {
         sounds->babyMilkingSound->Play();
     else
         sounds->babyMilkingSound->Stop();
+}
+
+// The cradle baby falls asleep under its blanket: the drinking pose gives way to the sleep.
+void ReferenceManager::SetBabySleepAnim(bool val) {
+    wm::Animator* animator = baby ? baby->GetComponentInChildren<wm::Animator>() : nullptr;
+    if (!animator) return;
+    SetBabyCryAnim(false);
+    animator->SetBool("isDrinkingMilk", false);
+    animator->SetBool("isSleeping", val);
 }
 
 void ReferenceManager::PlayPlateSoapAnimation(bool val) {

@@ -932,6 +932,84 @@ def controller_props():
     holder.add(shape("TubWater", [0, -1.74, 0], [1.6, 0.05, 2.8], [0.5, 0.75, 0.95], collider=False))
 
 
+def particles(name, pos, color, play_on_awake=False, active=True):
+    o = group(name, pos=pos, active=active)
+    o.comp("ParticleSystem", main={"startLifetime": 0.6, "startSpeed": 0.4, "startSize": 0.03, "startColor": color,
+                                   "gravityModifier": 0.3, "playOnAwake": play_on_awake},
+           emission={"rateOverTime": 40}, shape={"angle": 10, "radius": 0.02})
+    return o
+
+
+def scaled_holder(parent, name, pos, scale):
+    return parent.add(named(Obj(name, pos=pos, scale=scale)))
+
+
+# The food on a full plate, the scale the baby chair's plate also gets when it is put down.
+PLATE_FOOD = [23.2654, 26.08817, 25.7849]
+
+
+def feeding_props():
+    """What the pouring, coffee, cerelac, spoon-feeding, powder and drops chores show and play:
+    the machine's running lamp, the kitchen bowl and what goes into it, the food on the plates,
+    the hands' feeding and powder clips and the twins they hold; returns the controller's fields."""
+    k, b = NAMED["Kitchen"], NAMED["BabyRoom"]
+    NAMED["CoffeeMachine"].add(shape("CoffeeMachineOn", [0, 0.35, -0.52], [0.25, 0.1, 0.1], GREEN, collider=False,
+                                     active=False))
+    k.add(usable("kitchen_Bowl", [-10.95, 0.95, -26.1], [0.2, 0.08, 0.2], CERAMIC, mesh="Cylinder"))
+    k.add(shape("WaterBowl", [-10.95, 0.99, -26.1], [0.17, 0.01, 0.17], [0.5, 0.75, 0.95], mesh="Cylinder",
+                collider=False, active=False))
+    k.add(shape("CerilacMat", [-10.95, 0.995, -26.1], [0.17, 0.01, 0.17], YELLOW, mesh="Cylinder", collider=False,
+                active=False))
+    mixed = k.add(shape("CerilacMixed", [-10.95, 1.0, -26.1], [0.17, 0.012, 0.17], [0.95, 0.88, 0.7],
+                        mesh="Cylinder", collider=False, active=False))
+    mixed.comp("Animator", **door_animator())
+    k.add(particles("MilkParticles", [-10.9, 1.2, -26.2], [1, 1, 1, 1], play_on_awake=True, active=False))
+    k.add(particles("CoffeeParticles", [-8.1, 1.35, -27.8], [0.45, 0.3, 0.2, 1]))
+    k.add(particles("CerilacParticles", [-10.95, 1.15, -26.1], [0.95, 0.85, 0.5, 1]))
+    k.add(particles("WaterBottleParticles", [-10.95, 1.15, -26.1], [0.6, 0.8, 1, 1]))
+    k.add(particles("CerilacBowlParticles", [-10.9, 1.05, -27.5], [0.95, 0.88, 0.7, 1]))
+    cx, cy, cz = world_pos("Cup2")
+    k.add(shape("CoffeeInCup", [cx, cy + 0.05, cz], [0.07, 0.01, 0.07], [0.35, 0.2, 0.1], mesh="Cylinder",
+                collider=False, active=False))
+    k.add(particles("CupSteam", [cx, cy + 0.1, cz], [1, 1, 1, 0.5]))
+    # the food is drawn at a small share of its scale: each spoonful takes 6 off every axis
+    # of the chair plate's, three spoonfuls leave a little
+    food = [0.01, 0.001, 0.01]
+    px, py, pz = world_pos("kitchen_PlateAndSpoon")
+    scaled_holder(k, "PlateFoodHolder", [px, py + 0.02, pz], food).add(
+        shape("PlateFood", [0, 0, 0], PLATE_FOOD, [0.95, 0.88, 0.7], mesh="Cylinder", collider=False,
+              active=False))
+    hx, hy, hz = world_pos("BabyChairPlate")
+    scaled_holder(k, "ChairPlateFoodHolder", [hx, hy + 0.02, hz], food).add(
+        shape("ChairPlateFood", [0, 0, 0], PLATE_FOOD, [0.95, 0.88, 0.7], mesh="Cylinder", collider=False,
+              active=False))
+    k.add(use_target("KitchenItemDrop", [hx, hy + 0.05, hz], [0.3, 0.1, 0.3]))
+    NAMED["BabyChair"].comp("Animator", controller="baby_chair")
+    bx, by, bz = world_pos("Baby")
+    b.add(particles("DropParticles", [bx, by + 0.1, bz + 0.2], [0.6, 0.85, 1, 1]))
+    b.add(particles("PowderEffect", [bx, by + 0.3, bz], [1, 1, 1, 0.8]))
+    hands = NAMED["Hands"]
+    hands.comp("Animator", controller="hands").comp("HandAnimEvents")
+    for n in ["MilkHand", "SpatulaHand", "PlateFoodHand", "BowlFoodHand", "SpoonFood", "PowderHand"]:
+        hands.add(shape(n, [0.25, -0.3, 0.5], [0.1, 0.1, 0.1], PINK, collider=False, active=False))
+    NAMED["coffeeMug"].add(shape("MugPouring", [0, 0.6, 0.4], [0.3, 0.2, 0.3], [0.35, 0.2, 0.1], collider=False,
+                                 active=False))
+    hands.add(particles("MugSteam", [0.25, -0.2, 0.5], [1, 1, 1, 0.5]))
+    fields = {
+        "handsAnim": "Hands", "milkHand": "MilkHand", "teaMaker": "CoffeeMachine", "waterBowl": "WaterBowl",
+        "bowl": "kitchen_Bowl", "spoon": "kitchen_Spatula", "cerilacMat": "CerilacMat",
+        "milkParticles": "MilkParticles", "cofeeParticles": "CoffeeParticles", "cerilacParticls": "CerilacParticles",
+        "waterBotalParticles": "WaterBottleParticles", "cofeeSprite": "CoffeeInCup", "cupSteam": "CupSteam",
+        "mugSteam": "MugSteam", "bowl_gun_layer": "kitchen_Bowl", "cerilacMatComplete": "CerilacMixed",
+        "spoonHand": "SpatulaHand", "cerlacMatPlate": "PlateFood", "cerlacMatPlateHand": "PlateFoodHand",
+        "cerilacMatHand": "BowlFoodHand", "cerlacMatPlateChair": "ChairPlateFood", "cerlacMatSpoon": "SpoonFood",
+        "kitchenItemDrop": "KitchenItemDrop", "babyChairAnim": "BabyChair", "powderHands": "PowderHand",
+        "drop_particles": "DropParticles", "powderEffect": "PowderEffect",
+        "cerilacBowlParticles": "CerilacBowlParticles",
+    }
+    return {field: P(name) for field, name in fields.items()}
+
+
 def controller_fields():
     """The house controller's single references, by field name."""
     screens = {
@@ -1178,6 +1256,34 @@ def renovated_room(room, prefab_name):
     return r, (x, 0, z)
 
 
+def toys_and_feeder(controller):
+    """The toys, the TV and its remote, the music phone, the pram, the feeder and the blanket:
+    their pickups, the hand models they swap in and the controller's references to them."""
+    for i in range(10):
+        NAMED[f"Toy_{i}"].comp("ToyPickup", id=i)
+    NAMED["TVRemote"].comp("RemotePickup")
+    NAMED["TV_Bedroom"].comp("TVPickup", videoClip="Videos/tv_programme")
+    NAMED["MusicPhone"].comp("MusicDevicePickup")
+    NAMED["Pram"].comp("PramPickup")
+    NAMED["Blanket"].comp("BlanketPickup")
+    feeder = NAMED["Feeder"]
+    # the covers sit on the bottle, in its units: the closed one on top, the open one tipped aside
+    closed = feeder.add(shape("FeederCover1", [0, 0.6, 0], [1.1, 0.25, 1.1], [0.3, 0.6, 0.95], mesh="Cylinder",
+                              collider=False))
+    opened = feeder.add(shape("FeederCover2", [0.9, 0.45, 0], [1.1, 0.25, 1.1], [0.3, 0.6, 0.95], mesh="Cylinder",
+                              collider=False, rot=[0, 0, 70]))
+    feeder.comp("FeederPickup", cover1=closed.path(), cover2=opened.path(), botle=feeder.path())
+    hands = NAMED["Hands"]
+    for name in ("RemoteHand", "MusicPhoneHand"):
+        hands.add(shape(name, [0.25, -0.3, 0.5], [0.05, 0.02, 0.15], DARK, collider=False, active=False))
+    hands.add(group("HandDropHolder", pos=[0.25, -0.3, 0.5]))
+    # the pushed pram stays in view while the hands are hidden, so it hangs off the player
+    NAMED["FPS Player"].add(shape("PramHand", [0, -0.8, 1.0], [0.6, 1.0, 1.0], [0.4, 0.6, 0.85], active=False))
+    controller.components[0]["fields"].update(
+        remote_tv_hand=P("RemoteHand"), music_phone_hand=P("MusicPhoneHand"), pram_hand=P("PramHand"),
+        HandDropableObjectParent=P("HandDropHolder"))
+
+
 def main():
     env = build_house()
     controller_props()
@@ -1196,8 +1302,10 @@ def main():
     data = slots(paths)
     rm_fields = mgrs[0].components[0]["fields"]
     rm_fields.update(controller_fields())
+    rm_fields.update(feeding_props())
     for key in sorted(CONTROLLER_FIELDS):
         rm_fields[key] = data[key]
+    toys_and_feeder(mgrs[0])
     # the sun comes from the north-east, over the street, so the rooms' inner walls catch it
     sun = Obj("Sun", rot=[50, -135, 0]).comp("Light", type=1, color=[1, 0.96, 0.88, 1], intensity=1.0)
     handler = named(Obj("RoomsLoader", pos=[0, 0, 0]))

@@ -72,11 +72,12 @@ struct Route {
 const std::vector<Route>& Table() {
     static const std::vector<Route> table = {
         {"OnThrowObject", {{House, {"OnThrowObject"}}}},
-        {"OnBartending", {{House, {"OnBartending"}}}},
-        {"OnBartendingEnd", {{House, {"OnBartendingEnd"}}}},
+        // The house's powder and feeding chores act on these (FeedingChoresTest); no one else hears them.
+        {"OnBartending", {}},
+        {"OnBartendingEnd", {}},
         {"OnPickingUp", {}},  // the house eats in the meal level; the kitchen chores test it
-        {"OnCerilacPickup", {{House, {"OnCerilacPickup"}}}},
-        {"OnCerilacFeed", {{House, {"OnCerilacFeed"}}}},
+        {"OnCerilacPickup", {}},
+        {"OnCerilacFeed", {}},
         {"OnPoopPickedUp", {{House, {"OnPoopedPickedUp"}}}},
         {"OnPoopPickedUpEnd", {{House, {"OnPoopedPickedUpEnd"}}}},
         {"OnToaserAnimEnd", {}},  // the house does nothing with it

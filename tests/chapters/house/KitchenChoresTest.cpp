@@ -9,11 +9,13 @@
 #include "chapters/house/MsgArray.h"
 #include "chapters/house/OpenOven.h"
 #include "chapters/house/ReferenceManager.h"
+#include "chapters/house/ToyPickup1.h"
 #include "core/Kid.h"
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
@@ -270,14 +272,22 @@ TEST_F(KitchenChores, EachDishOnTheTableIsOneBiteAndTheBiteThatFillsTheBarComple
     EXPECT_TRUE(house()->is_current_level_completed);
 }
 
-TEST_F(KitchenChores, APickingEventOutsideTheMealEatsNothing) {
-    house()->InitLevel(VC::LEVEL_MAKE_BREAKFAST_FOR_KID, true);
+TEST_F(KitchenChores, APickingEventOutsideTheMealEatsNothingAndLetsTheHeldToyFall) {
+    house()->InitLevel(VC::LEVEL_FIND_TOY_SIMPLE, true);
     const float hunger = house()->HungerLevel;
-    house()->StartPickUpAnim(house()->toast1);
     house()->toast1->SetActive(true);
-    house()->OnPickingUp();
+    house()->StartPickUpAnim(house()->toast1);
+    GameObject* toy = GameObject::Create("HeldBall");
+    toy->AddComponent<wm::Rigidbody>()->isKinematic = true;
+    auto* carried = toy->AddComponent<ToyPickup1>();
+    toy->SetActive(false);
+    house()->HasBabyItem = true;
+    house()->BabyItem = toy;
+    Relay()->OnPickingUp();
     EXPECT_TRUE(Shown(house()->toast1));
     EXPECT_FLOAT_EQ(house()->HungerLevel, hunger);
+    EXPECT_TRUE(toy->activeSelf()) << "the held toy leaves the hand";
+    EXPECT_TRUE(carried->isDropingItem);
 }
 
 // ---- the fires ------------------------------------------------------------------------------------
