@@ -605,6 +605,8 @@ public:
     void StartOvenProgress();
     void PlayOven();
     void DecreaseHealth();
+    // One bite of the food picked in the meal level; a food already eaten gives none.
+    void EatBite();
     // Sprays fire `current_plate_id`; a fire that is out or not in the lists is refused.
     void PlayFireExtinguisher();
     void ShowFireFinishProgress();
