@@ -44,8 +44,6 @@ void ReferenceManager::BindMethods(wm::MethodTable& t) {
     t.Add("CheckAd", &ReferenceManager::CheckAd);
     t.Add("ShowRating", &ReferenceManager::ShowRating);
     t.Add("ShowChatEndAd", &ReferenceManager::ShowChatEndAd);
-    t.Add("SetBabyCry", &ReferenceManager::SetBabyCry);
-    t.Add("PlayKidWalkRoomAnim", &ReferenceManager::PlayKidWalkRoomAnim);
     t.Add("OnLevelComplete", &ReferenceManager::OnLevelComplete);
     t.Add("SetFpsPlayerPosition", &ReferenceManager::SetFpsPlayerPosition);
     t.Add("onCompleteNextNew", &ReferenceManager::onCompleteNextNew);
@@ -61,20 +59,16 @@ void ReferenceManager::BindMethods(wm::MethodTable& t) {
     t.Add("EnableAnimator", &ReferenceManager::EnableAnimator);
     t.Add("SetHandPositionAfterMilkPoured", &ReferenceManager::SetHandPositionAfterMilkPoured);
     // Hand-animation events.
-    t.Add("OnThrowObject", &ReferenceManager::OnThrowObject);
     t.Add("OnPickingUp", &ReferenceManager::OnPickingUp);
-    t.Add("OnPoopedPickedUp", &ReferenceManager::OnPoopedPickedUp);
-    t.Add("OnPoopedPickedUpEnd", &ReferenceManager::OnPoopedPickedUpEnd);
     t.Add("OnToasterAnimEnd", &ReferenceManager::OnToasterAnimEnd);
     t.Add("OnPlateFinishEvent", &ReferenceManager::OnPlateFinishEvent);
     t.Add("OnPlateSoapPick", &ReferenceManager::OnPlateSoapPick);
     t.Add("OnEFFinishEvent", &ReferenceManager::OnEFFinishEvent);
-    t.Add("OnPramPicking", &ReferenceManager::OnPramPicking);
-    t.Add("OnBusAnimEnd", &ReferenceManager::OnBusAnimEnd);
-    t.Add("OnToothPasteShowEvent", &ReferenceManager::OnToothPasteShowEvent);
-    t.Add("OnToothPasteCompleteEvent", &ReferenceManager::OnToothPasteCompleteEvent);
     BindFailureMethods(t);
+    BindRoutineMethods(t);
     BindFeedingMethods(t);
+    BindBathingMethods(t);
+    BindKitchenMethods(t);
 }
 
 void ReferenceManager::visit(wm::FieldVisitor& v) {
@@ -156,8 +150,8 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("level_1_colliders", level_1_colliders);
     v.field("powderHands", powderHands);
     v.field("catleChair", catleChair);
-    v.field("catleHand", catleHand);
     v.field("cerlacMatPlateChair", cerlacMatPlateChair);
+    v.field("catleHand", catleHand);
     v.field("spoonPlate", spoonPlate);
     v.field("spoonPlateHand", spoonPlateHand);
     v.field("napkinBabyChair", napkinBabyChair);
@@ -175,9 +169,7 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("babyMatrix", babyMatrix);
     v.field("soapHand", soapHand);
     v.field("tubeBabyHand", tubeBabyHand);
-    v.field("baby_bad_hair_hand", baby_bad_hair_hand);
     v.field("babyClothes", babyClothes);
-    v.field("babyAnimWashroom", babyAnimWashroom);
     v.field("sponge_hand", sponge_hand);
     v.field("plate_soap", plate_soap);
     v.field("plate_wash", plate_wash);
@@ -185,7 +177,6 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("plates_for_wash", plates_for_wash);
     v.field("plates_on_stand", plates_on_stand);
     v.field("tapWater", tapWater);
-    v.field("progressFill", progressFill);
     v.field("washSpeed", washSpeed);
     // Guidance and poses.
     v.field("levelPaths", levelPaths);
@@ -276,6 +267,9 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("mom_enter_garage_1", mom_enter_garage_1);
     v.field("mom_enter_garage_2", mom_enter_garage_2);
     v.field("kid_table", kid_table);
+    VisitRoutineFields(v);
     VisitFeeding(v);
+    VisitBathing(v);
+    VisitKitchen(v);
     VisitToyFields(v);
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "core/Level.h"
 #include "core/ObjectPosition.h"
@@ -31,6 +32,7 @@
 namespace wm {
 class Animator;
 class Collider;
+class Renderer;
 class GameObject;
 class Transform;
 }  // namespace wm
@@ -38,6 +40,7 @@ class EnvironmentManager;
 class FPSRigidBodyWalker;
 class LevelManager;
 class SmoothMouseLook;
+class SoundsManager;
 
 class ReferenceManager : public Singleton<ReferenceManager> {
     WM_COMPONENT(ReferenceManager, Singleton<ReferenceManager>)
@@ -353,21 +356,11 @@ public:
     void ShowChickenRoastingProgress();
     void ShowTubFilling();
     void HideCFCanvas();
-    void SetBabyCry();
-    void PlayKidWalkRoomAnim();
-    void OnThrowObject();
     void OnPickingUp();
-    void OnPoopedPickedUp();
-    void OnPoopedPickedUpEnd();
     void OnToasterAnimEnd();
     void OnPlateFinishEvent();
     void OnPlateSoapPick();
     void OnEFFinishEvent();
-    void OnPramPicking();
-    void OnBusAnimEnd();
-    void OnToothPasteShowEvent();
-    void OnToothPasteCompleteEvent();
-    std::vector<std::string> heard;  // hand events that reached a chore not built yet, in order
 
     // ---- pouring, feeding, powder and drops (feeding) ---------------------------------------------
     // The delayed calls and the hands' animation events of these chores, by name.
@@ -442,14 +435,179 @@ private:
 public:
 
     // ---- washing, bathing and cleaning (bathing) --------------------------------------------------
+    static void BindBathingMethods(wm::MethodTable& t);
+    void VisitBathing(wm::FieldVisitor& v);
+    // The basins' water (the kitchen tap's is tapWater) and the washing hands' look.
+    wm::Ref<wm::ParticleSystem> hose2, hose3;
+    wm::Ref<wm::GameObject> HandsWashObject;
+    // The tub, and the baby in it: its face and body take the soapy texture while soaped.
+    wm::Ref<wm::ParticleSystem> runningWaterTub;
+    wm::Ref<wm::GameObject> babyWashRoomFace, babyWashroomBody, soapWashroom2, showerHand, showerWater;
+    wm::Ref<wm::GameObject> baby_bad_hair_whasroom, baby_bad_hair_hand, baby_bad_hair_crib;
+    wm::Ref<wm::Renderer> babyBadHairRendrer, baby_hairs_shampooRendrer;
+    wm::Ref<wm::Animator> babyAnimWashroom;
+    wm::Ref<wm::ParticleSystem> soapyBubbles, shampooParticles;
+    std::string faceTexture1, faceTexture2;  // texture names: clean, soapy
+    // Plates: the one being soaped sits in the left hand.
+    wm::Ref<wm::GameObject> plate_hand_left;
+    wm::Ref<wm::ParticleSystem> soapy_bubbles;
+    // Floors and the machine.
+    wm::Ref<wm::GameObject> baby_pee;
+    int home_clean_counter = 0;
+    wm::Ref<wm::Animator> WMSwitchAnim, VMRotatorAnim;
+    // Chore starts; each refuses silently when its guard fails.
+    void startTubWaterAnim();
     void StartSoapAnim();
     void StartShampooAnim();
     void StartShowerAnim();
+    void PlayPeeCleanAnim(bool val);
+    void StartWMPlayAnim();
+    void PlaySoapyParticles();
+    // "_Transparency" of both hair renderers.
+    void SetAlphaOfHairs(float progress);
+    // The baby back in its cradle pose, all its animations stopped.
     void MoveBabytoCradle();
+    // The chore pose `id` of fpsAnimTransforms; an id the scene lacks leaves the player be.
+    void ChangeToAnimPose(int id);
+    // One frame of a bar that fills at its chore's own rate, not progressSpeed.
+    void SetOwnRateProgress(float rate);
+    // Per-frame chores: the bath runs one of soap, shampoo and shower in the bath levels.
+    void showHandwashProgress();
+    void ShowPeeCleanProgress();
+    void ShowBathProgress();
+    void ShowSoapingProgress();
+    void ShowShampooProgress();
+    void ShowShoweringProgress();
+
+private:
+    // The kitchen sink's wash runs while the hands play it.
+    bool SinkWashPlays() const;
+    void StartSinkWash();
+    void EndSinkWash();
+    // A basin: its pose, its water and that water's sound.
+    void StartHandWash(const std::function<void()>& pose, wm::ParticleSystem* water, void (SoundsManager::*sound)());
+    void OnHandsWashed();  // where the level goes once the hands are clean
+
+public:
 
     // ---- toilet, diaper, poop, baby and kid routines (routines) ------------------------------------
-    void PlayMusicAnim();
+    // Bound by name (delayed calls, hand and bus events, buttons) in BindRoutineMethods.
+    static void BindRoutineMethods(wm::MethodTable& t);
+    void VisitRoutineFields(wm::FieldVisitor& v);  // this group's scene references
+    // The cradle baby's poses: each sets one animator bool, turns the baby and switches its sound.
     void SetBabyCryAnim(bool val);
+    void SetBabyCry() { SetBabyCryAnim(true); }
+    void SetBabyLaughingAnim(bool val);
+    void SetBabyHappyAnim(bool val);
+    wm::Ref<wm::GameObject> baby2;  // the cradle baby's second model
+    // The pee dialog: its OK fills the tub at once.
+    void ShowBabyPeeDialog();
+    void OnPeeDialogOK();
+    wm::Ref<wm::GameObject> mom_enter_baby_room;
+    // The mother's toilet: the count-down bar, then the flush 1 s after it ends.
+    void StartPoopAnim();
+    void OnPoopingDone();  // the end of the toilet bar
+    void StartFlush();
+    void startFlushSound();
+    wm::Ref<wm::GameObject> poopToilet;
+    // The dirty diaper's throw: the clip releases it, the next frame sends a copy flying.
+    void OnThrowObject();
+    void ThrowObject();
+    // The start velocity that brings a body from `origin` to `target` in `time` seconds.
+    static glm::vec3 CalculateVelocity(glm::vec3 target, glm::vec3 origin, float time);
+    bool isThrowable = false;
+    wm::Ref<wm::GameObject> diapperFrefab, diapperHand;  // the flying diaper's template, the held one
+    wm::Ref<wm::Transform> handTransform;                 // where the hand lets go
+    // Poop collection with the dust tray: picks into the tray, emptying into the bin.
+    void OnPoopedPickedUp();
+    void OnPoopedPickedUpEnd();
+    int poopId = 0;
+    bool hasPoopInTray = false;
+    // Music for the baby: whichever song plays, the baby ends happy 4 s later.
+    void PlayMusicAnim();
+    void PlayBabyFavMusic();
+    void PlayMusic();
+    void PlayBabyHappyAnim();
+    // The pram walk: the pram baby laughs; the pram rolls audibly while the mother walks.
+    void OnPramPicking();
+    void PlayPramBabyHappyAnim();
+    void LateUpdate() override;
+    wm::Ref<wm::GameObject> pram_baby;
+    // The kid: facing the mother, walks to CURRENT_DESTINATION, the goodbye at the bus, the TV.
+    void ChangeKidDirection(bool val);
+    void StopKidDirectionReset() { reset_kid_direction = false; }
+    void PlayKidWalkAnim();
+    void PlayKidwalkAgain();
+    void PlayKidWalkRoomAnim();
+    void PlayKidHi();
+    void PlaykidhandShakeAnim();
+    void PlayKidBySound();
+    void PlaySchoolBus();
+    void OnBusAnimEnd();
+    void PlayTV() { Invoke("ShowCompleteDialog", 4); }
+    void PlayKidPlayAnim();
+    bool reset_kid_direction = false;
+    glm::quat kid_current_direction{1, 0, 0, 0};
+    // Tooth paste on the brush, then the kid's brushing bar.
+    void OnToothPasteShowEvent();
+    void OnToothPasteCompleteEvent();
+    void StartKidBrushAnim(wm::GameObject* obj);
+    void PlayBrushSound();
+    wm::Ref<wm::GameObject> toot_paste_hand_mat, tooth_paste_hand, tooth_paste_room;
+    // Homework: an answer button's code is the question's digit, then the chosen answer's.
+    void OnHomeworkButtonClick(const std::string& a);
+    void OnHomeWorkChecked();
+    std::vector<wm::Ref<wm::Text>> notbook_question_text;  // each label's children: its answers and marks
+    std::vector<int> note_book_answers;                     // the right answer's digit, per question
+    int note_answer_counter = 0;
+    wm::Ref<wm::GameObject> home_work_dialog_instruction_1, home_work_dialog_instruction_2;
+    // The house screen's more-games buttons.
+    void OnButtonHomeMoreGames();
+    void OnMoreGamesYes();
+    void OnMoreGamesNo();
+    void OnButtonFinishMoreGames();
+    wm::Ref<wm::GameObject> more_games_panel;
+
+    // ---- breakfast, oven, eating and fire (kitchen) -------------------------------------------------
+    // The toaster, the butter and jelly spreads, the kid's breakfast, the oven, the mother's
+    // meal and the fires; their bars run in the per-frame dispatch above.
+    bool isApplyButter_bread = false;  // a spread is running
+    wm::Ref<wm::GameObject> toast_1_in_plate, toast_2_pn_plate, toast_slice_kids_hand;
+    // Per spread: the spoon by the jar, the spoon in hand, the spread on the toast (its
+    // material's alpha fades in) and the spread on the hand's spoon (fades out).
+    wm::Ref<wm::GameObject> butter_spoon, butter_spoon_hand, butter_sprite, butterOnHandSpoon;
+    wm::Ref<wm::GameObject> jelly_spoon, jelly_spoon_hand, jelly_sprite, jellyOnHandSpoon;
+    wm::Ref<wm::GameObject> oven_door, spotLight, chickenOven;
+    std::vector<wm::Ref<wm::ParticleSystem>> fireParticles;  // the flames, in the order of fireObjects
+    wm::Ref<wm::ParticleSystem> fire_extinguisher_particles;
+    static void BindKitchenMethods(wm::MethodTable& t);
+    void VisitKitchen(wm::FieldVisitor& v);
+    // Hides the kitchen chores' props for a new level.
+    void ResetKitchenChores();
+    // The spoons by their jars and the spreads not yet on the toast, for the breakfast level.
+    void StageBreakfastSpreads();
+    void PlayToaster();
+    void PlayButterApplyAnim();
+    void PlayJellyApplyAnim();
+    // The callback-driven bar of a spread; the caller shows the bar first.
+    void ShowButterApplyProgress(std::function<void(float)> onProgressUpdate,
+                                 std::function<void(float)> onProgressConmplete);
+    void ApplyJellyCollider();
+    // Spread events a clip may carry.
+    void OnButterApplyMidEvent();
+    void OnJellyApplyMidEvent();
+    void OnButterApplyOnToastStart();
+    void OnJellyApplyOnToastStart();
+    void OnButterAppliedEvent();
+    void OnJellyAppliedEvent();
+    void PlayKidEatAnim();
+    void PlayKidEatSound();
+    void StartOvenProgress();
+    void PlayOven();
+    void DecreaseHealth();
+    // Sprays fire `current_plate_id`; a fire that is out or not in the lists is refused.
+    void PlayFireExtinguisher();
+    void ShowFireFinishProgress();
 
     // ---- failure, offers, pause and dialogs (failure) ---------------------------------------------
     // Bound to the dialogs' buttons by name (BindFailureMethods), except where noted.
@@ -532,15 +690,12 @@ public:
     // the blanket, the outfits, the baby in the hands and in the bathroom.
     wm::Ref<wm::GameObject> powderHands, catleChair, catleHand, cerlacMatPlateChair, spoonPlate, spoonPlateHand,
         napkinBabyChair, napkinHand, fridgeObject, babyBlanket, handBlanket, babyDressObject, babyDressObject2,
-        baby_body, babyHand, babyHandDiaper, babyWashRooom, babyWashRooom2, babyMatrix, soapHand, tubeBabyHand,
-        baby_bad_hair_hand;
+        baby_body, babyHand, babyHandDiaper, babyWashRooom, babyWashRooom2, babyMatrix, soapHand, tubeBabyHand;
     std::vector<wm::Ref<wm::GameObject>> babyClothes;  // the outfits by clothes id; their look dresses the baby
-    wm::Ref<wm::Animator> babyAnimWashroom;
     wm::Ref<wm::GameObject> sponge_hand, plate_soap, plate_wash, plate_hand_right;
     std::vector<wm::Ref<wm::GameObject>> plates_for_wash, plates_on_stand;
-    // The running tap: its water and the wash progress bar.
+    // The kitchen tap's water.
     wm::Ref<wm::ParticleSystem> tapWater;
-    wm::Ref<wm::Image> progressFill;
     float washSpeed = 0.5f;  // of the progress bar, per second
     // The wash button: starts or stops washing the held item at the tap.
     void OnbtnClicked();
@@ -628,8 +783,6 @@ private:
     std::function<void(float)> onWashUpdate_, onWashComplete_;
     bool washLoop_ = false;     // the progress loop of a wash is filling
     bool tapRunning_ = false;   // the tap's water runs for a wash
-    float washFillSpeed_ = 0;   // of the running progress loop, per second
-    bool washingHands_ = false;
     int hitSubscription_ = 0;
     bool is_advance_pending_ = false;  // a completed level still owes its one advance
 };

@@ -104,6 +104,7 @@ void ReferenceManager::ResetAllObjects() {
     ResetBaby();
     ResetKid();
     ResetKitchen(env);
+    ResetKitchenChores();
     ResetBathroom(env);
     ResetToyHands();
     ResetFlags();
