@@ -1,5 +1,7 @@
 #include "chapters/house/PramPickup.h"
 
+#include <vector>
+
 #include "chapters/house/PickupSounds.h"
 #include "chapters/house/ReferenceManager.h"
 #include "core/SoundsManager.h"

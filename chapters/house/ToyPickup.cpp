@@ -1,5 +1,7 @@
 #include "chapters/house/ToyPickup.h"
 
+#include <string>
+
 #include "chapters/house/PickupSounds.h"
 #include "chapters/house/ReferenceManager.h"
 #include "chapters/house/ToyHands.h"

@@ -47,6 +47,7 @@ void ToyPickup1::PickUpItem() {
 
 void ToyPickup1::MoveToHand(ReferenceManager& house) {
     SetKinematic(true);
+    carried_ = true;
     wm::Transform* t = transform();
     house.itempreParent = t->parent();
     if (house.HandDropableObjectParent) t->SetParent(house.HandDropableObjectParent.get());
@@ -57,7 +58,8 @@ void ToyPickup1::MoveToHand(ReferenceManager& house) {
 
 void ToyPickup1::DropItem() {
     ReferenceManager* house = ReferenceManager::Instance();
-    if (!house) return;
+    if (!house || !carried_) return;
+    carried_ = false;
     transform()->SetParent(house->itempreParent.get());
     isDropingItem = true;
     SetKinematic(false);

@@ -16,7 +16,7 @@ class ToyPickup1 : public wm::MonoBehaviour, public wm::CollisionReceiver, publi
 public:
     void visit(wm::FieldVisitor& v) override;
     void PickUpItem() override;
-    // Lets the carried toy fall from the hand.
+    // Lets the carried toy fall from the hand; a toy not carried stays where it is.
     void DropItem();
     void OnCollisionEnter(const wm::Collision& collision) override;
 
@@ -29,4 +29,5 @@ public:
 private:
     void MoveToHand(ReferenceManager& house);
     void SetKinematic(bool kinematic);
+    bool carried_ = false;  // in the hand's holder: only then is there anything to drop
 };

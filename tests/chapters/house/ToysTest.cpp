@@ -244,6 +244,9 @@ TEST_F(CarriedToy, ADroppedToyFallsInItsDropPoseAndSettlesUprightOnItsFirstHitOn
     Obj floor = wm::GameObject::Create("Floor");
     floor->AddComponent<wm::BoxCollider>();
     floor->transform()->SetLocalScale({10, 0.2f, 10});
+    toy->DropItem();  // a pick-up event before the toy is carried
+    EXPECT_TRUE(body->isKinematic);
+    EXPECT_EQ(toyObj->transform()->parent(), shelf->transform());
     toy->PickUpItem();
 
     toy->DropItem();
@@ -260,6 +263,7 @@ TEST_F(CarriedToy, ADroppedToyFallsInItsDropPoseAndSettlesUprightOnItsFirstHitOn
     Frames(120);
     EXPECT_FALSE(toy->isDropingItem);
     EXPECT_LT(toyObj->transform()->position().y, 1);
+    EXPECT_NEAR(toyObj->transform()->localEulerAngles().z, 90, 1e-2) << "upright as it lies in the house";
     // Later contacts leave its pose to physics.
     toyObj->transform()->SetLocalEulerAngles({0, 30, 0});
     toy->OnCollisionEnter(wm::Collision{});
