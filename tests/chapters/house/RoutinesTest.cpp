@@ -306,7 +306,8 @@ TEST_F(Routines, TheToiletRefusesAMotherWhoDoesNotNeedItAndFlushesASecondAfterTh
     EXPECT_EQ(Step(), "step 1");
     EXPECT_TRUE(house->poopToilet->activeSelf());
     EXPECT_FALSE(house->poopProgress->activeSelf());
-    EXPECT_EQ(house->fpsPlayer->transform()->position(), glm::vec3(2, 1.3f, 3)) << "the mother walks on from where she was";
+    EXPECT_EQ(house->fpsPlayer->transform()->position(), glm::vec3(2, 1.3f, 3))
+        << "the mother walks on from where she was";
     EXPECT_FALSE(house->isPoopFlushed);
     Frames(62);
     EXPECT_TRUE(house->isPoopFlushed);
@@ -355,8 +356,8 @@ protected:
     bool TurnedTo(glm::vec3 euler) const {
         GameObject* probe = GameObject::Create("Probe");
         probe->transform()->SetLocalEulerAngles(euler);
-        const float d = std::abs(glm::dot(probe->transform()->localRotation(), house->baby->transform()->localRotation()));
-        return d > 0.99999f;
+        const glm::quat want = probe->transform()->localRotation();
+        return std::abs(glm::dot(want, house->baby->transform()->localRotation())) > 0.99999f;
     }
     wm::Animator* animator = nullptr;
 };
