@@ -584,7 +584,7 @@ public:
     wm::Ref<wm::ParticleSystem> fire_extinguisher_particles;
     static void BindKitchenMethods(wm::MethodTable& t);
     void VisitKitchen(wm::FieldVisitor& v);
-    // Hides the kitchen chores' props for a new level.
+    // Hides the kitchen chores' props and clears the spread's flag for a new level.
     void ResetKitchenChores();
     // The spoons by their jars and the spreads not yet on the toast, for the breakfast level.
     void StageBreakfastSpreads();

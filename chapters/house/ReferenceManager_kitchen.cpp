@@ -127,6 +127,7 @@ void ReferenceManager::ResetKitchenChores() {
     for (const Obj* o : {&butter_spoon, &jelly_spoon, &butter_spoon_hand, &jelly_spoon_hand, &toast_1_in_plate,
                          &toast_2_pn_plate, &toast_slice_kids_hand, &chickenOven, &spotLight})
         Show(*o, false);
+    isApplyButter_bread = false;
 }
 
 void ReferenceManager::StageBreakfastSpreads() {

@@ -210,6 +210,7 @@ TEST_F(KitchenChores, TheResetPutsTheBreakfastPropsAway) {
     for (const Obj* o : {&house()->butter_spoon, &house()->butter_spoon_hand, &house()->toast_slice_kids_hand,
                          &house()->chickenOven, &house()->spotLight})
         EXPECT_FALSE(Shown(*o)) << (*o)->name();
+    EXPECT_FALSE(house()->isApplyButter_bread);
 }
 
 // ---- the oven -------------------------------------------------------------------------------------
