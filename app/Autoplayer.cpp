@@ -167,7 +167,8 @@ Autoplayer::State Autoplayer::Step() {
         leavingScreen_ = false;
         BeginLevel(now);
     }
-    if (!failedAtStart_ && VariableConstants::IS_LEVEL_FAILED) return Fail("the level failed: its time ran out");
+    if (!failedAtStart_ && VariableConstants::IS_LEVEL_FAILED)
+        return Fail("the level failed: its time ran out waiting for " + waitingFor_);
     if (Button* answer = LabelledButton(DefaultAnswers())) {
         Stand();
         waitingFor_ = "the dialog answered with '" + UiQuery::LabelOf(answer->gameObject()).value_or("") + "' to close";

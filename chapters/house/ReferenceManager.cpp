@@ -148,7 +148,9 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("choosniHands", choosniHands);
     v.field("ringTapWater", ringTapWater);
     v.field("level_1_colliders", level_1_colliders);
+    v.field("powderHands", powderHands);
     v.field("catleChair", catleChair);
+    v.field("cerlacMatPlateChair", cerlacMatPlateChair);
     v.field("catleHand", catleHand);
     v.field("spoonPlate", spoonPlate);
     v.field("spoonPlateHand", spoonPlateHand);
@@ -269,4 +271,5 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     VisitFeeding(v);
     VisitBathing(v);
     VisitKitchen(v);
+    VisitToyFields(v);
 }

@@ -468,6 +468,8 @@ public:
     void SetAlphaOfHairs(float progress);
     // The baby back in its cradle pose, all its animations stopped.
     void MoveBabytoCradle();
+    // The water chores' looks, waters and machine back to the start of a level.
+    void ResetBathingObjects();
     // The chore pose `id` of fpsAnimTransforms; an id the scene lacks leaves the player be.
     void ChangeToAnimPose(int id);
     // One frame of a bar that fills at its chore's own rate, not progressSpeed.
@@ -583,7 +585,7 @@ public:
     wm::Ref<wm::ParticleSystem> fire_extinguisher_particles;
     static void BindKitchenMethods(wm::MethodTable& t);
     void VisitKitchen(wm::FieldVisitor& v);
-    // Hides the kitchen chores' props for a new level.
+    // Hides the kitchen chores' props and clears the spread's flag for a new level.
     void ResetKitchenChores();
     // The spoons by their jars and the spreads not yet on the toast, for the breakfast level.
     void StageBreakfastSpreads();
@@ -606,6 +608,8 @@ public:
     void StartOvenProgress();
     void PlayOven();
     void DecreaseHealth();
+    // One bite of the food picked in the meal level; a food already eaten gives none.
+    void EatBite();
     // Sprays fire `current_plate_id`; a fire that is out or not in the lists is refused.
     void PlayFireExtinguisher();
     void ShowFireFinishProgress();
@@ -689,7 +693,7 @@ public:
     std::vector<wm::Ref<wm::GameObject>> level_1_colliders;
     // What the baby's use target swaps, shows and frees: the food on the baby chair, the bib,
     // the blanket, the outfits, the baby in the hands and in the bathroom.
-    wm::Ref<wm::GameObject> catleChair, catleHand, spoonPlate, spoonPlateHand,
+    wm::Ref<wm::GameObject> powderHands, catleChair, catleHand, cerlacMatPlateChair, spoonPlate, spoonPlateHand,
         napkinBabyChair, napkinHand, fridgeObject, babyBlanket, handBlanket, babyDressObject, babyDressObject2,
         baby_body, babyHand, babyHandDiaper, babyWashRooom, babyWashRooom2, babyMatrix, soapHand, tubeBabyHand;
     std::vector<wm::Ref<wm::GameObject>> babyClothes;  // the outfits by clothes id; their look dresses the baby
@@ -725,6 +729,15 @@ public:
     bool PlayStoreTutorial(std::function<void()> onComplete);
     void SetCollidersForTutorials(bool val);
     void SetupNoteBookDialog();
+
+    // ---- hand models of the toys, TV remote, music player and pram (toys) ---------------------------
+    void VisitToyFields(wm::FieldVisitor& v);  // this group's scene references
+    // The object reset's part: these hand models hidden, the TV's programme stopped.
+    void ResetToyHands();
+    wm::Ref<wm::GameObject> currentHandItem;  // the hand model of a toy carried as the room object
+    wm::Ref<wm::Transform> itempreParent;     // where a carried toy returns when dropped
+    wm::Ref<wm::Transform> HandDropableObjectParent;  // the hand's holder of a carried toy
+    wm::Ref<wm::GameObject> remote_tv_hand, music_phone_hand, pram_hand;
 
     // ---- use-ray record -----------------------------------------------------------------------------
     int itemHits = 0;  // use-ray hits heard, directly and through the player's event

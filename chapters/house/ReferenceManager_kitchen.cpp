@@ -9,6 +9,7 @@
 
 #include "chapters/house/OpenOven.h"
 #include "chapters/house/ReferenceManager.h"
+#include "chapters/house/ToyPickup1.h"
 #include "core/Kid.h"
 #include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
@@ -126,6 +127,7 @@ void ReferenceManager::ResetKitchenChores() {
     for (const Obj* o : {&butter_spoon, &jelly_spoon, &butter_spoon_hand, &jelly_spoon_hand, &toast_1_in_plate,
                          &toast_2_pn_plate, &toast_slice_kids_hand, &chickenOven, &spotLight})
         Show(*o, false);
+    isApplyButter_bread = false;
 }
 
 void ReferenceManager::StageBreakfastSpreads() {
@@ -166,6 +168,7 @@ void ReferenceManager::ShowToasterProgress() {
     });
 }
 
+// The hands' toaster clip has ended; the toaster's own bar carries the chore.
 void ReferenceManager::OnToasterAnimEnd() {}
 
 // ---- butter and jelly -----------------------------------------------------------------------------
@@ -334,9 +337,15 @@ void ReferenceManager::ShowChickenRoastingProgress() {
 // ---- the mother's meal ----------------------------------------------------------------------------
 
 // The hands' picking event: a bite of the food picked in the meal level, else the held toy
-// drops. A food already eaten gives no second bite.
+// leaves the hand.
 void ReferenceManager::OnPickingUp() {
-    if (currentLevel != VC::LEVEL_FOOD_SIMPLE || !destroyableObj || !destroyableObj->activeSelf()) return;
+    if (currentLevel == VC::LEVEL_FOOD_SIMPLE && destroyableObj) return EatBite();
+    if (!HasBabyItem || !BabyItem) return;
+    if (auto* toy = BabyItem->GetComponent<ToyPickup1>()) toy->DropItem();
+}
+
+void ReferenceManager::EatBite() {
+    if (!destroyableObj->activeSelf()) return;
     destroyableObj->SetActive(false);
     if (auto* sounds = SoundsManager::Instance(); sounds && fpsPlayer)
         sounds->PlaySoundAtpostion(fpsPlayer->transform(), sounds->mom_eating_sound, 0.7f, false);
@@ -359,6 +368,26 @@ void ReferenceManager::DecreaseHealth() {
 
 namespace {
 bool InRange(int id, size_t size) { return id >= 0 && static_cast<size_t>(id) < size; }
+
+wm::ParticleSystem* FlamesOf(const ReferenceManager& h, int id) {
+    return InRange(id, h.fireParticles.size()) ? h.fireParticles[static_cast<size_t>(id)].get() : nullptr;
+}
+
+void PutOut(const ReferenceManager& h, int id) {
+    if (!InRange(id, h.fireObjects.size())) return;
+    if (const Obj& fire = h.fireObjects[static_cast<size_t>(id)]) {
+        fire->SetActive(false);
+        if (auto* crackle = fire->GetComponent<wm::AudioSource>()) crackle->Stop();
+    }
+    if (auto* flames = FlamesOf(h, id)) flames->Stop();
+}
+
+// The marker goes to the first fire, in list order, that still burns; with none it stays.
+void MarkFirstBurning(ReferenceManager& h) {
+    const auto burning =
+        std::find_if(h.fireObjects.begin(), h.fireObjects.end(), [](const Obj& f) { return f && f->activeSelf(); });
+    if (burning != h.fireObjects.end()) h.SetMapPoint((*burning)->transform()->position());
+}
 }  // namespace
 
 void ReferenceManager::PlayFireExtinguisher() {
@@ -374,10 +403,10 @@ void ReferenceManager::PlayFireExtinguisher() {
     is_finishing_fire = true;
 }
 
+// The sprayed flame fades with the fill, which counts down.
 void ReferenceManager::ShowFireFinishProgress() {
     if (!is_finishing_fire || isPaused || currentLevel != VC::LEVEL_EXTINGUISH_FIRE) return;
-    const size_t id = static_cast<size_t>(std::max(current_plate_id, 0));
-    wm::ParticleSystem* flames = id < fireParticles.size() ? fireParticles[id].get() : nullptr;
+    wm::ParticleSystem* flames = FlamesOf(*this, current_plate_id);
     if (progress > 0) {
         progress -= std::clamp(kFireFadeRate * wm::Time::deltaTime(), 0.0f, 1.0f);
         fire_flame_color.a = progress;
@@ -385,17 +414,12 @@ void ReferenceManager::ShowFireFinishProgress() {
         return;
     }
     is_finishing_fire = false;
-    if (id < fireObjects.size() && fireObjects[id]) {
-        fireObjects[id]->SetActive(false);
-        if (auto* sound = fireObjects[id]->GetComponent<wm::AudioSource>()) sound->Stop();
-    }
-    if (flames) flames->Stop();
+    PutOut(*this, current_plate_id);
     fire_flame_color.a = 1;
     if (flames) flames->main.startColor = fire_flame_color;
     VC::SetMessage(2);
     ++fireCounter;
-    const auto burning = std::find_if(fireObjects.begin(), fireObjects.end(), [](const Obj& f) { return f && f->activeSelf(); });
-    if (burning != fireObjects.end()) SetMapPoint((*burning)->transform()->position());
+    MarkFirstBurning(*this);
     if (fireCounter >= static_cast<int>(fireObjects.size())) ShowCompleteDialog();
 }
 

@@ -106,6 +106,7 @@ void ReferenceManager::ResetAllObjects() {
     ResetKitchen(env);
     ResetKitchenChores();
     ResetBathroom(env);
+    ResetToyHands();
     ResetFlags();
 
     if (auto* ads = AdManager_Intersititial::Instance(); ads && ads->houseAdServerData)
@@ -219,6 +220,7 @@ void ReferenceManager::ResetKitchen(EnvironmentManager* env) {
 }
 
 void ReferenceManager::ResetBathroom(EnvironmentManager* env) {
+    ResetBathingObjects();
     SetUsable({&tub, &swimtube_tub, &basketWashroom}, false);
     if (tubWater) {
         glm::vec3 p = tubWater->transform()->localPosition();

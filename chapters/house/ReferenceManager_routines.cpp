@@ -22,7 +22,6 @@
 #include "frontend/AppRating.h"
 #include "player/Baby.h"
 #include "player/rig/FPSRigidBodyWalker.h"
-#include "player/rig/SmoothMouseLook.h"
 
 namespace {
 using VC = VariableConstants;
@@ -191,7 +190,8 @@ void ReferenceManager::StartPoopAnim() {
         if (sounds && !sounds->isMuted) sounds->PlaySoundAtpostion(transform(), sounds->errorSound, 0.9f, false);
         return;
     }
-    ChangePlayerPosition(kToiletSpot, kToiletView, weaponCamera ? weaponCamera->transform()->localEulerAngles() : glm::vec3(0));
+    const glm::vec3 hands = weaponCamera ? weaponCamera->transform()->localEulerAngles() : glm::vec3(0);
+    ChangePlayerPosition(kToiletSpot, kToiletView, hands);
     Show(poopProgress, true);
     progress = 1;
     if (poopBar) poopBar->SetValue(1);
@@ -509,7 +509,8 @@ void ReferenceManager::OnHomeworkButtonClick(const std::string& a) {
     }
     if (sounds) sounds->PlayClickSound2();
     ++note_answer_counter;
-    if (q < static_cast<int>(notbook_question_text.size())) LockQuestion(notbook_question_text[static_cast<size_t>(q)].get());
+    if (q < static_cast<int>(notbook_question_text.size()))
+        LockQuestion(notbook_question_text[static_cast<size_t>(q)].get());
     Show(home_work_dialog_instruction_1, true);
     Show(home_work_dialog_instruction_2, false);
     if (note_answer_counter < static_cast<int>(notbook_question_text.size())) return;

@@ -376,7 +376,6 @@ def build_house():
                        mesh="Sphere", collider=False, active=False))
     b.add(usable("FloorCleaner", [-4.6, 0.5, -21.2], [0.1, 1.0, 0.1], [0.2, 0.5, 0.8], mesh="Cylinder"))
     b.add(usable("mop", [-4.6, 0.6, -20.7], [0.06, 1.2, 0.06], [0.7, 0.6, 0.3], mesh="Cylinder"))
-    b.add(usable("TrashBin", [-11.6, 0.3, -22.0], [0.35, 0.6, 0.35], [0.3, 0.55, 0.3], mesh="Cylinder"))
     b.add(usable("basket", [-11.6, 0.2, -18.6], [0.45, 0.4, 0.45], [0.75, 0.6, 0.4], mesh="Cylinder"))
     cloths = b.add(group("BabyRoomClothes"))
     for i in range(5):
@@ -408,6 +407,7 @@ def build_house():
     w.add(usable("shampoo", [-11.7, 0.65, -9.0], [0.06, 0.15, 0.06], [0.3, 0.8, 0.6], mesh="Cylinder"))
     w.add(usable("Soap", [-11.7, 0.62, -9.3], [0.1, 0.04, 0.06], [0.95, 0.9, 0.6]))
     w.add(usable("WashEmptyHand2", [-5.0, 0.95, -13.6], [0.08, 0.2, 0.08], STEEL))
+    w.add(usable("TrashBin", [-6.5, 0.3, -14.1], [0.35, 0.6, 0.35], [0.3, 0.55, 0.3], mesh="Cylinder"))
     furniture(w, "Basin2", [-5.0, 0.4, -13.7], [0.7, 0.8, 0.5], CERAMIC)
     w.add(usable("ToothPaste", [-7.5, 0.93, -13.6], [0.12, 0.03, 0.04], [0.95, 0.3, 0.3]))
     w.add(usable("ToothBrush", [-7.4, 0.93, -13.5], [0.02, 0.02, 0.16], [0.3, 0.6, 0.95]))
@@ -508,9 +508,9 @@ def build_house():
 # level's cradle zone also puts out glow 33 as it hides itself, and a hidden zone shows nothing.
 
 GLOW_SLOTS = {
-    0: "Choosni", 1: "WashEmpty", 2: "Baby", 3: "Drawer", 4: "Diapper", 5: "Feeder", 6: "Washbasin",
+    0: "Choosni", 1: "WashEmpty", 2: "Baby", 3: "Drawer", 4: "Diapper", 5: "DiapperCrib", 6: "Washbasin",
     7: "milk_pickup", 8: "CoffeePack", 9: "FeederCap", 10: "TVRemote", 11: "TV", 12: "CoffeeMachineCup",
-    13: "DiapperWithRb", 24: "TubTap", 25: "ToothPaste", 26: "sponge", 27: "FridgeDoorLower", 28: "Cup1",
+    13: "TrashBin", 24: "TubTap", 25: "ToothPaste", 26: "sponge", 27: "FridgeDoorLower", 28: "Cup1",
     29: "BabyChairPlate", 30: "wardrobe_dr", 31: "BreadPlate", 32: "Soother_Point", 33: "Jam",
     34: "PlateSoapStand", 35: "PlateStand", 36: "plate_wash", 37: "MusicPhone", 38: "FridgeDoorUpper",
     39: "ChickenTable", 40: "CoffeeMug", 41: "Cup2", 42: "Cradle", 43: "BabyChair", 44: "CribDoor",
@@ -951,10 +951,47 @@ def routine_props():
     px, _, pz = world_pos("Pram")
     lr.add(shape("PramBaby", [px, 1.05, pz], [0.25, 0.18, 0.45], [1.0, 0.85, 0.75], mesh="Capsule", collider=False,
                  active=False)).comp("AudioSource")
+    # the pee dialog's OK fills the tub; the notebook's questions carry their answer buttons
+    NAMED["PeeDialogCard"].add(ui_button("PeeDialog_OK", "OK", "OnPeeDialogOK", (0, -250)))
+    NAMED["PeeDialogText"].components[-1]["fields"]["text"] = "The baby has peed! Fill the tub and wash him."
+    card = NAMED["NotebookDialogCard"]
+    questions = []
+    for q, (words, answers) in enumerate([("2 + 3 =", ["5", "6"]), ("4 - 1 =", ["2", "3"])]):
+        question = card.add(label(f"HomeworkQuestion{q}", words, (-200, 110 - 190 * q), (400, 140), (0.5, 0.5)))
+        for a, answer in enumerate(answers):
+            button = question.add(ui_button(f"HomeworkAnswer{q}{a}", answer, None, (260 + 200 * a, 0), (160, 120)))
+            button.components[-1]["fields"]["onClick"] = [
+                {"target": "ReferenceManager", "method": "OnHomeworkButtonClick", "argument": f"{q}{a}"}]
+        questions.append(question.path())
+    card.add(label("HomeworkLine1", "Tap the right answers", (0, -260), (820, 100), (0.5, 0.5)))
+    card.add(label("HomeworkLine2", "Not quite. Try again!", (0, -260), (820, 100), (0.5, 0.5),
+                   color=(0.8, 0.1, 0.1, 1))).active = False
+    fields = {"notbook_question_text": questions, "note_book_answers": [0, 1]}
+    NAMED["ReferenceManager"].components[0]["fields"].update(fields)
     return {"diapperFrefab": "DiaperThrowTemplate", "diapperHand": "DiapperHand", "handTransform": "ThrowPoint",
             "poopToilet": "Poop_Toilet", "baby_pee": "BabyPee", "mom_enter_baby_room": "MomEnterBabyRoom",
             "pram_baby": "PramBaby", "tooth_paste_hand": "ToothPasteHand", "toot_paste_hand_mat": "PasteOnBrushHand",
-            "tooth_paste_room": "ToothPaste"}
+            "tooth_paste_room": "ToothPaste", "home_work_dialog_instruction_1": "HomeworkLine1",
+            "home_work_dialog_instruction_2": "HomeworkLine2"}
+
+
+def diaper_props():
+    """The diapers, the bin and the baby's outfits as use targets, where the use-ray reaches
+    them: the baby's diaper on top of the baby, from the cradle's open side; the clean ones on
+    the chest, above its drawer. Returns the controller's reference to the hands' skin."""
+    crib = NAMED["DiapperCrib"]
+    crib.pos, crib.scale, crib.tag = [0, 1.37, -0.1], [0.24, 0.1, 0.2], "Usable"
+    crib.comp("BoxCollider").comp("DiaperPickup")
+    for i, name in enumerate(("Diapper", "Diapper1", "Diapper2")):
+        NAMED[name].pos = [0.1, 0.83, -0.3 + 0.3 * i]
+    for name in ("Diapper", "Diapper1", "Diapper2", "DiapperWithRb"):
+        NAMED[name].comp("DiaperPickup")
+    NAMED["TrashBin"].comp("BasketDrop")
+    for i in range(3):
+        NAMED[f"Clothes{i + 1}"].comp("ClothPickup", clothes_id=i)
+    # the hands' skin shows dirt by its "_Blend"
+    NAMED["Hands"].add(shape("HandsBody", [0.15, -0.35, 0.45], [0.12, 0.08, 0.2], [1.0, 0.82, 0.7], collider=False))
+    return {"hands_body": "HandsBody"}
 
 
 def particles(name, pos, color, play_on_awake=False, active=True):
@@ -1341,11 +1378,40 @@ def renovated_room(room, prefab_name):
     return r, (x, 0, z)
 
 
+def toys_and_feeder(controller):
+    """The toys, the TV and its remote, the music phone, the pram, the feeder and the blanket:
+    their pickups, the hand models they swap in and the controller's references to them."""
+    for i in range(10):
+        NAMED[f"Toy_{i}"].comp("ToyPickup", id=i)
+    NAMED["TVRemote"].comp("RemotePickup")
+    NAMED["TV_Bedroom"].comp("TVPickup", videoClip="Videos/tv_programme")
+    NAMED["MusicPhone"].comp("MusicDevicePickup")
+    NAMED["Pram"].comp("PramPickup")
+    NAMED["Blanket"].comp("BlanketPickup")
+    feeder = NAMED["Feeder"]
+    # the covers sit on the bottle, in its units: the closed one on top, the open one tipped aside
+    closed = feeder.add(shape("FeederCover1", [0, 0.6, 0], [1.1, 0.25, 1.1], [0.3, 0.6, 0.95], mesh="Cylinder",
+                              collider=False))
+    opened = feeder.add(shape("FeederCover2", [0.9, 0.45, 0], [1.1, 0.25, 1.1], [0.3, 0.6, 0.95], mesh="Cylinder",
+                              collider=False, rot=[0, 0, 70]))
+    feeder.comp("FeederPickup", cover1=closed.path(), cover2=opened.path(), botle=feeder.path())
+    hands = NAMED["Hands"]
+    for name in ("RemoteHand", "MusicPhoneHand"):
+        hands.add(shape(name, [0.25, -0.3, 0.5], [0.05, 0.02, 0.15], DARK, collider=False, active=False))
+    hands.add(group("HandDropHolder", pos=[0.25, -0.3, 0.5]))
+    # the pushed pram stays in view while the hands are hidden, so it hangs off the player
+    NAMED["FPS Player"].add(shape("PramHand", [0, -0.8, 1.0], [0.6, 1.0, 1.0], [0.4, 0.6, 0.85], active=False))
+    controller.components[0]["fields"].update(
+        remote_tv_hand=P("RemoteHand"), music_phone_hand=P("MusicPhoneHand"), pram_hand=P("PramHand"),
+        HandDropableObjectParent=P("HandDropHolder"))
+
+
 def main():
     env = build_house()
     controller_props()
     start = START_POINTS[LEVEL_TYPES[0][1]]
     fps = player(start)
+    diaper_fields = diaper_props()
     ui = canvas()
     screens = controller_screens()
     mgrs = managers(env)
@@ -1360,10 +1426,12 @@ def main():
     rm_fields = mgrs[0].components[0]["fields"]
     rm_fields.update(controller_fields())
     rm_fields.update({field: P(name) for field, name in routine_props().items()})
+    rm_fields.update({field: P(name) for field, name in diaper_fields.items()})
     rm_fields.update(feeding_props())
     rm_fields.update(bathing_props())
     for key in sorted(CONTROLLER_FIELDS):
         rm_fields[key] = data[key]
+    toys_and_feeder(mgrs[0])
     # the sun comes from the north-east, over the street, so the rooms' inner walls catch it
     sun = Obj("Sun", rot=[50, -135, 0]).comp("Light", type=1, color=[1, 0.96, 0.88, 1], intensity=1.0)
     handler = named(Obj("RoomsLoader", pos=[0, 0, 0]))

@@ -124,7 +124,7 @@ TEST_F(BotRoom, StopsWithWhatItWaitedFor) {
         {"nothing glows", [](BotRoom& r) { r.a->GetComponent<GlowingMaterial_Setting>()->Remove_Glowing(); },
          "timed out after 5 s waiting for a glowing target"},
         {"the level times out", [](BotRoom&) { VariableConstants::IS_LEVEL_FAILED = true; },
-         "the level failed: its time ran out"},
+         "the level failed: its time ran out waiting for the player to walk to 'BoxA'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,7 +1,8 @@
-// The first level from a fresh install, through the real game: the age gate, the home
+// The first levels from a fresh install, through the real game: the age gate, the home
 // scene's loading bar, Play, the relay, the house, the cut-scene, the chat and the control
-// tutorial, the level played by the autoplayer, the level-complete screen's pay and Next; a
-// second start; and the level left alone until it fails, with extra time, game over and retry.
+// tutorial, the pacifier level and the diaper change played by the autoplayer, the
+// level-complete screen's pay and Next; a second start; and the first level left alone until
+// it fails, with extra time, game over and retry.
 
 #include <gtest/gtest.h>
 
@@ -49,10 +50,10 @@ const char* kPlayToHouse =
     "wait-scene SceneSwitcher 2\n"
     "wait-scene House 5\n";
 
-TEST(FirstLevelRoad, AFreshInstallPlaysTheFirstLevelIsPaidAndGoesOnToTheSecond) {
+TEST(FirstLevelRoad, AFreshInstallPlaysTheFirstTwoLevelsIsPaidForEachAndGoesOnToTheThird) {
     const std::string data = wm::test::FreshDataDir();
     const auto first = RunGame(std::string(kAgeThirty) + kPlayToHouse +
-                                   "bot 1 240\n"
+                                   "bot 2 240\n"
                                    "pref agekey\npref control_t\npref completeLevel\npref player_coins\n"
                                    "pref cpKey\npref cp_level_key\npref mcutscene\n"
                                    "tap Next\nwait 3\ntexts\nbuttons\n",
@@ -60,21 +61,20 @@ TEST(FirstLevelRoad, AFreshInstallPlaysTheFirstLevelIsPaidAndGoesOnToTheSecond) 
     ASSERT_EQ(first.exitCode, 0) << first.stderrText << "\n" << first.answers.back().dump();
     const auto bot = Last(first, "bot");
     EXPECT_EQ(bot["completed"], true);
-    EXPECT_EQ(bot["level"], 1);
-    // The reward of a level finished with more than four fifths of its time left.
-    EXPECT_EQ(bot["coins"], 60);
+    // Each paid the reward of a level finished with more than four fifths of its time left.
+    EXPECT_EQ(bot["levels"], (nlohmann::json{{{"level", 1}, {"coins", 60}}, {{"level", 2}, {"coins", 60}}}));
     EXPECT_EQ(Last(first, "pref", "agekey")["value"], 30);
     EXPECT_EQ(Last(first, "pref", "control_t")["value"], 1);
-    EXPECT_EQ(Last(first, "pref", "completeLevel")["value"], 1);
-    EXPECT_EQ(Last(first, "pref", "player_coins")["value"], 60);
+    EXPECT_EQ(Last(first, "pref", "completeLevel")["value"], 2);
+    EXPECT_EQ(Last(first, "pref", "player_coins")["value"], 120);
     EXPECT_EQ(Last(first, "pref", "cpKey")["value"], 0);
-    EXPECT_EQ(Last(first, "pref", "cp_level_key")["value"], 1) << "the story moved on behind the screen";
+    EXPECT_EQ(Last(first, "pref", "cp_level_key")["value"], 2) << "the story moved on behind the screen";
     EXPECT_EQ(Last(first, "pref", "mcutscene")["value"], 1) << "the cut-scene was skipped and counted";
     const auto texts = Last(first, "texts")["texts"];
-    EXPECT_TRUE(Shows(texts, "Pull off diaper from baby")) << texts.dump() << ": level 2's first instruction";
+    EXPECT_TRUE(Shows(texts, "Find out yellow and blue truck")) << texts.dump() << ": level 3's first instruction";
     EXPECT_FALSE(Shows(Last(first, "buttons")["buttons"], "Next")) << "the screen has closed";
 
-    // A second start: no gate, no cut-scene, no tutorial; the story resumes at level 2.
+    // A second start: no gate, no cut-scene, no tutorial; the story resumes at level 3.
     const auto second = RunGame(std::string("frames 1\nfind Canvas/AgeCheckPanel\n") + kPlayToHouse +
                                     "wait 4\ntexts\nfind TutorialCanvas/JoyStickHint\n",
                                 "--date 2026-06-01", data);

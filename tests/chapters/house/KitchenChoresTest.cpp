@@ -9,11 +9,13 @@
 #include "chapters/house/MsgArray.h"
 #include "chapters/house/OpenOven.h"
 #include "chapters/house/ReferenceManager.h"
+#include "chapters/house/ToyPickup1.h"
 #include "core/Kid.h"
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
@@ -142,6 +144,43 @@ TEST_F(KitchenChores, ASpreadFadesFromTheSpoonOntoTheToastAndOpensTheNextStep) {
     }
 }
 
+TEST_F(KitchenChores, AClipsSpreadEventsSwapTheSpoonAndFadeTheSpreadInOverFiftyFrames) {
+    struct Case {
+        const char* spread;
+        void (ReferenceManager::*mid)();
+        void (ReferenceManager::*onToast)();
+        void (ReferenceManager::*applied)();
+        Obj ReferenceManager::*spoon, ReferenceManager::*spoonHand, ReferenceManager::*sprite,
+            ReferenceManager::*nextUsable;
+    };
+    using R = ReferenceManager;
+    const Case cases[] = {
+        {"butter", &R::OnButterApplyMidEvent, &R::OnButterApplyOnToastStart, &R::OnButterAppliedEvent,
+         &R::butter_spoon, &R::butter_spoon_hand, &R::butter_sprite, &R::jelly_jar},
+        {"jelly", &R::OnJellyApplyMidEvent, &R::OnJellyApplyOnToastStart, &R::OnJellyAppliedEvent, &R::jelly_spoon,
+         &R::jelly_spoon_hand, &R::jelly_sprite, &R::toast2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spread);
+        house()->InitLevel(VC::LEVEL_MAKE_BREAKFAST_FOR_KID, true);
+        ReferenceManager& h = *house();
+        VC::EnableCollider((h.*c.nextUsable).get(), false);
+        (h.*c.mid)();
+        EXPECT_FALSE(Shown(h.*c.spoon));
+        EXPECT_TRUE(Shown(h.*c.spoonHand));
+        (h.*c.onToast)();
+        EXPECT_TRUE(Shown(h.*c.sprite));
+        Frames(48);
+        EXPECT_LT(Tint(h.*c.sprite).a, 1);
+        Frames(3);
+        EXPECT_GE(Tint(h.*c.sprite).a, 1);
+        h.CFCanvas->SetActive(true);
+        (h.*c.applied)();
+        EXPECT_FALSE(Covered());
+        EXPECT_TRUE(Usable(h.*c.nextUsable));
+    }
+}
+
 TEST_F(KitchenChores, TheKidEatsForFiveSecondsWithTheControlsFreeAndTheLevelCompletes) {
     house()->InitLevel(VC::LEVEL_MAKE_BREAKFAST_FOR_KID, true);
     house()->toast_1_in_plate->SetActive(true);
@@ -171,6 +210,7 @@ TEST_F(KitchenChores, TheResetPutsTheBreakfastPropsAway) {
     for (const Obj* o : {&house()->butter_spoon, &house()->butter_spoon_hand, &house()->toast_slice_kids_hand,
                          &house()->chickenOven, &house()->spotLight})
         EXPECT_FALSE(Shown(*o)) << (*o)->name();
+    EXPECT_FALSE(house()->isApplyButter_bread);
 }
 
 // ---- the oven -------------------------------------------------------------------------------------
@@ -233,14 +273,22 @@ TEST_F(KitchenChores, EachDishOnTheTableIsOneBiteAndTheBiteThatFillsTheBarComple
     EXPECT_TRUE(house()->is_current_level_completed);
 }
 
-TEST_F(KitchenChores, APickingEventOutsideTheMealEatsNothing) {
-    house()->InitLevel(VC::LEVEL_MAKE_BREAKFAST_FOR_KID, true);
+TEST_F(KitchenChores, APickingEventOutsideTheMealEatsNothingAndLetsTheHeldToyFall) {
+    house()->InitLevel(VC::LEVEL_FIND_TOY_SIMPLE, true);
     const float hunger = house()->HungerLevel;
-    house()->StartPickUpAnim(house()->toast1);
     house()->toast1->SetActive(true);
-    house()->OnPickingUp();
+    house()->StartPickUpAnim(house()->toast1);
+    GameObject* toy = GameObject::Create("HeldBall");
+    toy->AddComponent<wm::Rigidbody>()->isKinematic = true;
+    auto* carried = toy->AddComponent<ToyPickup1>();
+    house()->HasBabyItem = false;
+    carried->PickUpItem();  // into the hand, as the player takes it
+    ASSERT_FALSE(toy->activeSelf());
+    Relay()->OnPickingUp();
     EXPECT_TRUE(Shown(house()->toast1));
     EXPECT_FLOAT_EQ(house()->HungerLevel, hunger);
+    EXPECT_TRUE(toy->activeSelf()) << "the held toy leaves the hand";
+    EXPECT_TRUE(carried->isDropingItem);
 }
 
 // ---- the fires ------------------------------------------------------------------------------------

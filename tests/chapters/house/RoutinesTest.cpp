@@ -306,7 +306,8 @@ TEST_F(Routines, TheToiletRefusesAMotherWhoDoesNotNeedItAndFlushesASecondAfterTh
     EXPECT_EQ(Step(), "step 1");
     EXPECT_TRUE(house->poopToilet->activeSelf());
     EXPECT_FALSE(house->poopProgress->activeSelf());
-    EXPECT_EQ(house->fpsPlayer->transform()->position(), glm::vec3(2, 1.3f, 3)) << "the mother walks on from where she was";
+    EXPECT_EQ(house->fpsPlayer->transform()->position(), glm::vec3(2, 1.3f, 3))
+        << "the mother walks on from where she was";
     EXPECT_FALSE(house->isPoopFlushed);
     Frames(62);
     EXPECT_TRUE(house->isPoopFlushed);
@@ -355,8 +356,8 @@ protected:
     bool TurnedTo(glm::vec3 euler) const {
         GameObject* probe = GameObject::Create("Probe");
         probe->transform()->SetLocalEulerAngles(euler);
-        const float d = std::abs(glm::dot(probe->transform()->localRotation(), house->baby->transform()->localRotation()));
-        return d > 0.99999f;
+        const glm::quat want = probe->transform()->localRotation();
+        return std::abs(glm::dot(want, house->baby->transform()->localRotation())) > 0.99999f;
     }
     wm::Animator* animator = nullptr;
 };
@@ -615,7 +616,8 @@ TEST_F(RoutinesInTheHouse, ADiaperThrownFromBesideTheBinDropsIntoIt) {
     ASSERT_GT(bin->transform()->childCount(), 0);
     wm::Transform* aim = bin->transform()->GetChild(0);  // the bin's first child is its aim point
     house->InitLevel(VC::LEVEL_DIAPER_CHANGE_SIMPLE, true);
-    house->fpsPlayer->transform()->SetPosition({-10.0f, 1.3f, -20.5f});
+    const glm::vec3 binAt = bin->transform()->position();
+    house->fpsPlayer->transform()->SetPosition({binAt.x, 1.3f, binAt.z + 1.2f});
     Frames(1);
     house->hasBabyDiaper = true;
     house->StartThrowAnim(aim);
@@ -629,6 +631,23 @@ TEST_F(RoutinesInTheHouse, ADiaperThrownFromBesideTheBinDropsIntoIt) {
     const glm::vec3 at = diaper->transform()->position(), target = aim->position();
     EXPECT_LT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(target.x, target.z)), 0.2f);
     EXPECT_TRUE(house->isThrownToBasket);
+}
+
+
+TEST_F(RoutinesInTheHouse, TheNotebooksButtonsAnswerTheirOwnQuestions) {
+    house->InitLevel(VC::LEVEL_KID_HOME_WORK, true);
+    house->not_pad_dialog->SetActive(true);
+    house->not_pad_dialog->transform()->parent()->gameObject()->SetActive(true);  // its own canvas
+    auto press = [](const char* name) { Named(name)->GetComponent<wm::Button>()->Press(); };
+    press("HomeworkAnswer01");
+    EXPECT_TRUE(house->home_work_dialog_instruction_2->activeSelf()) << "a wrong answer";
+    press("HomeworkAnswer00");
+    EXPECT_FALSE(Named("HomeworkAnswer01")->GetComponent<wm::Button>()->interactable());
+    EXPECT_FALSE(house->IsInvoking("OnHomeWorkChecked"));
+    press("HomeworkAnswer10");
+    press("HomeworkAnswer11");
+    EXPECT_EQ(house->note_answer_counter, 2);
+    EXPECT_TRUE(house->IsInvoking("OnHomeWorkChecked"));
 }
 
 }  // namespace

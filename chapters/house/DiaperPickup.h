@@ -1,0 +1,34 @@
+#pragma once
+// A diaper of the house, told apart by its object's name: the one the baby wears
+// ("DiapperCrib": pulled off dirty, later the clean one put on), the clean ones in the drawer
+// ("Diapper", "Diapper1", "Diapper2") and a loose one lying about ("DiapperWithRb").
+
+#include <string>
+
+#include "engine/core/MonoBehaviour.h"
+#include "player/IPickable.h"
+
+class ReferenceManager;
+
+class DiaperPickup : public wm::MonoBehaviour, public IPickable {
+    WM_COMPONENT(DiaperPickup, wm::MonoBehaviour)
+public:
+    void Start() override;
+    void PickUpItem() override;
+
+    // The drawer's clean diapers.
+    static bool IsCleanDiaper(const std::string& name);
+    // A clean diaper may be taken once the dirty one is off and, where the level asks, in the
+    // bin, and the hands are washed.
+    static bool CleanDiaperAllowed(const ReferenceManager& house);
+
+    wm::Ref<wm::Transform> myTransform;
+
+private:
+    void TakeLoose(ReferenceManager& house);
+    void AtTheBaby(ReferenceManager& house);
+    void PullOff(ReferenceManager& house);
+    void PutOn(ReferenceManager& house);
+    void TakeClean(ReferenceManager& house);
+    void Sound() const;
+};
