@@ -375,10 +375,9 @@ public:
     // Cerelac: stirred in the bowl, poured into the plate, spoon-fed at the baby chair (whose
     // food the baby's use target shows).
     wm::Ref<wm::GameObject> bowl_gun_layer, cerilacMatComplete, spoonHand, cerlacMatPlate, cerlacMatPlateHand,
-        cerilacMatHand, cerlacMatPlateChair, cerlacMatSpoon, kitchenItemDrop;
+        cerilacMatHand, cerlacMatSpoon, kitchenItemDrop;
     wm::Ref<wm::Animator> babyChairAnim;
-    // Powder and drops at the cradle; powderHands is the powder bottle in the hand.
-    wm::Ref<wm::GameObject> powderHands;
+    // Drops at the cradle; the powder bottle in the hand (powderHands) is the baby's use target's.
     wm::Ref<wm::ParticleSystem> drop_particles;
     // Starts the pour the held item gives; refused without the hands' animator or once the milk is in.
     void StartMilkAnim();
