@@ -382,6 +382,13 @@ TEST_F(HouseScene, TheHouseControllerIsWiredWithItsScreensTextsChecklistAndSlotL
                             &house->ProgressPanel, &house->miniMap, &house->mapObject, &house->footSteps,
                             &house->fpsPlayer, &house->fpsCamera, &house->weaponCamera, &house->levelManager})
         EXPECT_NE(ref->get(), nullptr);
+    // The controller shows its dialogs by showing MsgCanvas: each must sit on it.
+    for (const auto* dialog : {&house->mgsDialog, &house->MsgCompleteDialog, &house->timesUpDialog,
+                               &house->gameOverPanel, &house->PauseMenu, &house->rateDialog, &house->ratingDialog,
+                               &house->clothesDialog, &house->pee_dialog, &house->not_pad_dialog}) {
+        ASSERT_NE(dialog->get(), nullptr);
+        EXPECT_EQ((*dialog)->transform()->parent(), house->MsgCanvas->transform()) << (*dialog)->name();
+    }
     EXPECT_NE(house->currentTaskMsg.get(), nullptr);
     EXPECT_NE(house->progressbar.get(), nullptr);
     EXPECT_NE(house->fpsCamera->GetComponent<SmoothMouseLook>(), nullptr) << "the look rig carries the look control";
