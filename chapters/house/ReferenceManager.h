@@ -373,11 +373,12 @@ public:
     wm::Ref<wm::GameObject> cofeeSprite;
     wm::Ref<wm::ParticleSystem> cupSteam, mugSteam;
     // Cerelac: stirred in the bowl, poured into the plate, spoon-fed at the baby chair (whose
-    // food, cerlacMatPlateChair, the baby's use target shows).
+    // food the baby's use target shows).
     wm::Ref<wm::GameObject> bowl_gun_layer, cerilacMatComplete, spoonHand, cerlacMatPlate, cerlacMatPlateHand,
-        cerilacMatHand, cerlacMatSpoon, kitchenItemDrop;
+        cerilacMatHand, cerlacMatPlateChair, cerlacMatSpoon, kitchenItemDrop;
     wm::Ref<wm::Animator> babyChairAnim;
-    // Drops at the cradle; the powder bottle in the hand (powderHands) is the baby's use target's.
+    // Powder and drops at the cradle; powderHands is the powder bottle in the hand.
+    wm::Ref<wm::GameObject> powderHands;
     wm::Ref<wm::ParticleSystem> drop_particles;
     // Starts the pour the held item gives; refused without the hands' animator or once the milk is in.
     void StartMilkAnim();
