@@ -67,6 +67,8 @@ void ReferenceManager::BindMethods(wm::MethodTable& t) {
     BindFailureMethods(t);
     BindRoutineMethods(t);
     BindFeedingMethods(t);
+    BindBathingMethods(t);
+    BindKitchenMethods(t);
 }
 
 void ReferenceManager::visit(wm::FieldVisitor& v) {
@@ -146,7 +148,9 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("choosniHands", choosniHands);
     v.field("ringTapWater", ringTapWater);
     v.field("level_1_colliders", level_1_colliders);
+    v.field("powderHands", powderHands);
     v.field("catleChair", catleChair);
+    v.field("cerlacMatPlateChair", cerlacMatPlateChair);
     v.field("catleHand", catleHand);
     v.field("spoonPlate", spoonPlate);
     v.field("spoonPlateHand", spoonPlateHand);
@@ -165,9 +169,7 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("babyMatrix", babyMatrix);
     v.field("soapHand", soapHand);
     v.field("tubeBabyHand", tubeBabyHand);
-    v.field("baby_bad_hair_hand", baby_bad_hair_hand);
     v.field("babyClothes", babyClothes);
-    v.field("babyAnimWashroom", babyAnimWashroom);
     v.field("sponge_hand", sponge_hand);
     v.field("plate_soap", plate_soap);
     v.field("plate_wash", plate_wash);
@@ -175,7 +177,6 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("plates_for_wash", plates_for_wash);
     v.field("plates_on_stand", plates_on_stand);
     v.field("tapWater", tapWater);
-    v.field("progressFill", progressFill);
     v.field("washSpeed", washSpeed);
     // Guidance and poses.
     v.field("levelPaths", levelPaths);
@@ -268,4 +269,7 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("kid_table", kid_table);
     VisitRoutineFields(v);
     VisitFeeding(v);
+    VisitBathing(v);
+    VisitKitchen(v);
+    VisitToyFields(v);
 }

@@ -32,6 +32,7 @@
 namespace wm {
 class Animator;
 class Collider;
+class Renderer;
 class GameObject;
 class Transform;
 }  // namespace wm
@@ -39,6 +40,7 @@ class EnvironmentManager;
 class FPSRigidBodyWalker;
 class LevelManager;
 class SmoothMouseLook;
+class SoundsManager;
 
 class ReferenceManager : public Singleton<ReferenceManager> {
     WM_COMPONENT(ReferenceManager, Singleton<ReferenceManager>)
@@ -359,7 +361,6 @@ public:
     void OnPlateFinishEvent();
     void OnPlateSoapPick();
     void OnEFFinishEvent();
-    std::vector<std::string> heard;  // hand events that reached a chore not built yet, in order
 
     // ---- pouring, feeding, powder and drops (feeding) ---------------------------------------------
     // The delayed calls and the hands' animation events of these chores, by name.
@@ -371,12 +372,12 @@ public:
     // Coffee into the cup; the mug in hand's first child is the coffee it pours.
     wm::Ref<wm::GameObject> cofeeSprite;
     wm::Ref<wm::ParticleSystem> cupSteam, mugSteam;
-    // Cerelac: stirred in the bowl, poured into the plate, spoon-fed at the baby chair.
+    // Cerelac: stirred in the bowl, poured into the plate, spoon-fed at the baby chair (whose
+    // food, cerlacMatPlateChair, the baby's use target shows).
     wm::Ref<wm::GameObject> bowl_gun_layer, cerilacMatComplete, spoonHand, cerlacMatPlate, cerlacMatPlateHand,
-        cerilacMatHand, cerlacMatPlateChair, cerlacMatSpoon, kitchenItemDrop;
+        cerilacMatHand, cerlacMatSpoon, kitchenItemDrop;
     wm::Ref<wm::Animator> babyChairAnim;
-    // Powder and drops at the cradle; powderHands is the powder bottle in the hand.
-    wm::Ref<wm::GameObject> powderHands;
+    // Drops at the cradle; the powder bottle in the hand (powderHands) is the baby's use target's.
     wm::Ref<wm::ParticleSystem> drop_particles;
     // Starts the pour the held item gives; refused without the hands' animator or once the milk is in.
     void StartMilkAnim();
@@ -434,10 +435,60 @@ private:
 public:
 
     // ---- washing, bathing and cleaning (bathing) --------------------------------------------------
+    static void BindBathingMethods(wm::MethodTable& t);
+    void VisitBathing(wm::FieldVisitor& v);
+    // The basins' water (the kitchen tap's is tapWater) and the washing hands' look.
+    wm::Ref<wm::ParticleSystem> hose2, hose3;
+    wm::Ref<wm::GameObject> HandsWashObject;
+    // The tub, and the baby in it: its face and body take the soapy texture while soaped.
+    wm::Ref<wm::ParticleSystem> runningWaterTub;
+    wm::Ref<wm::GameObject> babyWashRoomFace, babyWashroomBody, soapWashroom2, showerHand, showerWater;
+    wm::Ref<wm::GameObject> baby_bad_hair_whasroom, baby_bad_hair_hand, baby_bad_hair_crib;
+    wm::Ref<wm::Renderer> babyBadHairRendrer, baby_hairs_shampooRendrer;
+    wm::Ref<wm::Animator> babyAnimWashroom;
+    wm::Ref<wm::ParticleSystem> soapyBubbles, shampooParticles;
+    std::string faceTexture1, faceTexture2;  // texture names: clean, soapy
+    // Plates: the one being soaped sits in the left hand.
+    wm::Ref<wm::GameObject> plate_hand_left;
+    wm::Ref<wm::ParticleSystem> soapy_bubbles;
+    // Floors and the machine.
+    wm::Ref<wm::GameObject> baby_pee;
+    int home_clean_counter = 0;
+    wm::Ref<wm::Animator> WMSwitchAnim, VMRotatorAnim;
+    // Chore starts; each refuses silently when its guard fails.
+    void startTubWaterAnim();
     void StartSoapAnim();
     void StartShampooAnim();
     void StartShowerAnim();
+    void PlayPeeCleanAnim(bool val);
+    void StartWMPlayAnim();
+    void PlaySoapyParticles();
+    // "_Transparency" of both hair renderers.
+    void SetAlphaOfHairs(float progress);
+    // The baby back in its cradle pose, all its animations stopped.
     void MoveBabytoCradle();
+    // The chore pose `id` of fpsAnimTransforms; an id the scene lacks leaves the player be.
+    void ChangeToAnimPose(int id);
+    // One frame of a bar that fills at its chore's own rate, not progressSpeed.
+    void SetOwnRateProgress(float rate);
+    // Per-frame chores: the bath runs one of soap, shampoo and shower in the bath levels.
+    void showHandwashProgress();
+    void ShowPeeCleanProgress();
+    void ShowBathProgress();
+    void ShowSoapingProgress();
+    void ShowShampooProgress();
+    void ShowShoweringProgress();
+
+private:
+    // The kitchen sink's wash runs while the hands play it.
+    bool SinkWashPlays() const;
+    void StartSinkWash();
+    void EndSinkWash();
+    // A basin: its pose, its water and that water's sound.
+    void StartHandWash(const std::function<void()>& pose, wm::ParticleSystem* water, void (SoundsManager::*sound)());
+    void OnHandsWashed();  // where the level goes once the hands are clean
+
+public:
 
     // ---- toilet, diaper, poop, baby and kid routines (routines) ------------------------------------
     // Bound by name (delayed calls, hand and bus events, buttons) in BindRoutineMethods.
@@ -452,7 +503,7 @@ public:
     // The pee dialog: its OK fills the tub at once.
     void ShowBabyPeeDialog();
     void OnPeeDialogOK();
-    wm::Ref<wm::GameObject> baby_pee, mom_enter_baby_room;
+    wm::Ref<wm::GameObject> mom_enter_baby_room;
     // The mother's toilet: the count-down bar, then the flush 1 s after it ends.
     void StartPoopAnim();
     void OnPoopingDone();  // the end of the toilet bar
@@ -516,6 +567,49 @@ public:
     void OnMoreGamesNo();
     void OnButtonFinishMoreGames();
     wm::Ref<wm::GameObject> more_games_panel;
+
+    // ---- breakfast, oven, eating and fire (kitchen) -------------------------------------------------
+    // The toaster, the butter and jelly spreads, the kid's breakfast, the oven, the mother's
+    // meal and the fires; their bars run in the per-frame dispatch above.
+    bool isApplyButter_bread = false;  // a spread is running
+    wm::Ref<wm::GameObject> toast_1_in_plate, toast_2_pn_plate, toast_slice_kids_hand;
+    // Per spread: the spoon by the jar, the spoon in hand, the spread on the toast (its
+    // material's alpha fades in) and the spread on the hand's spoon (fades out).
+    wm::Ref<wm::GameObject> butter_spoon, butter_spoon_hand, butter_sprite, butterOnHandSpoon;
+    wm::Ref<wm::GameObject> jelly_spoon, jelly_spoon_hand, jelly_sprite, jellyOnHandSpoon;
+    wm::Ref<wm::GameObject> oven_door, spotLight, chickenOven;
+    std::vector<wm::Ref<wm::ParticleSystem>> fireParticles;  // the flames, in the order of fireObjects
+    wm::Ref<wm::ParticleSystem> fire_extinguisher_particles;
+    static void BindKitchenMethods(wm::MethodTable& t);
+    void VisitKitchen(wm::FieldVisitor& v);
+    // Hides the kitchen chores' props for a new level.
+    void ResetKitchenChores();
+    // The spoons by their jars and the spreads not yet on the toast, for the breakfast level.
+    void StageBreakfastSpreads();
+    void PlayToaster();
+    void PlayButterApplyAnim();
+    void PlayJellyApplyAnim();
+    // The callback-driven bar of a spread; the caller shows the bar first.
+    void ShowButterApplyProgress(std::function<void(float)> onProgressUpdate,
+                                 std::function<void(float)> onProgressConmplete);
+    void ApplyJellyCollider();
+    // Spread events a clip may carry.
+    void OnButterApplyMidEvent();
+    void OnJellyApplyMidEvent();
+    void OnButterApplyOnToastStart();
+    void OnJellyApplyOnToastStart();
+    void OnButterAppliedEvent();
+    void OnJellyAppliedEvent();
+    void PlayKidEatAnim();
+    void PlayKidEatSound();
+    void StartOvenProgress();
+    void PlayOven();
+    void DecreaseHealth();
+    // One bite of the food picked in the meal level; a food already eaten gives none.
+    void EatBite();
+    // Sprays fire `current_plate_id`; a fire that is out or not in the lists is refused.
+    void PlayFireExtinguisher();
+    void ShowFireFinishProgress();
 
     // ---- failure, offers, pause and dialogs (failure) ---------------------------------------------
     // Bound to the dialogs' buttons by name (BindFailureMethods), except where noted.
@@ -596,17 +690,14 @@ public:
     std::vector<wm::Ref<wm::GameObject>> level_1_colliders;
     // What the baby's use target swaps, shows and frees: the food on the baby chair, the bib,
     // the blanket, the outfits, the baby in the hands and in the bathroom.
-    wm::Ref<wm::GameObject> catleChair, catleHand, spoonPlate, spoonPlateHand,
+    wm::Ref<wm::GameObject> powderHands, catleChair, catleHand, cerlacMatPlateChair, spoonPlate, spoonPlateHand,
         napkinBabyChair, napkinHand, fridgeObject, babyBlanket, handBlanket, babyDressObject, babyDressObject2,
-        baby_body, babyHand, babyHandDiaper, babyWashRooom, babyWashRooom2, babyMatrix, soapHand, tubeBabyHand,
-        baby_bad_hair_hand;
+        baby_body, babyHand, babyHandDiaper, babyWashRooom, babyWashRooom2, babyMatrix, soapHand, tubeBabyHand;
     std::vector<wm::Ref<wm::GameObject>> babyClothes;  // the outfits by clothes id; their look dresses the baby
-    wm::Ref<wm::Animator> babyAnimWashroom;
     wm::Ref<wm::GameObject> sponge_hand, plate_soap, plate_wash, plate_hand_right;
     std::vector<wm::Ref<wm::GameObject>> plates_for_wash, plates_on_stand;
-    // The running tap: its water and the wash progress bar.
+    // The kitchen tap's water.
     wm::Ref<wm::ParticleSystem> tapWater;
-    wm::Ref<wm::Image> progressFill;
     float washSpeed = 0.5f;  // of the progress bar, per second
     // The wash button: starts or stops washing the held item at the tap.
     void OnbtnClicked();
@@ -635,6 +726,15 @@ public:
     bool PlayStoreTutorial(std::function<void()> onComplete);
     void SetCollidersForTutorials(bool val);
     void SetupNoteBookDialog();
+
+    // ---- hand models of the toys, TV remote, music player and pram (toys) ---------------------------
+    void VisitToyFields(wm::FieldVisitor& v);  // this group's scene references
+    // The object reset's part: these hand models hidden, the TV's programme stopped.
+    void ResetToyHands();
+    wm::Ref<wm::GameObject> currentHandItem;  // the hand model of a toy carried as the room object
+    wm::Ref<wm::Transform> itempreParent;     // where a carried toy returns when dropped
+    wm::Ref<wm::Transform> HandDropableObjectParent;  // the hand's holder of a carried toy
+    wm::Ref<wm::GameObject> remote_tv_hand, music_phone_hand, pram_hand;
 
     // ---- use-ray record -----------------------------------------------------------------------------
     int itemHits = 0;  // use-ray hits heard, directly and through the player's event
@@ -685,8 +785,6 @@ private:
     std::function<void(float)> onWashUpdate_, onWashComplete_;
     bool washLoop_ = false;     // the progress loop of a wash is filling
     bool tapRunning_ = false;   // the tap's water runs for a wash
-    float washFillSpeed_ = 0;   // of the running progress loop, per second
-    bool washingHands_ = false;
     int hitSubscription_ = 0;
     bool is_advance_pending_ = false;  // a completed level still owes its one advance
 };

@@ -1,6 +1,6 @@
 // Timed chores: the one shared progress bar and its fill rules, the per-frame dispatch of
 // every chore in its fixed order, the count-down bar of the mother's toilet, the cover over
-// the touch controls, and the hands' animation events (noted until their chores exist).
+// the touch controls.
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +17,6 @@ using VC = VariableConstants;
 
 // The chores' starts set the fill rate of the speed-driven bars; the toilet bar counts down by its own.
 constexpr float kToilet = 0.2f;
-constexpr float kTubRisePerFrame = 0.007f;  // frame-based, as the game has always been
-constexpr float kTubFull = -1.25f;
 constexpr float kCoverSeconds = 10;
 
 void Show(const wm::Ref<wm::GameObject>& obj, bool on) {
@@ -107,6 +105,10 @@ void ReferenceManager::Update() {
     ShowShakeProgress();
     ShowCerilacProgress();
     StartWMPlayProgress();
+    ShowFireFinishProgress();
+    showHandwashProgress();
+    ShowPeeCleanProgress();
+    ShowBathProgress();
     ShowPoopingProgress();
     ShowChickenRoastingProgress();
     ShowTubFilling();
@@ -119,47 +121,6 @@ void ReferenceManager::RunChore(bool& running, bool pauses, const std::function<
     done();
 }
 
-void ReferenceManager::ShowToasterProgress() {
-    RunChore(isToasting_bread, true, [this] {
-        ShowCFCanvas();
-        HideProgressBar();
-        hasToasted = true;
-        Show(toast1, true);
-        Show(toast2, true);
-        EnableGlow(64, true);
-    });
-}
-
-void ReferenceManager::ShowKidEatingProgress() {
-    // The kid eats with the controls left as they are.
-    RunChore(is_kid_eating, true, [this] {
-        HideProgressBar();
-        has_kid_eated = true;
-        ShowCompleteDialog();
-    });
-}
-
-void ReferenceManager::StartWMPlayProgress() {
-    RunChore(isPlayingWM, true, [this] {
-        ShowCFCanvas();
-        HideProgressBar();
-        hasClothesWashed = true;
-        ShowCompleteDialog();
-    });
-}
-
-void ReferenceManager::ShowChickenRoastingProgress() {
-    // The roast goes on while the level is paused.
-    if (currentLevel != VC::LEVEL_CHICKEN_OVEN) return;
-    RunChore(isChickenRoasting, false, [this] {
-        ShowCFCanvas();
-        HideProgressBar();
-        isChickenRoasted = true;
-        VC::SetMessage(2);
-        EnableGlow(62, true);
-    });
-}
-
 void ReferenceManager::ShowPoopingProgress() {
     if (!isPooping || isPaused || currentLevel != VC::LEVEL_MOTHER_POOP_SIMPLE) return;
     if (progress > 0) {
@@ -170,30 +131,3 @@ void ReferenceManager::ShowPoopingProgress() {
     }
     OnPoopingDone();
 }
-
-void ReferenceManager::ShowTubFilling() {
-    // No bar: the water rises by frames, paused or not, and only the bar's panel is hidden.
-    if (!startTubFilling || !tubWater) return;
-    auto* t = tubWater->transform();
-    glm::vec3 p = t->localPosition();
-    if (p.y < kTubFull) {
-        p.y += kTubRisePerFrame;
-        t->SetLocalPosition(p);
-        return;
-    }
-    startTubFilling = false;
-    HideProgressBar();
-    isTubFilled = true;
-}
-
-// ---- the hands' animation events ------------------------------------------------------------------
-
-void ReferenceManager::OnPickingUp() { heard.emplace_back("OnPickingUp"); }
-
-void ReferenceManager::OnToasterAnimEnd() { heard.emplace_back("OnToasterAnimEnd"); }
-
-void ReferenceManager::OnPlateFinishEvent() { heard.emplace_back("OnPlateFinishEvent"); }
-
-void ReferenceManager::OnPlateSoapPick() { heard.emplace_back("OnPlateSoapPick"); }
-
-void ReferenceManager::OnEFFinishEvent() { heard.emplace_back("OnEFFinishEvent"); }

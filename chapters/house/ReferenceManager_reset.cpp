@@ -104,7 +104,9 @@ void ReferenceManager::ResetAllObjects() {
     ResetBaby();
     ResetKid();
     ResetKitchen(env);
+    ResetKitchenChores();
     ResetBathroom(env);
+    ResetToyHands();
     ResetFlags();
 
     if (auto* ads = AdManager_Intersititial::Instance(); ads && ads->houseAdServerData)

@@ -91,7 +91,6 @@ void ReferenceManager::BindRoutineMethods(wm::MethodTable& t) {
 
 void ReferenceManager::VisitRoutineFields(wm::FieldVisitor& v) {
     v.field("baby2", baby2);
-    v.field("baby_pee", baby_pee);
     v.field("mom_enter_baby_room", mom_enter_baby_room);
     v.field("poopToilet", poopToilet);
     v.field("diapperFrefab", diapperFrefab);

@@ -195,6 +195,7 @@ void ReferenceManager::SetupBreakfast() {
     Show(toast2, false);
     Show(jelly_jar, true);
     Show(butter_jar, true);
+    StageBreakfastSpreads();
     Usable(jelly_jar, false);
     Usable(butter_jar, false);
     Show(breads_plate, true);

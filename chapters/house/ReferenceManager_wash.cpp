@@ -1,52 +1,94 @@
 // Washing at the kitchen tap and the view turns of the first level: the wash button that
-// starts and ends a wash, the progress loop the washed object fills once the water reaches
-// it, hand washing at the basins, turning the view to the baby, the baby's drinking and
-// sleeping poses and the relay to the control tutorial.
+// starts and ends a wash in the sink's pose, the progress loop the washed object fills once
+// the water reaches it, hand washing at the three basins and where each level goes next,
+// turning the view to the baby, the baby's drinking and sleeping poses and the relay to the
+// control tutorial.
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "chapters/house/PickupSounds.h"
 #include "chapters/house/ReferenceManager.h"
 #include "chapters/house/TutorialManager.h"
 #include "core/SoundsManager.h"
+#include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "player/HandCameraSettings.h"
 #include "player/HandsAnimation.h"
 #include "player/rig/SmoothMouseLook.h"
 
 namespace {
+using VC = VariableConstants;
+
 constexpr float kHandWashSpeed = 0.4f;  // of the progress bar, per second
 constexpr float kTurnToBabySeconds = 0.5f;
 constexpr float kTurnToTargetSeconds = 1;
-
+constexpr float kSinkNearClip = 0.16f;  // the hand camera, close to the tap
+constexpr float kPlatesPitch = -32.90574f;
+constexpr int kThirdBasinPose = 3;
 
 // The shortest way from angle `from` to `to`, in degrees.
 float AngleDelta(float from, float to) { return std::remainder(to - from, 360.0f); }
+
+void ErrorSound() {
+    if (auto* sounds = SoundsManager::Instance()) sounds->PlayErrorSound();
+}
+
+void WaterSound(void (SoundsManager::*play)()) {
+    if (auto* sounds = SoundsManager::Instance()) (sounds->*play)();
+}
 }  // namespace
 
 // ---- the wash button ------------------------------------------------------------------------------
 
+bool ReferenceManager::SinkWashPlays() const {
+    if (!handsAnim) return false;
+    return handsAnim->GetBool("isWashing") ||
+           (currentLevel == VC::LEVEL_WASH_PLATES && handsAnim->GetBool("isBabyPicking"));
+}
+
 void ReferenceManager::OnbtnClicked() {
+    if (weaponCamera)
+        if (auto* camera = weaponCamera->GetComponent<wm::Camera>()) camera->nearClipPlane = kSinkNearClip;
     if (isWashed) {
-        if (!tapRunning_) return;  // nothing to end
-        tapRunning_ = false;
-        if (tapWater) tapWater->Stop();
-        isWashing = false;
-        if (progressFill) progressFill->gameObject()->SetActive(false);
-        return;
+        if (!SinkWashPlays()) return ErrorSound();
+        return EndSinkWash();
     }
-    if (!isWashable || tapRunning_) return;
+    // A second press while the water runs would start the fill and the pose over.
+    if (!isWashable || tapRunning_) return ErrorSound();
+    StartSinkWash();
+}
+
+void ReferenceManager::StartSinkWash() {
     HideCFCanvas();
     tapRunning_ = true;
     if (tapWater) tapWater->Play();
-    washFillSpeed_ = washSpeed;
-    if (progressFill) {
-        progressFill->gameObject()->SetActive(true);
-        progressFill->SetFillAmount(progress);
+    WaterSound(&SoundsManager::PlayWaterWashSound1);
+    if (currentLevel == VC::LEVEL_WASH_PLATES) {
+        if (auto* look = Look()) look->SetAngles(look->rotationX, kPlatesPitch);
+        PlayPickupAnimation(true);
+    } else {
+        PlayWashAnimation(true);
     }
+    changePosAndRot();
+    ShowProgressBar(washSpeed);
+}
+
+void ReferenceManager::EndSinkWash() {
+    SetProgress();
+    ShowCFCanvas();
+    tapRunning_ = false;
+    if (tapWater) tapWater->Stop();
+    if (auto* sounds = SoundsManager::Instance(); sounds && sounds->waterWashSound1) sounds->waterWashSound1->Stop();
+    PlayWashAnimation(false);
+    PlayPickupAnimation(false);
+    moveToPreTransform(prevFpsPosition.get());
+    isWashing = false;
+    HideProgressBar();
 }
 
 void ReferenceManager::ShowWasingProgress(std::function<void(float)> onProgressUpdate,
@@ -58,10 +100,11 @@ void ReferenceManager::ShowWasingProgress(std::function<void(float)> onProgressU
 
 void ReferenceManager::ProgressUpdate() {
     if (!washLoop_ || isPaused) return;
-    progress += std::clamp(washFillSpeed_ * wm::Time::deltaTime(), 0.0f, 1.0f);
-    if (progressFill) progressFill->SetFillAmount(std::min(progress, 1.0f));
-    if (onWashUpdate_) onWashUpdate_(progress);
-    if (progress < 1) return;
+    if (progress < 1) {
+        SetProgress();
+        if (onWashUpdate_) onWashUpdate_(progress);
+        return;
+    }
     washLoop_ = false;
     onWashUpdate_ = nullptr;
     // The callback may start the next wash: it runs on what was installed for this one.
@@ -70,23 +113,80 @@ void ReferenceManager::ProgressUpdate() {
 
 // ---- hand washing ---------------------------------------------------------------------------------
 
-void ReferenceManager::StartWashHandAnim() { StartWashHandAnim2(); }
+void ReferenceManager::StartWashHandAnim() {
+    StartHandWash([this] { changeHandPosAndRot(); }, hose2.get(), &SoundsManager::PlayWaterWashSound2);
+}
 
-void ReferenceManager::StartWashHandAnim3() { StartWashHandAnim2(); }
-
-// The basins differ only in the pose they put the player in, which comes with the poses.
 void ReferenceManager::StartWashHandAnim2() {
-    if (isHandWashed || washingHands_ || HasBabyItem) return;
+    StartHandWash([this] { changePosAndRot(); }, tapWater.get(), &SoundsManager::PlayWaterWashSound1);
+}
+
+void ReferenceManager::StartWashHandAnim3() {
+    StartHandWash([this] { ChangeToAnimPose(kThirdBasinPose); }, hose3.get(), &SoundsManager::PlayWaterWashSound3);
+}
+
+void ReferenceManager::StartHandWash(const std::function<void()>& pose, wm::ParticleSystem* water,
+                                     void (SoundsManager::*sound)()) {
+    if (!handsAnim || isHandWashed || isWashingHand || HasBabyItem) {
+        PickupSounds::ErrorAt(transform()->position());
+        return;
+    }
     HideCFCanvas();
-    washingHands_ = true;
-    washFillSpeed_ = kHandWashSpeed;
-    progress = 0;
-    wm::Ref<ReferenceManager> self(this);
-    ShowWasingProgress(nullptr, [self](float) {
-        if (!self) return;
-        self->washingHands_ = false;
-        self->isHandWashed = true;
-    });
+    pose();
+    if (HandsWashObject) HandsWashObject->SetActive(true);
+    PlayWashAnimation(true);
+    ShowProgressBar(kHandWashSpeed);
+    isWashingHand = true;
+    if (water) water->Play();
+    WaterSound(sound);
+}
+
+void ReferenceManager::showHandwashProgress() {
+    if (!isWashingHand || isPaused) return;
+    if (progress < 1) {
+        SetHandsTexture(progress);
+        SetProgress();
+        return;
+    }
+    isWashingHand = false;
+    isHandWashed = true;
+    SetHandsTexture(1);
+    ShowCFCanvas();
+    if (HandsWashObject) HandsWashObject->SetActive(false);
+    HideProgressBar();
+    OnHandsWashed();
+    if (handsAnim) {
+        PlayWashAnimation(false);
+        moveToPreTransform(prevFpsPosition.get());
+    }
+    if (auto* sounds = SoundsManager::Instance())
+        for (auto* source : {&sounds->waterWashSound1, &sounds->waterWashSound2, &sounds->waterWashSound3})
+            if (*source) (*source)->Stop();
+    for (auto* water : {tapWater.get(), hose2.get(), hose3.get()})
+        if (water) water->Stop();
+}
+
+void ReferenceManager::OnHandsWashed() {
+    switch (currentLevel) {
+        case VC::LEVEL_DIAPER_CHANGE_SIMPLE:
+        case VC::LEVEL_DIAPER_AND_POWDER:
+            SetMapPoint(32);
+            activatePath(8);
+            VC::SetMessage(3);
+            break;
+        case VC::LEVEL_MOTHER_POOP_SIMPLE: ShowCompleteDialog(); break;
+        case VC::LEVEL_DIAPER_AND_WASH_BABY:
+            VC::SetMessage(3);
+            EnableGlow(24, true);
+            activatePath(15);
+            break;
+        case VC::LEVEL_CHICKEN_OVEN:
+            SetMapPoint(9);
+            activatePath(28);
+            VC::SetMessage(1);
+            break;
+        default: break;
+    }
 }
 
 // ---- view turns -----------------------------------------------------------------------------------

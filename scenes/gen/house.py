@@ -951,10 +951,28 @@ def routine_props():
     px, _, pz = world_pos("Pram")
     lr.add(shape("PramBaby", [px, 1.05, pz], [0.25, 0.18, 0.45], [1.0, 0.85, 0.75], mesh="Capsule", collider=False,
                  active=False)).comp("AudioSource")
+    # the pee dialog's OK fills the tub; the notebook's questions carry their answer buttons
+    NAMED["PeeDialogCard"].add(ui_button("PeeDialog_OK", "OK", "OnPeeDialogOK", (0, -250)))
+    NAMED["PeeDialogText"].components[-1]["fields"]["text"] = "The baby has peed! Fill the tub and wash him."
+    card = NAMED["NotebookDialogCard"]
+    questions = []
+    for q, (words, answers) in enumerate([("2 + 3 =", ["5", "6"]), ("4 - 1 =", ["2", "3"])]):
+        question = card.add(label(f"HomeworkQuestion{q}", words, (-200, 110 - 190 * q), (400, 140), (0.5, 0.5)))
+        for a, answer in enumerate(answers):
+            button = question.add(ui_button(f"HomeworkAnswer{q}{a}", answer, None, (260 + 200 * a, 0), (160, 120)))
+            button.components[-1]["fields"]["onClick"] = [
+                {"target": "ReferenceManager", "method": "OnHomeworkButtonClick", "argument": f"{q}{a}"}]
+        questions.append(question.path())
+    card.add(label("HomeworkLine1", "Tap the right answers", (0, -260), (820, 100), (0.5, 0.5)))
+    card.add(label("HomeworkLine2", "Not quite. Try again!", (0, -260), (820, 100), (0.5, 0.5),
+                   color=(0.8, 0.1, 0.1, 1))).active = False
+    fields = {"notbook_question_text": questions, "note_book_answers": [0, 1]}
+    NAMED["ReferenceManager"].components[0]["fields"].update(fields)
     return {"diapperFrefab": "DiaperThrowTemplate", "diapperHand": "DiapperHand", "handTransform": "ThrowPoint",
             "poopToilet": "Poop_Toilet", "baby_pee": "BabyPee", "mom_enter_baby_room": "MomEnterBabyRoom",
             "pram_baby": "PramBaby", "tooth_paste_hand": "ToothPasteHand", "toot_paste_hand_mat": "PasteOnBrushHand",
-            "tooth_paste_room": "ToothPaste"}
+            "tooth_paste_room": "ToothPaste", "home_work_dialog_instruction_1": "HomeworkLine1",
+            "home_work_dialog_instruction_2": "HomeworkLine2"}
 
 
 def diaper_props():
@@ -988,6 +1006,10 @@ def scaled_holder(parent, name, pos, scale):
     return parent.add(named(Obj(name, pos=pos, scale=scale)))
 
 
+# The food on a full plate, the scale the baby chair's plate also gets when it is put down.
+PLATE_FOOD = [23.2654, 26.08817, 25.7849]
+
+
 def feeding_props():
     """What the pouring, coffee, cerelac, spoon-feeding, powder and drops chores show and play:
     the machine's running lamp, the kitchen bowl and what goes into it, the food on the plates,
@@ -1017,11 +1039,11 @@ def feeding_props():
     food = [0.01, 0.001, 0.01]
     px, py, pz = world_pos("kitchen_PlateAndSpoon")
     scaled_holder(k, "PlateFoodHolder", [px, py + 0.02, pz], food).add(
-        shape("PlateFood", [0, 0, 0], [20, 20, 20], [0.95, 0.88, 0.7], mesh="Cylinder", collider=False,
+        shape("PlateFood", [0, 0, 0], PLATE_FOOD, [0.95, 0.88, 0.7], mesh="Cylinder", collider=False,
               active=False))
     hx, hy, hz = world_pos("BabyChairPlate")
     scaled_holder(k, "ChairPlateFoodHolder", [hx, hy + 0.02, hz], food).add(
-        shape("ChairPlateFood", [0, 0, 0], [20, 20, 20], [0.95, 0.88, 0.7], mesh="Cylinder", collider=False,
+        shape("ChairPlateFood", [0, 0, 0], PLATE_FOOD, [0.95, 0.88, 0.7], mesh="Cylinder", collider=False,
               active=False))
     k.add(use_target("KitchenItemDrop", [hx, hy + 0.05, hz], [0.3, 0.1, 0.3]))
     NAMED["BabyChair"].comp("Animator", controller="baby_chair")
@@ -1029,7 +1051,11 @@ def feeding_props():
     b.add(particles("DropParticles", [bx, by + 0.1, bz + 0.2], [0.6, 0.85, 1, 1]))
     b.add(particles("PowderEffect", [bx, by + 0.3, bz], [1, 1, 1, 0.8]))
     hands = NAMED["Hands"]
-    hands.comp("Animator", controller="hands").comp("HandAnimEvents")
+    # one animator and one relay, whichever chores' function adds them first: a second relay
+    # would send every clip event twice
+    for type_, fields in (("Animator", {"controller": "hands"}), ("HandAnimEvents", {})):
+        if all(c["type"] != type_ for c in hands.components):
+            hands.comp(type_, **fields)
     for n in ["MilkHand", "SpatulaHand", "PlateFoodHand", "BowlFoodHand", "SpoonFood", "PowderHand"]:
         hands.add(shape(n, [0.25, -0.3, 0.5], [0.1, 0.1, 0.1], PINK, collider=False, active=False))
     NAMED["coffeeMug"].add(shape("MugPouring", [0, 0.6, 0.4], [0.3, 0.2, 0.3], [0.35, 0.2, 0.1], collider=False,
@@ -1048,6 +1074,62 @@ def feeding_props():
         "cerilacBowlParticles": "CerilacBowlParticles",
     }
     return {field: P(name) for field, name in fields.items()}
+
+
+def running_water(name, pos, active=True):
+    """Water that runs only while a chore turns it on."""
+    o = named(Obj(name, pos=pos, active=active))
+    o.comp("ParticleSystem", main={"playOnAwake": False, "startSpeed": 1, "startLifetime": 0.6, "startSize": 0.03,
+                                   "gravityModifier": 1, "startColor": [0.6, 0.8, 1.0, 0.8]})
+    return o
+
+
+def bathing_props():
+    """What the water chores play with that the house lacks: the hands' animator, their
+    washing look and the things they hold, the taps' and the shower's water, the baby in
+    the tub with its soapy face, dirty hair and shampoo, the second soap on its dish, the
+    pee by the cradle and the washing machine's switch. Returns the controller's fields."""
+    hands = NAMED["Hands"]  # its animator comes with the feeding props
+    for name, pos, size, color in (("HandsWash", [0, -0.3, 0.45], [0.3, 0.08, 0.12], PINK),
+                                   ("plate_hand_left", [-0.25, -0.3, 0.5], [0.2, 0.02, 0.2], CERAMIC),
+                                   ("ShowerHand", [0.25, -0.25, 0.5], [0.06, 0.06, 0.2], STEEL)):
+        hands.add(shape(name, pos, size, color, collider=False, active=False))
+    k, w = NAMED["Kitchen"], NAMED["Bathroom"]
+    tx, ty, tz = world_pos("KitchenTap")
+    k.add(running_water("KitchenTapWater", [tx, ty - 0.05, tz]))
+    k.add(running_water("PlateBubbles", [tx, ty - 0.2, tz - 0.3]))
+    w.add(running_water("BasinWater", [-7.87, 0.9, -13.7]))
+    w.add(running_water("Basin2Water", [-5.0, 0.9, -13.6]))
+    w.add(running_water("TubRunningWater", [-11.55, 0.75, -10.5]))
+    shower = w.add(group("ShowerWater", pos=[-11.7, 1.9, -8.4], active=False))
+    shower.add(running_water("ShowerSpray", [0, 0, 0]))
+    bath = w.add(group("BabyWashroom", pos=[-10.8, 0.7, -10.5], active=False))
+    bath.comp("Animator", controller="baby")
+    bath.add(shape("BabyWashroomBody", [0, 0, 0], [0.3, 0.2, 0.6], [1.0, 0.85, 0.75], mesh="Capsule", collider=False,
+                   rot=[90, 0, 0]))
+    bath.add(shape("BabyWashroomFace", [0, 0.05, 0.3], [0.18, 0.18, 0.18], [1.0, 0.85, 0.75], mesh="Sphere",
+                   collider=False))
+    bath.add(shape("BabyBadHairWashroom", [0, 0.12, 0.32], [0.16, 0.06, 0.16], [0.45, 0.35, 0.2], mesh="Sphere",
+                   collider=False))
+    bath.add(shape("BabyShampooHair", [0, 0.14, 0.32], [0.17, 0.06, 0.17], WHITE, mesh="Sphere", collider=False))
+    bath.add(running_water("SoapyBubbles", [0, 0.1, 0]))
+    bath.add(running_water("ShampooParticles", [0, 0.2, 0.3]))
+    dish = w.add(usable("SoapDish", [-11.7, 0.6, -9.7], [0.14, 0.02, 0.1], STEEL))
+    dish.add(shape("Soap2", [0, 1.0, 0], [0.7, 1.5, 0.6], [0.95, 0.9, 0.6], collider=False))
+    NAMED["SwitchWM"].comp("Animator", **door_animator())
+    fields = {
+        "handsAnim": "Hands", "HandsWashObject": "HandsWash", "plate_hand_left": "plate_hand_left",
+        "showerHand": "ShowerHand", "tapWater": "KitchenTapWater", "soapy_bubbles": "PlateBubbles",
+        "hose2": "BasinWater", "hose3": "Basin2Water", "runningWaterTub": "TubRunningWater",
+        "showerWater": "ShowerWater", "babyAnimWashroom": "BabyWashroom", "babyWashroomBody": "BabyWashroomBody",
+        "babyWashRoomFace": "BabyWashroomFace", "baby_bad_hair_whasroom": "BabyBadHairWashroom",
+        "babyBadHairRendrer": "BabyBadHairWashroom", "baby_hairs_shampoo": "BabyShampooHair",
+        "baby_hairs_shampooRendrer": "BabyShampooHair", "soapyBubbles": "SoapyBubbles",
+        "shampooParticles": "ShampooParticles", "soapWashroom2": "Soap2",
+        "WMSwitchAnim": "SwitchWM", "VMRotatorAnim": "WMDrum",
+    }
+    return {**{field: P(name) for field, name in fields.items()},
+            "faceTexture1": "baby_face_clean", "faceTexture2": "baby_face_soapy"}
 
 
 def controller_fields():
@@ -1161,6 +1243,59 @@ def managers(env):
     return out
 
 
+def kitchen_chores(controller):
+    """What the kitchen chores swap in and out: the spreads and their spoons, the kid's toasts,
+    the kid's animation driver, the roasting chicken and the oven's light, the flames and their crackle, the extinguisher's
+    spray; and two more dishes, so that the meal can fill the hunger bar (0.15 a bite from 0.15)."""
+    k, hands, oven = NAMED["Kitchen"], NAMED["Hands"], NAMED["Microwave"]
+    butter, jelly = [0.98, 0.9, 0.45], [0.7, 0.1, 0.3]
+    k.add(shape("ButterSpoon", [-5.9, 0.83, -23.8], [0.02, 0.01, 0.14], STEEL, collider=False, active=False))
+    k.add(shape("JellySpoon", [-5.6, 0.83, -23.8], [0.02, 0.01, 0.14], STEEL, collider=False, active=False))
+    k.add(shape("ButterSpread", [-6.45, 0.845, -24.2], [0.09, 0.005, 0.09], butter, collider=False, active=False))
+    k.add(shape("JellySpread", [-6.35, 0.845, -24.2], [0.09, 0.005, 0.09], jelly, collider=False, active=False))
+    k.add(shape("Toast1InPlate", [-6.45, 0.84, -24.2], [0.1, 0.01, 0.1], [0.85, 0.65, 0.35], collider=False,
+                active=False))
+    k.add(shape("Toast2OnPlate", [-6.35, 0.84, -24.2], [0.1, 0.01, 0.1], [0.85, 0.65, 0.35], collider=False,
+                active=False))
+    for name, color in (("ButterSpoonHand", butter), ("JellySpoonHand", jelly)):
+        spoon = hands.add(shape(name, [0.2, -0.25, 0.45], [0.02, 0.01, 0.14], STEEL, collider=False, active=False))
+        spoon.add(shape(name.replace("SpoonHand", "OnHandSpoon"), [0, 1.2, 0.3], [1.5, 0.8, 0.3], color,
+                        collider=False))
+    kid = NAMED["Kid"]
+    kid.comp("Animator", controller="kid").comp("Kid", kidAnimator=kid.path())
+    kid.add(shape("ToastSliceKidsHand", [0.6, 0.2, 0.6], [0.2, 0.14, 0.05], [0.85, 0.65, 0.35],
+                           collider=False, active=False))
+    oven.add(shape("ChickenOven", [0.05, -0.05, 0], [0.2, 0.1, 0.15], [0.95, 0.8, 0.7], mesh="Sphere",
+                   collider=False, active=False))
+    oven.add(named(Obj("OvenSpotLight", pos=[0.05, 0.12, 0], rot=[90, 0, 0], active=False)).comp(
+        "Light", type=0, color=[1, 0.85, 0.5, 1], intensity=1.5, range=1.0))
+    flames = []
+    for fire in NAMED["Fires"].children:
+        fire.comp("AudioSource", loop=True, playOnAwake=False)
+        flame = fire.add(named(Obj(fire.name.replace("Fire_", "Flames_"), pos=[0, 0.3, 0], rot=[-90, 0, 0])))
+        flame.comp("ParticleSystem", main={"startLifetime": 0.6, "startSpeed": 0.8, "startSize": 0.6,
+                                           "startColor": [1, 0.5, 0.1, 1], "playOnAwake": False},
+                   emission={"rateOverTime": 30}, shape={"angle": 15, "radius": 0.3})
+        flames.append(flame.path())
+    spray = hands.add(named(Obj("ExtinguisherSpray", pos=[0.2, -0.2, 0.6])))
+    spray.comp("ParticleSystem", main={"startLifetime": 0.5, "startSpeed": 4, "startSize": 0.08,
+                                       "startColor": [0.95, 0.95, 0.95, 1], "playOnAwake": False},
+               emission={"rateOverTime": 80}, shape={"angle": 8, "radius": 0.03})
+    foods = NAMED["Foods"]
+    for i, color in ((4, [0.6, 0.3, 0.7]), (5, [0.95, 0.6, 0.3])):
+        foods.add(shape(f"Food_{i}", [-0.4 + 0.8 * (i - 4), 0.05, 0.42], [0.12, 0.1, 0.12], color, mesh="Sphere",
+                        tag="Usable"))
+    controller.components[0]["fields"].update({
+        "butter_spoon": P("ButterSpoon"), "jelly_spoon": P("JellySpoon"), "butter_sprite": P("ButterSpread"),
+        "jelly_sprite": P("JellySpread"), "butter_spoon_hand": P("ButterSpoonHand"),
+        "jelly_spoon_hand": P("JellySpoonHand"), "butterOnHandSpoon": P("ButterOnHandSpoon"),
+        "jellyOnHandSpoon": P("JellyOnHandSpoon"), "toast_1_in_plate": P("Toast1InPlate"),
+        "toast_2_pn_plate": P("Toast2OnPlate"), "toast_slice_kids_hand": P("ToastSliceKidsHand"),
+        "oven_door": P("OvenDoor"), "spotLight": P("OvenSpotLight"), "chickenOven": P("ChickenOven"),
+        "fireParticles": flames, "fire_extinguisher_particles": P("ExtinguisherSpray"),
+    })
+
+
 def slots(paths):
     """What the house controller's arrays hold, by field name; written to house_slots.json for
     the scene check and emitted into the controller's component once its fields exist."""
@@ -1189,7 +1324,7 @@ def slots(paths):
         "clothesHand": obj_list([f"ClothesHand{i + 1}" for i in range(3)]),
         "babyClothes": obj_list([f"BabyClothes{i + 1}" for i in range(3)]),
         "fireObjects": obj_list([f"Fire_{i}" for i in range(3)]),
-        "foods": obj_list([f"Food_{i}" for i in range(4)]),
+        "foods": [c.path() for c in NAMED["Foods"].children],
         "level_1_colliders": obj_list(["Soother_Point", "Cradle_Point"]),
         "school_bus": P("SchoolBus"),
         "diapper1": P("Diapper"), "diapper2": P("Diapper1"), "diapper3": P("Diapper2"),
@@ -1243,6 +1378,34 @@ def renovated_room(room, prefab_name):
     return r, (x, 0, z)
 
 
+def toys_and_feeder(controller):
+    """The toys, the TV and its remote, the music phone, the pram, the feeder and the blanket:
+    their pickups, the hand models they swap in and the controller's references to them."""
+    for i in range(10):
+        NAMED[f"Toy_{i}"].comp("ToyPickup", id=i)
+    NAMED["TVRemote"].comp("RemotePickup")
+    NAMED["TV_Bedroom"].comp("TVPickup", videoClip="Videos/tv_programme")
+    NAMED["MusicPhone"].comp("MusicDevicePickup")
+    NAMED["Pram"].comp("PramPickup")
+    NAMED["Blanket"].comp("BlanketPickup")
+    feeder = NAMED["Feeder"]
+    # the covers sit on the bottle, in its units: the closed one on top, the open one tipped aside
+    closed = feeder.add(shape("FeederCover1", [0, 0.6, 0], [1.1, 0.25, 1.1], [0.3, 0.6, 0.95], mesh="Cylinder",
+                              collider=False))
+    opened = feeder.add(shape("FeederCover2", [0.9, 0.45, 0], [1.1, 0.25, 1.1], [0.3, 0.6, 0.95], mesh="Cylinder",
+                              collider=False, rot=[0, 0, 70]))
+    feeder.comp("FeederPickup", cover1=closed.path(), cover2=opened.path(), botle=feeder.path())
+    hands = NAMED["Hands"]
+    for name in ("RemoteHand", "MusicPhoneHand"):
+        hands.add(shape(name, [0.25, -0.3, 0.5], [0.05, 0.02, 0.15], DARK, collider=False, active=False))
+    hands.add(group("HandDropHolder", pos=[0.25, -0.3, 0.5]))
+    # the pushed pram stays in view while the hands are hidden, so it hangs off the player
+    NAMED["FPS Player"].add(shape("PramHand", [0, -0.8, 1.0], [0.6, 1.0, 1.0], [0.4, 0.6, 0.85], active=False))
+    controller.components[0]["fields"].update(
+        remote_tv_hand=P("RemoteHand"), music_phone_hand=P("MusicPhoneHand"), pram_hand=P("PramHand"),
+        HandDropableObjectParent=P("HandDropHolder"))
+
+
 def main():
     env = build_house()
     controller_props()
@@ -1257,6 +1420,7 @@ def main():
     mgrs[0].add(group("MapTarget", active=False))
     mgrs[0].add(group("PrevFpsPosition"))
     mgrs.append(named(Obj("MsgArray")).comp("MsgArray"))
+    kitchen_chores(mgrs[0])
     glow_components()
     data = slots(paths)
     rm_fields = mgrs[0].components[0]["fields"]
@@ -1264,8 +1428,10 @@ def main():
     rm_fields.update({field: P(name) for field, name in routine_props().items()})
     rm_fields.update({field: P(name) for field, name in diaper_fields.items()})
     rm_fields.update(feeding_props())
+    rm_fields.update(bathing_props())
     for key in sorted(CONTROLLER_FIELDS):
         rm_fields[key] = data[key]
+    toys_and_feeder(mgrs[0])
     # the sun comes from the north-east, over the street, so the rooms' inner walls catch it
     sun = Obj("Sun", rot=[50, -135, 0]).comp("Light", type=1, color=[1, 0.96, 0.88, 1], intensity=1.0)
     handler = named(Obj("RoomsLoader", pos=[0, 0, 0]))

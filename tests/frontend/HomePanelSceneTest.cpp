@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
@@ -34,8 +35,10 @@ protected:
     // The home scene, opened on the saved story position as at the start of a run: nothing
     // kept from an earlier opening.
     void Open(int plan = 0, int position = 0) {
+        std::vector<GameObject*> roots;
         for (auto* t : wm::World::FindObjectsOfType<wm::Transform>(true))
-            if (!t->parent()) wm::DestroyImmediate(t->gameObject());
+            if (!t->parent()) roots.push_back(t->gameObject());
+        for (GameObject* root : roots) wm::DestroyImmediate(root);
         wm::PlayerPrefs::SetInt(VC::current_plan_key, plan);
         wm::PlayerPrefs::SetInt(VC::current_plan_level_key, position);
         ASSERT_TRUE(wm::SceneManager::LoadNow(*wm::BuildList::ByIndex(kHomeScene), wm::LoadSceneMode::Single));
@@ -132,6 +135,18 @@ TEST_F(HomeScene, ReturningToTheMenuHidesTheStoreScreensAndPreparesThePlansCutSc
     EXPECT_FALSE(Shown(game->store_canvas));
     EXPECT_FALSE(Shown(game->reward_store_panel));
     EXPECT_NE(game->mChatCutscene, nullptr) << "plan " << plan;
+}
+
+TEST_F(HomeScene, ReturningFromAMiniGameOpenedHereReopensTheEventsPanelOnce) {
+    VC::SetIS_RETURN_FROM_MINIGAME(true);
+    Open();
+    EXPECT_TRUE(Shown(game->eventsPanle));
+    EXPECT_FALSE(VC::IS_RETURN_FROM_MINIGAME());
+    game->eventsPanle->SetActive(false);
+    GameObject* menu = HomePanel::Instance()->gameObject();
+    menu->SetActive(false);
+    menu->SetActive(true);
+    EXPECT_FALSE(Shown(game->eventsPanle));
 }
 
 // The intro cut-scene goes 0.2 s after start, once the very first level is behind the player.

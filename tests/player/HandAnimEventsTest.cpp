@@ -47,7 +47,6 @@ protected:
     }
     Heard Collected() const {
         Heard h;
-        if (house && !house->heard.empty()) h[House] = house->heard;
         if (lowMem && !lowMem->heard.empty()) h[LowMem] = lowMem->heard;
         if (shop && !shop->heard.empty()) h[Shop] = shop->heard;
         if (hospital && !hospital->heard.empty()) h[Hospital] = hospital->heard;
@@ -69,22 +68,21 @@ struct Route {
 };
 
 // The whole table, with every controller present: "first of" rows reach the first only.
-// The house's built chores are seen by their effects (RoutinesTest), not heard here.
+// The house acts on every hand event it takes; its chore tests check what each does.
 const std::vector<Route>& Table() {
     static const std::vector<Route> table = {
         {"OnThrowObject", {}},
-        // The house's powder and feeding chores act on these (FeedingChoresTest); no one else hears them.
         {"OnBartending", {}},
         {"OnBartendingEnd", {}},
-        {"OnPickingUp", {{House, {"OnPickingUp"}}}},
+        {"OnPickingUp", {}},
         {"OnCerilacPickup", {}},
         {"OnCerilacFeed", {}},
         {"OnPoopPickedUp", {}},
         {"OnPoopPickedUpEnd", {}},
-        {"OnToaserAnimEnd", {{House, {"OnToasterAnimEnd"}}}},
-        {"OnPlateSoapFinish", {{House, {"OnPlateFinishEvent"}}, {Night, {"OnAnimationEvent(1)"}}}},
-        {"OnPlateSoapPick", {{House, {"OnPlateSoapPick"}}, {Night, {"OnAnimationEvent(0)"}}}},
-        {"OnEFFinish", {{House, {"OnEFFinishEvent"}}}},
+        {"OnToaserAnimEnd", {}},
+        {"OnPlateSoapFinish", {{Night, {"OnAnimationEvent(1)"}}}},
+        {"OnPlateSoapPick", {{Night, {"OnAnimationEvent(0)"}}}},
+        {"OnEFFinish", {}},
         {"OnPramPicking", {}},
         {"OnBusAnimEnd", {}},
         {"OnToothPasteShowEvent", {{Night, {"OnAnimationEvent(0)"}}}},
@@ -144,7 +142,6 @@ TEST_F(HandEvents, FirstOfFallsThroughToTheFirstControllerPresent) {
         {"OnPickingUp", {Hospital, Night}, {{Hospital, {"OnPickingUp"}}}},
         {"OnEFFinish", {LowMem}, {{LowMem, {"OnEFFinishEvent"}}}},
         {"OnPlateSoapPick", {Night}, {{Night, {"OnAnimationEvent(0)"}}}},
-        {"OnPlateSoapPick", {House}, {{House, {"OnPlateSoapPick"}}}},
         {"OnAnimationEventInvoked", {Night, House}, {{Night, {"OnAnimationEvent(5)"}}}},
         {"OnCerilacFeed", {LowMem, Night}, {}},
         {"OnStethoFinsih", {House, LowMem, Shop, Night}, {}},

@@ -507,6 +507,9 @@ TEST_F(FeedingInTheHouse, EveryPropIsWiredAndTheChairPlateHoldsThreeSpoonfuls) {
     for (size_t i = 0; i < std::size(effects); ++i) EXPECT_TRUE(house->*effects[i]) << "effect " << i;
     ASSERT_TRUE(house->handsAnim);
     ASSERT_TRUE(house->babyChairAnim);
+    auto* hands = house->handsAnim->gameObject();
+    EXPECT_EQ(hands->GetComponents<wm::Animator>().size(), 1u);
+    EXPECT_EQ(hands->GetComponents<HandAnimEvents>().size(), 1u) << "a second relay sends every clip event twice";
     EXPECT_GT(house->teaMaker->transform()->childCount(), 0) << "the machine's running lamp";
     EXPECT_GT(house->mugHand->transform()->childCount(), 0) << "the coffee the mug pours";
     // Each spoonful takes 6 off every axis of the chair plate's food.

@@ -632,4 +632,21 @@ TEST_F(RoutinesInTheHouse, ADiaperThrownFromBesideTheBinDropsIntoIt) {
     EXPECT_TRUE(house->isThrownToBasket);
 }
 
+
+TEST_F(RoutinesInTheHouse, TheNotebooksButtonsAnswerTheirOwnQuestions) {
+    house->InitLevel(VC::LEVEL_KID_HOME_WORK, true);
+    house->not_pad_dialog->SetActive(true);
+    house->not_pad_dialog->transform()->parent()->gameObject()->SetActive(true);  // its own canvas
+    auto press = [](const char* name) { Named(name)->GetComponent<wm::Button>()->Press(); };
+    press("HomeworkAnswer01");
+    EXPECT_TRUE(house->home_work_dialog_instruction_2->activeSelf()) << "a wrong answer";
+    press("HomeworkAnswer00");
+    EXPECT_FALSE(Named("HomeworkAnswer01")->GetComponent<wm::Button>()->interactable());
+    EXPECT_FALSE(house->IsInvoking("OnHomeWorkChecked"));
+    press("HomeworkAnswer10");
+    press("HomeworkAnswer11");
+    EXPECT_EQ(house->note_answer_counter, 2);
+    EXPECT_TRUE(house->IsInvoking("OnHomeWorkChecked"));
+}
+
 }  // namespace

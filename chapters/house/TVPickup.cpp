@@ -1,0 +1,64 @@
+#include "chapters/house/TVPickup.h"
+
+#include "chapters/house/PickupSounds.h"
+#include "chapters/house/ReferenceManager.h"
+#include "chapters/house/RemotePickup.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/VideoPlayer.h"
+#include "engine/resources/Resources.h"
+
+WM_REGISTER_COMPONENT(TVPickup)
+
+namespace {
+constexpr int kTvGlow = 11;
+constexpr float kPressSeconds = 1;  // the remote press before the screen comes on
+constexpr float kCompleteSeconds = 4;
+}  // namespace
+
+void TVPickup::BindMethods(wm::MethodTable& t) { t.Add("PlayVideo", &TVPickup::PlayVideo); }
+
+void TVPickup::visit(wm::FieldVisitor& v) { v.field("videoClip", videoClip); }
+
+void TVPickup::Start() {
+    videoPlayer = gameObject()->AddComponent<wm::VideoPlayer>();
+    videoPlayer->playOnAwake = false;
+    if (!videoClip.empty()) videoPlayer->clip = wm::Resources::Load<wm::VideoClip>(videoClip);
+    videoPlayer->renderMode = wm::VideoRenderMode::MaterialOverride;
+    videoPlayer->targetMaterialRenderer = gameObject()->GetComponent<wm::Renderer>();
+    videoPlayer->targetMaterialProperty = "_MainTex";
+    ShowScreen(false);
+}
+
+void TVPickup::PickUpItem() {
+    ReferenceManager* house = ReferenceManager::Instance();
+    if (!house || !house->HasBabyItem || !house->has_remote) return;
+    // The music player sets the same flag: only the remote itself works the TV.
+    if (!house->BabyItem || !house->BabyItem->GetComponent<RemotePickup>()) return;
+    PickupSounds::PickupAt(transform()->position());
+    house->HideCFCanvas();
+    house->DisableGlow(kTvGlow);
+    house->PlayHandShakeAnimation(true);
+    Invoke("PlayVideo", kPressSeconds);
+}
+
+void TVPickup::PlayVideo() {
+    if (on_) return;
+    on_ = true;
+    ShowScreen(true);
+    if (videoPlayer) videoPlayer->Play();
+    // The level's completion dialog follows the programme's start.
+    if (ReferenceManager* house = ReferenceManager::Instance()) house->Invoke("ShowCompleteDialog", kCompleteSeconds);
+}
+
+void TVPickup::StopVideo() {
+    if (!on_) return;
+    on_ = false;
+    ShowScreen(false);
+    if (videoPlayer) videoPlayer->Stop();
+}
+
+void TVPickup::ShowScreen(bool shown) {
+    if (auto* screen = gameObject()->GetComponent<wm::Renderer>()) screen->SetEnabled(shown);
+}
