@@ -467,6 +467,8 @@ public:
     void SetAlphaOfHairs(float progress);
     // The baby back in its cradle pose, all its animations stopped.
     void MoveBabytoCradle();
+    // The water chores' looks, waters and machine back to the start of a level.
+    void ResetBathingObjects();
     // The chore pose `id` of fpsAnimTransforms; an id the scene lacks leaves the player be.
     void ChangeToAnimPose(int id);
     // One frame of a bar that fills at its chore's own rate, not progressSpeed.

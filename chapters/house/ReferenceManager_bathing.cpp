@@ -87,7 +87,7 @@ void StopSource(SoundsManager::Source SoundsManager::*source) {
     if (auto* s = Sounds(); s && s->*source) (s->*source)->Stop();
 }
 
-// One frame of an own-rate bar: its fill, value and label.
+// The fill of one frame at `rate` per second, at most a whole bar.
 float OwnStep(float rate) { return std::clamp(rate * wm::Time::deltaTime(), 0.0f, 1.0f); }
 }  // namespace
 
@@ -461,4 +461,23 @@ void ReferenceManager::MoveBabytoCradle() {
     MoveObjectToOtherPosition(cradleBaby->gameObject(), nullptr, false, false, rest.localPosition, rest.localRotaion,
                               rest.localScale);
     cradleBaby->SetBabySitIdleAnim(false);
+}
+
+// ---- the reset ------------------------------------------------------------------------------------
+
+void ReferenceManager::ResetBathingObjects() {
+    for (auto* shown : {&HandsWashObject, &baby_bad_hair_whasroom, &baby_bad_hair_hand, &baby_bad_hair_crib,
+                        &plate_hand_left, &showerHand, &soapWashroom2, &baby_pee, &showerWater})
+        Show(*shown, false);
+    SetTransparency(babyBadHairRendrer, 0);
+    SetTransparency(baby_hairs_shampooRendrer, 1);
+    SetBabyTexture(*this, faceTexture1);
+    for (auto* water : {&runningWaterTub, &shampooParticles, &soapyBubbles, &soapy_bubbles, &tapWater, &hose2, &hose3})
+        Play(*water, false);
+    if (showerWater)
+        if (auto* spray = showerWater->GetComponentInChildren<wm::ParticleSystem>(true)) spray->Stop();
+    for (auto* animator : {WMSwitchAnim.get(), VMRotatorAnim.get()})
+        if (animator) animator->SetBool("isOpen", false);
+    StopSource(&SoundsManager::wmSound);
+    tapRunning_ = false;  // a wash cut short by the level's end does not block the next one
 }

@@ -220,6 +220,7 @@ void ReferenceManager::ResetKitchen(EnvironmentManager* env) {
 }
 
 void ReferenceManager::ResetBathroom(EnvironmentManager* env) {
+    ResetBathingObjects();
     SetUsable({&tub, &swimtube_tub, &basketWashroom}, false);
     if (tubWater) {
         glm::vec3 p = tubWater->transform()->localPosition();

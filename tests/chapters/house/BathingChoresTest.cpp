@@ -45,6 +45,8 @@ bool Usable(const wm::Ref<wm::GameObject>& o) { return o->GetComponent<wm::Colli
 
 std::shared_ptr<wm::Material> MaterialOf(wm::GameObject* o) { return o->GetComponent<wm::Renderer>()->material(); }
 
+void SetTransparency(const wm::Ref<wm::Renderer>& r, float value) { r->material()->SetFloat("_Transparency", value); }
+
 // Water that runs only when a chore turns it on.
 wm::ParticleSystem* Water(const char* name) {
     auto* water = wm::GameObject::Create(name)->AddComponent<wm::ParticleSystem>();
@@ -185,13 +187,13 @@ TEST_F(BathingChores, TheSinkRefusesWhatItCannotWashAndASecondPressDoesNotStartO
 
 TEST_F(BathingChores, EachBasinWashesTheHandsInTwoAndAHalfSecondsAndTheLevelGoesOn) {
     struct Basin {
-        void (RM::*start)();
+        std::function<void(RM&)> start;
         wm::Ref<wm::ParticleSystem> RM::*water;
         float x;  // where the basin's pose puts the player
     };
-    const Basin basins[] = {{&RM::StartWashHandAnim, &RM::hose2, -7.797273f},
-                            {&RM::StartWashHandAnim2, &RM::tapWater, -10.46089f},
-                            {&RM::StartWashHandAnim3, &RM::hose3, -13.0f}};
+    const Basin basins[] = {{[](RM& h) { h.StartWashHandAnim(); }, &RM::hose2, -7.797273f},
+                            {[](RM& h) { h.StartWashHandAnim2(); }, &RM::tapWater, -10.46089f},
+                            {[](RM& h) { h.StartWashHandAnim3(); }, &RM::hose3, -13.0f}};
     struct Level {
         int type;
         const char* step;
@@ -207,7 +209,7 @@ TEST_F(BathingChores, EachBasinWashesTheHandsInTwoAndAHalfSecondsAndTheLevelGoes
         house->currentLevel = level.type;
         house->isHandWashed = house->is_current_level_completed = false;
         house->*basin.water = Water("Basin");
-        (house->*basin.start)();
+        basin.start(*house);
         EXPECT_TRUE(Hands("isWashing"));
         EXPECT_TRUE((house->*basin.water)->isPlaying());
         EXPECT_NEAR(Player().x, basin.x, 1e-4f);
@@ -379,19 +381,19 @@ TEST_F(BathingChores, TheBathStandsStillWhilePausedAndOutsideTheBathLevels) {
 TEST_F(BathingChores, TheBathStartsRefuseOutOfTurn) {
     struct Case {
         const char* what;
-        std::function<void(RM&)> state;
-        void (RM::*start)();
+        std::function<void(RM&)> state, start;
         bool RM::*running;
     };
+    const auto soap = [](RM& h) { h.StartSoapAnim(); };
+    const auto shampoo = [](RM& h) { h.StartShampooAnim(); };
+    const auto shower = [](RM& h) { h.StartShowerAnim(); };
     const Case cases[] = {
-        {"soap without the hands' animator", [](RM& h) { h.handsAnim = nullptr; }, &RM::StartSoapAnim, &RM::isSoaping},
-        {"soap with the baby out of the tub", [](RM& h) { h.isBabyInTub = false; }, &RM::StartSoapAnim,
-         &RM::isSoaping},
-        {"soap twice", [](RM& h) { h.hasSoaped = true; }, &RM::StartSoapAnim, &RM::isSoaping},
-        {"shampoo before the soap", [](RM&) {}, &RM::StartShampooAnim, &RM::isUsingShampoo},
-        {"shower before the shampoo", [](RM& h) { h.hasSoaped = true; }, &RM::StartShowerAnim, &RM::isShowering},
-        {"shower twice", [](RM& h) { h.hasShampooed = h.hasShowered = true; }, &RM::StartShowerAnim,
-         &RM::isShowering},
+        {"soap without the hands' animator", [](RM& h) { h.handsAnim = nullptr; }, soap, &RM::isSoaping},
+        {"soap with the baby out of the tub", [](RM& h) { h.isBabyInTub = false; }, soap, &RM::isSoaping},
+        {"soap twice", [](RM& h) { h.hasSoaped = true; }, soap, &RM::isSoaping},
+        {"shampoo before the soap", [](RM&) {}, shampoo, &RM::isUsingShampoo},
+        {"shower before the shampoo", [](RM& h) { h.hasSoaped = true; }, shower, &RM::isShowering},
+        {"shower twice", [](RM& h) { h.hasShampooed = h.hasShowered = true; }, shower, &RM::isShowering},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -399,7 +401,7 @@ TEST_F(BathingChores, TheBathStartsRefuseOutOfTurn) {
         SetUp();
         BabyInTub(VC::LEVEL_DIAPER_AND_WASH_BABY);
         c.state(*house);
-        (house->*c.start)();
+        c.start(*house);
         EXPECT_FALSE(house->*c.running);
         EXPECT_FALSE(house->ProgressPanel->activeSelf());
         EXPECT_EQ(Player(), kStart);
@@ -539,6 +541,32 @@ TEST_F(BathingChores, TheBabyGoesBackToItsCradlePoseWithItsAnimationsStopped) {
     EXPECT_FALSE(baby->babyAnimator->enabled());
     Seconds(0.25f);
     EXPECT_TRUE(baby->babyAnimator->enabled()) << "its animator comes back on";
+}
+
+// ---- the reset ------------------------------------------------------------------------------------
+
+TEST_F(BathingChores, TheResetPutsTheBathsLooksAndWatersBackAndFreesTheSinkOfAWashCutShort) {
+    BabyInTub(VC::LEVEL_DIAPER_AND_WASH_BABY);
+    house->StartSoapAnim();
+    Seconds(2.05f);
+    house->soapyBubbles = Water("Bubbles");
+    house->soapyBubbles->Play();
+    SetTransparency(house->baby_hairs_shampooRendrer, 0.3f);
+    SetTransparency(house->babyBadHairRendrer, 0.6f);
+    house->isWashable = true;
+    house->tapWater = Water("Tap");
+    house->OnbtnClicked();  // the level ends with the water running
+
+    house->ResetAllObjects();
+    EXPECT_EQ(FaceTexture(), "baby_clean");
+    EXPECT_FALSE(house->baby_bad_hair_whasroom->activeSelf());
+    EXPECT_FLOAT_EQ(MaterialOf(house->baby_hairs_shampoo.get())->GetFloat("_Transparency"), 1);
+    EXPECT_FLOAT_EQ(house->babyBadHairRendrer->material()->GetFloat("_Transparency"), 0);
+    EXPECT_FALSE(house->soapyBubbles->isPlaying());
+    EXPECT_FALSE(house->tapWater->isPlaying());
+    house->isWashable = true;
+    house->OnbtnClicked();
+    EXPECT_TRUE(house->tapWater->isPlaying()) << "the next level's wash starts";
 }
 
 // ---- in the house ---------------------------------------------------------------------------------

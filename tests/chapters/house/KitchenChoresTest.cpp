@@ -280,9 +280,9 @@ TEST_F(KitchenChores, APickingEventOutsideTheMealEatsNothingAndLetsTheHeldToyFal
     GameObject* toy = GameObject::Create("HeldBall");
     toy->AddComponent<wm::Rigidbody>()->isKinematic = true;
     auto* carried = toy->AddComponent<ToyPickup1>();
-    toy->SetActive(false);
-    house()->HasBabyItem = true;
-    house()->BabyItem = toy;
+    house()->HasBabyItem = false;
+    carried->PickUpItem();  // into the hand, as the player takes it
+    ASSERT_FALSE(toy->activeSelf());
     Relay()->OnPickingUp();
     EXPECT_TRUE(Shown(house()->toast1));
     EXPECT_FLOAT_EQ(house()->HungerLevel, hunger);
