@@ -693,7 +693,7 @@ public:
     std::vector<wm::Ref<wm::GameObject>> level_1_colliders;
     // What the baby's use target swaps, shows and frees: the food on the baby chair, the bib,
     // the blanket, the outfits, the baby in the hands and in the bathroom.
-    wm::Ref<wm::GameObject> powderHands, catleChair, catleHand, cerlacMatPlateChair, spoonPlate, spoonPlateHand,
+    wm::Ref<wm::GameObject> catleChair, catleHand, spoonPlate, spoonPlateHand,
         napkinBabyChair, napkinHand, fridgeObject, babyBlanket, handBlanket, babyDressObject, babyDressObject2,
         baby_body, babyHand, babyHandDiaper, babyWashRooom, babyWashRooom2, babyMatrix, soapHand, tubeBabyHand;
     std::vector<wm::Ref<wm::GameObject>> babyClothes;  // the outfits by clothes id; their look dresses the baby
