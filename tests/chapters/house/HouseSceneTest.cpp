@@ -161,7 +161,7 @@ TEST_F(HouseScene, SlotsSharedByLevelsHoldWhatEachLevelPointsAt) {
         const char* target;
     };
     const auto& points = Levels().mapPositions;
-    for (const Point& p : {Point{1, "Cradle"}, Point{8, "Sink"}}) {
+    for (const Point& p : {Point{1, "Cradle"}, Point{8, "Sink"}, Point{15, "TV_Bedroom"}}) {
         ASSERT_LT(static_cast<size_t>(p.id), points.size());
         GameObject* target = Named(p.target);
         ASSERT_NE(target, nullptr) << p.target;
@@ -174,6 +174,9 @@ TEST_F(HouseScene, SlotsSharedByLevelsHoldWhatEachLevelPointsAt) {
     ASSERT_GT(house->highlightedObjects.size(), 33u);
     ASSERT_NE(house->highlightedObjects[33], nullptr);
     EXPECT_EQ(house->highlightedObjects[33]->name(), "Jam");
+    // The remote lights the TV the TV level plays on.
+    ASSERT_NE(house->highlightedObjects[11], nullptr);
+    EXPECT_EQ(house->highlightedObjects[11].get(), house->tv_bedroom.get());
     GameObject* zone = Named("Cradle_Point");
     ASSERT_NE(zone, nullptr);
     EXPECT_TRUE(std::ranges::any_of(house->level_1_colliders, [&](const auto& p) { return p.get() == zone; }));
