@@ -1,5 +1,7 @@
 #include "chapters/house/DiaperPickup.h"
 
+#include <string>
+
 #include "chapters/house/PickupSounds.h"
 #include "chapters/house/ReferenceManager.h"
 #include "core/VariableConstants.h"
@@ -49,18 +51,19 @@ void DesignEvent(const std::string& name) {
 bool PowderLevel(int type) {
     return type == VC::LEVEL_DIAPER_AND_POWDER || type == VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES;
 }
-}  // namespace
 
-void DiaperPickup::Start() { myTransform = transform(); }
+// The drawer's clean diapers.
+bool IsCleanDiaper(const std::string& name) { return name == "Diapper" || name == "Diapper1" || name == "Diapper2"; }
 
-bool DiaperPickup::IsCleanDiaper(const std::string& name) {
-    return name == "Diapper" || name == "Diapper1" || name == "Diapper2";
-}
-
-bool DiaperPickup::CleanDiaperAllowed(const ReferenceManager& house) {
+// A clean diaper waits for the dirty one off the baby (in the simple change also in the bin)
+// and for washed hands.
+bool CleanDiaperAllowed(const ReferenceManager& house) {
     const bool binDone = house.currentLevel != VC::LEVEL_DIAPER_CHANGE_SIMPLE || house.isThrownToBasket;
     return binDone && house.isHandWashed && house.isBabyNaked;
 }
+}  // namespace
+
+void DiaperPickup::Start() { myTransform = transform(); }
 
 void DiaperPickup::PickUpItem() {
     ReferenceManager* house = ReferenceManager::Instance();

@@ -3,8 +3,6 @@
 // ("DiapperCrib": pulled off dirty, later the clean one put on), the clean ones in the drawer
 // ("Diapper", "Diapper1", "Diapper2") and a loose one lying about ("DiapperWithRb").
 
-#include <string>
-
 #include "engine/core/MonoBehaviour.h"
 #include "player/IPickable.h"
 
@@ -15,12 +13,6 @@ class DiaperPickup : public wm::MonoBehaviour, public IPickable {
 public:
     void Start() override;
     void PickUpItem() override;
-
-    // The drawer's clean diapers.
-    static bool IsCleanDiaper(const std::string& name);
-    // A clean diaper may be taken once the dirty one is off and, where the level asks, in the
-    // bin, and the hands are washed.
-    static bool CleanDiaperAllowed(const ReferenceManager& house);
 
     wm::Ref<wm::Transform> myTransform;
 

@@ -148,9 +148,7 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("choosniHands", choosniHands);
     v.field("ringTapWater", ringTapWater);
     v.field("level_1_colliders", level_1_colliders);
-    v.field("powderHands", powderHands);
     v.field("catleChair", catleChair);
-    v.field("cerlacMatPlateChair", cerlacMatPlateChair);
     v.field("catleHand", catleHand);
     v.field("spoonPlate", spoonPlate);
     v.field("spoonPlateHand", spoonPlateHand);

@@ -375,9 +375,10 @@ public:
     // Cerelac: stirred in the bowl, poured into the plate, spoon-fed at the baby chair (whose
     // food the baby's use target shows).
     wm::Ref<wm::GameObject> bowl_gun_layer, cerilacMatComplete, spoonHand, cerlacMatPlate, cerlacMatPlateHand,
-        cerilacMatHand, cerlacMatSpoon, kitchenItemDrop;
+        cerilacMatHand, cerlacMatPlateChair, cerlacMatSpoon, kitchenItemDrop;
     wm::Ref<wm::Animator> babyChairAnim;
-    // Drops at the cradle; the powder bottle in the hand (powderHands) is the baby's use target's.
+    // Powder and drops at the cradle; powderHands is the powder bottle in the hand.
+    wm::Ref<wm::GameObject> powderHands;
     wm::Ref<wm::ParticleSystem> drop_particles;
     // Starts the pour the held item gives; refused without the hands' animator or once the milk is in.
     void StartMilkAnim();
@@ -692,7 +693,7 @@ public:
     std::vector<wm::Ref<wm::GameObject>> level_1_colliders;
     // What the baby's use target swaps, shows and frees: the food on the baby chair, the bib,
     // the blanket, the outfits, the baby in the hands and in the bathroom.
-    wm::Ref<wm::GameObject> powderHands, catleChair, catleHand, cerlacMatPlateChair, spoonPlate, spoonPlateHand,
+    wm::Ref<wm::GameObject> catleChair, catleHand, spoonPlate, spoonPlateHand,
         napkinBabyChair, napkinHand, fridgeObject, babyBlanket, handBlanket, babyDressObject, babyDressObject2,
         baby_body, babyHand, babyHandDiaper, babyWashRooom, babyWashRooom2, babyMatrix, soapHand, tubeBabyHand;
     std::vector<wm::Ref<wm::GameObject>> babyClothes;  // the outfits by clothes id; their look dresses the baby

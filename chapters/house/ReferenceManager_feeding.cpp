@@ -125,9 +125,11 @@ void ReferenceManager::VisitFeeding(wm::FieldVisitor& v) {
     v.field("cerlacMatPlate", cerlacMatPlate);
     v.field("cerlacMatPlateHand", cerlacMatPlateHand);
     v.field("cerilacMatHand", cerilacMatHand);
+    v.field("cerlacMatPlateChair", cerlacMatPlateChair);
     v.field("cerlacMatSpoon", cerlacMatSpoon);
     v.field("kitchenItemDrop", kitchenItemDrop);
     v.field("babyChairAnim", babyChairAnim);
+    v.field("powderHands", powderHands);
     v.field("drop_particles", drop_particles);
 }
 

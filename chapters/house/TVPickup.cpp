@@ -14,7 +14,6 @@ WM_REGISTER_COMPONENT(TVPickup)
 namespace {
 constexpr int kTvGlow = 11;
 constexpr float kPressSeconds = 1;  // the remote press before the screen comes on
-constexpr float kCompleteSeconds = 4;
 }  // namespace
 
 void TVPickup::BindMethods(wm::MethodTable& t) { t.Add("PlayVideo", &TVPickup::PlayVideo); }
@@ -48,8 +47,7 @@ void TVPickup::PlayVideo() {
     on_ = true;
     ShowScreen(true);
     if (videoPlayer) videoPlayer->Play();
-    // The level's completion dialog follows the programme's start.
-    if (ReferenceManager* house = ReferenceManager::Instance()) house->Invoke("ShowCompleteDialog", kCompleteSeconds);
+    if (ReferenceManager* house = ReferenceManager::Instance()) house->PlayTV();
 }
 
 void TVPickup::StopVideo() {

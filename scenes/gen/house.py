@@ -509,7 +509,7 @@ def build_house():
 
 GLOW_SLOTS = {
     0: "Choosni", 1: "WashEmpty", 2: "Baby", 3: "Drawer", 4: "Diapper", 5: "DiapperCrib", 6: "Washbasin",
-    7: "milk_pickup", 8: "CoffeePack", 9: "FeederCap", 10: "TVRemote", 11: "TV", 12: "CoffeeMachineCup",
+    7: "milk_pickup", 8: "CoffeePack", 9: "FeederCap", 10: "TVRemote", 11: "TV_Bedroom", 12: "CoffeeMachineCup",
     13: "TrashBin", 24: "TubTap", 25: "ToothPaste", 26: "sponge", 27: "FridgeDoorLower", 28: "Cup1",
     29: "BabyChairPlate", 30: "wardrobe_dr", 31: "BreadPlate", 32: "Soother_Point", 33: "Jam",
     34: "PlateSoapStand", 35: "PlateStand", 36: "plate_wash", 37: "MusicPhone", 38: "FridgeDoorUpper",
@@ -576,7 +576,7 @@ MAP_POINTS = [
     ("Cradle", "Cradle"), ("Tub", "Tub"), ("Changing Table", "ChangingTable"), ("Drawer", "Chest"),
     ("Sink", "Sink"), ("Baby Chair", "BabyChair"), ("Dining Table", "DiningTable"),
     ("Toilet", "ToiletBowl"), ("Washbasin", "Washbasin"), ("Kid's Room", "StudyTable"),
-    ("Sofa", "Sofa"), ("TV", "TV"), ("Front Door", "FrontDoor"), ("Bus Stop", "Cube_bus_2"),
+    ("Sofa", "Sofa"), ("TV", "TV_Bedroom"), ("Front Door", "FrontDoor"), ("Bus Stop", "Cube_bus_2"),
     ("Washing Machine", "WashingMachine"), ("Oven", "Microwave"), ("Study Table", "StudyTable"),
     ("Second Basin", "Basin2"), ("Kid", "Kid"), ("Under The Table", "DiningTable"), ("Toys", "Toys"),
     ("Mother's Room", "MotherBed"), ("Pram", "Pram"), ("Shower", "Shower"), ("Coffee Machine", "CoffeeMachine"),
@@ -1194,7 +1194,7 @@ def managers(env):
     em.comp("EnvironmentManager",
             wardrobe_dr=P("wardrobe_dr"), wardrobe_kr=P("wardrobe_kr"), drawer_collider=P("drawer_collider"),
             cribDoor=P("CribDoor"), microwaveoven_dummy=P("microwaveoven_dummy"), tub=P("Tub"), tubtap=P("TubTap"),
-            tv_dr=P("TV"), washbasin=P("Washbasin"), garage_gate=P("GarageGate"), machineOld=P("machineOld"),
+            tv_dr=P("TV_Bedroom"), washbasin=P("Washbasin"), garage_gate=P("GarageGate"), machineOld=P("machineOld"),
             toilet=P("Toilet"), fridgePutUpCollidera=P("fridgePutUpCollidera"),
             highlightedObjects=[P(GLOW_SLOTS[i]) for i in (3, 6, 11, 24, 27, 30, 38)],
             drawer=P("Drawer"), fridgeDoorUpper=P("FridgeDoorUpper"), fridgeDoorLower=P("FridgeDoorLower"),

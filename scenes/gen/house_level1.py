@@ -17,6 +17,11 @@ SLOTS = os.path.join(ROOT, "scenes", "gen", "house_slots.json")
 HOUSE_CONTROLLER = "ReferenceManager"
 BABY = "Environment/BabyRoom/Cradle/Baby"
 ADDED = ("Dialogs", "HouseTexts", "Tutorial", "TutorialCanvas")
+# The house's own dialogs that the first level's canvas stands in for; the others (complete,
+# rating, clothes, pee, homework) move over to it, so the one canvas the controller shows holds
+# every dialog.
+REPLACED = ("MessageDialog", "TimesUpDialog", "GameOverPanel", "UnlockLevelDialog", "RewardDialog", "RetryDialog",
+            "LoadingDialog", "NetworkDialog", "NetworkHomeDialog", "PauseMenu")
 
 YELLOW, GREY, WHITE = [0.98, 0.78, 0.35, 1], [0.8, 0.8, 0.82, 1], [1, 1, 1, 1]
 
@@ -119,6 +124,33 @@ def tutorial(start):
     return [canvas, trigger]
 
 
+def house_dialogs(objects):
+    """The house's dialogs that move to the first level's canvas: from its own canvas, or, when
+    this runs again on its own output, from the canvas they were moved to."""
+    own = {d["name"] for d in dialogs()["children"]}
+    for name in ("MsgCanvas", "Dialogs"):
+        canvas = next((o for o in objects if o["name"] == name), None)
+        if canvas:
+            return [c for c in canvas.get("children", []) if c["name"] not in REPLACED and c["name"] not in own]
+    return []
+
+
+def repoint(value, old, new):
+    """Every object path in the scene's fields that starts with `old` starts with `new` instead."""
+    if isinstance(value, dict):
+        for k, v in value.items():
+            if isinstance(v, str) and v.startswith(old):
+                value[k] = new + v[len(old):]
+            else:
+                repoint(v, old, new)
+    elif isinstance(value, list):
+        for i, v in enumerate(value):
+            if isinstance(v, str) and v.startswith(old):
+                value[i] = new + v[len(old):]
+            else:
+                repoint(v, old, new)
+
+
 def walk(o, path=""):
     p = f"{path}/{o['name']}" if path else o["name"]
     yield p, o
@@ -132,7 +164,9 @@ def main():
     header = [line for line in lines if line.startswith("//")]
     scene = json.loads("\n".join(line for line in lines if not line.startswith("//")))
     slots = json.load(open(SLOTS))["slots"]
-    scene["objects"] = [o for o in scene["objects"] if o["name"] not in ADDED]
+    carried = house_dialogs(scene["objects"])
+    scene["objects"] = [o for o in scene["objects"] if o["name"] not in ADDED + ("MsgCanvas",)]
+    repoint(scene["objects"], "MsgCanvas/", "Dialogs/")
     by_path = {p: o for top in scene["objects"] for p, o in walk(top)}
 
     def components(path):
@@ -184,7 +218,9 @@ def main():
                                                                          "method": "OnButtonPause"}]}}],
              [node("Label", [fill(), text("II", 48)])]),
     ]
-    scene["objects"] += [dialogs(), node("HouseTexts", [{"type": "MsgArray"}])] + tutorial(start)
+    canvas = dialogs()
+    canvas["children"] += carried
+    scene["objects"] += [canvas, node("HouseTexts", [{"type": "MsgArray"}])] + tutorial(start)
 
     with open(HOUSE, "w") as f:
         f.write("\n".join(header) + "\n")

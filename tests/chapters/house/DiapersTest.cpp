@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "chapters/house/ClothPickup.h"
 #include "chapters/house/ReferenceManager.h"
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
@@ -271,6 +272,19 @@ TEST_F(Diapers, OutfitsAreTakenOnlyOncePowderedAndDiaperedAndASwapReturnsTheFirs
     EXPECT_FALSE(Usable("DiapperCollider"));
     EXPECT_EQ(house()->clothes_id, 2);
     EXPECT_EQ(wm::PlayerPrefs::GetInt(VC::CLOTHES_ID, -1), 2);
+}
+
+TEST_F(Diapers, AnOutfitIdBeyondTheHandsOutfitsIsRefusedWithAnError) {
+    Start(VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES);
+    Use("wardrobe_dr");
+    house()->isPowderd = true;
+    Named("Clothes2")->GetComponent<ClothPickup>()->clothes_id = 3;
+    Use("Clothes2");
+    EXPECT_TRUE(Shown("Clothes2"));
+    EXPECT_FALSE(house()->hasBabyClothes || house()->HasBabyItem);
+    EXPECT_EQ(wm::PlayerPrefs::GetInt(VC::CLOTHES_ID, -1), -1) << "no outfit saved";
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                            [](const std::string& line) { return line.find("no outfit 3") != std::string::npos; }));
 }
 
 }  // namespace

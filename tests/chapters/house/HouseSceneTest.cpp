@@ -161,7 +161,7 @@ TEST_F(HouseScene, SlotsSharedByLevelsHoldWhatEachLevelPointsAt) {
         const char* target;
     };
     const auto& points = Levels().mapPositions;
-    for (const Point& p : {Point{1, "Cradle"}, Point{8, "Sink"}}) {
+    for (const Point& p : {Point{1, "Cradle"}, Point{8, "Sink"}, Point{15, "TV_Bedroom"}}) {
         ASSERT_LT(static_cast<size_t>(p.id), points.size());
         GameObject* target = Named(p.target);
         ASSERT_NE(target, nullptr) << p.target;
@@ -174,6 +174,9 @@ TEST_F(HouseScene, SlotsSharedByLevelsHoldWhatEachLevelPointsAt) {
     ASSERT_GT(house->highlightedObjects.size(), 33u);
     ASSERT_NE(house->highlightedObjects[33], nullptr);
     EXPECT_EQ(house->highlightedObjects[33]->name(), "Jam");
+    // The remote lights the TV the TV level plays on.
+    ASSERT_NE(house->highlightedObjects[11], nullptr);
+    EXPECT_EQ(house->highlightedObjects[11].get(), house->tv_bedroom.get());
     GameObject* zone = Named("Cradle_Point");
     ASSERT_NE(zone, nullptr);
     EXPECT_TRUE(std::ranges::any_of(house->level_1_colliders, [&](const auto& p) { return p.get() == zone; }));
@@ -382,6 +385,13 @@ TEST_F(HouseScene, TheHouseControllerIsWiredWithItsScreensTextsChecklistAndSlotL
                             &house->ProgressPanel, &house->miniMap, &house->mapObject, &house->footSteps,
                             &house->fpsPlayer, &house->fpsCamera, &house->weaponCamera, &house->levelManager})
         EXPECT_NE(ref->get(), nullptr);
+    // The controller shows its dialogs by showing MsgCanvas: each must sit on it.
+    for (const auto* dialog : {&house->mgsDialog, &house->MsgCompleteDialog, &house->timesUpDialog,
+                               &house->gameOverPanel, &house->PauseMenu, &house->rateDialog, &house->ratingDialog,
+                               &house->clothesDialog, &house->pee_dialog, &house->not_pad_dialog}) {
+        ASSERT_NE(dialog->get(), nullptr);
+        EXPECT_EQ((*dialog)->transform()->parent(), house->MsgCanvas->transform()) << (*dialog)->name();
+    }
     EXPECT_NE(house->currentTaskMsg.get(), nullptr);
     EXPECT_NE(house->progressbar.get(), nullptr);
     EXPECT_NE(house->fpsCamera->GetComponent<SmoothMouseLook>(), nullptr) << "the look rig carries the look control";

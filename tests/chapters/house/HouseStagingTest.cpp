@@ -181,7 +181,7 @@ TEST_F(HouseStaging, TheResetLeavesTheHouseInItsNeutralState) {
         {"Food_1", false},      {"Fire_0", false},        {"plate_wash_0", false}, {"RoomCloth_2", false},
         {"MusicPhone", false},  {"Pram", false},          {"Choosni", false},    {"Feeder", false},
         {"milk_pickup", false}, {"Diapper", false},       {"Powder", false},     {"Cover", false},
-        {"ProgressPanel", false}, {"HintButton", false},  {"PauseMenu", false},  {"Baby", true},
+        {"ProgressPanel", false}, {"HintButton", false},  {"Pause", false},  {"Baby", true},
         {"Blanket", true},      {"Toy_0", true},          {"Clothes1", true},    {"Hands", true},
         {"MiniMap", true},      {"machineOld", true},
     };
