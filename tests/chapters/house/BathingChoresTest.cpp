@@ -24,7 +24,7 @@
 #include "engine/ui/Text.h"
 #include "player/Baby.h"
 #include "player/HandAnimEvents.h"
-#include "support/PrefsFixture.h"
+#include "support/HouseSceneFixture.h"
 
 namespace {
 
@@ -571,17 +571,12 @@ TEST_F(BathingChores, TheResetPutsTheBathsLooksAndWatersBackAndFreesTheSinkOfAWa
 
 // ---- in the house ---------------------------------------------------------------------------------
 
-class BathingInTheHouse : public wm::test::PrefsFixture {
+class BathingInTheHouse : public wm::test::HouseSceneFixture {
 protected:
     void SetUp() override {
-        PrefsFixture::SetUp();
-        wm::Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
-        wm::BuildList::Load(WENDMOOR_SOURCE_DIR);
-        wm::PlayerPrefs::SetInt(VC::CONTROL_TUTORIAL, 1);
-        ASSERT_TRUE(wm::SceneManager::LoadNow(*wm::BuildList::ByIndex(1), wm::LoadSceneMode::Single));
-        Frames(10);
+        HouseSceneFixture::SetUp();
+        if (HasFatalFailure()) return;
         house = ReferenceManager::Instance();
-        ASSERT_NE(house, nullptr);
         house->currentLevel = VC::LEVEL_DIAPER_AND_WASH_BABY;
     }
     glm::vec3 Player() const { return house->fpsPlayer->transform()->position(); }

@@ -23,7 +23,7 @@
 #include "player/GlowingMaterial_Setting.h"
 #include "player/IPickable.h"
 #include "services/AnalyticsManager.h"
-#include "support/PrefsFixture.h"
+#include "support/HouseSceneFixture.h"
 
 namespace {
 
@@ -33,25 +33,14 @@ using wm::GameObject;
 constexpr const char* kBinFirst = "Pull Of diaper and throw it in the trash bin first.";
 constexpr const char* kWashFirst = "Wash Hands first.";
 
-class Diapers : public wm::test::PrefsFixture {
+class Diapers : public wm::test::HouseSceneFixture {
 protected:
     void SetUp() override {
-        PrefsFixture::SetUp();
-        wm::Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
-        wm::BuildList::Load(WENDMOOR_SOURCE_DIR);
-        wm::PlayerPrefs::SetInt(VC::CONTROL_TUTORIAL, 1);
-        ASSERT_TRUE(wm::SceneManager::LoadNow(*wm::BuildList::ByIndex(1), wm::LoadSceneMode::Single));
-        Frames(10);  // the controller's start and its glow slots from the rooms
-        ASSERT_NE(house(), nullptr);
+        HouseSceneFixture::SetUp();
+        if (HasFatalFailure()) return;
         VC::current_level_id = 1;  // the chapter's second level: hints glow
     }
     static ReferenceManager* house() { return ReferenceManager::Instance(); }
-    static GameObject* Named(std::string_view name) {
-        for (auto* t : wm::World::FindObjectsOfType<wm::Transform>(true))
-            if (t->gameObject()->name() == name) return t->gameObject();
-        ADD_FAILURE() << "no object " << name;
-        return nullptr;
-    }
     static void Use(std::string_view name) {
         auto* pickable = Named(name) ? Named(name)->GetComponent<IPickable>() : nullptr;
         ASSERT_NE(pickable, nullptr) << name << " takes no use";

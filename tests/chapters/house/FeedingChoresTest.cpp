@@ -23,7 +23,7 @@
 #include "player/HandAnimEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "support/EngineFixture.h"
-#include "support/PrefsFixture.h"
+#include "support/HouseSceneFixture.h"
 
 namespace {
 
@@ -479,17 +479,12 @@ TEST_F(FeedingDrops, AnotherItemInHandHearsNoPowderEvent) {
 }
 
 // The house scene: every prop of these chores is wired, and the hands' clips powder the baby there.
-class FeedingInTheHouse : public wm::test::PrefsFixture {
+class FeedingInTheHouse : public wm::test::HouseSceneFixture {
 protected:
     void SetUp() override {
-        PrefsFixture::SetUp();
-        wm::Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
-        wm::BuildList::Load(WENDMOOR_SOURCE_DIR);
-        wm::PlayerPrefs::SetInt(VC::CONTROL_TUTORIAL, 1);
-        ASSERT_TRUE(wm::SceneManager::LoadNow(*wm::BuildList::ByIndex(1), wm::LoadSceneMode::Single));
-        Frames(10);
+        HouseSceneFixture::SetUp();
+        if (HasFatalFailure()) return;
         house = RM::Instance();
-        ASSERT_NE(house, nullptr);
     }
     RM* house = nullptr;
 };

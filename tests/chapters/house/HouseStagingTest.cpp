@@ -23,31 +23,16 @@
 #include "player/GlowingMaterial_Setting.h"
 #include "player/rig/SmoothMouseLook.h"
 #include "engine/anim/Animator.h"
-#include "support/PrefsFixture.h"
+#include "support/HouseSceneFixture.h"
 
 namespace {
 
 using VC = VariableConstants;
 using wm::GameObject;
 
-class HouseStaging : public wm::test::PrefsFixture {
+class HouseStaging : public wm::test::HouseSceneFixture {
 protected:
-    void SetUp() override {
-        PrefsFixture::SetUp();
-        wm::Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
-        wm::BuildList::Load(WENDMOOR_SOURCE_DIR);
-        wm::PlayerPrefs::SetInt(VC::CONTROL_TUTORIAL, 1);
-        ASSERT_TRUE(wm::SceneManager::LoadNow(*wm::BuildList::ByIndex(1), wm::LoadSceneMode::Single));
-        Frames(10);  // the controller's start and its glow slots from the rooms
-        ASSERT_NE(house(), nullptr);
-    }
     static ReferenceManager* house() { return ReferenceManager::Instance(); }
-    static GameObject* Named(std::string_view name) {
-        for (auto* t : wm::World::FindObjectsOfType<wm::Transform>(true))
-            if (t->gameObject()->name() == name) return t->gameObject();
-        ADD_FAILURE() << "no object " << name;
-        return nullptr;
-    }
     static bool Usable(std::string_view name) {
         auto* o = Named(name);
         auto* c = o ? o->GetComponent<wm::Collider>() : nullptr;

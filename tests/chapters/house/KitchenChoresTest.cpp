@@ -20,7 +20,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "player/HandAnimEvents.h"
-#include "support/PrefsFixture.h"
+#include "support/HouseSceneFixture.h"
 
 namespace {
 
@@ -28,16 +28,11 @@ using VC = VariableConstants;
 using wm::GameObject;
 using Obj = wm::Ref<GameObject>;
 
-class KitchenChores : public wm::test::PrefsFixture {
+class KitchenChores : public wm::test::HouseSceneFixture {
 protected:
     void SetUp() override {
-        PrefsFixture::SetUp();
-        wm::Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
-        wm::BuildList::Load(WENDMOOR_SOURCE_DIR);
-        wm::PlayerPrefs::SetInt(VC::CONTROL_TUTORIAL, 1);
-        ASSERT_TRUE(wm::SceneManager::LoadNow(*wm::BuildList::ByIndex(1), wm::LoadSceneMode::Single));
-        Frames(10);
-        ASSERT_NE(house(), nullptr);
+        HouseSceneFixture::SetUp();
+        if (HasFatalFailure()) return;
         VC::current_level_id = 0;
     }
     static ReferenceManager* house() { return ReferenceManager::Instance(); }

@@ -32,7 +32,7 @@
 #include "player/Baby.h"
 #include "player/HandAnimEvents.h"
 #include "player/rig/FPSRigidBodyWalker.h"
-#include "support/PrefsFixture.h"
+#include "support/HouseSceneFixture.h"
 
 namespace {
 
@@ -587,22 +587,12 @@ TEST_F(Homework, CodesThatNameNoQuestionAnswerNothing) {
 
 // ---- in the house ---------------------------------------------------------------------------------
 
-class RoutinesInTheHouse : public wm::test::PrefsFixture {
+class RoutinesInTheHouse : public wm::test::HouseSceneFixture {
 protected:
     void SetUp() override {
-        PrefsFixture::SetUp();
-        wm::Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
-        wm::BuildList::Load(WENDMOOR_SOURCE_DIR);
-        wm::PlayerPrefs::SetInt(VC::CONTROL_TUTORIAL, 1);
-        ASSERT_TRUE(wm::SceneManager::LoadNow(*wm::BuildList::ByIndex(1), wm::LoadSceneMode::Single));
-        Frames(10);
+        HouseSceneFixture::SetUp();
+        if (HasFatalFailure()) return;
         house = ReferenceManager::Instance();
-        ASSERT_NE(house, nullptr);
-    }
-    static GameObject* Named(std::string_view name) {
-        for (auto* t : wm::World::FindObjectsOfType<wm::Transform>(true))
-            if (t->gameObject()->name() == name) return t->gameObject();
-        return nullptr;
     }
     ReferenceManager* house = nullptr;
 };
@@ -611,7 +601,7 @@ TEST_F(RoutinesInTheHouse, ADiaperThrownFromBesideTheBinDropsIntoIt) {
     ASSERT_NE(house->diapperFrefab, nullptr);
     ASSERT_NE(house->handTransform, nullptr);
     ASSERT_NE(house->diapperHand, nullptr);
-    GameObject* bin = Named("TrashBin");
+    GameObject* bin = Find("TrashBin");
     ASSERT_NE(bin, nullptr);
     ASSERT_GT(bin->transform()->childCount(), 0);
     wm::Transform* aim = bin->transform()->GetChild(0);  // the bin's first child is its aim point
@@ -638,11 +628,11 @@ TEST_F(RoutinesInTheHouse, TheNotebooksButtonsAnswerTheirOwnQuestions) {
     house->InitLevel(VC::LEVEL_KID_HOME_WORK, true);
     house->not_pad_dialog->SetActive(true);
     house->not_pad_dialog->transform()->parent()->gameObject()->SetActive(true);  // its own canvas
-    auto press = [](const char* name) { Named(name)->GetComponent<wm::Button>()->Press(); };
+    auto press = [](const char* name) { Find(name)->GetComponent<wm::Button>()->Press(); };
     press("HomeworkAnswer01");
     EXPECT_TRUE(house->home_work_dialog_instruction_2->activeSelf()) << "a wrong answer";
     press("HomeworkAnswer00");
-    EXPECT_FALSE(Named("HomeworkAnswer01")->GetComponent<wm::Button>()->interactable());
+    EXPECT_FALSE(Find("HomeworkAnswer01")->GetComponent<wm::Button>()->interactable());
     EXPECT_FALSE(house->IsInvoking("OnHomeWorkChecked"));
     press("HomeworkAnswer10");
     press("HomeworkAnswer11");

@@ -1,0 +1,46 @@
+#pragma once
+// The generated house loaded on a fresh data folder, its controller started and the control
+// tutorial already seen: for tests that play the chores on the real scene.
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "chapters/house/ReferenceManager.h"
+#include "core/VariableConstants.h"
+#include "engine/core/Application.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/BuildList.h"
+#include "engine/scene/SceneManager.h"
+#include "support/PrefsFixture.h"
+
+namespace wm::test {
+
+class HouseSceneFixture : public PrefsFixture {
+protected:
+    void SetUp() override {
+        PrefsFixture::SetUp();
+        Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
+        BuildList::Load(WENDMOOR_SOURCE_DIR);
+        PlayerPrefs::SetInt(VariableConstants::CONTROL_TUTORIAL, 1);
+        ASSERT_TRUE(SceneManager::LoadNow(*BuildList::ByIndex(1), LoadSceneMode::Single));
+        Frames(10);  // the controller's start and its glow slots from the rooms
+        ASSERT_NE(ReferenceManager::Instance(), nullptr);
+    }
+    // Any object of that name, shown or hidden, or null.
+    static GameObject* Find(std::string_view name) {
+        for (auto* t : World::FindObjectsOfType<Transform>(true))
+            if (t->gameObject()->name() == name) return t->gameObject();
+        return nullptr;
+    }
+    // The same, as a test failure when there is none.
+    static GameObject* Named(std::string_view name) {
+        GameObject* found = Find(name);
+        if (!found) ADD_FAILURE() << "no object " << name;
+        return found;
+    }
+};
+
+}  // namespace wm::test
