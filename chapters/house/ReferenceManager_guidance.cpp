@@ -186,6 +186,7 @@ void ReferenceManager::ResetMilkPouringAngle(wm::GameObject* saved) {
         look->SetEnabled(true);
         look->SetAngles(look->rotationX, look->rotationY);
     }
+    if (auto* camera = HandCamera()) camera->SetHandCameraDefaultTransform();
 }
 
 void ReferenceManager::SetPlayerTuturial1Position() {

@@ -23,6 +23,7 @@
 #include "player/GlowingMaterial_Setting.h"
 #include "player/rig/SmoothMouseLook.h"
 #include "engine/anim/Animator.h"
+#include "player/HandCameraSettings.h"
 #include "support/HouseSceneFixture.h"
 
 namespace {
@@ -294,6 +295,22 @@ TEST_F(HouseStaging, BackFromAPoseThePlayerStandsWhereHeWasAndTheViewIsThePosesO
         EXPECT_NEAR(look->rotationY, c.pitch, 1e-2f) << c.keepPoseView;
         look->SetAngles(30, -10);
     }
+}
+
+TEST_F(HouseStaging, BackFromThePouringPoseTheHandCameraReturnsToItsDefault) {
+    auto* settings = HandCameraSettings::Instance();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_GT(settings->handCameraTransforms.size(), static_cast<size_t>(HandCameraSettingType::MilkPouring));
+    auto* camera = settings->weaponCamera->transform();
+    settings->SetHandCameraTransform(HandCameraSettingType::MilkPouring);
+    house()->changeMilkPouringAngle();
+    Frames(60);
+    const auto& presets = settings->handCameraTransforms;
+    ASSERT_NEAR(glm::distance(camera->localPosition(), presets[static_cast<size_t>(HandCameraSettingType::MilkPouring)].position),
+                0, 1e-3f);
+    house()->ResetMilkPouringAngle(house()->prevFpsPosition.get());
+    Frames(60);
+    EXPECT_NEAR(glm::distance(camera->localPosition(), presets[0].position), 0, 1e-3f);
 }
 
 TEST_F(HouseStaging, AMovedObjectsAnimatorComesBackOnAFifthOfASecondLater) {
