@@ -137,9 +137,10 @@ void ReferenceManager::ResetBaby() {
         baby->SetActive(true);
         baby->transform()->SetEulerAngles({-82, 90, 0});
     }
-    SetShown({&diapperCrib, &diapperCrib2}, true);
+    SetShown({&diapperCrib, &diapperCrib2, &baby_body}, true);
     SetShown({&babyWM, &diapper1, &diapper2, &diapper3, &powder, &choosniHands, &feederHands, &choosniKitchen,
-              &feederKitchen},
+              &feederKitchen, &babyWashRooom, &babyWashRooom2, &babyHand, &tubeBabyHand, &babyDressObject,
+              &babyDressObject2, &babyBlanket, &handBlanket},
              false);
     SetShown(clothesHand, false);
     SetShown(babyToys, false);
@@ -177,9 +178,11 @@ void ReferenceManager::ResetKid() {
     is_kid_walking = false;
     remaining_kid_time = 20;
     SetShown({&school_bus, &jelly_jar, &butter_jar, &toast1, &toast2, &breads_plate, &toaster, &jam_fridge, &bag_room,
-              &kid_clothes_wardrobe, &remote_tv_room, &tv_bedroom},
+              &kid_clothes_wardrobe, &remote_tv_room, &tv_bedroom, &tooth_paste_hand, &toot_paste_hand_mat},
              false);
     SetUsable(breads_plate.get(), true);
+    if (tooth_paste_room && tooth_paste_room->transform()->childCount() > 0)
+        tooth_paste_room->transform()->GetChild(0)->gameObject()->SetActive(true);
 }
 
 void ReferenceManager::ResetKitchen(EnvironmentManager* env) {
@@ -189,8 +192,10 @@ void ReferenceManager::ResetKitchen(EnvironmentManager* env) {
         VC::EnableCollider(milkKitchen.get(), true);
     }
     SetShown({&cerilacPack, &bowlFridge, &napkin, &cup1Table, &cup2Table, &cofeePack, &coffeeMug, &chickenFridge,
-              &chickenTable},
+              &chickenTable, &catleChair, &catleHand, &napkinHand, &napkinBabyChair, &spoonPlateHand},
              false);
+    SetShown({&spoonPlate}, true);
+    SetUsable(fridgeObject.get(), false);
     VC::SetMateraial(cup2Table.get(), 0);
     SetUsable(ovenStart.get(), false);
     if (auto* oven = OpenOven::Instance()) {
@@ -221,6 +226,7 @@ void ReferenceManager::ResetKitchen(EnvironmentManager* env) {
 
 void ReferenceManager::ResetBathroom(EnvironmentManager* env) {
     ResetBathingObjects();
+    SetShown({&poopToilet}, false);
     SetUsable({&tub, &swimtube_tub, &basketWashroom}, false);
     if (tubWater) {
         glm::vec3 p = tubWater->transform()->localPosition();

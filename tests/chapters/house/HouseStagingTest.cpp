@@ -148,7 +148,8 @@ TEST_F(HouseStaging, TheWantedToyGrowsForItsLevelAndIsBackAtItsSizeAfterTheNextR
 TEST_F(HouseStaging, TheResetLeavesTheHouseInItsNeutralState) {
     // Stage a level that shows much, dirty a few things by hand, then reset.
     house()->InitLevel(VC::LEVEL_MAKE_BREAKFAST_FOR_KID, true);
-    for (auto name : {"Poop_0", "Food_1", "Fire_0", "plate_wash_0", "RoomCloth_2", "MusicPhone", "Pram"})
+    for (auto name : {"Poop_0", "Food_1", "Fire_0", "plate_wash_0", "RoomCloth_2", "MusicPhone", "Pram", "Poop_Toilet",
+                      "ToothPasteHand", "PasteOnBrushHand"})
         Named(name)->SetActive(true);
     house()->CFCanvas->SetActive(true);
     house()->ProgressPanel->SetActive(true);
@@ -169,7 +170,8 @@ TEST_F(HouseStaging, TheResetLeavesTheHouseInItsNeutralState) {
         {"milk_pickup", false}, {"Diapper", false},       {"Powder", false},     {"Cover", false},
         {"ProgressPanel", false}, {"HintButton", false},  {"Pause", false},  {"Baby", true},
         {"Blanket", true},      {"Toy_0", true},          {"Clothes1", true},    {"Hands", true},
-        {"MiniMap", true},      {"machineOld", true},
+        {"MiniMap", true},      {"machineOld", true},     {"Poop_Toilet", false}, {"ToothPasteHand", false},
+        {"PasteOnBrushHand", false},
     };
     for (const auto& o : objects) {
         auto* obj = Named(o.name);
