@@ -1,13 +1,15 @@
 #include "engine/coroutine/CoroutineScheduler.h"
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 
 #include "engine/time/Time.h"
 
 namespace wm {
 
 namespace {
+
+using Kind = CoroutineWait::Kind;
 
 struct Entry {
     CoroutineId id = 0;
@@ -17,9 +19,31 @@ struct Entry {
     bool stopped = false;
 };
 
+struct Timed {
+    double until;
+    CoroutineId id;
+    bool operator>(const Timed& o) const { return until != o.until ? until > o.until : id > o.id; }
+};
+const auto kLater = [](const Timed& a, const Timed& b) { return a > b; };
+
+// Each waiting coroutine is filed once, by what it waits for, so a pass looks only at what
+// may be due. Records of stopped coroutines are dropped when they are next looked at.
+struct Queues {
+    std::vector<CoroutineId> everyFrame;  // next frame and conditions
+    std::vector<Timed> scaled, real;  // min-heaps by due time
+    std::vector<CoroutineId> endOfFrame, fixedStep;
+    std::unordered_map<CoroutineId, CoroutineId> waitingParent;  // child -> parent
+    std::vector<CoroutineId> childEnded;  // parents whose child ended, ready at the next pass
+};
+
 struct State {
-    std::map<CoroutineId, Entry> entries;  // in start order
+    std::unordered_map<CoroutineId, Entry> entries;
+    std::unordered_map<uint64_t, std::vector<CoroutineId>> byOwner;
+    std::unordered_map<CoroutineId, std::vector<CoroutineId>> children;
+    std::vector<CoroutineId> dead;  // stopped, erased at the next safe point
     std::vector<CoroutineId> running;  // resumes in progress, innermost last
+    Queues q;
+    size_t live = 0;
     CoroutineId nextId = 1;
 };
 
@@ -33,33 +57,93 @@ Entry* FindEntry(CoroutineId id) {
     return it == S().entries.end() ? nullptr : &it->second;
 }
 
+Entry* LiveEntry(CoroutineId id) {
+    Entry* e = FindEntry(id);
+    return e && !e->stopped && e->handle ? e : nullptr;
+}
+
 bool IsResuming(CoroutineId id) {
     auto& r = S().running;
     return std::find(r.begin(), r.end(), id) != r.end();
 }
 
-void DestroyIfIdle(Entry& e) {
-    if (e.handle && !IsResuming(e.id)) {
-        e.handle.destroy();
-        e.handle = {};
-    }
+void ChildEnded(CoroutineId child) {
+    auto it = S().q.waitingParent.find(child);
+    if (it == S().q.waitingParent.end()) return;
+    S().q.childEnded.push_back(it->second);
+    S().q.waitingParent.erase(it);
+}
+
+// Marks the entry ended; its handle is destroyed unless it is being resumed now.
+void End(Entry& e) {
+    if (e.stopped) return;
+    e.stopped = true;
+    --S().live;
+    S().dead.push_back(e.id);
+    ChildEnded(e.id);
 }
 
 void MarkStopped(CoroutineId id) {
     Entry* e = FindEntry(id);
     if (!e || e->stopped) return;
-    e->stopped = true;
-    DestroyIfIdle(*e);
-    std::vector<CoroutineId> children;
-    for (auto& [otherId, other] : S().entries)
-        if (other.parent == id && !other.stopped) children.push_back(otherId);
-    for (CoroutineId child : children) MarkStopped(child);
+    End(*e);
+    if (e->handle && !IsResuming(id)) {
+        e->handle.destroy();
+        e->handle = {};
+    }
+    auto kids = S().children.find(id);
+    if (kids == S().children.end()) return;
+    const std::vector<CoroutineId> copy = kids->second;
+    for (CoroutineId child : copy) MarkStopped(child);
 }
 
-// Resumes one entry by id; finishes it when it ran to its end.
+void Unlist(std::unordered_map<uint64_t, std::vector<CoroutineId>>& index, uint64_t key, CoroutineId id) {
+    auto it = index.find(key);
+    if (it == index.end()) return;
+    std::erase(it->second, id);
+    if (it->second.empty()) index.erase(it);
+}
+
+// Erases ended entries once nothing is being resumed (a resume holds its entry's address).
+void Sweep() {
+    State& s = S();
+    if (!s.running.empty()) return;
+    for (CoroutineId id : s.dead) {
+        auto it = s.entries.find(id);
+        if (it == s.entries.end()) continue;
+        Unlist(s.byOwner, it->second.owner, id);
+        if (it->second.parent) Unlist(s.children, it->second.parent, id);
+        s.children.erase(id);
+        s.entries.erase(it);
+    }
+    s.dead.clear();
+}
+
+void PushTimed(std::vector<Timed>& heap, Timed t) {
+    heap.push_back(t);
+    std::push_heap(heap.begin(), heap.end(), kLater);
+}
+
+void File(const Entry& e) {
+    Queues& q = S().q;
+    const CoroutineWait& w = e.handle.promise().wait;
+    switch (w.kind) {
+        case Kind::ScaledTime: PushTimed(q.scaled, {w.until, e.id}); break;
+        case Kind::RealTime: PushTimed(q.real, {w.until, e.id}); break;
+        case Kind::EndOfFrame: q.endOfFrame.push_back(e.id); break;
+        case Kind::FixedUpdate: q.fixedStep.push_back(e.id); break;
+        case Kind::Child:
+            if (LiveEntry(w.child)) q.waitingParent[w.child] = e.id;
+            else q.childEnded.push_back(e.id);
+            break;
+        default: q.everyFrame.push_back(e.id); break;
+    }
+}
+
+// Resumes one entry by id; finishes it when it ran to its end, else files its next wait.
 void Resume(CoroutineId id) {
-    Entry* e = FindEntry(id);
-    if (!e || e->stopped || !e->handle) return;
+    Entry* e = LiveEntry(id);
+    if (!e) return;
     Coroutine::Handle h = e->handle;
     h.promise().wait = {};
     S().running.push_back(id);
@@ -68,41 +152,78 @@ void Resume(CoroutineId id) {
 
     std::exception_ptr error = h.promise().error;
     if (h.done() || e->stopped) {
-        e->stopped = true;
+        End(*e);
         e->handle = {};
         h.destroy();
+    } else {
+        File(*e);
     }
     if (error) std::rethrow_exception(error);
 }
 
-bool Ready(const CoroutineWait& w, bool endOfFrame, bool fixedStep) {
-    using K = CoroutineWait::Kind;
-    const bool laterFrame = Time::frameCount() > w.frame;
-    switch (w.kind) {
-        case K::EndOfFrame: return endOfFrame;
-        case K::FixedUpdate: return fixedStep;
-        case K::Child: return !CoroutineScheduler::IsRunning(w.child);
-        default: break;
+bool LaterFrame(const Entry& e) { return Time::frameCount() > e.handle.promise().wait.frame; }
+
+// Takes the ids of `list` whose wait is met; keeps the rest for a later pass.
+template <class Met>
+void TakeReady(std::vector<CoroutineId>& list, std::vector<CoroutineId>& ready, Met met) {
+    std::vector<CoroutineId> pending;
+    pending.swap(list);
+    std::vector<CoroutineId> keep;
+    for (CoroutineId id : pending) {
+        const Entry* e = LiveEntry(id);
+        if (!e) continue;
+        (met(*e) ? ready : keep).push_back(id);
     }
-    if (endOfFrame || fixedStep || !laterFrame) return false;
-    switch (w.kind) {
-        case K::NextFrame: return true;
-        case K::ScaledTime: return Time::timeExact() + 1e-9 >= w.until;
-        case K::RealTime: return Time::unscaledTimeExact() + 1e-9 >= w.until;
-        case K::Until: return w.condition && w.condition();
-        default: return false;
-    }
+    list.insert(list.end(), keep.begin(), keep.end());  // filings made meanwhile stay too
 }
 
-void RunPass(bool endOfFrame, bool fixedStep) {
-    auto& entries = S().entries;
+void TakeDueTimed(std::vector<Timed>& heap, double now, std::vector<CoroutineId>& ready) {
+    std::vector<Timed> notYet;  // due, but suspended this very frame
+    while (!heap.empty() && heap.front().until <= now + 1e-9) {
+        std::pop_heap(heap.begin(), heap.end(), kLater);
+        const Timed t = heap.back();
+        heap.pop_back();
+        const Entry* e = LiveEntry(t.id);
+        if (!e) continue;
+        (LaterFrame(*e) ? ready.push_back(t.id) : notYet.push_back(t));
+    }
+    for (const Timed& t : notYet) PushTimed(heap, t);
+}
+
+void CompactTimed(std::vector<Timed>& heap) {
+    if (heap.size() < 64 || heap.size() < 2 * S().live) return;
+    std::erase_if(heap, [](const Timed& t) { return !LiveEntry(t.id); });
+    std::make_heap(heap.begin(), heap.end(), kLater);
+}
+
+enum class Pass { FixedStep, Update, EndOfFrame };
+
+std::vector<CoroutineId> Gather(Pass pass) {
+    Queues& q = S().q;
     std::vector<CoroutineId> ready;
-    for (const auto& [id, e] : entries)
-        if (!e.stopped && e.handle && Ready(e.handle.promise().wait, endOfFrame, fixedStep))
-            ready.push_back(id);
+    ready.swap(q.childEnded);
+    if (pass == Pass::FixedStep) TakeReady(q.fixedStep, ready, [](const Entry&) { return true; });
+    if (pass == Pass::EndOfFrame) TakeReady(q.endOfFrame, ready, [](const Entry&) { return true; });
+    if (pass != Pass::Update) return ready;
+    TakeReady(q.everyFrame, ready, [](const Entry& e) {
+        if (!LaterFrame(e)) return false;
+        const CoroutineWait& w = e.handle.promise().wait;
+        return w.kind == Kind::NextFrame || (w.condition && w.condition());
+    });
+    TakeDueTimed(q.scaled, Time::timeExact(), ready);
+    TakeDueTimed(q.real, Time::unscaledTimeExact(), ready);
+    return ready;
+}
+
+// Every wait met at the start of the pass is resumed, in start order.
+void RunPass(Pass pass) {
+    std::vector<CoroutineId> ready = Gather(pass);
+    std::sort(ready.begin(), ready.end());
+    ready.erase(std::unique(ready.begin(), ready.end()), ready.end());
     for (CoroutineId id : ready) Resume(id);
-    if (S().running.empty())
-        std::erase_if(entries, [](const auto& item) { return item.second.stopped; });
+    Sweep();
+    CompactTimed(S().q.scaled);
+    CompactTimed(S().q.real);
 }
 
 }  // namespace
@@ -124,6 +245,9 @@ CoroutineId CoroutineScheduler::StartChild(uint64_t owner, Coroutine::Handle han
     entry.handle = handle;
     entry.parent = parent;
     s.entries.emplace(id, std::move(entry));
+    s.byOwner[owner].push_back(id);
+    if (parent) s.children[parent].push_back(id);
+    ++s.live;
     Resume(id);
     finished = !IsRunning(id);
     return finished ? 0 : id;
@@ -133,7 +257,9 @@ CoroutineId CoroutineScheduler::Start(uint64_t owner, Coroutine routine) {
     Coroutine::Handle handle = routine.Release();
     if (!handle) return 0;
     bool finished = false;
-    return StartChild(owner, handle, finished);
+    const CoroutineId id = StartChild(owner, handle, finished);
+    Sweep();
+    return id;
 }
 
 bool Coroutine::await_suspend(Handle parent) {
@@ -183,13 +309,17 @@ void WaitWhile::await_suspend(Coroutine::Handle h) const {
     detail::Suspend(h, std::move(w));
 }
 
-void CoroutineScheduler::Stop(CoroutineId id) { MarkStopped(id); }
+void CoroutineScheduler::Stop(CoroutineId id) {
+    MarkStopped(id);
+    Sweep();
+}
 
 void CoroutineScheduler::StopAll(uint64_t owner) {
-    std::vector<CoroutineId> ids;
-    for (auto& [id, e] : S().entries)
-        if (e.owner == owner && !e.stopped) ids.push_back(id);
+    auto it = S().byOwner.find(owner);
+    if (it == S().byOwner.end()) return;
+    const std::vector<CoroutineId> ids = it->second;
     for (CoroutineId id : ids) MarkStopped(id);
+    Sweep();
 }
 
 bool CoroutineScheduler::IsRunning(CoroutineId id) {
@@ -197,22 +327,17 @@ bool CoroutineScheduler::IsRunning(CoroutineId id) {
     return e && !e->stopped;
 }
 
-size_t CoroutineScheduler::Count() {
-    return std::count_if(S().entries.begin(), S().entries.end(),
-                         [](const auto& item) { return !item.second.stopped; });
-}
+size_t CoroutineScheduler::Count() { return S().live; }
 
-void CoroutineScheduler::RunAfterFixedStep() { RunPass(false, true); }
-void CoroutineScheduler::RunAfterUpdate() { RunPass(false, false); }
-void CoroutineScheduler::RunEndOfFrame() { RunPass(true, false); }
+void CoroutineScheduler::RunAfterFixedStep() { RunPass(Pass::FixedStep); }
+void CoroutineScheduler::RunAfterUpdate() { RunPass(Pass::Update); }
+void CoroutineScheduler::RunEndOfFrame() { RunPass(Pass::EndOfFrame); }
 
 void CoroutineScheduler::Reset() {
     auto& s = S();
     for (auto& [id, e] : s.entries)
         if (e.handle) e.handle.destroy();
-    s.entries.clear();
-    s.running.clear();
-    s.nextId = 1;
+    s = State{};
 }
 
 }  // namespace wm

@@ -157,5 +157,83 @@ TEST_F(Scheduling, DelayedCallsRunInScaledTime) {
     EXPECT_THAT(Only("Ping"), ElementsAre("r.Ping"));
 }
 
+TEST_F(Scheduling, DueCallsRunEarliestFirstTiesInSchedulingOrderAndNewCallsWaitForTheNextRun) {
+    std::vector<std::string> order;
+    auto note = [&](std::string what) { return [&order, what] { order.push_back(what); }; };
+    DelayedCalls::Schedule(1, "late", 0.2f, -1, note("late"));
+    DelayedCalls::Schedule(2, "tie-a", 0.1f, -1, [&] {
+        order.push_back("tie-a");
+        DelayedCalls::Schedule(3, "spawned", 0.0f, -1, note("spawned"));
+    });
+    DelayedCalls::Schedule(4, "tie-b", 0.1f, -1, note("tie-b"));
+    DelayedCalls::Schedule(5, "repeat", 0.0f, 0.01f, note("repeat"));
+    Frames(1, 0.3f);
+    EXPECT_THAT(order, ElementsAre("repeat", "tie-a", "tie-b", "late"));
+    Frames(1, 0.001f);
+    EXPECT_THAT(order, ElementsAre("repeat", "tie-a", "tie-b", "late", "repeat", "spawned"));
+}
+
+TEST_F(Scheduling, ThousandsOfCancelledFarCallsLeaveTheLiveOnesOnTimeAndCounted) {
+    int ran = 0;
+    for (uint64_t owner = 1; owner <= 5000; ++owner)
+        DelayedCalls::Schedule(owner, "far", 1e6f, -1, [] {});
+    DelayedCalls::Schedule(9999, "soon", 0.05f, -1, [&] { ++ran; });
+    for (uint64_t owner = 1; owner <= 5000; ++owner) DelayedCalls::Cancel(owner, "far");
+    EXPECT_EQ(DelayedCalls::Count(), 1u);
+    EXPECT_FALSE(DelayedCalls::IsPending(17));
+    EXPECT_TRUE(DelayedCalls::IsPending(9999, "soon"));
+    Frames(6);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(DelayedCalls::Count(), 0u);
+}
+
+class Waiter : public MonoBehaviour {
+    WM_COMPONENT(Waiter, MonoBehaviour)
+public:
+    static inline std::vector<std::string> log;
+    Coroutine Timed(std::string name, float s) {
+        co_await WaitForSeconds{s};
+        log.push_back(name);
+    }
+    Coroutine Framed(std::string name) {
+        co_await NextFrame{};
+        log.push_back(name);
+    }
+    Coroutine Parent() {
+        co_await Framed("child");
+        log.push_back("parent");
+    }
+};
+WM_REGISTER_COMPONENT(Waiter)
+
+TEST_F(Scheduling, WaitsOfEveryKindDueTogetherResumeInStartOrderAndAParentTheFrameItsChildEnds) {
+    Waiter::log.clear();
+    Waiter* w = GameObject::Create("w")->AddComponent<Waiter>();
+    w->StartCoroutine(w->Timed("timed-first", 0.01f));
+    w->StartCoroutine(w->Parent());
+    w->StartCoroutine(w->Framed("framed"));
+    w->StartCoroutine(w->Timed("timed-last", 0.0f));
+    Frames(1);
+    EXPECT_THAT(Waiter::log, ElementsAre("timed-first", "child", "framed", "timed-last", "parent"))
+        << "the parent resumes at the end-of-frame pass after its child's end";
+}
+
+TEST_F(Scheduling, StoppingThousandsOfLongWaitsLeavesTheRestRunning) {
+    Waiter::log.clear();
+    std::vector<Waiter*> many;
+    for (int i = 0; i < 3000; ++i) {
+        many.push_back(GameObject::Create("m")->AddComponent<Waiter>());
+        many.back()->StartCoroutine(many.back()->Timed("never", 1e6f));
+    }
+    Waiter* kept = GameObject::Create("kept")->AddComponent<Waiter>();
+    kept->StartCoroutine(kept->Timed("kept", 0.05f));
+    for (Waiter* m : many) m->StopAllCoroutines();
+    Frames(1);
+    EXPECT_EQ(CoroutineScheduler::Count(), 1u);
+    Frames(5);
+    EXPECT_THAT(Waiter::log, ElementsAre("kept"));
+    EXPECT_EQ(CoroutineScheduler::Count(), 0u);
+}
+
 }  // namespace
 }  // namespace wm::test
