@@ -127,6 +127,7 @@ public:
         const float radius = std::max(std::abs(capsule.radius) * std::max(k.x, k.z), 2 * skin_);
         const float height = std::max(std::abs(capsule.height) * k.y, 2 * radius);
         core_ = std::make_unique<btCapsuleShape>(radius - skin_, height - 2 * radius);
+        halfHeight_ = height / 2;
         probe_.setCollisionShape(core_.get());
         centre = self_->TransformPoint(capsule.center);
     }
@@ -157,6 +158,7 @@ public:
     // plus `fall`; `snap` keeps it on ground up to a step below. False when a step up
     // landed it on ground too steep to stand on.
     bool Go(glm::vec3 flat, float rise, float stepUp, float fall, bool snap) {
+        foot_ = centre.y - halfHeight_;
         const float risen = Up(rise + stepUp);
         Across(flat);
         return Down(std::max(risen - rise, 0.0f) + fall, snap) || stepUp == 0;
@@ -232,7 +234,8 @@ private:
             return true;
         }
         const float gap = std::max(hit.distance - skin_, 0.0f);
-        const bool ground = OnGround(hit);
+        // A round foot may catch the edge of what is too high to step onto.
+        const bool ground = hit.point.y <= foot_ + step_ + skin_ && OnGround(hit);
         const float travel = snap && ground ? gap : std::min(gap, want);
         centre.y -= travel;
         const bool landed = gap <= travel + skin_;
@@ -245,6 +248,8 @@ private:
     const Transform* self_;
     int layer_;
     float skin_, step_, minGroundY_;
+    float halfHeight_ = 0;
+    float foot_ = 0;  // the capsule's lowest point when the move began
     std::unique_ptr<btCapsuleShape> core_;
     btCollisionObject probe_;
 };

@@ -46,8 +46,8 @@ protected:
         EngineFixture::SetUp();
         Box("Floor", {0, -0.5f, 0}, {60, 1, 60});
         Box("Wall", {0, 1.5f, 5.1f}, {2, 3, 0.2f});
-        Box("Step", {4, 0.1f, 6}, {2, 0.2f, 4});
-        Box("Ledge", {8, 0.25f, 6}, {2, 0.5f, 4});
+        Box("Step", {4, 0.1f, 10}, {2, 0.2f, 12});
+        Box("Ledge", {8, 0.25f, 10}, {2, 0.5f, 12});
         Slope("GentleSlope", 12, 2, 20);
         Slope("SteepSlope", 16, 2, 60);
     }
@@ -116,7 +116,7 @@ TEST_F(CharacterControllers, WalksTheYardAsFarAsItsShapesLetIt) {
 TEST_F(CharacterControllers, ItStepsDownAndWalksOffWhatIsTooHighToStepDown) {
     CharacterController* cc = Walker({4, kRoot + 0.2f, 6});
     Walk(cc, {0, 0, 0}, 0.2f);
-    Walk(cc, {0, 0, -kSpeed}, 0.8f);  // off the step's near edge, 0.2 m down
+    Walk(cc, {0, 0, -kSpeed}, 1.2f);  // off the step's near edge, 0.2 m down
     EXPECT_TRUE(cc->isGrounded()) << "a step down is walked, not fallen";
     EXPECT_NEAR(At(cc).y, kRoot, 0.03f);
 
@@ -128,11 +128,11 @@ TEST_F(CharacterControllers, ItStepsDownAndWalksOffWhatIsTooHighToStepDown) {
 }
 
 TEST_F(CharacterControllers, ItSlidesAlongAWallItMeetsAtAnAngle) {
-    CharacterController* cc = Walker({-0.5f, kRoot, 4});
+    CharacterController* cc = Walker({-0.9f, kRoot, 4});
     Walk(cc, {0, 0, 0}, 0.2f);
-    Walk(cc, glm::vec3(1, 0, 1) * (kSpeed / std::sqrt(2.0f)), 1);
+    Walk(cc, glm::vec3(1, 0, 1) * (kSpeed / std::sqrt(2.0f)), 0.8f);
     EXPECT_LE(At(cc).z, 4.71f);
-    EXPECT_GT(At(cc).x, 0.9f) << "the part of the walk along the wall goes on";
+    EXPECT_GT(At(cc).x, 0.4f) << "the part of the walk along the wall goes on";
 }
 
 TEST_F(CharacterControllers, TriggersItsOwnBodyAndIgnoredLayersDoNotStopIt) {
