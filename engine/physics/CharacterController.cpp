@@ -156,7 +156,7 @@ public:
 
     // Up by `rise` (a step or the move's climb), across by `flat`, down by what it rose
     // plus `fall`; `snap` keeps it on ground up to a step below. False when a step up
-    // landed it on ground too steep to stand on.
+    // landed it on ground too steep, or too high, to stand on.
     bool Go(glm::vec3 flat, float rise, float stepUp, float fall, bool snap) {
         foot_ = centre.y - halfHeight_;
         const float risen = Up(rise + stepUp);
@@ -278,7 +278,7 @@ int CharacterController::Move(const glm::vec3& motion) {
     const float rise = std::max(motion.y, 0.0f), fall = std::max(-motion.y, 0.0f);
     const bool stepping = grounded_ && glm::length(flat) > kTiny;
     if (!walk.Go(flat, rise, stepping ? stepOffset : 0, fall, grounded_)) {
-        walk.Restart(from);  // the step up led onto a slope too steep: walk without it
+        walk.Restart(from);  // the step up led onto what it cannot stand on: walk without it
         walk.Go(flat, rise, 0, fall, grounded_);
     }
     transform()->SetPosition(transform()->position() + (walk.centre - before));
