@@ -34,6 +34,7 @@ constexpr double kReplanEvery = 4;         // seconds between route plans to the
 constexpr double kStuckCheck = 1.5;        // seconds over which a walk must make headway
 constexpr float kStuckDistance = 0.15f;    // metres of headway that count
 constexpr float kCornerReached = 0.35f;    // metres from a route corner that count as there
+constexpr double kSideStep = 0.6;          // seconds of a step aside when a walk makes no headway
 constexpr float kUseShare = 0.75f;         // of the use reach: near enough to use
 constexpr int kAimPatience = 10;           // frames of aiming before stepping closer
 constexpr double kNextPatience = 8;        // seconds the complete screen has to show Next
@@ -339,7 +340,16 @@ void Autoplayer::WalkTowards(FPSPlayer& player, const glm::vec3& goal, GameObjec
         const bool headway = Flat(feet, lastCheckPosition_) > kStuckDistance;
         lastCheckPosition_ = feet;
         lastCheckTime_ = now;
-        if (!headway && routeFor_.get() == goalObject) routeTime_ = -100;
+        if (!headway && routeFor_.get() == goalObject) {
+            routeTime_ = -100;  // planned again once round what holds it
+            sideStepUntil_ = now + kSideStep;
+            sideStep_ = -sideStep_;
+        }
+    }
+    if (now < sideStepUntil_) {
+        // Held by a door frame or a piece of furniture: a step aside and on, as a person would.
+        Input::FeedJoystick({sideStep_, 0.5f});
+        return;
     }
     if (routeFor_.get() != goalObject || now - routeTime_ > kReplanEvery) {
         routeFor_ = goalObject;

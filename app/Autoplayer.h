@@ -100,6 +100,8 @@ private:
     double routeTime_ = -100;
     glm::vec3 lastCheckPosition_{0};
     double lastCheckTime_ = -100;
+    double sideStepUntil_ = -100;
+    float sideStep_ = 1;  // the joystick's sideways push of the next step aside
 };
 
 }  // namespace wm

@@ -8,8 +8,10 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "player/FPSPlayer.h"
+#include "player/rig/FPSRigidBodyWalker.h"
 #include "player/rig/SmoothMouseLook.h"
 
 namespace wm {
@@ -60,7 +62,7 @@ void Aim(const ScriptLine& line, Json& answer) {
 }
 
 // Stands the player where the eye is well within reach of the object's surface, keeping the
-// eye's height, on the side the player already was.
+// eye's height, on the side the player already was, and out of any collider there.
 void Goto(const ScriptLine& line, Json& answer) {
     GameObject& object = Target(line, "goto PATH");
     FPSPlayer& player = ThePlayer();
@@ -73,7 +75,12 @@ void Goto(const ScriptLine& line, Json& answer) {
     const float flat = std::sqrt(std::max(wanted * wanted - dy * dy, 0.09f));
     const glm::vec3 newEye = box.center + away * flat + glm::vec3(0, dy, 0);
     Transform* body = player.transform();
-    body->SetPosition(body->position() + (newEye - eye));
+    const glm::vec3 spot = body->position() + (newEye - eye);
+    // A walking body is warped, so that it never stands inside furniture or a wall.
+    if (auto* walker = player.GetComponent<FPSRigidBodyWalker>(); walker && walker->controller())
+        walker->controller()->Warp(spot);
+    else
+        body->SetPosition(spot);
     AimAt(player, box.center);
     Report(player, answer);
 }

@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -314,6 +315,7 @@ void Physics::Install() {
     CapsuleCollider::StaticType();
     MeshCollider::StaticType();
     Rigidbody::StaticType();
+    CharacterController::StaticType();
     FrameHooks::Add(FramePhase::FixedStep, [] { BulletWorld::Get().Step(Time::fixedDeltaTime()); });
 }
 

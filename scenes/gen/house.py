@@ -697,13 +697,22 @@ def level_manager(root):
     return lm
 
 
+PLAYER_ROOT_HEIGHT = 1.3  # the player's root over the floor it stands on
+PLAYER_HEIGHT = 2.4  # the standing capsule; sitting down shortens it
+PLAYER_RADIUS = 0.3
+
+
 def player(start):
     (x, y, z), yaw = start
     root = named(Obj("FPS Player", pos=[x, y, z], tag="Player", layer=IGNORE_RAYCAST))
-    # a kinematic body, so that the room volumes and doors feel the player walk in
+    # a kinematic body, so that the room volumes and doors feel the player walk in; the
+    # controller walks the capsule through the solid colliders, its foot on the floor
     root.comp("Rigidbody", isKinematic=True, useGravity=False)
-    root.comp("CapsuleCollider", isTrigger=True, radius=0.3, height=1.7, center=[0, -0.45, 0])
-    root.comp("InputControl").comp("FPSRigidBodyWalker").comp("LevelLoadFade").comp("AudioSource").comp("AudioSource")
+    root.comp("CapsuleCollider", isTrigger=True, radius=PLAYER_RADIUS, height=PLAYER_HEIGHT,
+              center=[0, round(PLAYER_HEIGHT / 2 - PLAYER_ROOT_HEIGHT, 6), 0])
+    root.comp("CharacterController", stepOffset=0.3, slopeLimit=45, skinWidth=0.02)
+    root.comp("InputControl").comp("FPSRigidBodyWalker", standingCapsuleHeight=PLAYER_HEIGHT)
+    root.comp("LevelLoadFade").comp("AudioSource").comp("AudioSource")
     root.comp("FPSPlayer", usableBtn="Canvas/UseButton", usableBtnCenter="Canvas/UseCenter",
               weaponCameraObj="FPS Player/Pivot/Main Camera/HandsCamera", canvasObj="Canvas",
               levelLoadFadeObj="Canvas/Fade", crosshairUiObj="Canvas/Crosshair", hitmarkerUiObj="Canvas/Hitmarker",

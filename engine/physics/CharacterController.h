@@ -1,0 +1,46 @@
+#pragma once
+// Walks its object as an upright capsule through the solid colliders: the capsule collider on
+// the same object is its shape. A move slides along what it meets, climbs steps up to
+// `stepOffset` and slopes up to `slopeLimit`, and stays on the ground it walks on. Triggers,
+// its own object's colliders and layers that ignore its object's layer never stop it; the
+// capsule keeps `skinWidth` off everything it touches.
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace wm {
+
+class CapsuleCollider;
+
+// What a move touched, as flags.
+enum CollisionFlags : int { CollidedNone = 0, CollidedSides = 1, CollidedAbove = 2, CollidedBelow = 4 };
+
+class CharacterController final : public Component {
+    WM_COMPONENT(CharacterController, Component)
+public:
+    float stepOffset = 0.3f;  // metres
+    float slopeLimit = 45;    // degrees from level
+    float skinWidth = 0.02f;  // metres
+
+    // Moves by `motion` (world metres) as far as the colliders let it; returns CollisionFlags.
+    int Move(const glm::vec3& motion);
+    // Walks at `velocity` (metres per second; its height is left out) for this frame's time,
+    // falling under gravity while off the ground; returns CollisionFlags.
+    int SimpleMove(const glm::vec3& velocity);
+    // Puts the object at `position`, then out of any collider its capsule overlaps there.
+    void Warp(const glm::vec3& position);
+
+    bool isGrounded() const { return grounded_; }
+    int collisionFlags() const { return flags_; }
+    CapsuleCollider* capsule() const;
+
+    void visit(FieldVisitor& v) override;
+
+private:
+    bool grounded_ = false;
+    int flags_ = CollidedNone;
+    float fallSpeed_ = 0;  // metres per second, while off the ground
+};
+
+}  // namespace wm
