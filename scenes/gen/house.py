@@ -1226,6 +1226,8 @@ NEW_SOUNDS = ["water", "splash", "whoosh"]
 
 
 def sounds_manager():
+    # the player's ears: without a listener nothing is heard once the chat's camera goes
+    NAMED["Main Camera"].comp("AudioListener")
     sm = named(Obj("SoundsManager"))
     fields = {}
     for field, clip, loop, volume in SOUND_SOURCES:
@@ -1338,7 +1340,9 @@ def granny():
     off(g, "NavMeshAgent", speed=0.8, angularSpeed=180, acceleration=4, stoppingDistance=0.2, radius=0.3,
         height=1.2, baseOffset=0.45)
     g.comp("GrannyAI", paths=walks, sitting_points=seats, sit_durations_of_points=[300, 300, 300, 300], speed=0.8,
-           TV_Obj=P("TVScreen"), videoClip="Videos/tv_programme")
+           TV_Obj=P("TVScreen"),
+           # the living room's programme (assets/resources/Videos/tv_programme.video): a minute, looped
+           videoClip={"name": "tv_programme", "frameCount": 1800, "frameRate": 30, "width": 1280, "height": 720})
 
 
 def managers(env):

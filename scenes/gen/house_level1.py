@@ -86,10 +86,11 @@ def dialogs():
                [button("Retry", (-200, -230), "Retry", "onCompleteRetry"),
                 button("Home", (200, -230), "Home", "onCompleteHome", color=GREY),
                 button("SkipLevel", (0, -100), "Skip level", "OnButtonGameOverSkip", color=GREY)]),
+        pause_dialog(),
+        # after the pause menu and the game-over panel, so the skip offer shows over either
         dialog("UnlockLevel", "Skip level", "Watch an ad to skip this level?",
                [button("Yes", (-200, -230), "Watch", "OnButtonUnlockLevelYes"),
                 button("No", (200, -230), "No", "OnButtonUnlockLevelNo", color=GREY)]),
-        pause_dialog(),
         dialog("Network", "Network Error", "Please enable your network and retry!",
                [button("OK", (0, -230), "OK", "OnNetworkDialogClosed")]),
         dialog("NetworkHome", "Network Error", "Please enable your network and retry!",
