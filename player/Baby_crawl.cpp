@@ -53,8 +53,9 @@ void Baby::SetnextTarget() {
     if (!agent || !VariableConstants::CURRENT_DESTINATION) return;
     const glm::vec3 to = VariableConstants::CURRENT_DESTINATION->position();
     if (sentTo_ && *sentTo_ == to) return;  // sending it again would start its route over
-    agent->SetDestination(to);
-    sentTo_ = to;
+    // Refused while the agent is still off the mesh (on its way down from the cradle): sent
+    // again next frame.
+    if (agent->SetDestination(to)) sentTo_ = to;
 }
 
 bool Baby::PathComplete() const {

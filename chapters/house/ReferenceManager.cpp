@@ -51,6 +51,13 @@ void ReferenceManager::BindMethods(wm::MethodTable& t) {
     t.Add("HideParticles", &ReferenceManager::HideParticles);
     t.Add("OnMsgPositiveBtnClick", &ReferenceManager::OnMsgPositiveBtnClick);
     t.Add("OnPositiveButton", &ReferenceManager::OnPositiveButton);
+    // A level chosen by its type, as the level select does: its intro waits for OK.
+    t.AddRaw("InitLevel", [](wm::Component* c, const wm::Arg& arg) {
+        int type = 0;
+        if (!wm::MethodTable::Convert(arg, type)) return false;
+        static_cast<ReferenceManager*>(c)->InitLevel(type, false);
+        return true;
+    });
     t.Add("ShowCompleteDialog", &ReferenceManager::ShowCompleteDialog);
     t.Add("OnInstructionComplete", &ReferenceManager::OnInstructionComplete);
     t.Add("HideAllDialogs", &ReferenceManager::HideAllDialogs);

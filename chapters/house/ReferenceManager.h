@@ -773,6 +773,8 @@ private:
     void SetupDiaperPowder();
     void SetupMusic();
     void SetupMotherPoop();
+    void SetupCrawlingToys();  // type 26: the baby crawls about until it gets the toy it wants
+    void CrawlBabyOffTheCradle();
     void FaceFree();    // the diaper not usable, the face usable
     void DiaperWorn();
     // The object reset by area.

@@ -25,6 +25,7 @@
 #include "frontend/LevelCompleteManager.h"
 #include "frontend/TaskListManager.h"
 #include "player/FPSPlayer.h"
+#include "player/GrannyAI.h"
 #include "player/rig/SmoothMouseLook.h"
 #include "services/AdManager_Intersititial.h"
 #include "services/AnalyticsManager.h"
@@ -227,6 +228,8 @@ void ReferenceManager::OnPositiveButton() {
             wm::AudioSource::PlayClipAtPoint(sounds->babyCrySound->clip, babyWM->transform()->position(), 0.8f);
     }
     if (std::exchange(is_start_wm_sound, false) && sounds) sounds->PlayWMSound();
+    if (auto* granny = GrannyAI::Instance())
+        granny->SelectStateAndTarget(currentLevel == VC::LEVEL_EXTINGUISH_FIRE ? 2 : -1, false);
     if (weaponCamera)
         if (auto* hands = weaponCamera->GetComponent<wm::Camera>()) hands->nearClipPlane = 0.16f;
     VC::IS_FIRST_LEVEL = false;

@@ -18,6 +18,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "frontend/TaskListManager.h"
+#include "player/Baby.h"
 #include "player/GlowingMaterial_Setting.h"
 
 namespace {
@@ -27,6 +28,7 @@ using Obj = wm::Ref<wm::GameObject>;
 constexpr int kWantedToy = 8;     // the toy level always asks for the truck
 constexpr int kToyGlowBase = 14;  // toy glows follow the toy ids
 constexpr float kWantedToyGrowth = 1.4f;
+constexpr float kCrawlStartMove = 0.5f;  // seconds before the baby is put on the floor
 
 void Show(const Obj& o, bool on) {
     if (o) o->SetActive(on);
@@ -71,6 +73,7 @@ void ReferenceManager::SetupLevelByType(int level_no) {
         case VC::LEVEL_DIAPER_AND_POWDER: return SetupDiaperPowder();
         case VC::LEVEL_PLAY_MUSIC_DEVICE: return SetupMusic();
         case VC::LEVEL_MOTHER_POOP_SIMPLE: return SetupMotherPoop();
+        case VC::LEVEL_GIVE_TOYS_TO_BABY_CRAWLING: return SetupCrawlingToys();
         default: return;  // the later types come with their own set-ups
     }
 }
@@ -172,6 +175,55 @@ void ReferenceManager::SetupFindToy() {
     }
     StopAllBabyAnims();
     is_start_baby_cry = true;
+}
+
+void ReferenceManager::SetupCrawlingToys() {
+    activatePath(33);
+    for (size_t i = 0; i < babyToys.size() && i < roomToys.size(); ++i) Usable(roomToys[i], true);
+    FaceFree();
+    // Toys 0 to 8 can be asked for, but never the pig (7), nor the red truck (9).
+    do RequiredToyId = wm::Random::Range(0, 9);
+    while (RequiredToyId == 7);
+    struct Guide { int mapPoint, path; };
+    const Guide guide = RequiredToyId <= 3 ? Guide{17, 59}
+                        : RequiredToyId <= 5 ? Guide{18, 58}
+                        : RequiredToyId == 6 ? Guide{20, 60}
+                                             : Guide{19, 33};
+    SetMapPoint(guide.mapPoint);
+    activatePath(guide.path);
+    EnableGlow(RequiredToyId + kToyGlowBase, true);
+    if (RequiredToyId < static_cast<int>(roomToys.size()))
+        if (const Obj& toy = roomToys[static_cast<size_t>(RequiredToyId)]) {
+            selectedToyScale = toy->transform()->localScale();
+            hasToySizeIncreased = true;
+            toy->transform()->SetLocalScale(selectedToyScale * kWantedToyGrowth);
+        }
+    if (auto* texts = MsgArray::Instance()) {
+        const auto row = static_cast<size_t>(VC::LEVEL_GIVE_TOYS_TO_BABY_CRAWLING);
+        auto named = [&](const MsgArray::Rows& rows) {
+            return row < rows.size() && !rows[row].empty() ? texts->WithToyName(rows[row][0], RequiredToyId)
+                                                           : std::string();
+        };
+        if (msgTxt) msgTxt->text = named(texts->msgList);
+        if (currentTaskMsg) currentTaskMsg->text = named(texts->taskMsgList);
+        if (auto* tasks = TaskListManager::Instance()) tasks->SetupTaskItem(0, named(texts->taskMsgList2));
+    }
+    CrawlBabyOffTheCradle();
+}
+
+// The baby leaves the cradle for the floor and sets off crawling.
+void ReferenceManager::CrawlBabyOffTheCradle() {
+    StopAllBabyAnims();
+    SetBabyCryAnim(false);
+    Baby* model = baby ? baby->GetComponent<Baby>() : nullptr;
+    if (!model) return;
+    const ObjectPosition& start = model->transform2;
+    IMoveObjectToOtherPosition(baby.get(), nullptr, true, false, start.localPosition, start.localRotaion,
+                               start.localScale, kCrawlStartMove);
+    model->SetBabySitIdleAnim(false);
+    model->SetBabySitIdleAnim(true);
+    if (auto* agent = baby->GetComponent<wm::NavMeshAgent>()) agent->SetEnabled(true);
+    model->StartCrawling();
 }
 
 void ReferenceManager::SetupFeeder() {

@@ -222,8 +222,10 @@ wm::Coroutine ReferenceManager::TurnTowards(glm::vec3 point, float seconds) {
 // ---- the baby and the tutorial --------------------------------------------------------------------
 
 void ReferenceManager::SetBabyDrinkingMilkAnim(bool val) {
-    if (baby)
-        if (auto* animator = baby->GetComponentInChildren<wm::Animator>()) animator->SetBool("isDrinkingMilk", val);
+    wm::Animator* animator = baby ? baby->GetComponentInChildren<wm::Animator>() : nullptr;
+    if (!animator) return;
+    SetBabyCryAnim(false);  // the pacifier or the feeder quiets the baby before it drinks
+    animator->SetBool("isDrinkingMilk", val);
     auto* sounds = SoundsManager::Instance();
     if (!sounds || !sounds->babyMilkingSound) return;
     if (val)

@@ -470,7 +470,6 @@ def build_house():
     lr.add(usable("TVRemote", [4.0, 0.83, -12.0], [0.05, 0.02, 0.16], DARK))
     lr.add(usable("MusicPlayer", [5.4, 0.65, -17.5], [0.3, 0.1, 0.2], [0.3, 0.3, 0.35]))
     lr.add(usable("Pram", [10.0, 0.5, -2.0], [0.6, 1.0, 1.0], [0.4, 0.6, 0.85]))
-    lr.add(usable("Granny", [0.0, 0.8, -12.0], [0.45, 0.8, 0.45], [0.75, 0.65, 0.75], mesh="Capsule"))
     fdoor = lr.add(shape("FrontDoor", [8.0, 1.0, 4.0], [1.5, 2.0, 0.08], [0.45, 0.28, 0.15], collider=False))
     fdoor.layer = IGNORE_RAYCAST
     fdoor.comp("Animator", **door_animator())
@@ -768,6 +767,10 @@ def canvas():
     timer.comp("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-40, -60],
                sizeDelta=[260, 90])
     timer.comp("Text", text="00", fontSize=64, alignment=5, color=[1, 1, 1, 1])
+    unit = c.add(group("TimerUnit"))
+    unit.comp("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-40, -150],
+              sizeDelta=[260, 50])
+    unit.comp("Text", text="", fontSize=36, alignment=5, color=[1, 1, 1, 1])
     return c
 
 
@@ -1187,6 +1190,170 @@ def controller_fields():
     return {field: P(name) for field, name in {**screens, **props}.items()}
 
 
+def off(obj, type_, **fields):
+    """A component that starts switched off."""
+    obj.components.append({"type": type_, "enabled": False, "fields": fields})
+    return obj
+
+
+# ---------------------------------------------------------------------------------------
+# The house sounds: one source per looping or repeated sound, the clip library and the
+# source heard at the player. The clips are the engine's synthesised placeholders.
+
+SOUND_SOURCES = [
+    # field, clip, loop, volume
+    ("levelCompleteSound", "level_complete", False, 1.0), ("babyHappySound", "happy", False, 1.0),
+    ("babyMilkingSound", "eating", True, 0.8), ("toiletFlushSound", "splash", False, 1.0),
+    ("waterWashSound1", "water", True, 0.8), ("waterWashSound2", "water", True, 0.8),
+    ("waterWashSound3", "water", True, 0.8), ("poopSound", "pop", False, 1.0),
+    ("babyHappySound2", "laugh", False, 1.0), ("fartSound", "error2", False, 1.0),
+    ("babyCrySound", "cry", True, 1.0), ("bgSound", "music", True, 0.22),
+    ("milkpouringSound", "pour", False, 1.0), ("milkpouringSound2", "pour", True, 1.0),
+    ("gameOver", None, False, 1.0), ("ovenSound", "car_engine", True, 0.6),
+    ("cofeeMachinSound", "pour", False, 1.0), ("wmSound", "dish_wash", True, 0.7),
+    ("toaster_start_sound", "click", False, 1.0), ("toaster_stop_sound", "pop", False, 1.0),
+    ("bus_sound", "car_engine", False, 1.0), ("brush_audioSource", "typing", True, 0.8),
+]
+
+SOUND_CLIPS = {
+    "clockTickSound": "tick_tock", "gameOverSound": "game_over", "gameCompleteSound": "level_complete",
+    "errorSound": "error", "kid_hi_sound": "kid_hi", "baby_cerilac_eating_sound": "eating",
+    "mom_eating_sound": "eating", "mom_after_poop_sound": "happy", "kid_thank_u_mom": "kid_hi",
+    "kid_bye_mom": "kid_hi", "pickup_clip": "pickup", "kid_standing_hi_mod": "kid_hi", "oven_end_sound": "oven_end",
+    "click_sound_1": "click", "click_sound_2": "click", "click_sound_3": "error2", "food_sound": "eating",
+    "game_end_sound": "fanfare", "game_over_clip": "game_over", "pee_clean_sound": "splash", "pee_sound": "pee",
+    "bus_horn_clip": "bus_horn", "baby_pram_sound": "laugh", "fire_estinguisher_sound": "fire_extinguisher",
+    "dish_put_sound": "put_down", "dish_wash_sound": "dish_wash", "crySound": "cry", "happySound": "laugh",
+    "baby_crawling_sound": "whoosh", "vitamin_drops_sound": "pop", "brushing_sound": "typing",
+    "grain_pour_sound": "pour", "cribSound": "crib",
+}
+
+# The music phone's songs by toy id; the last is never the one asked for.
+BABY_PHONE_SONGS = ["music", "crib", "laugh", "happy", "kid_hi", "coin", "fanfare", "bus_horn", "bark", "pop"]
+# [0] the soaping loop, [1] spare, [2] the powder.
+NEW_SOUNDS = ["water", "splash", "whoosh"]
+
+
+def sounds_manager():
+    # the player's ears: without a listener nothing is heard once the chat's camera goes
+    NAMED["Main Camera"].comp("AudioListener")
+    sm = named(Obj("SoundsManager"))
+    fields = {}
+    for field, clip, loop, volume in SOUND_SOURCES:
+        o = sm.add(named(Obj(f"Sound_{field}")))
+        source = {"playOnAwake": False, "loop": loop, "volume": volume}
+        if clip:
+            source["clip"] = clip
+        o.comp("AudioSource", **source)
+        fields[field] = o.path()
+    # the kitchen fires crackle on their own sources (fire_sounds gives them their clip)
+    for i, fire in enumerate(NAMED["Fires"].children):
+        fields[f"fire_sound_{i + 1}"] = fire.path()
+    fields.update(SOUND_CLIPS)
+    fields.update(baby_phone_sounds=BABY_PHONE_SONGS, new_sounds=NEW_SOUNDS, btn_use=P("UseButton"),
+                  isvalide=True)  # the pause keepers come with the scene's load
+    sm.comp("SoundsManager", **fields)
+    return sm
+
+
+def fire_sounds():
+    for fire in NAMED["Fires"].children:
+        next(c for c in fire.components if c["type"] == "AudioSource")["fields"]["clip"] = "whoosh"
+
+
+# ---------------------------------------------------------------------------------------
+# The cradle baby: its poses, its crawl, its looks and clothes.
+
+# Floor points of the baby room the crawling baby goes between, clear of the furniture.
+CRAWL_TARGETS = [(-10.0, -18.2), (-7.4, -16.8), (-6.8, -21.6)]
+
+
+def baby():
+    b, baby_ = NAMED["BabyRoom"], NAMED["Baby"]
+    holder = b.add(group("BabyCrawlTargets"))
+    targets = [holder.add(group(f"CrawlTarget_{i}", pos=[x, 0, z])).path() for i, (x, z) in enumerate(CRAWL_TARGETS)]
+    cx, _, cz = world_pos("Cradle")
+
+    def pose(pos, rot):  # local to the cradle, as the controller moves the baby
+        return {"localPosition": list(pos), "localRotaion": list(rot), "localScale": list(baby_.scale)}
+    rest = pose(baby_.pos, [-82, 90, 0])
+    poses = {
+        "transform1": rest,                                         # lying in the cradle
+        "transform2": pose([0, 0.12, 1.2], [0, 0, 0]),             # on the floor in front of the cradle
+        "transform3": pose(baby_.pos, [0, 90, 0]),                 # sitting up in the cradle
+        "transform4": pose([10.0 - cx, 1.05, -2.0 - cz], [0, 90, 0]),  # seated in the pram
+        "transform5": rest, "transform6": rest,
+    }
+    # what the store and the clothes change: hair, eyes, the body suit, the diaper, pyjamas
+    looks = {
+        "BabyHair": ([0, 0, 0.45], [0.8, 1.0, 0.2], [0.45, 0.3, 0.15], "Sphere"),
+        "BabyEyeL": ([-0.18, 0.95, 0.3], [0.12, 0.06, 0.1], [0.2, 0.3, 0.6], "Sphere"),
+        "BabyEyeR": ([0.18, 0.95, 0.3], [0.12, 0.06, 0.1], [0.2, 0.3, 0.6], "Sphere"),
+        # the suit covers the lower body only, so the skin's glow shows above it
+        "BabyBodySuit": ([0, 0, -0.15], [1.05, 1.05, 0.6], [0.95, 0.95, 1.0], "Capsule"),
+        "BabyDiaper": ([0, 0, -0.35], [1.1, 1.1, 0.25], WHITE, "Capsule"),
+    }
+    for name, (pos, size, color, mesh) in looks.items():
+        baby_.add(shape(name, pos, size, color, mesh=mesh, collider=False))
+    baby_.add(shape("BabyPajama", [0, 0, -0.1], [1.1, 1.1, 0.8], [0.55, 0.7, 0.95], mesh="Capsule", collider=False,
+                    active=False))
+    path = baby_.path()
+    baby_.comp("Animator", controller="baby")
+    baby_.comp("Baby", babyAnimator=path, targets=targets, **poses)
+    off(baby_, "NavMeshAgent", speed=0.5, angularSpeed=240, acceleration=4, stoppingDistance=0.1, radius=0.2,
+        height=0.4, baseOffset=0.12)
+    baby_.comp("AudioSource", playOnAwake=False)
+    baby_.comp("BabyStoreAttributes", b_attribs={"skin": path, "hair": P("BabyHair"), "eye_l": P("BabyEyeL"),
+                                                "eye_r": P("BabyEyeR"), "pajama": P("BabyPajama")})
+    baby_.comp("BabyClothesController", babyDiaper=P("BabyDiaper"), pyjamas=P("BabyPajama"),
+               babyBody=P("BabyBodySuit"), shirt1Mat={"name": "BabyShirt1", "color": [0.95, 0.5, 0.5, 1]},
+               shirt2Mat={"name": "BabyShirt2", "color": [0.5, 0.85, 0.55, 1]})
+
+
+# ---------------------------------------------------------------------------------------
+# The granny: her places in the living room (a seat and the floor point she walks to),
+# place 0 on the sofa in front of the television.
+
+GRANNY_PLACES = [
+    ((4.0, 0.45, -12.0), 180, (4.0, 0, -13.2)),     # 0 the sofa, facing the television
+    ((-3.3, 0.45, -4.0), 90, (-2.3, 0, -4.0)),      # 1 the armchair by the west wall
+    ((11.3, 0.45, -6.0), -90, (10.3, 0, -6.0)),     # 2 the bench by the east wall, away from the kitchen
+    ((11.1, 0.45, -19.5), -90, (10.1, 0, -19.5)),   # 3 the chair by the mother's door
+]
+
+
+def granny():
+    lr = NAMED["LivingRoom"]
+    furniture(lr, "GrannyArmchair", [-3.35, 0.25, -4.0], [0.8, 0.5, 0.8], [0.5, 0.35, 0.45])
+    furniture(lr, "GrannyBench", [11.35, 0.25, -6.0], [0.6, 0.5, 1.4], WOOD)
+    furniture(lr, "GrannyChair", [11.15, 0.25, -19.5], [0.6, 0.5, 0.7], WOOD)
+    places = lr.add(group("GrannyPlaces"))
+    seats, walks = [], []
+    for i, (seat, yaw, floor_) in enumerate(GRANNY_PLACES):
+        seats.append(places.add(group(f"GrannySeat_{i}", pos=list(seat), rot=[0, yaw, 0])).path())
+        walks.append(places.add(group(f"GrannyWalkTo_{i}", pos=list(floor_))).path())
+    tx, ty, tz = world_pos("TV")
+    lr.add(shape("TVScreen", [tx, ty, tz + 0.035], [1.5, 0.8, 0.01], [0.3, 0.55, 0.9], collider=False,
+                 active=False))
+    seat, yaw, _ = GRANNY_PLACES[0]
+    g = lr.add(named(Obj("Granny", pos=list(seat), rot=[0, yaw, 0])))
+    # her trigger is her fourth child: she enables it again by its index
+    g.add(shape("GrannyBody", [0, 0.35, 0], [0.45, 0.35, 0.4], [0.75, 0.65, 0.75], mesh="Capsule", collider=False))
+    g.add(shape("GrannyHead", [0, 0.85, 0.02], [0.26, 0.28, 0.26], [1.0, 0.85, 0.75], mesh="Sphere",
+                collider=False))
+    g.add(shape("GrannyHair", [0, 0.97, -0.03], [0.24, 0.12, 0.24], [0.85, 0.85, 0.88], mesh="Sphere",
+                collider=False))
+    touch = g.add(volume("GrannyTouch", [0, 0.5, 0], [0.9, 1.2, 0.9]))
+    touch.comp("GrannyAICollider")
+    g.comp("Animator", controller="granny")
+    off(g, "NavMeshAgent", speed=0.8, angularSpeed=180, acceleration=4, stoppingDistance=0.2, radius=0.3,
+        height=1.2, baseOffset=0.45)
+    g.comp("GrannyAI", paths=walks, sitting_points=seats, sit_durations_of_points=[300, 300, 300, 300], speed=0.8,
+           TV_Obj=P("TVScreen"),
+           # the living room's programme (assets/resources/Videos/tv_programme.video): a minute, looped
+           videoClip={"name": "tv_programme", "frameCount": 1800, "frameRate": 30, "width": 1280, "height": 720})
+
+
 def managers(env):
     """The house's scene singletons: the controller, the environment and the rooms."""
     out = []
@@ -1194,7 +1361,7 @@ def managers(env):
     rm.comp("ReferenceManager", fpsCamera="FPS Player/Pivot/Main Camera", fpsPlayer="FPS Player")
     out.append(rm)
     clock = named(Obj("CountDownTimer"))
-    clock.comp("CountDownTimer", uiText="Canvas/Timer", timerMinSecText="Canvas/Timer")
+    clock.comp("CountDownTimer", uiText=P("Timer"), timerMinSecText=P("TimerUnit"))
     out.append(clock)
     view = named(Obj("UIManager"))
     view.comp("UIManager", mainCamera="FPS Player/Pivot/Main Camera")
@@ -1249,6 +1416,7 @@ def managers(env):
     updater.comp("LevelPositionUpdater", targets=[P("Pram")], oldValues=[old_pose.path()],
                  newValues=[new_pose.path()])
     out.append(updater)
+    out.append(sounds_manager())
     return out
 
 
@@ -1418,6 +1586,8 @@ def toys_and_feeder(controller):
 def main():
     env = build_house()
     controller_props()
+    baby()
+    granny()
     start = START_POINTS[LEVEL_TYPES[0][1]]
     fps = player(start)
     diaper_fields = diaper_props()
@@ -1430,6 +1600,7 @@ def main():
     mgrs[0].add(group("PrevFpsPosition"))
     mgrs.append(named(Obj("MsgArray")).comp("MsgArray"))
     kitchen_chores(mgrs[0])
+    fire_sounds()
     glow_components()
     data = slots(paths)
     rm_fields = mgrs[0].components[0]["fields"]

@@ -63,6 +63,16 @@ def dialog(name, title, body, buttons):
         ] + buttons)], active=False)
 
 
+def pause_dialog():
+    """The pause menu; its skip button asks for the skip-level offer, pressable once the
+    first level's control tutorial is over."""
+    d = dialog("Pause", "Paused", "", [button("Resume", (-200, -230), "Resume", "OnButtonResume"),
+                                        button("Exit", (200, -230), "Exit", "onButtonExit", color=GREY),
+                                        button("Skip", (0, -80), "Skip level", "OnButtonGameOverSkip", color=GREY)])
+    d["components"].append({"type": "GamePausePanel", "fields": {"btnSkip": "Dialogs/Pause/Box/Skip"}})
+    return d
+
+
 def dialogs():
     canvas = node("Dialogs", [{"type": "Canvas", "fields": {"sortingOrder": 20}},
                               {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1080, 2340],
@@ -76,11 +86,11 @@ def dialogs():
                [button("Retry", (-200, -230), "Retry", "onCompleteRetry"),
                 button("Home", (200, -230), "Home", "onCompleteHome", color=GREY),
                 button("SkipLevel", (0, -100), "Skip level", "OnButtonGameOverSkip", color=GREY)]),
+        pause_dialog(),
+        # after the pause menu and the game-over panel, so the skip offer shows over either
         dialog("UnlockLevel", "Skip level", "Watch an ad to skip this level?",
                [button("Yes", (-200, -230), "Watch", "OnButtonUnlockLevelYes"),
                 button("No", (200, -230), "No", "OnButtonUnlockLevelNo", color=GREY)]),
-        dialog("Pause", "Paused", "", [button("Resume", (-200, -230), "Resume", "OnButtonResume"),
-                                        button("Exit", (200, -230), "Exit", "onButtonExit", color=GREY)]),
         dialog("Network", "Network Error", "Please enable your network and retry!",
                [button("OK", (0, -230), "OK", "OnNetworkDialogClosed")]),
         dialog("NetworkHome", "Network Error", "Please enable your network and retry!",

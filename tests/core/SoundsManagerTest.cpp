@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/GameObject.h"
+#include "support/HouseSceneFixture.h"
 #include "support/PrefsFixture.h"
 
 namespace {
@@ -218,6 +220,70 @@ TEST_F(HouseSounds, StopAllLeavesTheMusicAndStopsThePlayerPositionSoundASecondLa
     Seconds(0.2f);
     EXPECT_FALSE(sounds->gameOver->isPlaying());
     EXPECT_TRUE(sounds->bgSound->isPlaying());
+}
+
+// The house scene's own sound player: every slot the house's objects play through is filled.
+const std::vector<std::pair<const char*, SoundsManager::Clip SoundsManager::*>> kClips = {
+    {"clockTickSound", &SoundsManager::clockTickSound},
+    {"gameOverSound", &SoundsManager::gameOverSound},
+    {"gameCompleteSound", &SoundsManager::gameCompleteSound},
+    {"errorSound", &SoundsManager::errorSound},
+    {"kid_hi_sound", &SoundsManager::kid_hi_sound},
+    {"baby_cerilac_eating_sound", &SoundsManager::baby_cerilac_eating_sound},
+    {"mom_eating_sound", &SoundsManager::mom_eating_sound},
+    {"mom_after_poop_sound", &SoundsManager::mom_after_poop_sound},
+    {"kid_thank_u_mom", &SoundsManager::kid_thank_u_mom},
+    {"kid_bye_mom", &SoundsManager::kid_bye_mom},
+    {"pickup_clip", &SoundsManager::pickup_clip},
+    {"kid_standing_hi_mod", &SoundsManager::kid_standing_hi_mod},
+    {"oven_end_sound", &SoundsManager::oven_end_sound},
+    {"click_sound_1", &SoundsManager::click_sound_1},
+    {"click_sound_2", &SoundsManager::click_sound_2},
+    {"click_sound_3", &SoundsManager::click_sound_3},
+    {"food_sound", &SoundsManager::food_sound},
+    {"game_end_sound", &SoundsManager::game_end_sound},
+    {"game_over_clip", &SoundsManager::game_over_clip},
+    {"pee_clean_sound", &SoundsManager::pee_clean_sound},
+    {"pee_sound", &SoundsManager::pee_sound},
+    {"bus_horn_clip", &SoundsManager::bus_horn_clip},
+    {"baby_pram_sound", &SoundsManager::baby_pram_sound},
+    {"fire_estinguisher_sound", &SoundsManager::fire_estinguisher_sound},
+    {"dish_put_sound", &SoundsManager::dish_put_sound},
+    {"dish_wash_sound", &SoundsManager::dish_wash_sound},
+    {"crySound", &SoundsManager::crySound},
+    {"happySound", &SoundsManager::happySound},
+    {"baby_crawling_sound", &SoundsManager::baby_crawling_sound},
+    {"vitamin_drops_sound", &SoundsManager::vitamin_drops_sound},
+    {"brushing_sound", &SoundsManager::brushing_sound},
+    {"grain_pour_sound", &SoundsManager::grain_pour_sound},
+    {"cribSound", &SoundsManager::cribSound},
+};
+
+class SoundsInTheHouse : public wm::test::HouseSceneFixture {};
+
+TEST_F(SoundsInTheHouse, EverySourceAndClipIsFilledAndEverySourceKeepsItsPlaceThroughAPause) {
+    SoundsManager* sounds = SoundsManager::Instance();
+    ASSERT_NE(sounds, nullptr);
+    for (const auto& [name, member] : kSources) {
+        if (std::string_view(name) == "footsSound") continue;  // the player's footsteps hand theirs over
+        const Source& source = sounds->*member;
+        ASSERT_TRUE(source) << name;
+        EXPECT_NE(source->GetComponent<AudioSourceHandlerAfterAd>(), nullptr) << name << " has its pause keeper";
+        if (std::string_view(name) != "gameOver") EXPECT_NE(source->clip, nullptr) << name;
+    }
+    for (const auto& [name, member] : kClips) EXPECT_NE(sounds->*member, nullptr) << name;
+    EXPECT_GE(sounds->baby_phone_sounds.size(), 2u) << "the music level asks for all but the last song";
+    EXPECT_GE(sounds->new_sounds.size(), 3u) << "the soaping loop and the powder";
+
+    sounds->PlayBabyCrySound();
+    Frames(32, kStep);
+    const float heard = sounds->babyCrySound->time();
+    sounds->PauseAllSounds();
+    EXPECT_FALSE(sounds->babyCrySound->isPlaying());
+    Frames(64, kStep);
+    sounds->PlayAllSounds();
+    EXPECT_TRUE(sounds->babyCrySound->isPlaying());
+    EXPECT_NEAR(sounds->babyCrySound->time(), heard, 0.05f) << "the cry goes on where the pause found it";
 }
 
 }  // namespace
