@@ -201,11 +201,12 @@ const MadeByCode* MadeBy(const std::string& type) {
 }
 
 // The component classes that the real game knows, among those of this binary and those the
-// engine's and the game's sources declare: asking the game by name leaves out the test
-// fixtures and whatever the game does not link in.
-std::set<std::string> GameTypeNames(const std::set<std::string>& declared) {
+// engine's and the game's sources declare: asking the game by name leaves out whatever it
+// does not link in. The tests' own fixtures are not asked about.
+std::set<std::string> GameTypeNames(const std::set<std::string>& declared, const std::set<std::string>& fixtures) {
     std::set<std::string> candidates = declared;
-    for (const TypeInfo* t : TypeInfo::All()) candidates.insert(t->name);
+    for (const TypeInfo* t : TypeInfo::All())
+        if (!fixtures.contains(t->name)) candidates.insert(t->name);
     std::vector<std::string> pending(candidates.begin(), candidates.end());
     std::set<std::string> known;
     while (!pending.empty()) {
@@ -281,7 +282,8 @@ private:
         std::vector<std::string> everyFolder = kGameFolders;
         everyFolder.push_back("engine");
         const std::set<std::string> declared = GameSources::Read(WENDMOOR_SOURCE_DIR, everyFolder).DeclaredComponents();
-        Shipped s{GameSources::Read(WENDMOOR_SOURCE_DIR, kGameFolders), {}, GameTypeNames(declared), {}};
+        const std::set<std::string> fixtures = GameSources::Read(WENDMOOR_SOURCE_DIR, {"tests"}).DeclaredComponents();
+        Shipped s{GameSources::Read(WENDMOOR_SOURCE_DIR, kGameFolders), {}, GameTypeNames(declared, fixtures), {}};
         // The prefabs the code loads by path: every literal that names one.
         std::set<std::string> codePrefabs;
         for (const std::string& literal : s.sources.Literals())
