@@ -30,6 +30,10 @@ public:
     bool IsActive() const { return isActive; }
 
     void Awake() override;
+    // The drawing lives under the path controller, so it follows its own object's showing
+    // by hand; a shown style stays shown, a hidden one hidden.
+    void OnEnable() override { ShowDrawing(isActive); }
+    void OnDisable() override { ShowDrawing(false); }
     void Start() override { CreatePathRequest(); }
     void Update() override;
     void OnDestroy() override;
@@ -44,6 +48,8 @@ public:
 
 protected:
     void CreatePathRequest();
+    // Shows or hides the objects the drawing made, leaving IsActive as it is.
+    virtual void ShowDrawing(bool) {}
     std::vector<glm::vec3>& MutablePath() { return path; }
     // Where made objects go: under the path controller's object, or at the root without one.
     static wm::Transform* ControllerTransform();

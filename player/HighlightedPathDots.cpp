@@ -33,7 +33,7 @@ void HighlightedPathDots::Start() {
         return;
     }
     CreatePathRequest();
-    parent = wm::GameObject::Create("HighlightedPathDots", ControllerTransform());
+    parent = wm::GameObject::Create(gameObject()->name() + "_Dots", ControllerTransform());
     startDot = MakeUnderParent(startWaypointPrefab, false, "StartDot");
     endDot = MakeUnderParent(endWaypointPrefab, true, "EndDot");
     ghostDot = MakeUnderParent(dotGhostPrefab, true, "GhostDot");
@@ -127,12 +127,16 @@ wm::Coroutine HighlightedPathDots::Impuls() {
     }
 }
 
+void HighlightedPathDots::ShowDrawing(bool active) {
+    for (const auto* o : {&parent, &startDot, &endDot}) SetActive(*o, active);
+}
+
 void HighlightedPathDots::Show() {
     HighlightedPath::Show();
-    for (const auto* o : {&parent, &startDot, &endDot}) SetActive(*o, true);
+    ShowDrawing(true);
 }
 
 void HighlightedPathDots::Hide() {
     HighlightedPath::Hide();
-    for (const auto* o : {&parent, &startDot, &endDot}) SetActive(*o, false);
+    ShowDrawing(false);
 }

@@ -20,6 +20,7 @@ public:
     void OnPathFound(const std::vector<glm::vec3>& found, bool successful) override;
     void Show() override;
     void Hide() override;
+    void ShowDrawing(bool active) override;
 
     const std::vector<wm::Ref<wm::GameObject>>& Dots() const { return dots; }
     int NumberOfActiveDots() const { return numberOfActiveDots; }

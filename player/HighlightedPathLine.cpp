@@ -23,8 +23,11 @@ void HighlightedPathLine::Start() {
     }
     CreatePathRequest();
     wm::Transform* under = ControllerTransform();
-    if (wm::GameObject* copy = Copy(linePrefab->gameObject(), under))
+    if (wm::GameObject* copy = Copy(linePrefab->gameObject(), under)) {
+        // Named after its path, so that one route's line can be told from another's.
+        copy->SetName(gameObject()->name() + "_Line");
         line = copy->GetComponent<wm::LineRenderer>();
+    }
     if (startWaypointPrefab) startLine = Copy(startWaypointPrefab.get(), under);
     if (endWaypointPrefab) endLine = Copy(endWaypointPrefab.get(), under);
 }
@@ -77,17 +80,21 @@ wm::Coroutine HighlightedPathLine::Impuls() {
     }
 }
 
-void HighlightedPathLine::ShowAll(bool active) {
+void HighlightedPathLine::ShowDrawing(bool active) {
     if (!line) return;
-    active ? HighlightedPath::Show() : HighlightedPath::Hide();
     line->gameObject()->SetActive(active);
     SetActive(endLine, active);
     SetActive(startLine, active);
 }
 
 void HighlightedPathLine::Show() {
-    ShowAll(true);
+    if (!line) return;
+    HighlightedPath::Show();
+    ShowDrawing(true);
 }
+
 void HighlightedPathLine::Hide() {
-    ShowAll(false);
+    if (!line) return;
+    HighlightedPath::Hide();
+    ShowDrawing(false);
 }

@@ -30,7 +30,7 @@ private:
     void DrawLine();
     void StopFill();
     wm::Coroutine Impuls();
-    void ShowAll(bool active);
+    void ShowDrawing(bool active) override;
 
     wm::CoroutineId fill = 0;  // stays set after the fill ends
     wm::TweenHandle fillTween;

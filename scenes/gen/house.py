@@ -656,23 +656,104 @@ def inside(room, door, depth=0.6):
     return (x, z + depth if abs(z - z0) < 1e-6 else z - depth)
 
 
+# Where a footstep path starts and the object it leads to, for the paths whose use the chores
+# fix: (a start point's index or an object's name, the target's name). The others run from
+# start point i % 30 to glow slot i.
+PATH_ROUTES = {
+    0: (2, "milk_pickup"), 1: ("Feeder", "KitchenTap"), 2: ("KitchenTap", "Baby"), 7: (7, "Baby"),
+    8: (0, "Choosni"), 9: ("KitchenTap", "milk_pickup"), 14: (13, "shampoo"), 15: (13, "TubTap"),
+    18: (13, "Cradle"), 20: (8, "Baby"), 22: (9, "Toilet"), 23: (13, "SwimtubeTub"), 29: (13, "SwimtubeTub"),
+    30: (19, "fridge_Bowl"), 39: (4, "SmallBag"), 45: (7, "TVRemote"), 56: (14, "MusicPhone"),
+    61: (1, "DiapperCrib"),
+}
+
+
+def path_route(i):
+    """A footstep path's floor start (x, z) and its target's name."""
+    start, target = PATH_ROUTES.get(i, (i % len(START_POINTS), GLOW_SLOTS.get(i % GLOW_COUNT) or "Cradle"))
+    if isinstance(start, int):
+        sx, _, sz = START_POINTS[start][0]
+    else:
+        sx, _, sz = world_pos(start)
+    return (sx, sz), target
+
+
+ROUTE_LINE = "PathFinder/Templates/RouteLine"
+
+
 def footstep_paths(root):
-    """Prebuilt trails, hidden until a level shows one: each runs on the floor from a start
-    point through the doorways to its target."""
+    """Prebuilt trails, hidden until a level shows one: each runs on the floor from its start
+    through the doorways to its target, and carries the path finder's route between the two,
+    drawn while the trail shows."""
     fs = root.add(group("FootSteps"))
     holder = fs.add(group("Paths"))
-    targets = [GLOW_SLOTS.get(i % GLOW_COUNT) for i in range(PATH_COUNT)]
+    assert world_pos("FootSteps") == [0.0, 0.0, 0.0], "the routes' positions are world positions"
     paths = []
     for i in range(PATH_COUNT):
-        sx, _, sz = START_POINTS[i % len(START_POINTS)][0]
-        tx, _, tz = world_pos(targets[i] or "Cradle")
+        (sx, sz), target = path_route(i)
+        tx, _, tz = world_pos(target)
         line = holder.add(group(f"Path_{i}", active=False))
         line.comp("LineRenderer", positions=[[x, 0.02, z] for x, z in walk((sx, sz), (tx, tz))],
                   startWidth=0.25, endWidth=0.25, startColor=[1, 1, 1, 0.9], endColor=[0.3, 1, 0.4, 0.9],
                   useWorldSpace=True)
+        route = line.add(Obj(f"Route_{i}", pos=[sx, 0, sz]))
+        route.comp("HighlightedPathLine", target=P(target), linePrefab=ROUTE_LINE)
         paths.append(line.path())
     fs.comp("FootSteps", levelPaths=paths)
     return paths
+
+
+def path_finder():
+    """The walkability grid over the house's floors and the route service, with the templates of
+    the two route drawings."""
+    x0, x1 = min(r[0] for r in ROOMS.values()), max(r[1] for r in ROOMS.values())
+    z0, z1 = min(r[2] for r in ROOMS.values()), max(r[3] for r in ROOMS.values())
+    finder = named(Obj("PathFinder"))
+    # Cells of 0.2 whose centres lie 0.11 off every whole metre (and 0.01 off every half): a
+    # 0.12 wall inside a whole-metre room edge always holds a centre, and the two walls that
+    # meet on a half-metre edge are sampled beside their seam, never on it.
+    shift = 0.01
+    finder.comp("Grid", gridCenter=[(x0 + x1) / 2 + shift, 0, (z0 + z1) / 2 + shift], gridSize=[x1 - x0, z1 - z0],
+                nodeRadius=0.1)
+    templates = finder.add(group("Templates", active=False))
+    line = templates.add(Obj("RouteLine"))
+    line.comp("LineRenderer", startWidth=0.12, endWidth=0.12, startColor=[0.3, 0.9, 1, 0.9],
+              endColor=[0.3, 0.9, 1, 0.9], useWorldSpace=True,
+              materials=[{"name": "RouteFill", "color": [0.3, 0.9, 1, 0.9], "floats": {"_Fill": 0}}])
+    dot = templates.add(shape("RouteDot", [0, 0, 0], [0.06, 0.01, 0.06], [0.3, 0.9, 1], mesh="Cylinder",
+                              collider=False))
+    ghost = templates.add(shape("RouteGhostDot", [0, 0, 0], [0.09, 0.012, 0.09], [1, 1, 1], mesh="Cylinder",
+                                collider=False))
+    twin_line = templates.add(Obj("RouteLineTwin"))
+    twin_line.comp("HighlightedPathLine", linePrefab=ROUTE_LINE)
+    twin_dots = templates.add(Obj("RouteDotsTwin"))
+    twin_dots.comp("HighlightedPathDots", dotPrefab=dot.path(), dotGhostPrefab=ghost.path())
+    finder.comp("PathController", highlightedPathLine=twin_line.path(), highlightedPathDots=twin_dots.path())
+    return finder
+
+
+# What the grid's downward rays read: floors are walkable, walls and the big pieces that stand
+# on the floor are not; what sits on them (tagged for use) is looked through.
+BLOCKING = ("FridgeBody", "CradleBase", "ChestBody", "BabyWardrobeBody", "KidsWardrobeBody")
+
+
+def grid_surfaces(env):
+    def tag_tree(o, tag):
+        for c in o.children:
+            if any(comp["type"].endswith("Collider") for comp in c.components) and c.tag is None:
+                c.tag = tag
+            tag_tree(c, tag)
+    for r in env.children:
+        if r.name not in ROOMS:
+            continue
+        for c in r.children:
+            if c.name == f"{r.name}Floor":
+                c.tag = "A*Walkable"
+            elif c.name in ("Walls", "Furniture"):
+                tag_tree(c, "A*Unwalkable")
+    for name in BLOCKING:
+        assert NAMED[name].tag is None, name
+        NAMED[name].tag = "A*Unwalkable"
 
 
 def level_manager(root):
@@ -731,11 +812,72 @@ def player(start):
         [f"ClothesHand{i + 1}" for i in range(3)]
     for n in twins:
         hands.add(shape(n, [0.25, -0.3, 0.5], [0.1, 0.1, 0.1], PINK, collider=False, active=False))
+    hands_rig(hands)
     hands_cam = cam.add(group("HandsCamera"))
     hands_cam.comp("Camera", depth=1, clearFlags=2, cullingMask=256)
     hands_cam.comp("HandCameraSettings", weaponCamera=hands_cam.path(), handCameraTransforms=[
         {"name": n, "position": list(p), "rotation": list(r)} for n, p, r in HAND_CAMERA_PRESETS])
     return root
+
+
+def wash_body(name, size, color=None, mesh=None):
+    """What the tap's water hits on an item held out under it: a collider of its own body,
+    which the use-ray looks through, named as the wash knows the item."""
+    o = Obj(name, scale=size, layer=IGNORE_RAYCAST)
+    if color:
+        o.comp("MeshRenderer", **({"mesh": mesh} if mesh else {}), materials=[{"color": color, "floats": {"_Blend": 0}}])
+    o.comp("BoxCollider").comp("Rigidbody", isKinematic=True, useGravity=False).comp("WashObject")
+    return o
+
+
+def hands_rig(hands):
+    """The hands' named animation operations, their walking speed, and the washable items' bodies
+    in the hands."""
+    hands.comp("Mother_Hands", handsAnim=hands.path()).comp("HandsAnimation")
+    NAMED["ChoosniHand"].add(wash_body("Choosni", [1.1, 1.1, 1.1], PINK, mesh="Sphere"))
+    feeder = NAMED["FeederHand"].add(wash_body("Feeder", [1, 1, 1]))
+    feeder.add(shape("FeederHandBottle", [0, 0, 0], [0.7, 1.6, 0.7], [0.9, 0.9, 1.0], mesh="Cylinder",
+                     collider=False))
+    feeder.add(shape("FeederHandCap", [0, 0.95, 0], [0.75, 0.35, 0.75], [0.3, 0.6, 0.95], mesh="Cylinder",
+                     collider=False))
+    for i, color in ((1, [0.9, 0.5, 0.3]), (2, [0.3, 0.7, 0.9])):
+        cup = hands.add(group(f"Cup{i}Hand", pos=[0.25, -0.3, 0.5], active=False))
+        cup.add(wash_body(f"Cup{i}", [0.08, 0.1, 0.08], color, mesh="Cylinder"))
+    plate = NAMED["plate_hand_right"]
+    plate.layer = IGNORE_RAYCAST
+    plate.comp("BoxCollider").comp("Rigidbody", isKinematic=True, useGravity=False).comp("WashObject")
+
+
+def sink_and_basins():
+    """The kitchen tap and the sink's basin wash what the hand holds (or the hands), the basins
+    the hands; the tap's water tells the held item it is under it."""
+    for name in ("KitchenTap", "WashEmpty"):
+        NAMED[name].comp("WashPickup")
+    for name in ("WashEmptyHand", "WashEmptyHand2"):
+        NAMED[name].comp("WashHandPickup")
+    tap_water = NAMED["KitchenTapWater"]
+    # the stream falls onto the item the sink's pose holds out, from a hand's width above it
+    x, y, z = held_at_sink()
+    tap_water.pos, tap_water.rot = [x, y + 0.25, z], [90, 0, 0]
+    water = next(c for c in tap_water.components if c["type"] == "ParticleSystem")
+    water["fields"].update(shape={"angle": 5, "radius": 0.03}, emission={"rateOverTime": 60},
+                           collision={"enabled": True, "sendCollisionMessages": True, "bounce": 0, "lifetimeLoss": 1})
+
+
+# The sink's washing pose (the controller's): the player's root and the view's pitch and yaw.
+SINK_POSE = ((-10.46089, 1.299995, -30.305), 39.8, -84.57)
+HELD = (0.25, -0.3, 0.5)  # where the hands hold an item, from the view
+
+
+def held_at_sink():
+    """Where a held item is in the world while the sink's pose holds it out."""
+    (px, py, pz), pitch, yaw = SINK_POSE
+    p, w = math.radians(pitch), math.radians(yaw)
+    forward = (math.sin(w) * math.cos(p), -math.sin(p), math.cos(w) * math.cos(p))
+    right = (math.cos(w), 0, -math.sin(w))
+    up = (math.sin(w) * math.sin(p), math.cos(p), math.cos(w) * math.sin(p))
+    eye = (px, py + world_pos("Main Camera")[1] - world_pos("FPS Player")[1], pz)
+    return tuple(e + HELD[0] * r + HELD[1] * u + HELD[2] * f for e, r, u, f in zip(eye, right, up, forward))
 
 
 # The hand camera's presets by chore, ids 0 to 13 (12 and 13 serve the coffee chores).
@@ -1612,6 +1754,9 @@ def main():
     for key in sorted(CONTROLLER_FIELDS):
         rm_fields[key] = data[key]
     toys_and_feeder(mgrs[0])
+    sink_and_basins()
+    grid_surfaces(env)
+    finder = path_finder()
     # the sun comes from the north-east, over the street, so the rooms' inner walls catch it
     sun = Obj("Sun", rot=[50, -135, 0]).comp("Light", type=1, color=[1, 0.96, 0.88, 1], intensity=1.0)
     handler = named(Obj("RoomsLoader", pos=[0, 0, 0]))
@@ -1624,7 +1769,7 @@ def main():
           ["Build scene 1, the house: kitchen, baby room, kid's room, bathroom, living room, the mother's",
            "room, the front door and the street, with the player at level 1's start point."],
           [sun.json(), fps.json(), ui.json()] + [c.json() for c in screens] + [env.json()] +
-          [m.json() for m in mgrs] + [handler.json()])
+          [m.json() for m in mgrs] + [handler.json(), finder.json()])
     with open(os.path.join(ROOT, "scenes/gen/house_slots.json"), "w") as f:
         json.dump({"glowCount": GLOW_COUNT, "slots": data}, f, indent=1)
         f.write("\n")

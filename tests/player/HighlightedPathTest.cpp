@@ -259,6 +259,35 @@ TEST_F(Drawings, TheStyleSwitchMakesTwinsOnceAndThenSwapsWhichIsShown) {
         << "no second twin";
 }
 
+// A trail's route is drawn under the path controller, yet shows and hides with the trail;
+// of two styles only the one shown comes back.
+TEST_F(Drawings, ADrawingShowsAndHidesWithItsObjectAndTheHiddenStyleStaysHidden) {
+    controller->highlightedPathLine = MakePath<HighlightedPathLine>({0, 0, 0}, false, true, false);
+    GameObject* trail = GameObject::Create("Trail");
+    HighlightedPathDots* dotted = MakePath<HighlightedPathDots>({1, 0, 1}, true);
+    dotted->transform()->SetParent(trail->transform());
+    target->transform()->SetPosition({4, 0, 2});
+    Frames(3);
+    controller->ChangeHighlightedPathsStyle();
+    Frames(3);
+    auto* twin = dotted->GetComponentInChildren<HighlightedPathLine>();
+    ASSERT_NE(twin, nullptr);
+    ASSERT_NE(twin->Line(), nullptr);
+    GameObject* dots = dotted->GhostDot()->transform()->parent()->gameObject();
+    ASSERT_NE(dots->transform()->parent(), trail->transform()) << "drawn outside the trail";
+
+    struct Step {
+        bool trailShown, lineShown, dotsShown;
+    };
+    for (const Step& s : {Step{false, false, false}, Step{true, true, false}}) {
+        trail->SetActive(s.trailShown);
+        EXPECT_EQ(twin->Line()->gameObject()->activeSelf(), s.lineShown) << s.trailShown;
+        EXPECT_EQ(dots->activeSelf(), s.dotsShown) << s.trailShown;
+        EXPECT_TRUE(twin->IsActive()) << "hiding the trail does not change the style shown";
+        EXPECT_FALSE(dotted->IsActive());
+    }
+}
+
 TEST_F(Drawings, MissingTemplatesAndNullRegistrationsAreReportedWithTheGamesTexts) {
     HighlightedPathDots* dots = MakePath<HighlightedPathDots>({0, 0, 0}, true, false);
     HighlightedPathLine* line = MakePath<HighlightedPathLine>({0, 0, 0}, true, false);

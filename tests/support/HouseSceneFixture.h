@@ -29,11 +29,16 @@ protected:
         Frames(10);  // the controller's start and its glow slots from the rooms
         ASSERT_NE(ReferenceManager::Instance(), nullptr);
     }
-    // Any object of that name, shown or hidden, or null.
+    // Any object of that name, shown or hidden, or null; the house's own before a body in the
+    // player's hands that bears the name of the item it stands for.
     static GameObject* Find(std::string_view name) {
-        for (auto* t : World::FindObjectsOfType<Transform>(true))
-            if (t->gameObject()->name() == name) return t->gameObject();
-        return nullptr;
+        GameObject* held = nullptr;
+        for (auto* t : World::FindObjectsOfType<Transform>(true)) {
+            if (t->gameObject()->name() != name) continue;
+            if (t->gameObject()->path().rfind("FPS Player/", 0) != 0) return t->gameObject();
+            if (!held) held = t->gameObject();
+        }
+        return held;
     }
     // The same, as a test failure when there is none.
     static GameObject* Named(std::string_view name) {

@@ -44,11 +44,16 @@ protected:
         wm::BuildList::Load(WENDMOOR_SOURCE_DIR);
         ASSERT_TRUE(wm::SceneManager::LoadNow(*wm::BuildList::ByIndex(1), wm::LoadSceneMode::Single));
     }
-    // Any object of that name, shown or hidden.
+    // Any object of that name, shown or hidden; the house's own before a body in the player's
+    // hands that bears the name of the item it stands for.
     static GameObject* Named(std::string_view name) {
-        for (auto* t : wm::World::FindObjectsOfType<wm::Transform>(true))
-            if (t->gameObject()->name() == name) return t->gameObject();
-        return nullptr;
+        GameObject* held = nullptr;
+        for (auto* t : wm::World::FindObjectsOfType<wm::Transform>(true)) {
+            if (t->gameObject()->name() != name) continue;
+            if (t->gameObject()->path().rfind("FPS Player/", 0) != 0) return t->gameObject();
+            if (!held) held = t->gameObject();
+        }
+        return held;
     }
     static wm::Json Slots() {
         std::ifstream in(std::string(WENDMOOR_SOURCE_DIR) + "/scenes/gen/house_slots.json");
