@@ -55,6 +55,10 @@ void Grid::Initialize() {
 void Grid::Sample() {
     const glm::vec3 corner =
         gridCenter - glm::vec3(gridSize.x / 2, 0, 0) - glm::vec3(0, 0, gridSize.y / 2);
+    // Nothing moves while the floor is sampled: one sync of the colliders serves every ray.
+    const bool autoSync = wm::Physics::autoSyncTransforms();
+    wm::Physics::SyncTransforms();
+    wm::Physics::SetAutoSyncTransforms(false);
     for (int x = 0; x < gridSizeX; ++x) {
         for (int y = 0; y < gridSizeY; ++y) {
             const glm::vec3 centre =
@@ -73,6 +77,7 @@ void Grid::Sample() {
             *At(x, y) = Node(walkable, centre, x, y, penalty);
         }
     }
+    wm::Physics::SetAutoSyncTransforms(autoSync);
 }
 
 int Grid::RawPenaltyAt(int x, int y) const {
