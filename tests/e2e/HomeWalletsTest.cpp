@@ -33,8 +33,9 @@ std::vector<nlohmann::json> All(const ScriptRun& run, const std::string& cmd, co
 }
 
 TEST(HomeWallets, TheMenusAdRewardsPayThreeHundredCoinsAndThreeKeys) {
+    // The ad layer has its first rewarded ad in a few seconds after the menu shows.
     const auto run = RunGame(std::string(kToMenu) +
-                                 "pref player_coins\npref total_keys\n"
+                                 "wait 4\npref player_coins\npref total_keys\n"
                                  "tap MainMenu/Buttons/Coins\nwait 6\n"
                                  "pref player_coins\ndump MainMenu/Wallet/Count\n"
                                  "tap MainMenu/Buttons/Keys\nwait 6\n"
