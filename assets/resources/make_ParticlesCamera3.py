@@ -169,8 +169,9 @@ bonus_popup = node("BonusPopup", [rect(0, 0, 1000, 1400)], [
     button("BtnClaim", 0, -400, 520, 140, "Claim 600", GREEN, "OnBtnClaim"),
 ], active=False)
 
+# Next stays dead for the first second after the screen opens; the paid replay answers at once.
 panel = node("Panel", [rect(0, 0, 1000, 2000), image(0.1, 0.1, 0.2, 0.92), {
-    "type": "CompleteDialogButtons", "fields": {"btnNext": PANEL + "/BtnNext", "btnRestart": PANEL + "/BtnReplay"}}], [
+    "type": "CompleteDialogButtons", "fields": {"btnNext": PANEL + "/BtnNext"}}], [
     node("Title", [rect(0, 800, 960, 220), text("", 64)]),
     node("Welldone", [rect(0, 620, 700, 120), text("Well done!", 72, (1, 0.85, 0.2, 1))]),
     node("Hands", [rect(0, 180, 600, 300), image(1, 0.8, 0.7, 0.6)], active=False),

@@ -107,9 +107,9 @@ TEST(HomeWallets, TheEventsPanelClosesWithBackAndTheMenuWorksAfter) {
     }
 }
 
-// The level-complete screen the game manager makes from its template: its buttons stay
-// dead for the first second, and the story bar that fits the plan shows once it is paid.
-TEST(HomeWallets, TheCompleteScreenLocksItsButtonsForASecondAndShowsTheBarThatFitsThePlan) {
+// The level-complete screen the game manager makes from its template: Next stays dead for
+// the first second, and the story bar that fits the plan shows once it is paid.
+TEST(HomeWallets, TheCompleteScreenLocksNextForASecondAndShowsTheBarThatFitsThePlan) {
     struct Case {
         int plan;
         bool shortBar;
@@ -120,9 +120,9 @@ TEST(HomeWallets, TheCompleteScreenLocksItsButtonsForASecondAndShowsTheBarThatFi
         const auto run = RunGame("set-pref cpKey int " + std::to_string(c.plan) + "\n" + kToMenu +
                                      "call GameManager StoreManager InitCompleteParticles\n"
                                      "call GameManager StoreManager Testt\n"
-                                     "dump " + screen + "/BtnReplay\n"
+                                     "dump " + screen + "/BtnNext\n"
                                      "wait 1.2\n"
-                                     "dump " + screen + "/BtnReplay\n"
+                                     "dump " + screen + "/BtnNext\n"
                                      "wait 1\ntap \"No thanks\"\nwait 4\n"
                                      "find " + screen + "/StoryLevelBar/Short\n"
                                      "find " + screen + "/StoryLevelBar/Scroll\n"

@@ -203,6 +203,7 @@ TEST_F(HomeScene, TheEventsButtonOpensThePanelWithoutAChaptersResume) {
 TEST_F(HomeScene, BuyingTheSupermarketSavesPriceAndChapterAtOnceAndOpensItsTile) {
     wm::PlayerPrefs::SetInt(VC::PLAYER_COINS, 450);
     Open();
+    Frames(10);  // past the tiles' first look at their keys
     const std::string tiles = "MainMenu/Buttons/Chapters/";
     GameObject* lock = wm::World::FindByPath(tiles + "Shopping/Lock");
     ASSERT_NE(lock, nullptr);
