@@ -2,6 +2,7 @@
 
 #include "core/VariableConstants.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "frontend/HomePanel.h"
 
 WM_REGISTER_COMPONENT(ChapterManager)
 
@@ -16,7 +17,18 @@ void ChapterManager::visit(wm::FieldVisitor& v) {
 
 void ChapterManager::Start() { Invoke("ResetChapter", 0.1f); }
 
-void ChapterManager::OnEnable() { ResetChapter(); }
+// While shown, the tile hears of a chapter bought in the menu.
+void ChapterManager::OnEnable() {
+    ResetChapter();
+    wm::Ref<ChapterManager> self(this);
+    HomePanel::OnChapterUnlcoked.Subscribe(
+        [self] {
+            if (self) self->ResetChapter();
+        },
+        this);
+}
+
+void ChapterManager::OnDisable() { HomePanel::OnChapterUnlcoked.UnsubscribeOwner(this); }
 
 bool ChapterManager::IsOpen(int chapter) {
     return wm::PlayerPrefs::GetInt(VariableConstants::CHAPTERS[chapter], 0) == 1;

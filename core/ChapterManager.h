@@ -1,7 +1,7 @@
 #pragma once
 // A chapter tile of the home menu: shows its lock overlay while the chapter's unlock key is
 // not exactly 1 and, when locked, which of the coin-unlock panel's two children fits (the
-// first when the chapter before it is open).
+// first when the chapter before it is open); it looks again when the menu sells a chapter.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -19,6 +19,7 @@ public:
 
     void Start() override;
     void OnEnable() override;
+    void OnDisable() override;
     void ResetChapter();
 
 private:

@@ -73,6 +73,27 @@ void CoinsManagerCV::AddCoins(wm::Transform* collectedCoinPosition, int amount, 
     }));
 }
 
+void CoinsManagerCV::FlySavedSpend(wm::Transform* collectedCoinPosition, int amount, wm::Transform* target,
+                                   int shownFrom, Call onComplete) {
+    if (!target) {
+        SetCoins(VariableConstants::total_user_coins);
+        VariableConstants::onCurrencyChanged.Raise(0);
+        if (onComplete) onComplete();
+        return;
+    }
+    targetPosition = target->position();
+    SetCoins(shownFrom);
+    if (generalRun) StopCoroutine(generalRun);
+    const glm::vec3 start = collectedCoinPosition ? collectedCoinPosition->position() : glm::vec3(0);
+    auto* parent = target->parent();
+    wm::Ref<wm::Transform> pulse(parent && parent->childCount() > 1 ? parent->GetChild(1) : nullptr);
+    const IconRun run{shownFrom, VariableConstants::total_user_coins, shownFrom};
+    generalRun = StartCoroutine(GeneralRun(start, amount, run, pulse, nullptr, [onComplete] {
+        VariableConstants::onCurrencyChanged.Raise(0);
+        if (onComplete) onComplete();
+    }));
+}
+
 wm::Coroutine CoinsManagerCV::GeneralRun(glm::vec3 start, int amount, IconRun run, wm::Ref<wm::Transform> pulse,
                                          Call onStart, Call onEnd) {
     if (auto* manager = StoreManager::Instance()) manager->DisableInteraction(true);

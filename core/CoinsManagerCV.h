@@ -26,6 +26,11 @@ public:
 
     void AddCoins(wm::Transform* collectedCoinPosition, int amount, glm::vec3 runOffset, wm::Transform* target,
                   bool start_enabled, bool end_enabled, Call onStart, Call onComplete);
+    // A spend already saved (with what it bought): `amount` icons fly from
+    // `collectedCoinPosition` to `target` under the run settings, taking the shown balance
+    // from `shownFrom` down to the saved total; nothing is written.
+    void FlySavedSpend(wm::Transform* collectedCoinPosition, int amount, wm::Transform* target, int shownFrom,
+                       Call onComplete);
     void AddCoinsNew(wm::Transform* collectedCoinPosition, int amount, glm::vec3 offset1, wm::Transform* targetPos,
                      Call onStartAnimation, Call onCompleteAnimation);
     // The spend as a timed sequence for the caller to start; `price` (when 0 or more) is the

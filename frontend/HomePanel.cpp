@@ -9,8 +9,10 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/platform/AndroidBridge.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsBatch.h"
 #include "engine/scene/BuildList.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -35,6 +37,15 @@ std::optional<int> WholeNumber(const std::string& text) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+// The start of a reward flight: an object, or the scene path of one (a button names itself).
+bool StartPoint(const wm::Arg& arg, wm::GameObject*& out) {
+    if (const auto* path = std::get_if<std::string>(&arg)) {
+        out = wm::World::FindByPath(*path);
+        return true;
+    }
+    return wm::MethodTable::Convert(arg, out);
 }
 
 void Show(wm::GameObject* object, bool shown) {
@@ -63,8 +74,18 @@ void HomePanel::BindMethods(wm::MethodTable& t) {
     t.Add("DeleteVideo", &HomePanel::DeleteVideo);
     t.Add("SetupRandetails", &HomePanel::SetupRandetails);
     t.Add("ShowEventsPanel", &HomePanel::ShowEventsPanel);
-    t.Add("Get50Coins", &HomePanel::Get50Coins);
-    t.Add("Get1Key", &HomePanel::Get1Key);
+    t.AddRaw("Get50Coins", [](wm::Component* c, const wm::Arg& arg) {
+        wm::GameObject* from = nullptr;
+        if (!StartPoint(arg, from)) return false;
+        static_cast<HomePanel*>(c)->Get50Coins(from);
+        return true;
+    });
+    t.AddRaw("Get1Key", [](wm::Component* c, const wm::Arg& arg) {
+        wm::GameObject* from = nullptr;
+        if (!StartPoint(arg, from)) return false;
+        static_cast<HomePanel*>(c)->Get1Key(from);
+        return true;
+    });
     t.Add("OnButtonHomeSound", &HomePanel::OnButtonHomeSound);
     t.Add("OnButtonHomeLike", &HomePanel::OnButtonHomeLike);
     t.Add("RateBtn", &HomePanel::RateBtn);
@@ -287,22 +308,29 @@ void HomePanel::OnUnlockChapter_Coins() {
         if (wallet) Show(wallet->coins_alert_panel, true);
         return;
     }
-    if (!wallet) return;
+    if (!wallet || VariableConstants::CHAPTERS.size() < 2) return;
+    // Bought once: a second press must not take the price again.
+    if (wm::PlayerPrefs::GetInt(VariableConstants::CHAPTERS[1], 0) == 1) return;
+    const int before = VariableConstants::total_user_coins;
+    // The price and the chapter are saved together before any icon flies, so that quitting
+    // during the flight can neither lose the coins nor keep the chapter locked.
+    wm::PrefsBatch unlock;
+    unlock.SetInt(VariableConstants::PLAYER_COINS, before - kChapterPrice).SetInt(VariableConstants::CHAPTERS[1], 1);
+    if (!unlock.Commit()) {
+        wm::Log::Error("chapter unlock: the purchase could not be saved; no coins were taken");
+        return;
+    }
+    VariableConstants::total_user_coins = before - kChapterPrice;
     wallet->SetupManagerSettings(kCoinsPerIcon, false, true, true);
     wm::Transform* from = wallet->coin_collect_positions.empty() ? nullptr : wallet->coin_collect_positions[0].get();
     wm::Transform* to = targets.size() > 3 ? targets[3].get() : nullptr;
     wm::Ref<HomePanel> self(this);
-    wallet->AddCoins(from, kUnlockIcons, glm::vec3(0), to, true, true, nullptr, [self] {
+    wallet->FlySavedSpend(from, kUnlockIcons, to, before, [self] {
         if (self) self->OnUnlockFlightDone();
     });
 }
 
 void HomePanel::OnUnlockFlightDone() {
-    CoinsManagerCV* wallet = CoinsManagerCV::Instance();
-    const int balance = wallet ? wallet->Coins() : VariableConstants::total_user_coins;
-    wm::PlayerPrefs::SetInt(VariableConstants::PLAYER_COINS, balance);
-    if (VariableConstants::CHAPTERS.size() > 1) wm::PlayerPrefs::SetInt(VariableConstants::CHAPTERS[1], 1);
-    VariableConstants::total_user_coins = balance;
     if (!coin_layouts.empty() && coin_layouts[0]) {
         wm::Ref<wm::GameObject> badge = coin_layouts[0];
         wm::Tweens::Scale(badge->transform(), 0.0f, 0.4f)->OnComplete([badge] {

@@ -88,25 +88,65 @@ trait_panel = node("TraitPanel", [rect(0, 0, 900, 500), image(0.2, 0.2, 0.35, 0.
     node("Amount", [rect(300, 0, 160, 80), text("", 44, (0.5, 1, 0.5, 1))]),
 ], active=False) for i in range(TRAIT_ROWS)], active=False)
 
-# The plan's progress: as many cells as the longest plan, then the next rank's badge.
-BAR_CELLS = 10
+# The plan's progress, one cell per level and the next rank's badge, in two bars: a short bar
+# for plans under eight levels and a scrolling bar of ten cells (the longest plan) for the rest.
+# The bars' handler shows the one that fits when the screen first shows the progress.
 BAR = PANEL + "/StoryLevelBar"
-story_bar = node("StoryLevelBar", [rect(0, 180, 900, 80), {
-    "type": "StoryLevelBar", "fields": {
-        "bar": BAR + "/Row", "itemWidth": 80, "slitemsCount": BAR_CELLS,
-        "lockedBadge": BAR + "/LockedBadge", "unlockedBadge": BAR + "/UnlockedBadge",
-        "barCells": [{"barCell": "%s/Row/Cell%d" % (BAR, i),
-                      "barCompleteLine": "%s/Row/Cell%d/Line" % (BAR, i),
-                      "barFillProgress": "%s/Row/Cell%d/Fill" % (BAR, i),
-                      "hoverImage": "%s/Row/Cell%d/Hover" % (BAR, i)} for i in range(BAR_CELLS)]}}], [
-    node("Row", [rect(-40, 0, 820, 80), {"type": "GridLayoutGroup"}], [
-        node("Cell%d" % i, [rect(0, 0, 80, 80), image(0.25, 0.25, 0.3)], [
-            node("Line", [rect(40, 0, 40, 10), image(0.3, 0.8, 0.4)]),
-            node("Fill", [rect(0, 0, 60, 60), image(0.3, 0.8, 0.4)]),
-            node("Hover", [rect(0, 0, 70, 70), image(1, 1, 1, 0.3)], active=False),
-        ]) for i in range(BAR_CELLS)]),
-    node("LockedBadge", [rect(420, 0, 80, 80), image(0.6, 0.6, 0.6)]),
-    node("UnlockedBadge", [rect(420, 0, 80, 80), image(1, 1, 1)], active=False),
+SHORT_CELLS, SCROLL_CELLS = 7, 10
+
+
+def filled(r, g, b, a=1.0):
+    return {"type": "Image", "fields": {"color": [r, g, b, a], "type": 3, "fillMethod": 0, "fillAmount": 0}}
+
+
+def bar_cell(i, width):
+    return node("Cell%d" % i, [rect(0, 0, width, 70), image(0.25, 0.25, 0.3)], [
+        node("Line", [rect(width / 2, 0, 40, 10), image(0.3, 0.8, 0.4)]),
+        node("Fill", [rect(0, 0, width - 20, 50), filled(0.3, 0.8, 0.4)]),
+        node("Hover", [rect(0, 0, width - 10, 60), filled(1, 1, 1, 0.3)]),
+        node("Number", [rect(0, 0, width - 20, 50), text(str(i + 1), 36)], [
+            node("Marker", [rect(0, -40, 20, 20), image(1, 0.85, 0.2)], active=False)], active=False),
+    ])
+
+
+def story_level_bar(name, kind, cells, row, row_path, cell_width):
+    path = "%s/%s" % (BAR, name)
+    cell_path = path + "/" + row_path
+    return node(name, [stretch(), {
+        "type": "StoryLevelBar", "fields": {
+            "bar": path + "/Row", "type": kind, "slitemsCount": cells,
+            "lockedBadge": path + "/LockedBadge", "unlockedBadge": path + "/UnlockedBadge",
+            "barCells": [{"barCell": "%s/Cell%d" % (cell_path, i),
+                          "barCompleteLine": "%s/Cell%d/Line" % (cell_path, i),
+                          "barFillProgress": "%s/Cell%d/Fill" % (cell_path, i),
+                          "hoverImage": "%s/Cell%d/Hover" % (cell_path, i),
+                          "levelNumberhighlighted": "%s/Cell%d/Number" % (cell_path, i)}
+                         for i in range(cells)]}}], [
+        row([bar_cell(i, cell_width) for i in range(cells)]),
+        node("LockedBadge", [rect(460, 0, 80, 80), image(0.6, 0.6, 0.6)]),
+        node("UnlockedBadge", [rect(460, 0, 80, 80), image(1, 1, 1)], active=False),
+    ], active=False)
+
+
+def grid_row(cells):
+    return node("Row", [rect(-40, 0, 820, 80), {"type": "GridLayoutGroup"}], cells)
+
+
+def scroll_row(cells):
+    content = BAR + "/Scroll/Row/Content"
+    return node("Row", [rect(-40, 0, 820, 80), image(0, 0, 0, 0.01), {"type": "ScrollRect", "fields": {
+        "content": content, "viewport": BAR + "/Scroll/Row", "horizontal": True, "vertical": False}}], [
+        node("Content", [{"type": "RectTransform", "fields": {
+            "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
+            "anchoredPosition": [0, 0], "sizeDelta": [SCROLL_CELLS * 150, 80]}},
+            {"type": "GridLayoutGroup", "fields": {"cellSize": [150, 70]}}], cells)])
+
+
+story_bar = node("StoryLevelBar", [rect(0, 180, 1000, 80), {
+    "type": "BarsHandler", "fields": {
+        "barController": BAR + "/Short", "barControllerfor10": BAR + "/Scroll", "scrollbar": BAR + "/Scroll/Row"}}], [
+    story_level_bar("Short", 0, SHORT_CELLS, grid_row, "Row", 110),
+    story_level_bar("Scroll", 1, SCROLL_CELLS, scroll_row, "Row/Content", 150),
 ], active=False)
 
 # The last race's board: one row per racer, name and score.
@@ -129,7 +169,9 @@ bonus_popup = node("BonusPopup", [rect(0, 0, 1000, 1400)], [
     button("BtnClaim", 0, -400, 520, 140, "Claim 600", GREEN, "OnBtnClaim"),
 ], active=False)
 
-panel = node("Panel", [rect(0, 0, 1000, 2000), image(0.1, 0.1, 0.2, 0.92)], [
+# Next stays dead for the first second after the screen opens; the paid replay answers at once.
+panel = node("Panel", [rect(0, 0, 1000, 2000), image(0.1, 0.1, 0.2, 0.92), {
+    "type": "CompleteDialogButtons", "fields": {"btnNext": PANEL + "/BtnNext"}}], [
     node("Title", [rect(0, 800, 960, 220), text("", 64)]),
     node("Welldone", [rect(0, 620, 700, 120), text("Well done!", 72, (1, 0.85, 0.2, 1))]),
     node("Hands", [rect(0, 180, 600, 300), image(1, 0.8, 0.7, 0.6)], active=False),

@@ -188,8 +188,7 @@ bool PrefsDatabase::Step(sqlite3_stmt* statement, std::string_view what, std::st
     return false;
 }
 
-bool PrefsDatabase::WritePref(std::string_view key, const PrefValue& value) {
-    if (!db_) return false;
+bool PrefsDatabase::BindPref(std::string_view key, const PrefValue& value) {
     Bind(putPref_, 1, key);
     sqlite3_bind_text(putPref_, 2, TypeName(value), -1, SQLITE_STATIC);
     if (const int* i = std::get_if<int>(&value))
@@ -199,6 +198,32 @@ bool PrefsDatabase::WritePref(std::string_view key, const PrefValue& value) {
     else
         Bind(putPref_, 3, std::get<std::string>(value));
     return Step(putPref_, "save", key);
+}
+
+bool PrefsDatabase::WritePref(std::string_view key, const PrefValue& value) { return db_ && BindPref(key, value); }
+
+bool PrefsDatabase::WriteBatch(const std::vector<std::pair<std::string, PrefValue>>& prefs,
+                               const std::vector<std::pair<std::string, std::string>>& records) {
+    if (!db_) return false;
+    std::string why;
+    // Immediate: the write lock is taken now, so a busy file fails before anything is written.
+    if (!Exec("BEGIN IMMEDIATE", why)) {
+        Log::Error("prefs: could not start a batch: " + why);
+        return false;
+    }
+    bool ok = true;
+    for (const auto& [key, value] : prefs)
+        if (!(ok = BindPref(key, value))) break;
+    for (size_t i = 0; ok && i < records.size(); ++i) {
+        Bind(putRecord_, 1, records[i].first);
+        Bind(putRecord_, 2, records[i].second);
+        ok = Step(putRecord_, "save the record list", records[i].first);
+    }
+    if (ok && Exec("COMMIT", why)) return true;
+    if (ok) Log::Error("prefs: could not commit a batch: " + why);
+    std::string ignored;
+    Exec("ROLLBACK", ignored);
+    return false;
 }
 
 bool PrefsDatabase::DeletePref(std::string_view key) {

@@ -1,11 +1,13 @@
 #pragma once
 // The SQLite file under the preferences and the save package: one row per key in each of
-// two tables, every write its own transaction, a write-ahead journal. A file that cannot
+// two tables, every write its own transaction (or one for a batch), a write-ahead journal. A file that cannot
 // be read as such a database is moved aside to a dated name and a new one is made.
 
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/prefs/PrefValue.h"
 
@@ -37,6 +39,10 @@ public:
     bool DeleteAllPrefs();
     bool WriteRecord(std::string_view key, std::string_view json);
     bool DeleteRecord(std::string_view key);
+    // Every preference and record list in one transaction: all committed, or (false, logged)
+    // none of them.
+    bool WriteBatch(const std::vector<std::pair<std::string, PrefValue>>& prefs,
+                    const std::vector<std::pair<std::string, std::string>>& records);
 
     // The settings every connection to the file uses (the benchmarks share them).
     static constexpr const char* kSettings = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
@@ -45,6 +51,7 @@ private:
     bool TryOpen(const std::string& path, std::string& why);
     bool Exec(const char* sql, std::string& why);
     bool Step(sqlite3_stmt* statement, std::string_view what, std::string_view key);
+    bool BindPref(std::string_view key, const PrefValue& value);
     std::string MoveAside(const std::string& path);
 
     sqlite3* db_ = nullptr;

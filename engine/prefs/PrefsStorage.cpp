@@ -68,6 +68,14 @@ void PrefsStorage::EraseRecord(std::string_view key) {
     if (auto it = S().records.find(key); it != S().records.end()) S().records.erase(it);
 }
 
+bool PrefsStorage::PutBatch(const std::vector<std::pair<std::string, PrefValue>>& prefs,
+                            const std::vector<std::pair<std::string, std::string>>& records) {
+    if (isOpen() && !S().db.WriteBatch(prefs, records)) return false;
+    for (const auto& [key, value] : prefs) S().prefs.insert_or_assign(key, value);
+    for (const auto& [key, json] : records) S().records.insert_or_assign(key, json);
+    return true;
+}
+
 void PrefsStorage::Reset() {
     S().db.Close();
     S().prefs.clear();

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/prefs/PrefValue.h"
 #include "engine/prefs/PrefsDatabase.h"
@@ -30,6 +32,11 @@ public:
     static const std::string* FindRecord(std::string_view key);
     static void PutRecord(std::string_view key, std::string json);
     static void EraseRecord(std::string_view key);
+
+    // Preferences and record lists together, written in one transaction: true once all are
+    // saved (and held in memory); false when the write failed, and then none is changed.
+    static bool PutBatch(const std::vector<std::pair<std::string, PrefValue>>& prefs,
+                         const std::vector<std::pair<std::string, std::string>>& records);
 
     // Closes the file and forgets every value (test isolation).
     static void Reset();

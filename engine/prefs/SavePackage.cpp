@@ -9,9 +9,9 @@ bool SavePackage::HasKey(std::string_view key) { return PrefsStorage::FindRecord
 
 void SavePackage::DeleteKey(std::string_view key) { PrefsStorage::EraseRecord(key); }
 
-void SavePackage::SaveJson(std::string_view key, const Json& list) {
-    PrefsStorage::PutRecord(key, list.dump(-1, ' ', false, Json::error_handler_t::replace));
-}
+std::string SavePackage::Text(const Json& list) { return list.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+void SavePackage::SaveText(std::string_view key, std::string text) { PrefsStorage::PutRecord(key, std::move(text)); }
 
 std::optional<Json> SavePackage::StoredList(std::string_view key) {
     const std::string* text = PrefsStorage::FindRecord(key);

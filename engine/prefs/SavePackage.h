@@ -22,18 +22,27 @@ public:
     template <class List>
     static bool Load(std::string_view key, List& list);
     static void DeleteKey(std::string_view key);
+    // The stored text of `list`, as Save writes it.
+    template <class List>
+    static std::string Encode(const List& list);
 
 private:
-    static void SaveJson(std::string_view key, const Json& list);
+    static std::string Text(const Json& list);
+    static void SaveText(std::string_view key, std::string text);
     static std::optional<Json> StoredList(std::string_view key);
     static void Malformed(std::string_view key, const std::string& why);
 };
 
 template <class List>
-void SavePackage::Save(std::string_view key, const List& list) {
+std::string SavePackage::Encode(const List& list) {
     Json unused = Json::object();
     FieldVisitor v(FieldVisitor::Mode::Write, unused, nullptr);
-    SaveJson(key, FieldCodec<List>::Write(list, v));
+    return Text(FieldCodec<List>::Write(list, v));
+}
+
+template <class List>
+void SavePackage::Save(std::string_view key, const List& list) {
+    SaveText(key, Encode(list));
 }
 
 template <class List>

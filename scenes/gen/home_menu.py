@@ -3,9 +3,13 @@
 (the coin store, the reward store and the traits panel, each with its close button) under
 "GameManager", leaving the rest of the file as it is.
 
+Beside them it writes the game manager's events panel ("GameManager/EventsPanel") with its Back
+button, in its place among the game manager's children.
+
 The menu is laid out for a 1080 x 2340 portrait screen: the title and the mother picture at the
-top, the coin wallet in the top corner, Play in the middle, the shopping chapter's tile with its
-price below it, a row for the store, the collectables and the traits, a row of small buttons
+top, the key wallet and the coin wallet in the top corners, Play in the middle, a row of chapter
+tiles below it (each locked until its key is 1; the shopping tile carries its price), a row for
+the store, the collectables and the traits, a row of small buttons
 (sound, events, coins, keys, rate, more games, privacy)
 and, in debug builds, the developer's level-select panel at the bottom.
 Run it from the project root: python3 scenes/gen/home_menu.py
@@ -47,10 +51,12 @@ def label(words, size=48):
 
 
 def button(name, pos, size, words, method, color=(0.98, 0.78, 0.35, 1), sprite=None, size_text=44, active=True,
-           target=M):
+           target=M, argument=None):
+    call = {"target": target, "method": method}
+    if argument is not None:
+        call["argument"] = argument
     obj = {"name": name, "components": [rect(pos, size), image(color, True, sprite),
-                                        {"type": "Button", "fields": {"onClick": [
-                                            {"target": target, "method": method}]}}],
+                                        {"type": "Button", "fields": {"onClick": [call]}}],
            "children": [label(words, size_text)]}
     if not active:
         obj["active"] = False
@@ -64,6 +70,57 @@ def field(name, pos, words):
                                               "textComponent": f"{path}/Label", "contentType": 1,
                                               "characterLimit": 3, "text": words}}],
             "children": [label(words, 48)]}
+
+
+# The chapter tiles: chapter id (its place in the blackboard's chapter keys), object name and
+# title. Only the shopping chapter is sold for coins; the others open through the story.
+CHAPTER_TILES = ((1, "Shopping", "Supermarket"), (2, "Hospital", "Hospital"), (3, "Puppy", "Puppy"),
+                 (4, "Night", "Night"), (5, "Cleaning", "Cleaning"))
+TILES = f"{M}/Buttons/Chapters"
+# Every collect position a wallet run asks for by index: 0 the chapter unlock's start, 1 the
+# collect entry, 2 and 3 the targets of the ad rewards' gain flights. All are the wallet's icon.
+COLLECT_POSITIONS = 4
+
+
+def note(name, words, active=True):
+    obj = {"name": name, "components": [rect((0, -40), (190, 80)), text(words, 26)]}
+    if not active:
+        obj["active"] = False
+    return obj
+
+
+def chapter_tile(index, chapter, name, title):
+    """A tile with its lock overlay; the overlay's unlock panel holds the way to open the chapter
+    when the chapter before it is open (first child) and a hint otherwise (second child)."""
+    path = f"{TILES}/{name}"
+    previous = CHAPTER_TILES[index - 1][2] if index else "the house"
+    if chapter == 1:
+        ready = button("Price", (0, -40), (180, 76), "300 coins", "OnUnlockChapter_Coins", size_text=28)
+    else:
+        ready = note("Story", "Opens in the story")
+    return {"name": name, "components": [rect((-420 + 210 * index, 0), (196, 180)), image((0.75, 0.85, 0.95, 1)),
+                                         {"type": "ChapterManager", "fields": {
+                                             "unlock_panel": f"{path}/Lock",
+                                             "coins_btns_android_panel": f"{path}/Lock/Unlock", "id": chapter}}],
+            "children": [
+                {"name": "Name", "components": [rect((0, 45), (190, 70)), text(title, 30)]},
+                {"name": "Lock", "components": [fill(), image((0.2, 0.2, 0.3, 0.35))], "children": [
+                    {"name": "Unlock", "components": [fill()], "children": [
+                        ready, note("Wait", f"Open {previous} first", active=False)]}]}]}
+
+
+def wallet(name, pos, anchor, component, fields, color, count_color):
+    path = f"{M}/{name}"
+    icon = f"{path}/Icon"
+    return {"name": name, "components": [
+        rect(pos, (340, 110), anchor), image((1, 0.95, 0.75, 1)),
+        {"type": component, "fields": dict({
+            "coinUIText": f"{path}/Count", "animatedCoinPrefab": f"{path}/FlyingIcon",
+            "coin_collect_positions": [icon] * COLLECT_POSITIONS, "targets": [icon]}, **fields)}],
+        "children": [
+            {"name": "Icon", "components": [rect((-120, 0), (80, 80)), image(color)]},
+            {"name": "Count", "components": [rect((40, 0), (220, 100)), text("0", 52, count_color)]},
+            {"name": "FlyingIcon", "active": False, "components": [rect((-120, 0), (60, 60)), image(color)]}]}
 
 
 def menu():
@@ -85,8 +142,8 @@ def menu():
                 "mom_bg_scales": [[1, 1, 1], [1.1, 1.1, 1], [0.9, 0.9, 1]],
                 "mom_positions": [[0, 420], [0, 480], [0, 380]],
                 "targets": [f"{M}/Wallet/Icon", f"{M}/Wallet/Icon", f"{M}/Wallet/Icon",
-                            f"{buttons}/Shopping"],
-                "coin_layouts": [f"{buttons}/Shopping/Price"],
+                            f"{TILES}/Shopping"],
+                "coin_layouts": [f"{TILES}/Shopping/Lock/Unlock/Price"],
                 "level_select_panel": f"{M}/LevelSelect",
                 "input_sl": f"{M}/LevelSelect/Plan", "input_si": f"{M}/LevelSelect/Position",
                 "tmpPlay": f"{buttons}/Play/Label", "imgEvent": f"{buttons}/Events",
@@ -98,24 +155,14 @@ def menu():
             {"name": "Mom", "components": [rect((0, 420), (620, 760)), image((0.93, 0.7, 0.72, 1))]},
             {"name": "Title", "components": [rect((0, 900), (900, 200)), text("Wendmoor", 110, (0.45, 0.2, 0.35, 1))]},
             {"name": "HomeView", "active": False, "components": [fill(), image((1, 1, 1, 0.6))]},
-            {"name": "Wallet", "components": [
-                rect((-90, -90), (340, 110), (1, 1)), image((1, 0.95, 0.75, 1)),
-                {"type": "CoinsManagerCV", "fields": {
-                    "coinUIText": f"{M}/Wallet/Count", "maxCoins": 20,
-                    "animatedCoinPrefab": f"{M}/Wallet/CoinIcon",
-                    "coin_collect_positions": [f"{M}/Wallet/Icon"], "targets": [f"{M}/Wallet/Icon"],
-                    "coins_alert_panel": f"{M}/CoinsAlert"}}],
-             "children": [
-                 {"name": "Icon", "components": [rect((-120, 0), (80, 80)), image((0.98, 0.75, 0.1, 1))]},
-                 {"name": "Count", "components": [rect((40, 0), (220, 100)), text("0", 52)]},
-                 {"name": "CoinIcon", "active": False,
-                  "components": [rect((-120, 0), (60, 60)), image((0.98, 0.75, 0.1, 1))]}]},
+            wallet("Wallet", (-190, -90), (1, 1), "CoinsManagerCV",
+                   {"maxCoins": 20, "coins_alert_panel": f"{M}/CoinsAlert"}, (0.98, 0.75, 0.1, 1), (0.1, 0.1, 0.1, 1)),
+            wallet("KeyWallet", (190, -90), (0, 1), "KeysManager", {"maxCoins": 10}, (0.55, 0.75, 0.95, 1),
+                   (0.1, 0.1, 0.1, 1)),
             {"name": "Buttons", "components": [fill()], "children": [
                 button("Play", (0, 0), (520, 160), "Play", "OnButtonHomePlay", size_text=48),
-                {"name": "Shopping", "components": [rect((0, -260), (520, 180)), image((0.75, 0.85, 0.95, 1))],
-                 "children": [
-                     {"name": "Name", "components": [rect((0, 40), (500, 80)), text("Supermarket", 44)]},
-                     button("Price", (0, -45), (300, 80), "300 coins", "OnUnlockChapter_Coins", size_text=36)]},
+                {"name": "Chapters", "components": [rect((0, -240), (1040, 180))],
+                 "children": [chapter_tile(i, *tile) for i, tile in enumerate(CHAPTER_TILES)]},
                 button("Store", (-290, -440), (240, 110), "Store", "OnStoreButtonClick", size_text=34),
                 button("Collectables", (0, -440), (300, 110), "Collectables", "OnBonusRewardButtonClick",
                        size_text=34),
@@ -123,8 +170,9 @@ def menu():
                 button("Sound", (-390, -620), (150, 150), "Sound", "OnButtonHomeSound", sprite="ui/sound_on",
                        size_text=30),
                 button("Events", (-195, -620), (150, 150), "Events", "ShowEventsPanel", size_text=30),
-                button("Coins", (0, -620), (150, 150), "+Coins", "Get50Coins", size_text=30),
-                button("Keys", (195, -620), (150, 150), "+Keys", "Get1Key", size_text=30),
+                button("Coins", (0, -620), (150, 150), "+Coins", "Get50Coins", size_text=30,
+                       argument=f"{buttons}/Coins"),
+                button("Keys", (195, -620), (150, 150), "+Keys", "Get1Key", size_text=30, argument=f"{buttons}/Keys"),
                 button("Rate", (390, -620), (150, 150), "Rate", "RateBtn", size_text=30),
                 button("Like", (-290, -820), (180, 110), "Like", "OnButtonHomeLike", size_text=30),
                 button("MoreGames", (0, -820), (260, 110), "More games", "ClickADBtn", size_text=30),
@@ -187,6 +235,24 @@ def store_screens():
     return [canvas, rewards], fields
 
 
+def events_panel():
+    """The game manager's events panel: the mini-game launcher, closed by its Back button."""
+    panel = f"{GM}/EventsPanel"
+    return {"name": "EventsPanel", "active": False,
+            "components": [fill(), image((0.2, 0.2, 0.3, 0.9), True), {"type": "MiniGamesPanel"}],
+            "children": [{"name": "Title", "components": [rect((0, 800), (900, 120)),
+                                                           text("Mini-games", 64, (1, 1, 1, 1))]},
+                         button("Back", (-380, 1020), (220, 110), "Back", "OnBackPressed", target=panel,
+                                size_text=44)]}
+
+
+def add_events_panel(scene):
+    game = next(o for o in scene["objects"] if o["name"] == GM)
+    children = game["children"]
+    at = next(i for i, c in enumerate(children) if c["name"] == "EventsPanel")
+    children[at] = events_panel()
+
+
 def add_store_screens(scene):
     game = next(o for o in scene["objects"] if o["name"] == GM)
     screens, fields = store_screens()
@@ -202,6 +268,7 @@ def main():
     scene = json.loads("\n".join(line for line in lines if not line.startswith("//")))
     scene["objects"] = [o for o in scene["objects"] if o["name"] != M] + [menu()]
     add_store_screens(scene)
+    add_events_panel(scene)
     HOME.write_text("\n".join(header) + "\n" + json.dumps(scene, indent=1) + "\n")
 
 

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "core/CoinsManagerCV.h"
+#include "core/KeysManager.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Application.h"
@@ -15,7 +18,9 @@
 #include "engine/scene/BuildList.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "frontend/HomePanel.h"
+#include "services/AdManager_Intersititial.h"
 #include "support/PrefsFixture.h"
 
 namespace {
@@ -190,6 +195,69 @@ TEST_F(HomeScene, TheEventsButtonOpensThePanelWithoutAChaptersResume) {
     EXPECT_FALSE(StoreManager::onCloseEventsPanel);
     EXPECT_TRUE(Logged(VC::MM_MINIGAME_EVENT));
     EXPECT_FALSE(resumed);
+}
+
+// The supermarket bought on its tile: the price and the chapter are saved together before
+// the first icon flies; the counter then counts down with the icons, the tile opens when they
+// have landed, the hospital's tile now waits on the story, and a second press takes nothing.
+TEST_F(HomeScene, BuyingTheSupermarketSavesPriceAndChapterAtOnceAndOpensItsTile) {
+    wm::PlayerPrefs::SetInt(VC::PLAYER_COINS, 450);
+    Open();
+    Frames(10);  // past the tiles' first look at their keys
+    const std::string tiles = "MainMenu/Buttons/Chapters/";
+    GameObject* lock = wm::World::FindByPath(tiles + "Shopping/Lock");
+    ASSERT_NE(lock, nullptr);
+    ASSERT_TRUE(lock->activeInHierarchy());
+    EXPECT_FALSE(wm::World::FindByPath(tiles + "Hospital/Lock/Unlock/Story")->activeSelf());
+    Press(tiles + "Shopping/Lock/Unlock/Price");
+    EXPECT_EQ(wm::PlayerPrefs::GetInt(VC::PLAYER_COINS), 150);
+    EXPECT_EQ(wm::PlayerPrefs::GetInt(VC::CHAPTERS[1]), 1);
+    auto* counter = wm::World::FindByPath("MainMenu/Wallet/Count")->GetComponent<wm::Text>();
+    EXPECT_EQ(counter->text, "450") << "the icons have not left yet";
+    Frames(20);
+    const int shown = std::stoi(counter->text);
+    EXPECT_LT(shown, 450);
+    EXPECT_GT(shown, 150);
+    EXPECT_TRUE(lock->activeInHierarchy()) << "the tile opens when the icons are in";
+    Frames(240);
+    EXPECT_EQ(counter->text, "150");
+    EXPECT_FALSE(lock->activeInHierarchy());
+    EXPECT_TRUE(wm::World::FindByPath(tiles + "Hospital/Lock/Unlock/Story")->activeSelf());
+    EXPECT_TRUE(wm::World::FindByPath(tiles + "Hospital/Lock")->activeSelf()) << "still locked";
+    HomePanel::Instance()->OnUnlockChapter_Coins();
+    Frames(240);
+    EXPECT_EQ(wm::PlayerPrefs::GetInt(VC::PLAYER_COINS), 150) << "bought once";
+}
+
+// The menu's reward buttons name themselves as the start of their flight; once the ad has
+// paid, the flight to the wallet's collect position is saved at once and counted in.
+TEST_F(HomeScene, TheRewardButtonsFlyFromThemselvesIntoTheirWallets) {
+    struct Case {
+        const char* button;
+        const char* key;
+        const char* counter;
+        int gain;
+    };
+    const Case cases[] = {{"Coins", VC::PLAYER_COINS, "MainMenu/Wallet/Count", 300},
+                          {"Keys", VC::BONUS_KEYS_PREFS, "MainMenu/KeyWallet/Count", 3}};
+    for (const Case& c : cases) {
+        wm::PlayerPrefs::SetInt(c.key, 20);
+        Open();
+        // No ad layer: the test pays in its place.
+        if (auto* ads = AdManager_Intersititial::Instance()) wm::DestroyImmediate(ads->gameObject());
+        const std::string button = std::string("MainMenu/Buttons/") + c.button;
+        Press(button);
+        ASSERT_EQ(game->coinsAnimStatPoint.get(), wm::World::FindByPath(button)->transform()) << c.button;
+        // As the rewarded ad's close does when it has paid.
+        if (c.gain == 300)
+            game->StartCoinsGetAnim(-1);
+        else
+            game->StartKeysGetAnim(3);
+        EXPECT_EQ(wm::PlayerPrefs::GetInt(c.key), 20 + c.gain) << c.button;
+        Frames(240);
+        EXPECT_EQ(wm::World::FindByPath(c.counter)->GetComponent<wm::Text>()->text, std::to_string(20 + c.gain))
+            << c.button;
+    }
 }
 
 }  // namespace

@@ -169,6 +169,27 @@ TEST_F(Menu, TheShoppingChapterCostsExactlyThreeHundredCoins) {
     }
 }
 
+// A purchase the file refuses takes nothing: the coins stay, the chapter stays locked and
+// no icon flies, in memory and on the next start alike.
+TEST_F(Menu, AChapterUnlockThatCannotBeSavedTakesNoCoins) {
+    wm::PlayerPrefs::SetInt(VC::PLAYER_COINS, 450);
+    RawSql("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'chapter_shoping' "
+           "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+    Open();
+    int heard = 0;
+    HomePanel::OnChapterUnlcoked.Subscribe([&] { ++heard; });
+    home->OnUnlockChapter_Coins();
+    Frames(300);
+    EXPECT_EQ(VC::total_user_coins, 450);
+    EXPECT_EQ(wallet->Coins(), 450);
+    EXPECT_EQ(heard, 0);
+    EXPECT_TRUE(wallet->pool.AllIdle());
+    HomePanel::OnChapterUnlcoked.Clear();
+    Reopen();
+    EXPECT_EQ(wm::PlayerPrefs::GetInt(VC::PLAYER_COINS), 450);
+    EXPECT_FALSE(wm::PlayerPrefs::HasKey(VC::CHAPTERS[1]));
+}
+
 TEST_F(Menu, SoundToggleFlipsTheSettingAndBothButtonFaces) {
     Open();
     const char* faces[] = {"off", "on"};
