@@ -209,6 +209,9 @@ private:
     wm::Coroutine ScaleBounce(wm::Ref<wm::GameObject> view);
     wm::Coroutine RetryChat(int chat_id, Call onStart, Call onEnd, std::function<void(const std::string&)> onMessageEvent);
     void OnLoadingBarEnd(const std::function<void()>& onLoadingDone);
+    // What every scene switch starts with: the loading canvas over the store, and no
+    // picture download left running into the next scene.
+    void CoverSceneChange(float barSeconds);
     void OnSceneUnloaded(wm::Scene scene);
 
     wm::CoroutineId progressRoutine = 0;
