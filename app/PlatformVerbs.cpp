@@ -1,6 +1,7 @@
 #include "app/PlatformVerbs.h"
 
 #include "app/ScriptDriver.h"
+#include "core/DeepLinkManager.h"
 #include "engine/net/Reachability.h"
 #include "engine/platform/AdMediationSdk.h"
 #include "engine/platform/AnalyticsLog.h"
@@ -94,6 +95,14 @@ void SetAd(const ScriptLine& line, Json& answer) {
     answer["setting"] = name;
 }
 
+// The phone opens a link while the game runs; the answer says whether the game took it.
+void DeepLink(const ScriptLine& line, Json& answer) {
+    ScriptDriver::NeedArgs(line, 1, 1, "deeplink URL");
+    Device::ReceiveDeepLink(line.arg(0));
+    const DeepLinkManager* links = DeepLinkManager::Instance();
+    answer["accepted"] = links && links->deeplinkURL == line.arg(0) && links->lastLinkAccepted();
+}
+
 }  // namespace
 
 void PlatformVerbs::Register(ScriptDriver& d) {
@@ -133,6 +142,7 @@ void PlatformVerbs::Register(ScriptDriver& d) {
         a["fill"] = AdFillName(AdMediationSdk::settings().fill);
     });
     d.Add("set-ad", SetAd);
+    d.Add("deeplink", DeepLink);
     d.Add("set-date", [](const ScriptLine& l, Json& a) {
         ScriptDriver::NeedArgs(l, 1, 1, "set-date YYYY-MM-DD[THH:MM]");
         auto date = Device::ParseDate(l.arg(0));
