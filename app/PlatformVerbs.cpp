@@ -65,8 +65,8 @@ void Notifications(const ScriptLine& line, Json& answer) {
 }
 
 void SetAd(const ScriptLine& line, Json& answer) {
-    ScriptDriver::NeedArgs(line, 2, 2,
-                           "set-ad fill|load|slow-load|length|failure-rate|click VALUE");
+    ScriptDriver::NeedArgs(
+        line, 2, 2, "set-ad fill|load|slow-load|length|failure-rate|click|reward-after-close VALUE");
     const std::string& name = line.arg(0);
     const std::string& text = line.arg(1);
     AdSettings& ads = AdMediationSdk::settings();
@@ -89,6 +89,8 @@ void SetAd(const ScriptLine& line, Json& answer) {
         ads.displayFailureRate = r;
     } else if (name == "click") {
         ads.clickAds = Bool(text);
+    } else if (name == "reward-after-close") {
+        ads.rewardAfterCloseSeconds = text == "off" ? -1 : seconds();
     } else {
         throw ScriptError("unknown ad setting '" + name + "'");
     }

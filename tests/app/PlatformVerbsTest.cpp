@@ -115,6 +115,28 @@ TEST_F(PlatformVerbsTest, EventsNotificationsOnlineAndDate) {
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(PlatformVerbsTest, ALateRewardIsSentAfterTheDismissal) {
+    Run("set-ad load 0.2");
+    Run("set-ad length 1");
+    Run("set-ad reward-after-close 0.3");
+    AdMediationSdk::LoadRewardedAd("rv");
+    Run("wait 0.3");
+    AdMediationSdk::ShowRewardedAd("rv");
+    Run("wait 1.1");
+    auto events = [&] {
+        std::vector<std::string> seen;
+        for (const auto& e : Run("ads")["ads"])
+            if (e["call"] == "callback" && (e["event"] == "hidden" || e["event"] == "reward-received"))
+                seen.push_back(e["event"]);
+        return seen;
+    };
+    EXPECT_EQ(events(), std::vector<std::string>{"hidden"});
+    Run("wait 0.35");
+    EXPECT_EQ(events(), (std::vector<std::string>{"hidden", "reward-received"}));
+    Run("set-ad reward-after-close off");
+    EXPECT_LT(AdMediationSdk::settings().rewardAfterCloseSeconds, 0);
+}
+
 TEST_F(PlatformVerbsTest, ADeepLinkWithoutTheGameIsRefused) {
     const auto answer = Run("deeplink \"wendmoor://open?WaterPark\"");
     EXPECT_EQ(answer["cmd"], "deeplink");
@@ -133,6 +155,8 @@ TEST_F(PlatformVerbsTest, BadArgumentsAnswerWithAnError) {
                            "set-ad speed 3",
                            "set-ad failure-rate 2",
                            "set-ad length -1",
+                           "set-ad reward-after-close -1",
+                           "set-ad reward-after-close soon",
                            "deeplink",
                            "deeplink a b",
                            "app-pause now",
