@@ -99,9 +99,9 @@ void StoreManager::OpenDeepLinkedMiniGame() {
 }
 
 void StoreManager::OnDeepLinkAccepted() {
-    // As with the launch link: a running loading bar opens the panel when it ends; on the
-    // menu with no bar up it opens now, and elsewhere the next bar's end opens it.
-    if (progressRoutine == 0 && HomePanel::Instance()) OpenDeepLinkedMiniGame();
+    // As with the launch link: the start's bar or a running one opens the panel when it
+    // ends; on the menu with no bar up it opens now, and elsewhere the next bar's end does.
+    if (started() && progressRoutine == 0 && HomePanel::Instance()) OpenDeepLinkedMiniGame();
 }
 
 void StoreManager::HideLoadingPanel() {

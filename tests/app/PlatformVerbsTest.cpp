@@ -125,9 +125,12 @@ TEST_F(PlatformVerbsTest, ALateRewardIsSentAfterTheDismissal) {
     Run("wait 1.1");
     auto events = [&] {
         std::vector<std::string> seen;
-        for (const auto& e : Run("ads")["ads"])
-            if (e["call"] == "callback" && (e["event"] == "hidden" || e["event"] == "reward-received"))
-                seen.push_back(e["event"]);
+        const auto answer = Run("ads");
+        for (const auto& e : answer["ads"]) {
+            const std::string event = e.value("event", "");
+            if (e.value("call", "") == "callback" && (event == "hidden" || event == "reward-received"))
+                seen.push_back(event);
+        }
         return seen;
     };
     EXPECT_EQ(events(), std::vector<std::string>{"hidden"});
@@ -231,7 +234,7 @@ const char* kPassGate =
     "wait-scene Home 5\n";
 
 TEST(PlatformDeepLinks, ALinkWhileTheGameRunsOpensItsMiniGameAsTheLaunchLinkDoes) {
-    // 5, 6: on the menu, an unknown link is refused and opens nothing; 7, 8: a listed one
+    // 7, 8: on the menu, an unknown link is refused and opens nothing; 9, 10: a listed one
     // opens its panel at once.
     const auto run = RunGame(std::string(kPassGate) +
                                  "wait 5.2\n"
@@ -241,11 +244,11 @@ TEST(PlatformDeepLinks, ALinkWhileTheGameRunsOpensItsMiniGameAsTheLaunchLinkDoes
                                  "find GameManager/EventsPanel\n",
                              "--date 2026-06-01");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    ASSERT_EQ(run.answers.size(), 9u) << run.stderrText;
-    EXPECT_EQ(run.answers[5]["accepted"], false);
-    EXPECT_EQ(run.answers[6]["active"], false);
-    EXPECT_EQ(run.answers[7]["accepted"], true);
-    EXPECT_EQ(run.answers[8]["active"], true);
+    ASSERT_EQ(run.answers.size(), 11u) << run.stderrText;
+    EXPECT_EQ(run.answers[7]["accepted"], false);
+    EXPECT_EQ(run.answers[8]["active"], false);
+    EXPECT_EQ(run.answers[9]["accepted"], true);
+    EXPECT_EQ(run.answers[10]["active"], true);
     EXPECT_EQ(run.stderrText.find("WaterPark"), std::string::npos) << "the link itself never reaches the log";
 }
 
@@ -257,10 +260,10 @@ TEST(PlatformDeepLinks, ALinkDuringTheLoadingBarOpensItsPanelWhenTheBarEnds) {
                                  "find GameManager/EventsPanel\n",
                              "--date 2026-06-01");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    ASSERT_EQ(run.answers.size(), 9u) << run.stderrText;
-    EXPECT_EQ(run.answers[5]["accepted"], true);
-    EXPECT_EQ(run.answers[6]["active"], false) << "the loading bar is still up";
-    EXPECT_EQ(run.answers[8]["active"], true);
+    ASSERT_EQ(run.answers.size(), 10u) << run.stderrText;
+    EXPECT_EQ(run.answers[6]["accepted"], true);
+    EXPECT_EQ(run.answers[7]["active"], false) << "the loading bar is still up";
+    EXPECT_EQ(run.answers[9]["active"], true);
 }
 
 TEST(PlatformFlags, DefaultsAreAPortraitPhoneOnlineWithFill) {

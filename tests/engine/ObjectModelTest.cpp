@@ -129,8 +129,8 @@ TEST_F(ObjectModel, ComponentsAddedAndRemovedAtRunTime) {
     Destroy(r);
     Frames(1);
     EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
-    EXPECT_THAT(Journal(), ElementsAre("x.Awake", "x.OnEnable", "x.Start", "x.Update", "x.LateUpdate",
-                                       "x.OnDisable", "x.OnDestroy"));
+    // Removed before its first frame, it never started.
+    EXPECT_THAT(Journal(), ElementsAre("x.Awake", "x.OnEnable", "x.OnDisable", "x.OnDestroy"));
 }
 
 TEST_F(ObjectModel, FindByTypeUsesActiveObjectsUnlessAskedForInactive) {
