@@ -1,6 +1,7 @@
 #include "app/PlatformVerbs.h"
 
 #include "app/ScriptDriver.h"
+#include "core/DeepLinkManager.h"
 #include "engine/net/Reachability.h"
 #include "engine/platform/AdMediationSdk.h"
 #include "engine/platform/AnalyticsLog.h"
@@ -64,8 +65,8 @@ void Notifications(const ScriptLine& line, Json& answer) {
 }
 
 void SetAd(const ScriptLine& line, Json& answer) {
-    ScriptDriver::NeedArgs(line, 2, 2,
-                           "set-ad fill|load|slow-load|length|failure-rate|click VALUE");
+    ScriptDriver::NeedArgs(
+        line, 2, 2, "set-ad fill|load|slow-load|length|failure-rate|click|reward-after-close VALUE");
     const std::string& name = line.arg(0);
     const std::string& text = line.arg(1);
     AdSettings& ads = AdMediationSdk::settings();
@@ -88,10 +89,20 @@ void SetAd(const ScriptLine& line, Json& answer) {
         ads.displayFailureRate = r;
     } else if (name == "click") {
         ads.clickAds = Bool(text);
+    } else if (name == "reward-after-close") {
+        ads.rewardAfterCloseSeconds = text == "off" ? -1 : seconds();
     } else {
         throw ScriptError("unknown ad setting '" + name + "'");
     }
     answer["setting"] = name;
+}
+
+// The phone opens a link while the game runs; the answer says whether the game took it.
+void DeepLink(const ScriptLine& line, Json& answer) {
+    ScriptDriver::NeedArgs(line, 1, 1, "deeplink URL");
+    Device::ReceiveDeepLink(line.arg(0));
+    const DeepLinkManager* links = DeepLinkManager::Instance();
+    answer["accepted"] = links && links->deeplinkURL == line.arg(0) && links->lastLinkAccepted();
 }
 
 }  // namespace
@@ -133,6 +144,7 @@ void PlatformVerbs::Register(ScriptDriver& d) {
         a["fill"] = AdFillName(AdMediationSdk::settings().fill);
     });
     d.Add("set-ad", SetAd);
+    d.Add("deeplink", DeepLink);
     d.Add("set-date", [](const ScriptLine& l, Json& a) {
         ScriptDriver::NeedArgs(l, 1, 1, "set-date YYYY-MM-DD[THH:MM]");
         auto date = Device::ParseDate(l.arg(0));

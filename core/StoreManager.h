@@ -97,6 +97,8 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     void ShowMainMenuTutorial();
+    // A deep link to a listed mini-game arrived while the game runs.
+    void OnDeepLinkAccepted();
 
     // Loading bar and overlays.
     void ShowLoadingCanvas2(float val, std::function<void()> onLoadingDone);
@@ -209,6 +211,11 @@ private:
     wm::Coroutine ScaleBounce(wm::Ref<wm::GameObject> view);
     wm::Coroutine RetryChat(int chat_id, Call onStart, Call onEnd, std::function<void(const std::string&)> onMessageEvent);
     void OnLoadingBarEnd(const std::function<void()>& onLoadingDone);
+    // The mini-game panel of an accepted deep link, when one is waiting.
+    void OpenDeepLinkedMiniGame();
+    // What every scene switch starts with: the loading canvas over the store, and no
+    // picture download left running into the next scene.
+    void CoverSceneChange(float barSeconds);
     void OnSceneUnloaded(wm::Scene scene);
 
     wm::CoroutineId progressRoutine = 0;

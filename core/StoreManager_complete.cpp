@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "frontend/LevelCompleteManager.h"
 #include "services/AdManager_Intersititial.h"
+#include "services/NotificationConsole.h"
 
 namespace {
 const bool registered [[maybe_unused]] =
@@ -36,6 +37,8 @@ void StoreManager::ShowCompleteDialog(int level_id, float lt, Call onStart, Call
         screen->ShowCompleteDialog(GetGlobleCurrentLevel(VariableConstants::CURRENT_STORY_LEVEL, level_id, 0), lt,
                                    std::move(onStart), nullptr, std::move(onBtnNoThanks), std::move(onBtnNxt),
                                    std::move(onbtnClaimed));
+    // Every completed level replaces the story reminders; a resume since has cancelled them.
+    if (auto* reminders = NotificationConsole::Instance()) reminders->SetNotifications();
 }
 
 void StoreManager::Testt() {

@@ -5,6 +5,7 @@
 #include "core/VariableConstants.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "services/HouseAdServerData.h"
 
 bool StoreManager::RelayAccepts(int index) {
     return (index >= 0 && index <= 6) || index == 8 || (index >= 11 && index <= 23);
@@ -14,7 +15,7 @@ void StoreManager::SwitchScene(int c_scene) {
     if (!RelayAccepts(VariableConstants::CURRENT_SCENE_INDEX)) return;
     scene_no = c_scene;
     wm::PlayerPrefs::SetInt(VariableConstants::SCENE_NO, c_scene);
-    ShowLoadingCanvas2(5, nullptr);
+    CoverSceneChange(5);
     VariableConstants::SetLightType(c_scene == 5 ? 1 : 0);
     wm::SceneManager::LoadScene("SceneSwitcher");
 }
@@ -22,9 +23,15 @@ void StoreManager::SwitchScene(int c_scene) {
 void StoreManager::SwitchScene(int, int sceneToLoad) { wm::SceneManager::LoadScene(sceneToLoad); }
 
 void StoreManager::SwitchSceneS(const std::string& c_scene) {
-    ShowLoadingCanvas2(4, nullptr);
+    CoverSceneChange(4);
     VariableConstants::ADDRESSABLE_SCENE_NAME = c_scene;
     if (auto op = wm::SceneManager::LoadSceneAsync(c_scene, wm::LoadSceneMode::Single)) op->priority = 100;
+}
+
+void StoreManager::CoverSceneChange(float barSeconds) {
+    ShowLoadingCanvas2(barSeconds, nullptr);
+    HideStoreCanvas(false);
+    if (HouseAdServerData* crossPromotion = HouseAdServerData::Instance()) crossPromotion->StopImageDownload();
 }
 
 void StoreManager::SwitchScene(const std::string& sceneToUnload, const std::string& sceneToLoad) {

@@ -84,16 +84,24 @@ wm::Coroutine StoreManager::LoadingBar(float seconds, std::function<void()> onLo
 }
 
 void StoreManager::OnLoadingBarEnd(const std::function<void()>& onLoadingDone) {
-    DeepLinkManager* links = DeepLinkManager::Instance();
-    if (links && links->selectedMinigameIndex >= 0 && eventsPanle) {
-        if (auto* panel = eventsPanle->GetComponent<MiniGamesPanel>())
-            panel->OnMiniGamePressed(links->selectedMinigameIndex);
-        eventsPanle->SetActive(true);
-    }
+    OpenDeepLinkedMiniGame();
     Show(canvas_loading, false);
     Show(barMain, false);
     if (bar) bar->gameObject()->SetActive(false);
     if (onLoadingDone) onLoadingDone();
+}
+
+void StoreManager::OpenDeepLinkedMiniGame() {
+    DeepLinkManager* links = DeepLinkManager::Instance();
+    if (!links || links->selectedMinigameIndex < 0 || !eventsPanle) return;
+    if (auto* panel = eventsPanle->GetComponent<MiniGamesPanel>()) panel->OnMiniGamePressed(links->selectedMinigameIndex);
+    eventsPanle->SetActive(true);
+}
+
+void StoreManager::OnDeepLinkAccepted() {
+    // As with the launch link: the start's bar or a running one opens the panel when it
+    // ends; on the menu with no bar up it opens now, and elsewhere the next bar's end does.
+    if (started() && progressRoutine == 0 && HomePanel::Instance()) OpenDeepLinkedMiniGame();
 }
 
 void StoreManager::HideLoadingPanel() {

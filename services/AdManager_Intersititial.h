@@ -160,6 +160,9 @@ private:
     bool interstitialHandlers_ = false, rewardedHandlers_ = false;
     // An ad of ours on screen: a network's repeated close or failure for it is ignored.
     bool interstitialOnScreen_ = false, rewardedOnScreen_ = false;
+    // From the rewarded show until its close is delivered, the one reward that counts.
+    bool rewardAwaited_ = false;
+    double rewardedDismissedAt_ = 0;  // real time
     int panelToggleSubscription_ = 0, muteSubscription_ = 0;
     wm::CoroutineId adBreakTween_ = 0;
 };

@@ -57,7 +57,7 @@ void AdManager_Intersititial::ShowRewardedAd() {
     canShowAd = false;
     isAdShowingUp = true;
     _addRewadedDelayToInterstitial = true;
-    rewardedOnScreen_ = true;
+    rewardedOnScreen_ = rewardAwaited_ = true;
     wm::AdMediationSdk::ShowRewardedAd(RewardedAdUnitId);
 }
 
@@ -89,7 +89,14 @@ void AdManager_Intersititial::OnRewardedDisplayed() {
 }
 
 void AdManager_Intersititial::OnRewardedReward() {
-    if (!rewardedOnScreen_) return;
+    // Some networks report the reward just after the dismissal: once per ad, it counts up
+    // to half a second of real time after it (the frame it arrives in allowed for), and
+    // never once the close has been delivered.
+    constexpr double kLateReward = 0.5;
+    if (!rewardAwaited_) return;
+    const double sinceDismissal = wm::Time::unscaledTimeExact() - rewardedDismissedAt_;
+    if (!rewardedOnScreen_ && sinceDismissal > kLateReward + wm::Time::unscaledDeltaTime()) return;
+    rewardAwaited_ = false;
     VC::isRewardedLoaded = false;
     OnUserEarnedRewardCustomEvent.Invoke();
     VC::hasRewarded = VC::wasRewardedAd = true;
@@ -100,6 +107,7 @@ void AdManager_Intersititial::OnRewardedReward() {
 void AdManager_Intersititial::OnRewardedHidden() {
     if (!rewardedOnScreen_) return;
     rewardedOnScreen_ = false;
+    rewardedDismissedAt_ = wm::Time::unscaledTimeExact();
     VC::isRewardedLoading = VC::isRewardedLoaded = false;
     OnRewardedAdClosedCustomEvent.Invoke();
     rvAdChecker = true;
@@ -110,7 +118,7 @@ void AdManager_Intersititial::OnRewardedHidden() {
 
 void AdManager_Intersititial::OnRewardedDisplayFailed(const wm::AdError& error) {
     if (!rewardedOnScreen_) return;
-    rewardedOnScreen_ = false;
+    rewardedOnScreen_ = rewardAwaited_ = false;
     AdsAnalytics::AdEvent(wm::AdAction::FailedShow, wm::AdEventType::RewardedVideo, RewardedAdUnitId);
     VC::isRewardedLoaded = false;
     OnRewardedAdFailedToShowCustomEvent.Invoke();
@@ -135,6 +143,7 @@ void AdManager_Intersititial::RewardedCheck() {
 wm::Coroutine AdManager_Intersititial::RewardedClosed() {
     co_await wm::WaitForSecondsRealtime{0.5f};
     wm::Time::SetTimeScale(1);
+    rewardAwaited_ = false;  // a reward reported from now on is too late for this ad
     // One delivery per request: the close callback is taken, then the request is over.
     auto close = std::move(onRVClose);
     onRVClose = nullptr;

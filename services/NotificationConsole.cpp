@@ -55,6 +55,8 @@ void NotificationConsole::SetNotifications() {
     if (!initialized_) Initialize(false);
     wm::LocalNotifications::CancelAllScheduled();
     wm::LocalNotifications::CancelAll();
+    // Two reschedulings close together still leave ten reminders, not twenty.
+    CancelInvoke("InvokeNotification");
     Invoke("InvokeNotification", 1);
 }
 

@@ -427,15 +427,24 @@ std::vector<Component*> World::FindObjectsOfType(const TypeInfo& type, bool incl
 
 // ---- frame phases -------------------------------------------------------------------
 
+bool World::DestroyAskedNow(const Component* c) {
+    if (c->destroyRequested_) return true;
+    for (const Transform* t = c->gameObject()->transform(); t; t = t->parent())
+        if (t->gameObject()->destroyRequested_) return true;
+    return false;
+}
+
 void World::RunStarts() {
-    // Components enabled during a Start get theirs in the same pass.
+    // Components enabled during a Start get theirs in the same pass. One whose object is
+    // going at the end of this frame never starts: a copy that removed itself in Awake
+    // must not run its start-up work.
     while (!S().startQueue.empty()) {
         auto queue = std::move(S().startQueue);
         S().startQueue.clear();
         for (auto& m : queue) {
             if (!m) continue;
             m->queuedForStart_ = false;
-            if (m->started_ || !m->isActiveAndEnabled() || m->destroying_) continue;
+            if (m->started_ || !m->isActiveAndEnabled() || m->destroying_ || DestroyAskedNow(m.get())) continue;
             m->started_ = true;
             Ref<MonoBehaviour> alive = m;
             m->Start();

@@ -69,6 +69,8 @@ private:
     static void DestroyObjectNow(GameObject* object);
     static void DestroyComponentNow(Component* component);
     static void QueueStart(MonoBehaviour* behaviour);
+    // Destroy without delay was asked for the component, its object or an ancestor.
+    static bool DestroyAskedNow(const Component* component);
     static void SetSceneRecursive(GameObject* object, int handle);
     static void ReleaseComponent(Component* component);
 };

@@ -100,20 +100,25 @@ bool DisplayFails() {
     return true;
 }
 
+void RaiseReward(const AdInfo& info) {
+    const AdReward reward{"reward", 1};
+    Answer("reward-received", info.format, info.adUnitId,
+           {{"label", reward.label}, {"amount", reward.amount}});
+    AdMediationSdk::On(info.format).rewardReceived.Raise(info.adUnitId, reward, info);
+}
+
 void FinishShow(AdFormat format, const std::string& unit, const std::string& placement,
                 int serial) {
     State& s = S();
     if (!s.showing || s.showSerial != serial) return;
     const AdInfo info = InfoFor(format, unit, placement);
-    if (format == AdFormat::Rewarded) {
-        const AdReward reward{"reward", 1};
-        Answer("reward-received", format, unit,
-               {{"label", reward.label}, {"amount", reward.amount}});
-        AdMediationSdk::On(format).rewardReceived.Raise(unit, reward, info);
-    }
+    const double rewardLate = AdMediationSdk::settings().rewardAfterCloseSeconds;
+    const bool rewarded = format == AdFormat::Rewarded;
+    if (rewarded && rewardLate < 0) RaiseReward(info);
     s.showing.reset();
     Answer("hidden", format, unit);
     AdMediationSdk::On(format).hidden.Raise(unit, info);
+    if (rewarded && rewardLate >= 0) PlatformTimers::After(rewardLate, [info] { RaiseReward(info); });
 }
 
 }  // namespace

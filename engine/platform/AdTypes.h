@@ -62,6 +62,9 @@ struct AdSettings {
     double adSeconds = 2;           // how long a full-screen ad stays up, real time
     double displayFailureRate = 0;  // 0..1: that share of shows fails to display, evenly spread
     bool clickAds = false;          // the player taps every full-screen ad once, halfway
+    // Negative: a rewarded ad's reward notice comes before its dismissal; otherwise this
+    // many real seconds after it, as some networks report it.
+    double rewardAfterCloseSeconds = -1;
     double revenue = 0.0015;        // per impression, in USD
 };
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/platform/PlatformJournal.h"
 #include "engine/time/Time.h"
 
 namespace wm {
@@ -75,6 +76,18 @@ void Device::SetMuted(bool muted) {
 
 Event<bool>& Device::MuteChanged() {
     static Event<bool> event;
+    return event;
+}
+
+void Device::ReceiveDeepLink(const std::string& url) {
+    launchUrl_ = url;
+    // Outside input: the journal notes the arrival, never the link.
+    PlatformJournal::Record("device", "deep-link", {{"length", url.size()}});
+    DeepLinkActivated().Raise(url);
+}
+
+Event<const std::string&>& Device::DeepLinkActivated() {
+    static Event<const std::string&> event;
     return event;
 }
 

@@ -34,6 +34,10 @@ public:
 
     static const std::string& launchUrl() { return launchUrl_; }
     static void SetLaunchUrl(std::string url) { launchUrl_ = std::move(url); }
+    // A link opened while the application runs: it becomes the application's link and
+    // DeepLinkActivated carries it to the game at once.
+    static void ReceiveDeepLink(const std::string& url);
+    static Event<const std::string&>& DeepLinkActivated();
 
     static const std::string& productName();
 

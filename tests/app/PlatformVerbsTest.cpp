@@ -115,6 +115,38 @@ TEST_F(PlatformVerbsTest, EventsNotificationsOnlineAndDate) {
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(PlatformVerbsTest, ALateRewardIsSentAfterTheDismissal) {
+    Run("set-ad load 0.2");
+    Run("set-ad length 1");
+    Run("set-ad reward-after-close 0.3");
+    AdMediationSdk::LoadRewardedAd("rv");
+    Run("wait 0.3");
+    AdMediationSdk::ShowRewardedAd("rv");
+    Run("wait 1.1");
+    auto events = [&] {
+        std::vector<std::string> seen;
+        const auto answer = Run("ads");
+        for (const auto& e : answer["ads"]) {
+            const std::string event = e.value("event", "");
+            if (e.value("call", "") == "callback" && (event == "hidden" || event == "reward-received"))
+                seen.push_back(event);
+        }
+        return seen;
+    };
+    EXPECT_EQ(events(), std::vector<std::string>{"hidden"});
+    Run("wait 0.35");
+    EXPECT_EQ(events(), (std::vector<std::string>{"hidden", "reward-received"}));
+    Run("set-ad reward-after-close off");
+    EXPECT_LT(AdMediationSdk::settings().rewardAfterCloseSeconds, 0);
+}
+
+TEST_F(PlatformVerbsTest, ADeepLinkWithoutTheGameIsRefused) {
+    const auto answer = Run("deeplink \"wendmoor://open?WaterPark\"");
+    EXPECT_EQ(answer["cmd"], "deeplink");
+    EXPECT_EQ(answer["accepted"], false);
+    EXPECT_EQ(Device::launchUrl(), "wendmoor://open?WaterPark");
+}
+
 TEST_F(PlatformVerbsTest, BadArgumentsAnswerWithAnError) {
     const char* lines[] = {"set-online maybe",
                            "set-ad-fill lots",
@@ -126,6 +158,10 @@ TEST_F(PlatformVerbsTest, BadArgumentsAnswerWithAnError) {
                            "set-ad speed 3",
                            "set-ad failure-rate 2",
                            "set-ad length -1",
+                           "set-ad reward-after-close -1",
+                           "set-ad reward-after-close soon",
+                           "deeplink",
+                           "deeplink a b",
                            "app-pause now",
                            "notifications all"};
     for (const char* line : lines) {
@@ -186,6 +222,48 @@ TEST_F(PlatformVerbsTest, FlagsBecomeDeviceFactsAndStandInSettings) {
     EXPECT_DOUBLE_EQ(ads.adSeconds, 4);
     EXPECT_DOUBLE_EQ(ads.displayFailureRate, 0.5);
     EXPECT_EQ(BannerNetworkSdk::settings().fill, AdFill::Slow);
+}
+
+// Picks day 1, January 1996 and confirms, as a person would on the gate.
+const char* kPassGate =
+    "frames 1\n"
+    "select \"Canvas/AgeCheckPanel/Day\" \"1\"\n"
+    "select \"Canvas/AgeCheckPanel/Month\" \"1\"\n"
+    "select \"Canvas/AgeCheckPanel/Year\" \"1996\"\n"
+    "tap \"OK\"\n"
+    "wait-scene Home 5\n";
+
+TEST(PlatformDeepLinks, ALinkWhileTheGameRunsOpensItsMiniGameAsTheLaunchLinkDoes) {
+    // 7, 8: on the menu, an unknown link is refused and opens nothing; 9, 10: a listed one
+    // opens its panel at once.
+    const auto run = RunGame(std::string(kPassGate) +
+                                 "wait 5.2\n"
+                                 "deeplink wendmoor://open?Nowhere\n"
+                                 "find GameManager/EventsPanel\n"
+                                 "deeplink \"wendmoor://open?WaterPark?from=mail\"\n"
+                                 "find GameManager/EventsPanel\n",
+                             "--date 2026-06-01");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_EQ(run.answers.size(), 11u) << run.stderrText;
+    EXPECT_EQ(run.answers[7]["accepted"], false);
+    EXPECT_EQ(run.answers[8]["active"], false);
+    EXPECT_EQ(run.answers[9]["accepted"], true);
+    EXPECT_EQ(run.answers[10]["active"], true);
+    EXPECT_EQ(run.stderrText.find("WaterPark"), std::string::npos) << "the link itself never reaches the log";
+}
+
+TEST(PlatformDeepLinks, ALinkDuringTheLoadingBarOpensItsPanelWhenTheBarEnds) {
+    const auto run = RunGame(std::string(kPassGate) +
+                                 "deeplink wendmoor://open?DiaperCollect\n"
+                                 "find GameManager/EventsPanel\n"
+                                 "wait 5.2\n"
+                                 "find GameManager/EventsPanel\n",
+                             "--date 2026-06-01");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_EQ(run.answers.size(), 10u) << run.stderrText;
+    EXPECT_EQ(run.answers[6]["accepted"], true);
+    EXPECT_EQ(run.answers[7]["active"], false) << "the loading bar is still up";
+    EXPECT_EQ(run.answers[9]["active"], true);
 }
 
 TEST(PlatformFlags, DefaultsAreAPortraitPhoneOnlineWithFill) {

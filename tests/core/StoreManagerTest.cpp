@@ -3,7 +3,10 @@
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/net/Http.h"
 #include "engine/scene/SceneManager.h"
+#include "services/HouseAdServerData.h"
+#include "support/LocalHttpServer.h"
 #include "support/PrefsFixture.h"
 
 namespace {
@@ -144,6 +147,38 @@ TEST_F(GameManager, RelayedSwitchToTheNightLightsTheHouseForNight) {
     VariableConstants::CURRENT_SCENE_INDEX = 7;
     store->SwitchScene(3);
     EXPECT_EQ(store->scene_no, 2) << "refused from the relay itself";
+}
+
+// A scene switch takes the store off the screen and leaves no picture download running
+// into the next scene, by the relay or by name.
+TEST_F(GameManager, SwitchesHideTheStoreAndStopTheCrossPromotionPicture) {
+    wm::Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
+    wm::test::LocalHttpServer server;
+    server.Add("/pic/a.png", wm::test::LocalHttpServer::Route(wm::test::LocalHttpServer::Mode::Hang));
+    for (auto* slot : {&store->store_canvas, &store->store_coins_bar, &store->store_panel, &store->traitsPanel})
+        *slot = wm::GameObject::Create("panel");
+    auto* crossPromotion = wm::GameObject::Create("HouseAds")->AddComponent<HouseAdServerData>();
+    const std::string list =
+        R"([{"id":"com.maker.app","name":"N","image_url":")" + server.Url("/pic/a.png") + R"(","value":"1","desc":"D"}])";
+
+    const std::function<void()> switches[] = {
+        [&] {
+            VariableConstants::CURRENT_SCENE_INDEX = 8;
+            store->SwitchScene(1);
+        },
+        [&] { store->SwitchSceneS("DiaperThrow"); },
+    };
+    for (const auto& doSwitch : switches) {
+        store->ShowStoreCanvas(true, false);
+        crossPromotion->ReadList(list);
+        ASSERT_EQ(wm::Http::pendingCount(), 1u) << "the picture is on its way";
+        doSwitch();
+        EXPECT_EQ(wm::Http::pendingCount(), 0u);
+        EXPECT_FALSE(store->store_canvas->activeSelf());
+        EXPECT_FALSE(store->store_panel->activeSelf());
+        EXPECT_TRUE(store->canvas_loading->activeSelf());
+        crossPromotion->adData.clear();
+    }
 }
 
 }  // namespace

@@ -79,6 +79,14 @@ TEST_F(ObjectModel, CallbacksThatChangeStateMidCallback) {
         {"destroy now in Update stops the frame's later calls", "Update",
          [](Recorder* r) { DestroyImmediate(r->gameObject()); },
          {"x.Awake", "x.OnEnable", "x.Start", "x.Update", "x.OnDisable", "x.OnDestroy"}},
+        {"destroy in Awake never starts nor updates", "Awake", [](Recorder* r) { Destroy(r->gameObject()); },
+         {"x.Awake", "x.OnEnable", "x.OnDisable", "x.OnDestroy"}},
+        {"destroying the component in Awake never starts it", "Awake", [](Recorder* r) { Destroy(r); },
+         {"x.Awake", "x.OnEnable", "x.OnDisable", "x.OnDestroy"}},
+        {"destroy with a delay in Awake still starts", "Awake",
+         [](Recorder* r) { Destroy(r->gameObject(), 0.02f); },
+         {"x.Awake", "x.OnEnable", "x.Start", "x.Update", "x.LateUpdate", "x.Update", "x.LateUpdate",
+          "x.OnDisable", "x.OnDestroy"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,6 +100,17 @@ TEST_F(ObjectModel, CallbacksThatChangeStateMidCallback) {
         Frames(2);
         EXPECT_EQ(Journal(), c.expected);
     }
+}
+
+TEST_F(ObjectModel, ObjectsDestroyedBeforeTheirFirstFrameNeverStartTheirChildrenNeither) {
+    Recorder* parent = Make("p");
+    Make("c", parent->transform());
+    Recorder* later = Make("later");
+    Destroy(parent->gameObject());
+    Destroy(later->gameObject(), 1);
+    Frames(2);
+    EXPECT_THAT(Only("Start"), ElementsAre("later.Start"));
+    EXPECT_THAT(Only("OnDestroy"), ElementsAre("p.OnDestroy", "c.OnDestroy"));
 }
 
 TEST_F(ObjectModel, DeactivatingAParentDisablesChildrenAndReactivationEnablesThem) {
@@ -110,8 +129,8 @@ TEST_F(ObjectModel, ComponentsAddedAndRemovedAtRunTime) {
     Destroy(r);
     Frames(1);
     EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
-    EXPECT_THAT(Journal(), ElementsAre("x.Awake", "x.OnEnable", "x.Start", "x.Update", "x.LateUpdate",
-                                       "x.OnDisable", "x.OnDestroy"));
+    // Removed before its first frame, it never started.
+    EXPECT_THAT(Journal(), ElementsAre("x.Awake", "x.OnEnable", "x.OnDisable", "x.OnDestroy"));
 }
 
 TEST_F(ObjectModel, FindByTypeUsesActiveObjectsUnlessAskedForInactive) {

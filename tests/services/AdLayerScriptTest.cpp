@@ -92,6 +92,38 @@ TEST(AdLayerScript, ARewardedCloseHoldsInterstitialsOffForThirtySeconds) {
     EXPECT_EQ(Fields(run, 3)["rvRewarded"], 1);
 }
 
+TEST(AdLayerScript, ARewardReportedJustAfterTheDismissalStillCountsOnce) {
+    struct Case {
+        const char* seconds;
+        int rewarded, notRewarded;
+    };
+    for (const Case c : {Case{"0.3", 1, 0}, Case{"0.7", 0, 1}}) {
+        const auto run = wm::test::RunGame(std::string(kStart) + "set-ad reward-after-close " + c.seconds +
+                                               "\n"
+                                               "call AdManager AdManager_Intersititial ShowRewardedAd\n"
+                                               "wait 4\n"
+                                               "dump AdManager\n"  // 0: the close was delivered
+                                               "wait 5\n"
+                                               "dump AdManager\n"  // 1: nothing more came of it
+                                               "ads\n"
+                                               "quit\n",
+                                           "--scene 8");
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+        ASSERT_TRUE(AllOk(run));
+        for (int i : {0, 1}) {
+            EXPECT_EQ(Fields(run, i)["rvRewarded"], c.rewarded) << c.seconds << " s, dump " << i;
+            EXPECT_EQ(Fields(run, i)["rvNotRewarded"], c.notRewarded) << c.seconds << " s, dump " << i;
+        }
+        // The stand-in did send its reward, after the dismissal.
+        std::vector<std::string> rewardedEvents;
+        for (const auto& e : run.answers[run.answers.size() - 2]["ads"])
+            if (e.value("format", "") == "REWARDED" && e.value("call", "") == "callback" &&
+                (e["event"] == "hidden" || e["event"] == "reward-received"))
+                rewardedEvents.push_back(e["event"]);
+        EXPECT_EQ(rewardedEvents, (std::vector<std::string>{"hidden", "reward-received"})) << c.seconds;
+    }
+}
+
 TEST(AdLayerScript, NoFillBringsThePopupWithFourPollsAndCloseReportsLoadError) {
     const auto run = wm::test::RunGame(std::string(kStart) +
                                            "call AdManager AdManager_Intersititial ShowRewardedAd\n"

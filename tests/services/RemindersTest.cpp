@@ -14,6 +14,7 @@
 #include "services/NotificationManagerG.h"
 #include "services/NotificationSchedule.h"
 #include "services/NotificationsManager.h"
+#include "support/GameProcess.h"
 #include "support/PrefsFixture.h"
 
 namespace {
@@ -105,6 +106,53 @@ TEST_F(Reminders, OpeningFromAStoryReminderMovesTheStoryOnlyForwards) {
         EXPECT_EQ(wm::PlayerPrefs::GetInt(VC::current_plan_key), c.expectPlan);
         EXPECT_EQ(wm::PlayerPrefs::GetInt(VC::current_plan_level_key), c.expectLevel);
     }
+}
+
+TEST_F(Reminders, EveryLevelCompletionSchedulesTheStoryRemindersAgainAfterAResumeCancelledThem) {
+    auto storyReminders = [] {
+        size_t n = 0;
+        for (const auto& pending : wm::LocalNotifications::scheduled()) n += pending.channel == NotificationConsole::kChannel;
+        return n;
+    };
+    manager->ShowCompleteDialog(0, 150, nullptr, nullptr, nullptr, nullptr, nullptr);
+    Frames(70);
+    EXPECT_EQ(storyReminders(), 10u) << "the first completed level";
+
+    wm::Runtime::ApplicationPause(true);
+    wm::Runtime::ApplicationPause(false);
+    EXPECT_EQ(storyReminders(), 0u) << "coming back cancels every notification";
+
+    // Two hand-overs close together still leave one set of ten.
+    manager->ShowCompleteDialog(1, 150, nullptr, nullptr, nullptr, nullptr, nullptr);
+    Frames(30);
+    manager->ShowCompleteDialog(1, 150, nullptr, nullptr, nullptr, nullptr, nullptr);
+    Frames(70);
+    EXPECT_EQ(storyReminders(), 10u);
+}
+
+// The real game: the autoplayer completes the first level, the player leaves and comes back
+// (which cancels every notification), and the second level completed schedules them again.
+TEST(RemindersInPlay, TheStoryRemindersComeBackWithTheNextLevelAfterAResume) {
+    const auto run = wm::test::RunGame(
+        "frames 1\n"
+        "select \"Canvas/AgeCheckPanel/Day\" \"1\"\n"
+        "select \"Canvas/AgeCheckPanel/Month\" \"6\"\n"
+        "select \"Canvas/AgeCheckPanel/Year\" \"1996\"\n"
+        "tap \"OK\"\n"
+        "wait-scene Home 5\nwait 5.2\ntap MainMenu/Buttons/Play\nwait-scene House 8\n"
+        "bot 1 240\nwait 1.2\nnotifications\n"
+        "app-pause\napp-resume\nnotifications\n"
+        "tap Next\nbot 1 240\nwait 1.2\nnotifications\n",
+        "--date 2026-06-01");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
+    std::vector<size_t> counts;
+    for (const auto& answer : run.answers) {
+        if (answer.value("cmd", "") != "notifications") continue;
+        size_t story = 0;
+        for (const auto& n : answer["scheduled"]) story += n["channel"] == NotificationConsole::kChannel;
+        counts.push_back(story);
+    }
+    EXPECT_EQ(counts, (std::vector<size_t>{10, 0, 10}));
 }
 
 TEST_F(Reminders, DelayUnits) {
