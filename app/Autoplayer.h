@@ -57,6 +57,7 @@ private:
 
     void BeginLevel(double now);
     bool FinishLevel(double now);
+    bool WaitOnScreen(double now, const std::string& what);
     State Fail(std::string why);
     void ReleaseHeldControls();
     void TapButton(Button* button);
