@@ -504,6 +504,9 @@ void ReferenceManager::onCompleteRetry() {
     previousLevel = currentLevel;
     if (auto* sounds = SoundsManager::Instance()) sounds->PlayBGSound();
     isRetrying = true;
+    // A retry reads the saved tutorial key as a start does: a tutorial that got as far as
+    // saving it is not run again, though its last steps run on in the play that saved it.
+    has_to_show_tutorial = wm::PlayerPrefs::GetInt(VC::CONTROL_TUTORIAL, 0);
     wm::Ref<ReferenceManager> self(this);
     auto retry = [self] {
         if (self) self->InitLevel(self->currentLevel, true);

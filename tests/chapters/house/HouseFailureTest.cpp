@@ -142,7 +142,7 @@ TEST_F(HouseFailure, ARetryOfTheFirstLevelAfterTheTutorialDoesNotRunTheTutorialA
     ASSERT_TRUE(wm::Input::joystickHorizontalLocked()) << "the tutorial opened";
     for (int step = 0; step < 4; ++step) tutorial->PlayTutorial();  // walk, look, aim, pick
     EXPECT_EQ(PlayerPrefs::GetInt(VC::CONTROL_TUTORIAL), 1);
-    EXPECT_EQ(house()->has_to_show_tutorial, 1);
+    EXPECT_EQ(house()->has_to_show_tutorial, 0) << "its last steps still run in this play";
     EXPECT_FLOAT_EQ(timer()->totalTime, 100) << "the tutorial's pick step starts the level";
 
     TimeOut();
@@ -153,6 +153,7 @@ TEST_F(HouseFailure, ARetryOfTheFirstLevelAfterTheTutorialDoesNotRunTheTutorialA
     EXPECT_FLOAT_EQ(timer()->totalTime, 100) << "the retry starts its countdown itself";
     EXPECT_FALSE(wm::Input::joystickHorizontalLocked()) << "the player can turn";
     EXPECT_EQ(Sent("Tutorial:Start"), 0);
+    EXPECT_EQ(house()->has_to_show_tutorial, 1) << "the retry read the saved key";
 }
 
 TEST_F(HouseFailure, ResumeKeepsTheFirstLevelsCountdownStoppedWhileItsTutorialIsPending) {
