@@ -70,7 +70,7 @@ TEST(Install, TheInstalledGameRunsFromAnyFolderOnItsOwnContent) {
     const std::string game = (prefix / "bin/wendmoor").string();
     const Outcome demo = Play(game, "", kDemo);
     EXPECT_EQ(demo.status, 0) << demo.err;
-    EXPECT_NE(demo.out.find("Blue Box"), std::string::npos) << demo.out;
+    EXPECT_NE(demo.out.find("{\"cmd\":\"quit\",\"ok\":true}"), std::string::npos) << demo.out;
     // The environment's folder wins over the installed one: only it has the scene "Ui".
     EXPECT_EQ(Play(game, "WENDMOOR_CONTENT='" + kUiContent + "'", "--scene Ui --script - </dev/null").status, 0);
     EXPECT_EQ(Play(game, "", "--scene Ui --script - </dev/null").status, 2) << "not in the installed build list";

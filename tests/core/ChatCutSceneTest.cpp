@@ -194,9 +194,10 @@ TEST_F(ChatRoom, AnIntroLeftToPlayEndsByItselfAtItsLengthOnce) {
             clip->frameRate = 10;
             wm::World::FindByPath(kIntro)->GetComponent<wm::VideoPlayer>()->clip = clip;
         }
-        Run("wait " + std::to_string(c.seconds - 0.5));
+        // It ends at its end mark, 98 % of the way, or at its last frame.
+        Run("wait " + std::to_string(c.seconds * 0.95));
         EXPECT_EQ(house->introEnds, 0);
-        Run("wait 1.5");
+        Run("wait " + std::to_string(c.seconds * 0.05 + 0.2));
         EXPECT_EQ(house->introEnds, 1);
         EXPECT_EQ(house->chatStarts, 1);
         EXPECT_EQ(CutScenesWatched(), 1);
