@@ -159,10 +159,12 @@ TEST_F(HouseFailure, ARetryOfTheFirstLevelAfterTheTutorialDoesNotRunTheTutorialA
 TEST_F(HouseFailure, ResumeKeepsTheFirstLevelsCountdownStoppedWhileItsTutorialIsPending) {
     struct Case {
         int tutorialDone;
+        int saved;  // "control_t": the tutorial got past its pick step, which starts the countdown
         bool counting;
     };
-    for (const Case& c : {Case{0, false}, Case{1, true}}) {
+    for (const Case& c : {Case{0, 0, false}, Case{0, 1, true}, Case{1, 1, true}}) {
         Restart();
+        PlayerPrefs::SetInt(VC::CONTROL_TUTORIAL, c.saved);
         Open(false);
         house()->has_to_show_tutorial = c.tutorialDone;
         timer()->StartTimer(50);
@@ -176,7 +178,7 @@ TEST_F(HouseFailure, ResumeKeepsTheFirstLevelsCountdownStoppedWhileItsTutorialIs
         const float left = VC::REMAINING_TIME;
         Seconds(3);
         timer()->PauseTimer();
-        EXPECT_EQ(VC::REMAINING_TIME < left - 1, c.counting) << "tutorial done " << c.tutorialDone;
+        EXPECT_EQ(VC::REMAINING_TIME < left - 1, c.counting) << "tutorial done " << c.tutorialDone << ", saved " << c.saved;
     }
 }
 
