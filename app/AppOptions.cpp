@@ -127,8 +127,9 @@ std::optional<AppOptions> CommandLine::Parse(int argc, char** argv, int& exitCod
     ParseScreen(window, options.windowWidth, options.windowHeight);
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
     std::string error;
-    auto content = ContentRoot::Find(std::getenv(ContentRoot::kEnvironment), ContentRoot::Executable(argc > 0 ? argv[0] : nullptr),
-                                     WENDMOOR_CONTENT_DIR, error);
+    const auto executable = ContentRoot::Executable(argc > 0 ? argv[0] : nullptr);
+    auto content =
+        ContentRoot::Find(std::getenv(ContentRoot::kEnvironment), executable, WENDMOOR_CONTENT_DIR, error);
     if (!content) {
         std::cerr << "wendmoor: " << error << "\n";
         exitCode = 2;

@@ -560,7 +560,8 @@ void ReferenceManager::OnButtonResume() {
         if (!self) return;
         // The first level's countdown waits for the control tutorial until its pick step,
         // which saves the key and starts the countdown; the steps after it keep it running.
-        const bool tutorialPending = self->currentLevel == VC::LEVEL_CHOOSNI_SIMPLE && self->has_to_show_tutorial == 0 &&
+        const bool tutorialPending = self->currentLevel == VC::LEVEL_CHOOSNI_SIMPLE &&
+                                     self->has_to_show_tutorial == 0 &&
                                      wm::PlayerPrefs::GetInt(VC::CONTROL_TUTORIAL, 0) == 0;
         if (!tutorialPending) ResumeTimer();
         if (auto* sounds = SoundsManager::Instance(); sounds && sounds->bgSound) {

@@ -178,7 +178,8 @@ TEST_F(HouseFailure, ResumeKeepsTheFirstLevelsCountdownStoppedWhileItsTutorialIs
         const float left = VC::REMAINING_TIME;
         Seconds(3);
         timer()->PauseTimer();
-        EXPECT_EQ(VC::REMAINING_TIME < left - 1, c.counting) << "tutorial done " << c.tutorialDone << ", saved " << c.saved;
+        EXPECT_EQ(VC::REMAINING_TIME < left - 1, c.counting)
+            << "tutorial done " << c.tutorialDone << ", saved " << c.saved;
     }
 }
 
