@@ -13,6 +13,7 @@
 #include "engine/platform/BannerNetworkSdk.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/resources/ContentRoot.h"
 
 namespace wm {
 
@@ -35,11 +36,6 @@ bool ParseScreen(const std::string& text, int& width, int& height) {
         return out >= 1 && out <= 16384;
     };
     return whole(text.substr(0, x), width) && whole(text.substr(x + 1), height);
-}
-
-std::string DefaultContentRoot() {
-    if (const char* root = std::getenv("WENDMOOR_CONTENT"); root && *root) return root;
-    return WENDMOOR_CONTENT_DIR;
 }
 
 const CLI::Validator kScreen(
@@ -130,7 +126,16 @@ std::optional<AppOptions> CommandLine::Parse(int argc, char** argv, int& exitCod
     ParseScreen(screen, options.screenWidth, options.screenHeight);
     ParseScreen(window, options.windowWidth, options.windowHeight);
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
-    options.contentRoot = DefaultContentRoot();
+    std::string error;
+    const auto executable = ContentRoot::Executable(argc > 0 ? argv[0] : nullptr);
+    auto content =
+        ContentRoot::Find(std::getenv(ContentRoot::kEnvironment), executable, WENDMOOR_CONTENT_DIR, error);
+    if (!content) {
+        std::cerr << "wendmoor: " << error << "\n";
+        exitCode = 2;
+        return std::nullopt;
+    }
+    options.contentRoot = *content;
     return options;
 }
 

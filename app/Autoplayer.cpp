@@ -19,6 +19,7 @@
 #include "engine/ui/UiQuery.h"
 #include "chapters/house/Tutorial_Handler.h"
 #include "engine/ui/RectTransform.h"
+#include "frontend/HomePanel.h"
 #include "frontend/LevelCompleteManager.h"
 #include "player/FPSPlayer.h"
 #include "player/GlowingMaterial_Setting.h"
@@ -37,7 +38,7 @@ constexpr float kCornerReached = 0.35f;    // metres from a route corner that co
 constexpr double kSideStep = 0.6;          // seconds of a step aside when a walk makes no headway
 constexpr float kUseShare = 0.75f;         // of the use reach: near enough to use
 constexpr int kAimPatience = 10;           // frames of aiming before stepping closer
-constexpr double kNextPatience = 8;        // seconds the complete screen has to show Next
+constexpr double kNextPatience = 8;        // seconds the complete screen has to show Next, or to pay
 constexpr double kMenuPatience = 3;        // seconds between taps of the menu's Play
 constexpr int kDragFrames = 120;           // a drag of the look: two seconds at 60 frames a second
 constexpr float kDragStep = 4;             // pixels a frame
@@ -54,6 +55,17 @@ Button* LabelledButton(const std::vector<std::string>& labels) {
         for (Button* b : shown)
             if (auto label = UiQuery::LabelOf(b->gameObject()); label && Lower(*label) == Lower(wanted)) return b;
     return nullptr;
+}
+
+// The home menu's main button, whatever it reads ("Play", or the saved story position);
+// elsewhere a button labelled Play.
+Button* MenuPlayButton() {
+    const HomePanel* home = HomePanel::Instance();
+    if (home && home->btnPlay) {
+        const std::vector<Button*> shown = UiQuery::VisibleButtons();
+        if (std::find(shown.begin(), shown.end(), home->btnPlay.get()) != shown.end()) return home->btnPlay.get();
+    }
+    return LabelledButton({"Play"});
 }
 
 bool CompleteScreenOpen() {
@@ -125,7 +137,6 @@ void Autoplayer::BeginLevel(double now) {
     levelStart_ = now;
     coinsAtStart_ = PlayerPrefs::GetInt(VariableConstants::PLAYER_COINS, 0);
     failedAtStart_ = VariableConstants::IS_LEVEL_FAILED;
-    screenSince_ = -1;
     lastUsed_ = nullptr;
     route_.clear();
     routeFor_ = nullptr;
@@ -180,7 +191,7 @@ Autoplayer::State Autoplayer::Step() {
     auto* player = World::FindObjectOfType<FPSPlayer>();
     if (!player || !player->lookOrigin() || !player->look()) {
         // Outside a level, the menu's Play goes into the story.
-        Button* play = LabelledButton({"Play"});
+        Button* play = MenuPlayButton();
         if (play && now - menuTapTime_ > kMenuPatience) {
             TapButton(play);
             menuTapTime_ = now;
@@ -198,10 +209,9 @@ Autoplayer::State Autoplayer::Step() {
     return State::Playing;
 }
 
-// The screen opened: once it offers Next (it has paid by then) the level counts.
+// The screen opened: a level counts once the screen offers Next, and then only when Next
+// is pressed, or for the last level asked, when the screen has paid the coins as well.
 bool Autoplayer::FinishLevel(double now) {
-    if (screenSince_ < 0) screenSince_ = now;
-    waitingFor_ = "the level-complete screen's Next button";
     Button* next = LabelledButton({"Next"});
     if (!next) {
         // The reward offer's default: the coins without an ad.
@@ -210,21 +220,30 @@ bool Autoplayer::FinishLevel(double now) {
             screenSince_ = now;
             return false;
         }
-        if (now - screenSince_ < kNextPatience) return false;
+        return WaitOnScreen(now, "the level-complete screen's Next button");
     }
+    const int paid = PlayerPrefs::GetInt(VariableConstants::PLAYER_COINS, 0) - coinsAtStart_;
+    const bool last = static_cast<int>(results_.size()) + 1 >= levels_;
+    if (last && paid <= 0) return WaitOnScreen(now, "the level-complete screen to pay its coins");
     LevelResult result;
     result.level = LevelCompleteManager::Instance()->c_level_id + 1;
-    result.coins = PlayerPrefs::GetInt(VariableConstants::PLAYER_COINS, 0) - coinsAtStart_;
+    result.coins = paid;
     results_.push_back(result);
-    if (static_cast<int>(results_.size()) >= levels_) return true;
-    if (!next) {
-        Fail("the level-complete screen shows no Next button");
-        return false;
-    }
+    if (last) return true;
     TapButton(next);
     leavingScreen_ = true;
     levelStart_ = now;
     waitingFor_ = "the next level to start";
+    return false;
+}
+
+// Waits on the level-complete screen for `what`, failing when it has not come in time;
+// each new thing to wait for has its own patience.
+bool Autoplayer::WaitOnScreen(double now, const std::string& what) {
+    if (what != waitingFor_) screenSince_ = now;
+    waitingFor_ = what;
+    if (now - screenSince_ >= kNextPatience)
+        Fail("timed out after " + std::to_string(static_cast<int>(kNextPatience)) + " s waiting for " + what);
     return false;
 }
 

@@ -2,9 +2,10 @@
 // The autoplayer: plays the running level as a person would, from what the screen shows.
 // It walks the player with the joystick along the navigation route to the glowing target,
 // turns the view onto it, taps "Use", waits while chores and animations play, answers
-// dialogs with their default button, and ends when the level-complete screen opens (after
-// pressing Next between levels when it plays several), when the level fails, or when a
-// level takes longer than its time limit. Call Step once before each frame.
+// dialogs with their default button, and ends when the last level's complete screen offers
+// Next and has paid (pressing Next between levels when it plays several), when the level
+// fails, when the complete screen offers no Next, or when a level takes longer than its
+// time limit. Outside a level it presses the home menu's Play. Call Step once before each frame.
 
 #include <string>
 #include <vector>
@@ -57,6 +58,7 @@ private:
 
     void BeginLevel(double now);
     bool FinishLevel(double now);
+    bool WaitOnScreen(double now, const std::string& what);
     State Fail(std::string why);
     void ReleaseHeldControls();
     void TapButton(Button* button);

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "services/AdManager_Intersititial.h"
@@ -48,6 +49,37 @@ void VideoPlayingControl::Start() {
     StartCoroutine(Preload());
 }
 
+void VideoPlayingControl::OnDestroy() { wm::SceneManager::sceneUnloaded.Unsubscribe(sceneSubscription_); }
+
+void VideoPlayingControl::FollowScene() {
+    ended_ = false;
+    playingIn_ = wm::SceneManager::GetActiveScene();
+    if (!sceneSubscription_)
+        sceneSubscription_ = wm::SceneManager::sceneUnloaded.Subscribe([this](wm::Scene s) { OnSceneLeft(s); }, this);
+}
+
+// The player lives on across scene loads (under the game manager): a cut-scene whose scene
+// went before it ended stops and hides with its skip button, ready to play from the start
+// when that scene asks again; one that had ended goes at once.
+void VideoPlayingControl::OnSceneLeft(wm::Scene scene) {
+    if (!(scene == playingIn_)) return;
+    wm::SceneManager::sceneUnloaded.Unsubscribe(sceneSubscription_);
+    sceneSubscription_ = 0;
+    playingIn_ = {};
+    if (ended_) return DeleteVideo();
+    StopAllCoroutines();
+    CancelInvoke();
+    completeAction = nullptr;
+    onVideoStart = onVideoStop = nullptr;
+    onVideoProgress = nullptr;
+    isSkiped = isSkipping = false;
+    Video_Progress = 0;
+    StopVideo();
+    if (btnSkip) SetSkipButton(false, false);
+    if (camera) camera->SetActive(false);
+    gameObject()->SetActive(false);
+}
+
 wm::Coroutine VideoPlayingControl::Preload() {
     if (isLoadVideoFromResources) {
         co_await wm::WaitForSeconds{kPreloadDelay};
@@ -61,11 +93,13 @@ wm::Coroutine VideoPlayingControl::Preload() {
     while (VP && !VP->isPrepared()) co_await wm::NextFrame{};
     if (!VP) co_return;
     Is_Video_ready = true;
-    VP->Pause();
+    // The intro may have been told to play while it prepared: it keeps playing.
+    if (!VP->isPlaying()) VP->Pause();
 }
 
 void VideoPlayingControl::StartVideo(std::function<void()> action) {
     played_ = true;
+    FollowScene();
     completeAction = std::move(action);
     if (auto* ads = AdManager_Intersititial::Instance()) ads->LoadHomeScreenBanner(false);
     if (btnSkip) {
@@ -80,6 +114,7 @@ void VideoPlayingControl::PlayChatCutSceneVideo(std::function<void()> start, std
     onVideoStart = std::move(start);
     onVideoStop = std::move(close);
     onVideoProgress = std::move(updateProgress);
+    FollowScene();
     if (btnSkip) SetSkipButton(false, false);
     Invoke("EnableSkipButton", kChatSkipDelay);
     StartCoroutine(PlaySequence());
@@ -110,6 +145,7 @@ wm::Coroutine VideoPlayingControl::PlaySequence() {
     // any video player there is nothing to wait for.
     const float giveUpAt = wm::Time::unscaledTime() + kPrepareGiveUpSeconds;
     while (!VP || !VP->isPrepared()) {
+        if (VP && VP->clip) VP->Prepare();  // a player stopped since its preload prepares again
         if (!VP || wm::Time::unscaledTime() >= giveUpAt) {
             wm::Log::Warning("cut-scene on '" + gameObject()->path() + "' never prepared; ending it as if skipped");
             SkipVideo();
@@ -130,8 +166,12 @@ bool VideoPlayingControl::PlayStep() {
         if (!isSkipping) SkipVideo();
         return true;
     }
+    // The last frame of a short clip is well below the end mark: a played-out player is at 1.
     const long frames = VP ? VP->frameCount() : 0;
-    Video_Progress = frames > 0 ? static_cast<float>(VP->frame()) / static_cast<float>(frames) : 1.0f;
+    if (frames <= 0 || VP->isEnded())
+        Video_Progress = 1;
+    else
+        Video_Progress = static_cast<float>(VP->frame()) / static_cast<float>(frames);
     if (isSkiped) {
         isSkiped = false;
         Video_Progress = kSkippedProgress;
@@ -153,6 +193,7 @@ void VideoPlayingControl::SkipVideoBeforeCompletion() {
 }
 
 void VideoPlayingControl::SkipVideo() {
+    ended_ = true;
     const char* key = VariableConstants::CUTSCENE_WATCHED;
     wm::PlayerPrefs::SetInt(key, wm::PlayerPrefs::GetInt(key, 0) + 1);
     Invoke("StopVideo", kStopDelay);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Scene.h"
 #include "engine/render/VideoPlayer.h"
 #include "engine/ui/Text.h"
 
@@ -36,6 +37,7 @@ public:
     std::string videoClipPath;
 
     void Start() override;
+    void OnDestroy() override;
     void StartVideo(std::function<void()> action);
     void PlayChatCutSceneVideo(std::function<void()> start, std::function<void()> close,
                                std::function<void(float)> updateProgress);
@@ -51,8 +53,14 @@ private:
     wm::Coroutine SkipCountdown();
     wm::Coroutine PlaySequence();
     void SetSkipButton(bool shown, bool usable);
+    // A cut-scene belongs to the scene it started in: leaving that scene takes it off screen.
+    void FollowScene();
+    void OnSceneLeft(wm::Scene scene);
     // The end of play: false while it keeps going.
     bool PlayStep();
 
     bool played_ = false;  // StartVideo has run on this player
+    bool ended_ = false;   // played out or skipped
+    wm::Scene playingIn_;  // the scene the cut-scene plays for
+    int sceneSubscription_ = 0;
 };

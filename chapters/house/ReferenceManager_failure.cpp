@@ -504,6 +504,9 @@ void ReferenceManager::onCompleteRetry() {
     previousLevel = currentLevel;
     if (auto* sounds = SoundsManager::Instance()) sounds->PlayBGSound();
     isRetrying = true;
+    // A retry reads the saved tutorial key as a start does: a tutorial that got as far as
+    // saving it is not run again, though its last steps run on in the play that saved it.
+    has_to_show_tutorial = wm::PlayerPrefs::GetInt(VC::CONTROL_TUTORIAL, 0);
     wm::Ref<ReferenceManager> self(this);
     auto retry = [self] {
         if (self) self->InitLevel(self->currentLevel, true);
@@ -555,8 +558,11 @@ void ReferenceManager::OnButtonResume() {
     wm::Ref<ReferenceManager> self(this);
     auto resume = [self] {
         if (!self) return;
-        // The first level's countdown waits for the control tutorial.
-        const bool tutorialPending = self->currentLevel == VC::LEVEL_CHOOSNI_SIMPLE && self->has_to_show_tutorial == 0;
+        // The first level's countdown waits for the control tutorial until its pick step,
+        // which saves the key and starts the countdown; the steps after it keep it running.
+        const bool tutorialPending = self->currentLevel == VC::LEVEL_CHOOSNI_SIMPLE &&
+                                     self->has_to_show_tutorial == 0 &&
+                                     wm::PlayerPrefs::GetInt(VC::CONTROL_TUTORIAL, 0) == 0;
         if (!tutorialPending) ResumeTimer();
         if (auto* sounds = SoundsManager::Instance(); sounds && sounds->bgSound) {
             sounds->bgSound->volume = VC::current_bg_sound_volume;

@@ -78,9 +78,6 @@ void TutorialManager::PlayTutorial() {
                 Show(*hidden, false);
             wm::PlayerPrefs::SetInt(VariableConstants::CONTROL_TUTORIAL, 1);
             if (house) {
-                // Saved once, the tutorial is over for this session too: a retry of the
-                // level must not run its spent hints again.
-                house->has_to_show_tutorial = 1;
                 house->SetCollidersForTutorials(true);
                 house->OnPositiveButton();
             }

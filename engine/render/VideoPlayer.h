@@ -47,6 +47,8 @@ public:
     bool isPrepared() const { return state_ != State::Idle && state_ != State::Preparing; }
     bool isPlaying() const { return state_ == State::Playing; }
     bool isPaused() const { return state_ == State::Paused; }
+    // Played to the end of its clip (not looping): its position stands at the clip's length.
+    bool isEnded() const { return state_ == State::Ended; }
     // -1 until prepared.
     long frame() const;
     void SetFrame(long frame);

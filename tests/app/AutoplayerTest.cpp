@@ -38,12 +38,13 @@ public:
             next->GetComponent<GlowingMaterial_Setting>()->Add_Glowing();
             return;
         }
-        PlayerPrefs::SetInt(VariableConstants::PLAYER_COINS, PlayerPrefs::GetInt(VariableConstants::PLAYER_COINS) + 40);
+        PlayerPrefs::SetInt(VariableConstants::PLAYER_COINS, PlayerPrefs::GetInt(VariableConstants::PLAYER_COINS) + pay);
         screen->SetActive(true);
         screen->GetComponent<LevelCompleteManager>()->c_level_id = 7;
     }
     Ref<GameObject> next, screen;
     bool keepGlowing = false;  // a chore that takes its time: the glow stays
+    int pay = 40;
     int uses = 0;
 };
 WM_REGISTER_COMPONENT(BotTarget)
@@ -118,23 +119,30 @@ TEST_F(BotRoom, StopsWithWhatItWaitedFor) {
     struct Case {
         const char* what;
         std::function<void(BotRoom&)> arrange;
+        double seconds;
         const char* error;
     };
     const Case cases[] = {
-        {"nothing glows", [](BotRoom& r) { r.a->GetComponent<GlowingMaterial_Setting>()->Remove_Glowing(); },
+        {"nothing glows", [](BotRoom& r) { r.a->GetComponent<GlowingMaterial_Setting>()->Remove_Glowing(); }, 5,
          "timed out after 5 s waiting for a glowing target"},
-        {"the level times out", [](BotRoom&) { VariableConstants::IS_LEVEL_FAILED = true; },
+        {"the level times out", [](BotRoom&) { VariableConstants::IS_LEVEL_FAILED = true; }, 5,
          "the level failed: its time ran out waiting for the player to walk to 'BoxA'"},
+        // A complete screen that never offers Next (a bonus box only an ad opens) is no success.
+        {"no Next on the complete screen", [](BotRoom&) { World::FindByPath("LevelComplete/Next")->SetActive(false); },
+         60, "timed out after 8 s waiting for the level-complete screen's Next button"},
+        {"Next, but nothing paid", [](BotRoom& r) { r.b->pay = 0; }, 60,
+         "timed out after 8 s waiting for the level-complete screen to pay its coins"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Runtime::ResetAll();
         SetUp();
-        Autoplayer bot(1, 5);
+        Autoplayer bot(1, c.seconds);
         bot.Step();
         c.arrange(*this);
         EXPECT_EQ(Play(bot), Autoplayer::State::Failed);
         EXPECT_EQ(bot.error(), c.error);
+        EXPECT_EQ(bot.Summary()["completed"], false);
     }
 }
 

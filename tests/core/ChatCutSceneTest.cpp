@@ -172,6 +172,39 @@ TEST_F(ChatRoom, FirstRunIntroCountsDownItsSkipAndASkipEndsItOnce) {
     EXPECT_EQ(CutScenesWatched(), 1);
 }
 
+TEST_F(ChatRoom, AnIntroLeftToPlayEndsByItselfAtItsLengthOnce) {
+    struct Case {
+        const char* what;
+        long frames;  // of a clip set on the player; 0: the intro's own descriptor
+        double seconds;
+    };
+    // Ten frames: the last one stands at nine tenths, below the end mark.
+    const Case cases[] = {{"the house's half-minute intro", 0, 30}, {"a one-second clip of ten frames", 10, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (&c != cases) {
+            TearDown();
+            SetUp();
+        }
+        Enter(0, false);
+        if (c.frames > 0) {
+            auto clip = std::make_shared<wm::VideoClip>();
+            clip->name = "short";
+            clip->frameCount = c.frames;
+            clip->frameRate = 10;
+            wm::World::FindByPath(kIntro)->GetComponent<wm::VideoPlayer>()->clip = clip;
+        }
+        // It ends at its end mark, 98 % of the way, or at its last frame.
+        Run("wait " + std::to_string(c.seconds * 0.95));
+        EXPECT_EQ(house->introEnds, 0);
+        Run("wait " + std::to_string(c.seconds * 0.05 + 0.2));
+        EXPECT_EQ(house->introEnds, 1);
+        EXPECT_EQ(house->chatStarts, 1);
+        EXPECT_EQ(CutScenesWatched(), 1);
+        EXPECT_EQ(Sent("GameStart_Video_Skipped"), 0) << "it played out";
+    }
+}
+
 TEST_F(ChatRoom, AnIntroThatNeverPreparesEndsAsIfSkippedAfterTenSeconds) {
     Enter(0, false);
     wm::World::FindByPath(kIntro)->GetComponent<VideoPlayingControl>()->videoClipPath = "Videos/missing";

@@ -142,7 +142,7 @@ TEST_F(HouseFailure, ARetryOfTheFirstLevelAfterTheTutorialDoesNotRunTheTutorialA
     ASSERT_TRUE(wm::Input::joystickHorizontalLocked()) << "the tutorial opened";
     for (int step = 0; step < 4; ++step) tutorial->PlayTutorial();  // walk, look, aim, pick
     EXPECT_EQ(PlayerPrefs::GetInt(VC::CONTROL_TUTORIAL), 1);
-    EXPECT_EQ(house()->has_to_show_tutorial, 1);
+    EXPECT_EQ(house()->has_to_show_tutorial, 0) << "its last steps still run in this play";
     EXPECT_FLOAT_EQ(timer()->totalTime, 100) << "the tutorial's pick step starts the level";
 
     TimeOut();
@@ -153,15 +153,18 @@ TEST_F(HouseFailure, ARetryOfTheFirstLevelAfterTheTutorialDoesNotRunTheTutorialA
     EXPECT_FLOAT_EQ(timer()->totalTime, 100) << "the retry starts its countdown itself";
     EXPECT_FALSE(wm::Input::joystickHorizontalLocked()) << "the player can turn";
     EXPECT_EQ(Sent("Tutorial:Start"), 0);
+    EXPECT_EQ(house()->has_to_show_tutorial, 1) << "the retry read the saved key";
 }
 
 TEST_F(HouseFailure, ResumeKeepsTheFirstLevelsCountdownStoppedWhileItsTutorialIsPending) {
     struct Case {
         int tutorialDone;
+        int saved;  // "control_t": the tutorial got past its pick step, which starts the countdown
         bool counting;
     };
-    for (const Case& c : {Case{0, false}, Case{1, true}}) {
+    for (const Case& c : {Case{0, 0, false}, Case{0, 1, true}, Case{1, 1, true}}) {
         Restart();
+        PlayerPrefs::SetInt(VC::CONTROL_TUTORIAL, c.saved);
         Open(false);
         house()->has_to_show_tutorial = c.tutorialDone;
         timer()->StartTimer(50);
@@ -175,7 +178,8 @@ TEST_F(HouseFailure, ResumeKeepsTheFirstLevelsCountdownStoppedWhileItsTutorialIs
         const float left = VC::REMAINING_TIME;
         Seconds(3);
         timer()->PauseTimer();
-        EXPECT_EQ(VC::REMAINING_TIME < left - 1, c.counting) << "tutorial done " << c.tutorialDone;
+        EXPECT_EQ(VC::REMAINING_TIME < left - 1, c.counting)
+            << "tutorial done " << c.tutorialDone << ", saved " << c.saved;
     }
 }
 

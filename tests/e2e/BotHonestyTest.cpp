@@ -1,0 +1,72 @@
+// The autoplayer's answers on the real game: it goes in through the home menu's Play
+// whatever the button reads, says it completed a level only when the level-complete screen
+// offered Next and paid, and otherwise fails with what it waited for.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/GameProcess.h"
+
+namespace {
+
+using wm::test::RunGame;
+using wm::test::ScriptRun;
+
+nlohmann::json Last(const ScriptRun& run, const std::string& cmd) {
+    nlohmann::json found;
+    for (const auto& a : run.answers)
+        if (a.value("cmd", "") == cmd) found = a;
+    return found;
+}
+
+// A player past the age gate, the intro and the control tutorial, whose story stands at
+// position `position` of the first plan; then the home menu with its loading bar done.
+std::string SavedGameAt(int position) {
+    return "frames 1\n"
+           "select \"Canvas/AgeCheckPanel/Day\" \"1\"\n"
+           "select \"Canvas/AgeCheckPanel/Month\" \"6\"\n"
+           "select \"Canvas/AgeCheckPanel/Year\" \"1996\"\n"
+           "tap \"OK\"\n"
+           "set-pref control_t int 1\nset-pref mcutscene int 1\n"
+           "set-pref cpKey int 0\nset-pref cp_level_key int " +
+           std::to_string(position) +
+           "\n"
+           "wait-scene Home 5\nwait 5.2\nbuttons\n";
+}
+
+bool HasButton(const nlohmann::json& buttons, const std::string& path, const std::string& label) {
+    for (const auto& b : buttons["buttons"])
+        if (b.value("path", "") == path && b["label"] == label) return true;
+    return false;
+}
+
+TEST(BotHonesty, OnASavedGameTheBotPressesPlayWhateverItReadsAndPlaysTheLevel) {
+    const std::string data = wm::test::FreshDataDir();
+    const auto run = RunGame(SavedGameAt(1) + "bot 1 240\npref player_coins\n", "--date 2026-06-01", data);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
+    EXPECT_TRUE(HasButton(Last(run, "buttons"), "MainMenu/Buttons/Play", "CHAPTER 1 - LVL 2"))
+        << Last(run, "buttons").dump();
+    const auto bot = Last(run, "bot");
+    EXPECT_EQ(bot["completed"], true);
+    EXPECT_EQ(bot["level"], 2);
+    EXPECT_GT(bot["coins"].get<int>(), 0);
+    EXPECT_EQ(Last(run, "pref")["value"], bot["coins"]) << "what it reports is what the level paid";
+    std::filesystem::remove_all(data);
+}
+
+TEST(BotHonesty, WhereTheLevelCompleteScreenOffersNoNextTheBotFailsNamingWhatItWaitedFor) {
+    const std::string data = wm::test::FreshDataDir();
+    // The third level of the first plan closes with the bonus box, which only an ad opens.
+    const auto run = RunGame(SavedGameAt(2) + "bot 1 240\n", "--date 2026-06-01", data);
+    EXPECT_EQ(run.exitCode, 1) << run.stderrText;
+    const auto bot = Last(run, "bot");
+    EXPECT_EQ(bot["ok"], false) << bot.dump();
+    EXPECT_FALSE(bot.contains("completed")) << bot.dump();
+    EXPECT_EQ(bot.value("error", ""), "timed out after 8 s waiting for the level-complete screen's Next button")
+        << bot.dump();
+    std::filesystem::remove_all(data);
+}
+
+}  // namespace
