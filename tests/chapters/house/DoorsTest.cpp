@@ -1,6 +1,8 @@
 // The house's doors and containers: one use per 2 s, what is inside shows at once on
 // opening and goes 1 s after closing, the shared wardrobe guard, the walk-through door,
-// the oven as a scene singleton, the use-button blocker and timed self-removal.
+// the oven as a scene singleton, the use-button blocker and timed self-removal; in the house,
+// each door's swing or slide, what it lets the use-ray reach, its sounds and what it asks of
+// the house controller by level type.
 
 #include <gmock/gmock.h>
 
