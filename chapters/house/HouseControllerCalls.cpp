@@ -2,13 +2,13 @@
 
 #include "chapters/house/PickupSounds.h"
 #include "chapters/house/ReferenceManager.h"
+#include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 
-// The controller answers here as far as it offers today: its presence, its level type, its
-// guidance, the drawer's diapers and the pickup sound. Step texts go through the blackboard.
-// Its chore flags, the other held objects and sounds come with its rewrite; until then a door
-// acts on itself alone, as in a scene without them.
+// Without the controller every call is a no-op and every flag false: a door then acts on
+// itself alone, as in the shopping chapter's scene. Step texts go through the blackboard.
 
 namespace {
 ReferenceManager* House() { return ReferenceManager::Instance(); }
@@ -37,20 +37,47 @@ void HouseControllerCalls::Path(int id) {
     if (auto* house = House()) house->activatePath(id);
 }
 void HouseControllerCalls::Step(int n) { VariableConstants::SetMessage(n); }
-void HouseControllerCalls::ShowCompleteDialog() {}
-void HouseControllerCalls::OnInstructionComplete() {}
-bool HouseControllerCalls::Is(Flag) { return false; }
-void HouseControllerCalls::SetCradleDoorOpened(bool) {}
+void HouseControllerCalls::ShowCompleteDialog() {
+    if (auto* house = House()) house->ShowCompleteDialog();
+}
+void HouseControllerCalls::OnInstructionComplete() {
+    if (auto* house = House()) house->OnInstructionComplete();
+}
+
+bool HouseControllerCalls::Is(Flag flag) {
+    const ReferenceManager* house = House();
+    if (!house) return false;
+    switch (flag) {
+        case Flag::BabyBackToCradle: return house->isBabyBacktoCradle;
+        case Flag::BabyBathed: return house->hasBabyBathed;
+        case Flag::ChickenInOven: return house->isChickenInOven;
+    }
+    return false;
+}
+
+void HouseControllerCalls::SetCradleDoorOpened(bool value) {
+    if (auto* house = House()) house->isCradleDoorOpened = value;
+}
+
 wm::GameObject* HouseControllerCalls::Object(Held which) {
     ReferenceManager* house = House();
     if (!house) return nullptr;
     switch (which) {
+        case Held::FridgeShelf: return house->fridgeObject.get();
+        case Held::OvenStart: return house->ovenStart.get();
+        case Held::OvenInside: return house->objectOven.get();
+        case Held::WashingMachineDrum: return house->VMRotatorAnim ? house->VMRotatorAnim->gameObject() : nullptr;
         case Held::Diaper1: return house->diapper1.get();
         case Held::Diaper2: return house->diapper2.get();
         case Held::Diaper3: return house->diapper3.get();
-        default: return nullptr;
     }
+    return nullptr;
 }
+
 void HouseControllerCalls::MakeWashingMachineUsable() {}
 void HouseControllerCalls::PickupSound(const wm::Transform& at) { PickupSounds::PickupAt(at.position()); }
-void HouseControllerCalls::PlayAtPlayer(const std::shared_ptr<const wm::AudioClip>&, float) {}
+
+// The shopping chapter's sound singleton plays no clips at the player yet; the house's does.
+void HouseControllerCalls::PlayAtPlayer(const std::shared_ptr<const wm::AudioClip>& clip, float volume) {
+    if (auto* sounds = SoundsManager::Instance()) sounds->PlaySoundAtPlayerPosition(clip, volume, false);
+}

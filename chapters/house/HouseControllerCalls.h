@@ -1,7 +1,7 @@
 #pragma once
 // What the house's doors and rooms ask of the house controller and its sound singleton:
-// guidance by slot, step texts, chore flags and the objects it holds. One place, so that
-// the controller takes these calls over as its guidance and chores land.
+// guidance by slot, step texts, completion, chore flags and the objects it holds, and the
+// sounds played at the player. One place, so that a door also works where there is no house.
 
 #include <memory>
 

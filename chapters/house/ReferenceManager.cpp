@@ -244,6 +244,7 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("cofeePack", cofeePack);
     v.field("coffeeMug", coffeeMug);
     v.field("ovenStart", ovenStart);
+    v.field("objectOven", objectOven);
     v.field("chickenFridge", chickenFridge);
     v.field("chickenTable", chickenTable);
     v.field("plates_for_soap", plates_for_soap);

@@ -231,6 +231,7 @@ public:
         bag_room, kid_clothes_wardrobe, remote_tv_room, tv_bedroom;
     wm::Ref<wm::GameObject> milkKitchen, cerilacPack, bowlFridge, napkin, cup1Table, cup2Table, cofeePack, coffeeMug,
         ovenStart, chickenFridge, chickenTable;
+    wm::Ref<wm::GameObject> objectOven;  // the use target inside the oven, usable while its door is open
     std::vector<wm::Ref<wm::GameObject>> plates_for_soap, fireObjects, foods;
     wm::Ref<wm::GameObject> sponge, plate_stand, fire_extinguisher;
     wm::Ref<wm::GameObject> tub, tubWater, tubeWashroom, swimtube_tub, showerWashroom, soapWashroom, shampooWashroom,
@@ -256,6 +257,8 @@ public:
          isCleanDiapperPickedUp = false, hasBabyDiaper = false, isDiaperCleen = false, isFeederCoverOffed = false,
          isMilkCoverOffed = false, isPowderd = false;
     int fireCounter = 0, poopthrowCounter = 0, poopPickCounter = 0, cerlacScalecounter = 0;
+    // The cradle's side rail stands open for the baby; the set-ups open it, closing it clears it.
+    bool isCradleDoorOpened = false;
 
     // ---- guidance, chore poses and hand animations (guidance) -------------------------------------
     std::vector<wm::Ref<wm::GameObject>> levelPaths;  // footstep paths by id

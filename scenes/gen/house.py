@@ -214,13 +214,161 @@ def door_animator():
     return {"controller": "house_door"}
 
 
+DOOR_SECONDS = 1.0  # a whole swing or slide: what a door holds goes 1 s after it closes, as it shuts
+PLAYER = "FPS Player"
+
+
+def hinge(parent, name, pos, part, animator, rotation=None, offset=None, parameter="isOpen", away_from=None):
+    """A pivot at the moving part's edge (or its slide's origin) that carries the part, so
+    that the part and its collider swing or slide with the pivot while the animator's flag
+    is on. `part` is placed relative to the pivot; `animator` is the object whose animator
+    keeps the door's state."""
+    pivot = parent.add(group(name, pos=pos))
+    pivot.add(part)
+    fields = {"animator": animator.path(), "seconds": DOOR_SECONDS}
+    if parameter != "isOpen":
+        fields["parameter"] = parameter
+    if rotation:
+        fields["openRotation"] = rotation
+    if offset:
+        fields["openOffset"] = offset
+    if away_from:
+        fields["swingAwayFrom"] = away_from
+    pivot.comp("OpenPose", **fields)
+    return pivot
+
+
+def carcass(parent, name, centre, size, color, front, t=0.04):
+    """A cabinet's shell, open at its front ("+x" or "-z"), so that what stands inside is seen
+    and reached once its doors are open and shut away behind them."""
+    cx, cy, cz = centre
+    sx, sy, sz = size
+    panels = {"Top": ([cx, cy + sy / 2 - t / 2, cz], [sx, t, sz]),
+              "Bottom": ([cx, cy - sy / 2 + t / 2, cz], [sx, t, sz])}
+    if front == "+x":
+        panels["Back"] = ([cx - sx / 2 + t / 2, cy, cz], [t, sy, sz])
+        panels["Left"] = ([cx, cy, cz - sz / 2 + t / 2], [sx, sy, t])
+        panels["Right"] = ([cx, cy, cz + sz / 2 - t / 2], [sx, sy, t])
+    else:
+        panels["Back"] = ([cx, cy, cz + sz / 2 - t / 2], [sx, sy, t])
+        panels["Left"] = ([cx - sx / 2 + t / 2, cy, cz], [t, sy, sz])
+        panels["Right"] = ([cx + sx / 2 - t / 2, cy, cz], [t, sy, sz])
+    for side, (pos, extent) in panels.items():
+        parent.add(shape(f"{name}{side}", pos, extent, color, register=False))
+
+
+def fridge(k):
+    """The fridge by the kitchen door: two doors hinged at the wall side, what is inside each."""
+    f = k.add(group("Fridge", pos=[-11.4, 0, -23.4]))
+    f.comp("NavMeshStatic", area=1)
+    carcass(f, "FridgeBody", [0, 0.95, 0], [0.9, 1.9, 0.8], WHITE, "+x")
+    f.add(shape("FridgeDivider", [0, 0.97, 0], [0.86, 0.04, 0.76], WHITE, register=False))
+    door_color = [0.9, 0.93, 0.96]
+    upper = usable("FridgeDoorUpper", [0, 0, -0.39], [0.05, 0.85, 0.78], door_color)
+    lower = usable("FridgeDoorLower", [0, 0, -0.39], [0.05, 0.9, 0.78], door_color)
+    # the free edge swings out into the kitchen, the door comes to rest along the wall
+    hinge(f, "FridgeDoorUpperHinge", [0.47, 1.45, 0.39], upper, upper, rotation=[0, -100, 0])
+    hinge(f, "FridgeDoorLowerHinge", [0.47, 0.5, 0.39], lower, lower, rotation=[0, -100, 0])
+    f.add(usable("Jam", [0.2, 1.25, 0.2], [0.08, 0.1, 0.08], [0.7, 0.1, 0.3], mesh="Cylinder", active=False))
+    f.add(usable("fridge_Bowl", [0.2, 1.6, -0.15], [0.18, 0.08, 0.18], CERAMIC, mesh="Cylinder", active=False))
+    f.add(usable("Chicken", [0.2, 0.55, 0.0], [0.26, 0.16, 0.2], [0.95, 0.8, 0.7], mesh="Sphere", active=False))
+    f.add(shape("FridgeMilk", [0.2, 0.45, -0.25], [0.1, 0.2, 0.08], WHITE, active=False))
+    f.add(volume("fridgePutUpCollidera", [0.3, 1.45, 0], [0.4, 0.6, 0.7]))
+    f.add(usable("FridgeShelf", [0.25, 1.1, 0], [0.4, 0.04, 0.7], STEEL, active=True))
+    for door, inside in ((upper, ["Jam", "fridge_Bowl", "FridgeShelf"]), (lower, ["Chicken", "FridgeMilk"])):
+        door.comp("Animator", **door_animator())
+        door.comp("OpenDoorFridge", animator=door.path(), open_sound="door_open",
+                  objectToOnOff=[P(n) for n in inside])
+
+
+def microwave(k):
+    """The microwave oven on the counter: its shell, the door hinged at its far edge (the
+    stand-in door is drawn on it), the turntable that turns while it bakes, the use target
+    inside and the start button on the panel beside the door."""
+    oven = k.add(group("Microwave", pos=[-11.3, 1.12, -28.9]))
+    shell = [0.25, 0.25, 0.28]
+    carcass(oven, "MicrowaveBody", [0, 0, 0], [0.5, 0.32, 0.6], shell, "+x", t=0.02)
+    oven.add(shape("MicrowavePanel", [0.24, 0, 0.245], [0.02, 0.32, 0.11], shell, register=False))
+    turntable = oven.add(shape("OvenTurntable", [0.05, -0.12, 0], [0.35, 0.02, 0.35], [0.8, 0.8, 0.8],
+                               mesh="Cylinder", collider=False))
+    turntable.comp("Animator", **door_animator())
+    turntable.comp("OpenPose", animator=turntable.path(), parameter="isOvenEnabled", spinSpeed=90)
+    oven.add(usable("OvenInside", [0.05, -0.05, 0], [0.3, 0.12, 0.3], [0.35, 0.35, 0.38]))
+    oven.add(usable("OvenStart", [0.27, 0.08, 0.25], [0.03, 0.05, 0.05], GREEN))
+    door = usable("OvenDoor", [0, 0, 0.24], [0.03, 0.3, 0.48], [0.2, 0.22, 0.3])
+    pivot = hinge(oven, "OvenDoorHinge", [0.27, 0, -0.29], door, door, rotation=[0, 100, 0])
+    pivot.add(shape("microwaveoven_dummy", [0.02, 0, 0.24], [0.005, 0.2, 0.34], [0.1, 0.1, 0.12], collider=False))
+    door.comp("Animator", **door_animator())
+    door.comp("OpenOven", animator=door.path(), animatorRotation=turntable.path())
+
+
+def chest(b):
+    """The baby room's chest: the drawer of clean diapers slides out of its top, the diapers
+    wait on the chest above it."""
+    c = b.add(group("Chest", pos=[-11.6, 0, -16.4]))
+    c.comp("NavMeshStatic", area=1)
+    c.add(shape("ChestBody", [0, 0.4, 0], [0.6, 0.8, 1.0], WOOD))
+    front = usable("Drawer", [0, 0, 0], [0.05, 0.25, 0.9], [0.65, 0.45, 0.28])
+    slide = hinge(c, "DrawerSlide", [0.32, 0.6, 0], front, front, offset=[0.4, 0, 0])
+    slide.add(shape("DrawerBox", [-0.27, -0.02, 0], [0.5, 0.18, 0.86], [0.6, 0.42, 0.26], collider=False,
+                    register=False))
+    front.comp("Animator", **door_animator())
+    c.add(volume("drawer_collider", [0.35, 0.6, 0], [0.1, 0.3, 0.95]))
+    for i, n in enumerate(["Diapper", "Diapper1", "Diapper2"]):
+        c.add(usable(n, [0.1, 0.66, -0.3 + 0.3 * i], [0.2, 0.06, 0.2], WHITE))
+    front.comp("OpenDrawer", animator=front.path(), pickup_clip_sound="door_open")
+
+
+def wardrobe(parent, name, pos, rot, body, door_color, use_target):
+    """A two-door wardrobe facing -z: its shell and both doors are one use target (the doors
+    swing out from their outer edges), what hangs inside stands beside it. Returns the group;
+    the target carries the wardrobe's doors component, added by the caller."""
+    w = parent.add(group(name, pos=pos, rot=rot))
+    w.comp("NavMeshStatic", area=1)
+    target = w.add(named(Obj(use_target, pos=[0, 1.0, 0], tag="Usable")))
+    # the shell's colliders and the doors' belong to one body, so a use on either reaches the target
+    target.comp("Rigidbody", isKinematic=True, useGravity=False)
+    target.comp("BoxCollider", center=[0, 0, 0.28], size=[1.4, 2.0, 0.04])
+    target.add(shape(f"{name}Back", [0, 0, 0.28], [1.4, 2.0, 0.04], body, collider=False, register=False))
+    sides = Obj(f"{name}Shell")
+    carcass(sides, f"{name}Body", [0, 0, 0], [1.4, 2.0, 0.6], body, "-z")
+    for panel in sides.children:
+        if not panel.name.endswith("Back"):
+            target.add(panel)
+    doors = []
+    for side, x, turn in (("L", -0.7, 100), ("R", 0.7, -100)):
+        leaf = usable(f"{name}Door{side}", [-x / 2, 0, 0], [0.68, 1.9, 0.04], door_color)
+        hinge(target, f"{name}Hinge{side}", [x, 0, -0.32], leaf, leaf, rotation=[0, turn, 0])
+        leaf.comp("Animator", **door_animator())
+        doors.append(leaf)
+    return w, target, doors
+
+
+def door_fields():
+    """The house controller's references to what the doors switch."""
+    return {"objectOven": P("OvenInside"), "fridgeObject": P("FridgeShelf")}
+
+
+def walk_through_door(parent, name, pos, width, thickness, color, reach):
+    """A door that stands open while anyone is within `reach` of it, swinging away from the
+    player; its leaf blocks the way while it is shut."""
+    door = parent.add(named(Obj(name, pos=pos, layer=IGNORE_RAYCAST)))
+    door.comp("Animator", **door_animator())
+    door.comp("BoxCollider", isTrigger=True, size=[width, 2.0, 2 * reach])
+    door.comp("OpenDoor")
+    leaf = shape(f"{name}Leaf", [width / 2, 0, 0], [width, 2.0, thickness], color)
+    hinge(door, f"{name}Hinge", [-width / 2, 0, 0], leaf, door, rotation=[0, 95, 0], parameter="open",
+          away_from=PLAYER)
+    return door
+
+
 def build_house():
     env = named(Obj("Environment"))
     rooms = {n: room(n, env) for n in ROOMS}
 
     # --- Kitchen: counters along the west wall, where the sink, pouring and plate poses look.
     k = rooms["Kitchen"]
-    furniture(k, "KitchenCounter", [-11.4, 0.45, -27.25], [1.1, 0.9, 8.5], WOOD)
+    furniture(k, "KitchenCounter", [-11.4, 0.45, -27.675], [1.1, 0.9, 7.65], WOOD)  # ends by the fridge
     furniture(k, "KitchenIsland", [-7.8, 0.45, -27.7], [1.4, 0.9, 1.0], WOOD)
     furniture(k, "DiningTable", [-6.0, 0.4, -24.2], [1.8, 0.8, 1.0], WOOD)
     k.add(shape("Sink", [-11.35, 0.92, -30.3], [0.7, 0.06, 0.6], STEEL))
@@ -263,35 +411,8 @@ def build_house():
         foods.add(shape(f"Food_{i}", [-0.6 + 0.4 * i, 0.05, 0.3], [0.12, 0.1, 0.12], color, mesh="Sphere",
                         tag="Usable"))
     k.add(usable("ChickenTable", [-5.5, 0.85, -24.5], [0.3, 0.02, 0.3], CERAMIC, mesh="Cylinder"))
-    # the fridge by the kitchen door, its doors and what is inside
-    fridge = k.add(group("Fridge", pos=[-11.4, 0, -23.4]))
-    fridge.comp("NavMeshStatic", area=1)
-    fridge.add(shape("FridgeBody", [0, 0.95, 0], [0.9, 1.9, 0.8], WHITE))
-    upper = fridge.add(usable("FridgeDoorUpper", [0.47, 1.45, 0], [0.05, 0.85, 0.78], [0.9, 0.93, 0.96]))
-    lower = fridge.add(usable("FridgeDoorLower", [0.47, 0.5, 0], [0.05, 0.9, 0.78], [0.9, 0.93, 0.96]))
-    fridge.add(usable("Jam", [0.2, 1.25, 0.2], [0.08, 0.1, 0.08], [0.7, 0.1, 0.3], mesh="Cylinder", active=False))
-    fridge.add(usable("fridge_Bowl", [0.2, 1.6, -0.15], [0.18, 0.08, 0.18], CERAMIC, mesh="Cylinder",
-                      active=False))
-    fridge.add(usable("Chicken", [0.2, 0.55, 0.0], [0.26, 0.16, 0.2], [0.95, 0.8, 0.7], mesh="Sphere",
-                      active=False))
-    fridge.add(shape("FridgeMilk", [0.2, 0.45, -0.25], [0.1, 0.2, 0.08], WHITE, active=False))
-    fridge.add(volume("fridgePutUpCollidera", [0.3, 1.45, 0], [0.4, 0.6, 0.7]))
-    fridge.add(usable("FridgeShelf", [0.25, 1.1, 0], [0.4, 0.04, 0.7], STEEL, active=True))
-    for door, inside in ((upper, ["Jam", "fridge_Bowl", "FridgeShelf"]), (lower, ["Chicken", "FridgeMilk"])):
-        door.comp("Animator", **door_animator())
-        door.comp("OpenDoorFridge", animator=door.path(), objectToOnOff=[P(n) for n in inside])
-    # the microwave oven on the counter: door, turntable, inside target and start button
-    oven = k.add(group("Microwave", pos=[-11.3, 1.12, -28.9]))
-    oven.add(shape("MicrowaveBody", [0, 0, 0], [0.5, 0.32, 0.6], [0.25, 0.25, 0.28]))
-    oven.add(shape("microwaveoven_dummy", [0.26, 0, 0], [0.02, 0.28, 0.5], [0.2, 0.2, 0.22], collider=False))
-    turntable = oven.add(shape("OvenTurntable", [0.05, -0.12, 0], [0.35, 0.02, 0.35], [0.8, 0.8, 0.8],
-                               mesh="Cylinder", collider=False))
-    turntable.comp("Animator", **door_animator())
-    oven.add(usable("OvenInside", [0.05, -0.05, 0], [0.3, 0.12, 0.3], [0.35, 0.35, 0.38]))
-    oven.add(usable("OvenStart", [0.27, 0.08, 0.25], [0.03, 0.05, 0.05], GREEN))
-    oven_door = oven.add(usable("OvenDoor", [0.27, 0, -0.05], [0.03, 0.3, 0.48], [0.2, 0.22, 0.3]))
-    oven_door.comp("Animator", **door_animator())
-    oven_door.comp("OpenOven", animator=oven_door.path(), animatorRotation=turntable.path())
+    fridge(k)
+    microwave(k)
     k.add(usable("FireExtinguisher", [-3.5, 0.3, -31.5], [0.15, 0.6, 0.15], RED, mesh="Cylinder"))
     fires = k.add(group("Fires"))
     for i in range(3):
@@ -314,7 +435,9 @@ def build_house():
     cradle = b.add(group("Cradle", pos=[-8.45, 0, -20.4]))
     cradle.comp("NavMeshStatic", area=1)
     cradle.add(shape("CradleBase", [0, 0.45, 0], [1.3, 0.9, 0.75], [0.98, 0.95, 0.85]))
-    rail = cradle.add(usable("CribDoor", [0, 0.95, 0.4], [1.3, 0.3, 0.05], [0.9, 0.8, 0.6]))
+    rail = usable("CribDoor", [0, 0.15, 0], [1.3, 0.3, 0.05], [0.9, 0.8, 0.6])
+    # the side rail folds down and out about its bottom edge
+    hinge(cradle, "CribDoorHinge", [0, 0.8, 0.4], rail, rail, rotation=[180, 0, 0])
     rail.comp("Animator", **door_animator())
     rail.comp("OpenCrib", animator=rail.path())
     cradle.add(usable("Baby", [0, 1.02, 0], [0.3, 0.2, 0.6], [1.0, 0.85, 0.75], mesh="Capsule",
@@ -333,32 +456,16 @@ def build_house():
     b.add(usable("DiapperWithRb", [-10.5, 0.95, -21.6], [0.25, 0.06, 0.2], WHITE))
     b.add(usable("MusicPhone", [-10.2, 0.93, -21.7], [0.08, 0.02, 0.15], DARK))
     b.add(usable("room_napkin", [-10.2, 0.92, -21.4], [0.15, 0.01, 0.15], [0.8, 0.9, 1.0]))
-    # the chest with the drawer of clean diapers
-    chest = b.add(group("Chest", pos=[-11.6, 0, -16.4]))
-    chest.comp("NavMeshStatic", area=1)
-    chest.add(shape("ChestBody", [0, 0.4, 0], [0.6, 0.8, 1.0], WOOD))
-    drawer = chest.add(usable("Drawer", [0.32, 0.6, 0], [0.05, 0.25, 0.9], [0.65, 0.45, 0.28]))
-    drawer.comp("Animator", **door_animator())
-    chest.add(volume("drawer_collider", [0.35, 0.6, 0], [0.1, 0.3, 0.95]))
-    for i, n in enumerate(["Diapper", "Diapper1", "Diapper2"]):
-        chest.add(usable(n, [0.1, 0.66, -0.3 + 0.3 * i], [0.2, 0.06, 0.2], WHITE))
-    drawer.comp("OpenDrawer", animator=drawer.path())
-    wardrobe = b.add(group("BabyWardrobe", pos=[-6.4, 0, -15.0]))
-    wardrobe.comp("NavMeshStatic", area=1)
-    wardrobe.add(shape("BabyWardrobeBody", [0, 1.0, 0], [1.4, 2.0, 0.6], [0.85, 0.75, 0.9]))
-    wl = wardrobe.add(shape("BabyWardrobeDoorL", [-0.35, 1.0, -0.32], [0.68, 1.9, 0.04], [0.8, 0.7, 0.85],
-                            collider=False))
-    wr = wardrobe.add(shape("BabyWardrobeDoorR", [0.35, 1.0, -0.32], [0.68, 1.9, 0.04], [0.8, 0.7, 0.85],
-                            collider=False))
-    wl.comp("Animator", **door_animator())
-    wr.comp("Animator", **door_animator())
-    wd = wardrobe.add(use_target("wardrobe_dr", [0, 1.0, -0.36], [1.4, 1.9, 0.04]))  # the doors draw the front
+    chest(b)
+    wardrobe_b, wd, (wl, wr) = wardrobe(b, "BabyWardrobe", [-6.4, 0, -15.0], None, [0.85, 0.75, 0.9],
+                                        [0.8, 0.7, 0.85], "wardrobe_dr")
     inside = []
     for i in range(3):
-        inside.append(wardrobe.add(usable(f"Clothes{i + 1}", [-0.4 + 0.4 * i, 1.2, 0], [0.3, 0.4, 0.05],
-                                          [0.9 - 0.3 * i, 0.5, 0.3 + 0.3 * i], active=False)))
-    inside.append(wardrobe.add(usable("Blanket", [0, 0.5, 0], [0.8, 0.2, 0.4], FABRIC, active=False)))
-    wd.comp("OpenWardrobe", _animator1=wl.path(), _animator2=wr.path(), objectToOnOff=[o.path() for o in inside])
+        inside.append(wardrobe_b.add(usable(f"Clothes{i + 1}", [-0.4 + 0.4 * i, 1.2, 0], [0.3, 0.4, 0.05],
+                                            [0.9 - 0.3 * i, 0.5, 0.3 + 0.3 * i], active=False)))
+    inside.append(wardrobe_b.add(usable("Blanket", [0, 0.5, 0], [0.8, 0.2, 0.4], FABRIC, active=False)))
+    wd.comp("OpenWardrobe", _animator1=wl.path(), _animator2=wr.path(), pickup_clip_sound="door_close",
+            fullSound="door_open", objectToOnOff=[o.path() for o in inside])
     toys = b.add(group("Toys", pos=[-6.0, 0, -19.5]))
     for i in range(10):
         a = i * 2 * math.pi / 10
@@ -433,18 +540,12 @@ def build_house():
     furniture(kr, "StudyTable", [-2.2, 0.4, -30.5], [1.0, 0.8, 1.6], WOOD)
     kr.add(usable("SmallBag", [-2.2, 0.95, -30.0], [0.35, 0.3, 0.15], [0.2, 0.45, 0.8]))
     kr.add(usable("NoteBook", [-2.2, 0.82, -30.9], [0.3, 0.02, 0.22], WHITE))
-    kwar = kr.add(group("KidsWardrobe", pos=[3.6, 0, -25.5], rot=[0, -90, 0]))
-    kwar.comp("NavMeshStatic", area=1)
-    kwar.add(shape("KidsWardrobeBody", [0, 1.0, 0], [1.4, 2.0, 0.6], [0.55, 0.7, 0.9]))
-    kl = kwar.add(shape("KidsWardrobeDoorL", [-0.35, 1.0, -0.32], [0.68, 1.9, 0.04], [0.5, 0.62, 0.85],
-                        collider=False))
-    kd = kwar.add(shape("KidsWardrobeDoorR", [0.35, 1.0, -0.32], [0.68, 1.9, 0.04], [0.5, 0.62, 0.85],
-                        collider=False))
-    kl.comp("Animator", **door_animator())
-    kd.comp("Animator", **door_animator())
-    kw = kwar.add(use_target("wardrobe_kr", [0, 1.0, -0.36], [1.4, 1.9, 0.04]))
+    # against the east wall, its doors to the room
+    kwar, kw, (kl, kd) = wardrobe(kr, "KidsWardrobe", [3.6, 0, -25.5], [0, 90, 0], [0.55, 0.7, 0.9],
+                                  [0.5, 0.62, 0.85], "wardrobe_kr")
     kclothes = kwar.add(usable("KidClothes", [0, 1.2, 0], [0.4, 0.5, 0.05], [0.9, 0.3, 0.3], active=False))
-    kw.comp("OpenWardrobe", _animator1=kl.path(), _animator2=kd.path(), objectToOnOff=[kclothes.path()])
+    kw.comp("OpenWardrobe", _animator1=kl.path(), _animator2=kd.path(), pickup_clip_sound="door_close",
+            fullSound="door_open", objectToOnOff=[kclothes.path()])
     kr.add(usable("Kid", [1.0, 0.7, -27.0], [0.45, 0.7, 0.45], [0.3, 0.55, 0.95], mesh="Capsule"))
     old_kr = kr.add(group("OldKidsRoom"))
     old_kr.add(shape("OldKidsPoster", [0.5, 1.8, -31.9], [2.0, 1.0, 0.02], [0.6, 0.6, 0.5], collider=False))
@@ -456,11 +557,7 @@ def build_house():
     furniture(m, "MotherBed", [8.0, 0.3, -30.0], [2.0, 0.6, 2.6], [0.75, 0.45, 0.5])
     furniture(m, "TV_BedroomStand", [11.6, 0.4, -26.0], [0.5, 0.8, 1.4], WOOD)
     m.add(usable("TV_Bedroom", [11.6, 1.2, -26.0], [0.06, 0.6, 1.1], DARK))
-    mdoor = m.add(shape("MotherDoor", [8.0, 1.0, -22.5], [1.6, 2.0, 0.06], WOOD, collider=False))
-    mdoor.layer = IGNORE_RAYCAST
-    mdoor.comp("Animator", **door_animator())
-    mdoor.comp("BoxCollider", isTrigger=True, size=[1.0, 1.0, 30.0])  # 0.9 m either side of the door
-    mdoor.comp("OpenDoor")
+    walk_through_door(m, "MotherDoor", [8.0, 1.0, -22.5], 1.6, 0.06, WOOD, reach=0.9)
 
     # --- Living room: the TV, the sofa, the pram, the front door
     lr = rooms["LivingRoom"]
@@ -470,11 +567,7 @@ def build_house():
     lr.add(usable("TVRemote", [4.0, 0.83, -12.0], [0.05, 0.02, 0.16], DARK))
     lr.add(usable("MusicPlayer", [5.4, 0.65, -17.5], [0.3, 0.1, 0.2], [0.3, 0.3, 0.35]))
     lr.add(usable("Pram", [10.0, 0.5, -2.0], [0.6, 1.0, 1.0], [0.4, 0.6, 0.85]))
-    fdoor = lr.add(shape("FrontDoor", [8.0, 1.0, 4.0], [1.5, 2.0, 0.08], [0.45, 0.28, 0.15], collider=False))
-    fdoor.layer = IGNORE_RAYCAST
-    fdoor.comp("Animator", **door_animator())
-    fdoor.comp("BoxCollider", isTrigger=True, size=[1.4, 1.0, 30.0])  # 1.2 m either side of the door
-    fdoor.comp("OpenDoor")
+    walk_through_door(lr, "FrontDoor", [8.0, 1.0, 4.0], 1.5, 0.08, [0.45, 0.28, 0.15], reach=1.2)
     lr.add(volume("MomyEnterByePosition", [10.1, 1.0, 1.1], [1.0, 2.0, 1.0], active=False))
     lr.add(volume("MomEnterBabyRoom", [-3.0, 1.0, -18.5], [1.0, 2.0, 1.6]))
 
@@ -734,7 +827,10 @@ def path_finder():
 
 # What the grid's downward rays read: floors are walkable, walls and the big pieces that stand
 # on the floor are not; what sits on them (tagged for use) is looked through.
-BLOCKING = ("FridgeBody", "CradleBase", "ChestBody", "BabyWardrobeBody", "KidsWardrobeBody")
+# Pieces the route goes round: the cabinets' shells (every untagged collider under them) and
+# the solid bodies.
+BLOCKING_GROUPS = ("Fridge", "BabyWardrobe", "KidsWardrobe")
+BLOCKING = ("CradleBase", "ChestBody")
 
 
 def grid_surfaces(env):
@@ -751,6 +847,8 @@ def grid_surfaces(env):
                 c.tag = "A*Walkable"
             elif c.name in ("Walls", "Furniture"):
                 tag_tree(c, "A*Unwalkable")
+    for name in BLOCKING_GROUPS:
+        tag_tree(NAMED[name], "A*Unwalkable")
     for name in BLOCKING:
         assert NAMED[name].tag is None, name
         NAMED[name].tag = "A*Unwalkable"
@@ -1747,6 +1845,7 @@ def main():
     data = slots(paths)
     rm_fields = mgrs[0].components[0]["fields"]
     rm_fields.update(controller_fields())
+    rm_fields.update(door_fields())
     rm_fields.update({field: P(name) for field, name in routine_props().items()})
     rm_fields.update({field: P(name) for field, name in diaper_fields.items()})
     rm_fields.update(feeding_props())
