@@ -7,11 +7,13 @@
 #include <sstream>
 
 #include "app/Autoplayer.h"
+#include "core/VariableConstants.h"
 #include "engine/core/ObjectSerializer.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "frontend/LevelCompleteManager.h"
 #include "player/FPSPlayer.h"
 #include "player/GlowingMaterial_Setting.h"
@@ -21,13 +23,14 @@
 namespace wm::test {
 namespace {
 
-// The level's only target: its use ends the level.
+// The level's only target: its use ends the level and pays, as a level does.
 class LastTarget : public MonoBehaviour, public IPickable {
     WM_COMPONENT(LastTarget, MonoBehaviour)
 public:
     void PickUpItem() override {
         ++uses;
         GetComponent<GlowingMaterial_Setting>()->Remove_Glowing();
+        PlayerPrefs::SetInt(VariableConstants::PLAYER_COINS, PlayerPrefs::GetInt(VariableConstants::PLAYER_COINS) + 40);
         World::FindByPath("LevelComplete")->SetActive(true);
     }
     int uses = 0;

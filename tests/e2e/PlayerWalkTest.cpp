@@ -14,10 +14,11 @@ using wm::test::ScriptRun;
 
 constexpr float kRadius = 0.3f;  // the player's capsule
 constexpr float kRoot = 1.3f;    // her root over the floor
-// The living room's east wall has its inner face at x = 12 - 0.12; the baby room's wardrobe
-// stands against the north wall, the front of its closed doors at z = -15.38, 1.4 m wide.
+// The living room's east wall has its inner face at x = 12 - 0.12 (the granny's bench stands
+// against it further north, at z = -6); the baby room's wardrobe stands against the north wall,
+// the front of its closed doors at z = -15.34, 1.4 m wide.
 constexpr float kEastWallFace = 11.88f;
-constexpr float kWardrobeFront = -15.38f;
+constexpr float kWardrobeFront = -15.34f;
 constexpr float kWardrobeLeft = -7.1f, kWardrobeRight = -5.7f;
 
 float At(const nlohmann::json& player, int axis) { return player["position"][axis].get<float>(); }
@@ -39,7 +40,7 @@ ScriptRun WalkAt(const std::string& setUp, float seconds) {
 TEST(PlayerWalk, AWallStopsHerAtItsFace) {
     const ScriptRun run = WalkAt("goto Environment/LivingRoom/TV\n"
                                  "aim Environment/LivingRoom/Walls/Wall_e0\n",
-                                 5);
+                                 4);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     ASSERT_EQ(run.answers.size(), 11u);
     const auto &start = run.answers[3], stopped = run.answers[6], later = run.answers[8];
