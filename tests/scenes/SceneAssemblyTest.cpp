@@ -120,33 +120,7 @@ const Listed kStillToCome[] = {
 
 // Placed right now by work in progress, with where; the coordinator empties this as it lands.
 const Listed kBeingPlacedNow[] = {
-    {"SoundsManager", "the house"},
-    {"Baby", "the house"},
-    {"BabyStoreAttributes", "the house"},
-    {"BabyClothesController", "the house"},
-    {"GrannyAI", "the house"},
-    {"GrannyAICollider", "the house"},
-    {"Grid", "the house"},
-    {"PathController", "the house"},
-    {"HighlightedPath", "the house"},
-    {"HighlightedPathLine", "the house"},
-    {"HighlightedPathDots", "the house"},
-    {"Mother_Hands", "the house"},
-    {"HandsAnimation", "the house"},
-    {"WashPickup", "the house"},
-    {"WashHandPickup", "the house"},
-    {"WashObject", "the house"},
-    {"GamePausePanel", "the house"},
-    {"ChapterManager", "the home scene"},
-    {"KeysManager", "the home scene"},
-    {"BarsHandler", "the level-complete prefab"},
-    {"CompleteDialogButtons", "the level-complete prefab"},
-    // The taps and basins that the washing pickups above go on.
-    {"KitchenTap", "the house"},
-    {"WashEmpty", "the house"},
     {"Washbasin", "the house"},
-    {"WashEmptyHand", "the house"},
-    {"WashEmptyHand2", "the house"},
 };
 
 // Components that code adds at run time; `file` must still hold `creation`, and `by` (the
@@ -163,7 +137,6 @@ const MadeByCode kMadeByCode[] = {
     {"AudioSourceHandlerAfterAd", "core/SoundsManager_volume.cpp", "AddComponent<AudioSourceHandlerAfterAd>",
      "SoundsManager"},
     {"TextButton", "core/TextWithEvents.cpp", "AddComponent<TextButton>", "TextWithEvents"},
-    {"NavMeshAgent", "app/Autoplayer.cpp", "AddComponent<NavMeshAgent>", nullptr},
 };
 
 // Fixed names the code may find absent, because it tests for that.
