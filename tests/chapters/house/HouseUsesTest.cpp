@@ -11,6 +11,7 @@
 #include "chapters/house/CribPickup.h"
 #include "chapters/house/MsgArray.h"
 #include "chapters/house/ReferenceManager.h"
+#include "core/CountDownTimer.h"
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -113,6 +114,25 @@ TEST_F(HouseUses, DraggingOnThePadTurnsTheViewAndTheUseButtonHoldsUseOnceItsBloc
     Touch(wm::TouchPhase::Ended, at);
     Frames(1);
     EXPECT_FALSE(wm::Input::GetButton("Use"));
+}
+
+TEST_F(HouseUses, ThePicturesAreTouchedThroughAndTheLastTouchStartsTheLevelsCountdown) {
+    Start(VC::LEVEL_DIAPER_CHANGE_SIMPLE);
+    GameObject* pictures = Named("ControlPictures");
+    ASSERT_FALSE(pictures->activeSelf()) << "the pictures wait to be shown";
+    pictures->SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(Shown("Picture_0"));
+    auto* timer = CountDownTimer::Instance();
+    ASSERT_NE(timer, nullptr);
+    timer->totalTime = -1;  // not counting yet
+    for (int picture = 0; picture < 4; ++picture) {
+        Touch(wm::TouchPhase::Began, {10, 10});
+        Touch(wm::TouchPhase::Ended, {10, 10});
+        Frames(70);  // a touch a second at most
+    }
+    EXPECT_FALSE(pictures->activeSelf());
+    EXPECT_GT(timer->totalTime, 0) << "the level's countdown started";
 }
 
 // ---- dish washing ---------------------------------------------------------------------------------
