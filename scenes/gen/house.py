@@ -563,9 +563,11 @@ def build_house():
     lr = rooms["LivingRoom"]
     furniture(lr, "Sofa", [4.0, 0.4, -12.0], [3.0, 0.8, 1.0], [0.5, 0.3, 0.3])
     furniture(lr, "TVStand", [4.0, 0.3, -17.5], [2.0, 0.6, 0.5], WOOD)
-    lr.add(usable("TV", [4.0, 1.2, -17.6], [1.6, 0.9, 0.06], DARK))
+    # the granny's television: the TV level plays on the bedroom's set, so this one is not used
+    lr.add(shape("TV", [4.0, 1.2, -17.6], [1.6, 0.9, 0.06], DARK))
     lr.add(usable("TVRemote", [4.0, 0.83, -12.0], [0.05, 0.02, 0.16], DARK))
-    lr.add(usable("MusicPlayer", [5.4, 0.65, -17.5], [0.3, 0.1, 0.2], [0.3, 0.3, 0.35]))
+    # the music level plays from the phone in the baby room; this player is furniture
+    lr.add(shape("MusicPlayer", [5.4, 0.65, -17.5], [0.3, 0.1, 0.2], [0.3, 0.3, 0.35]))
     lr.add(usable("Pram", [10.0, 0.5, -2.0], [0.6, 1.0, 1.0], [0.4, 0.6, 0.85]))
     walk_through_door(lr, "FrontDoor", [8.0, 1.0, 4.0], 1.5, 0.08, [0.45, 0.28, 0.15], reach=1.2)
     lr.add(volume("MomyEnterByePosition", [10.1, 1.0, 1.1], [1.0, 2.0, 1.0], active=False))
@@ -1002,7 +1004,8 @@ def canvas():
     use.comp("Image", color=[0.95, 0.55, 0.2, 1])
     c.add(group("UseCenter", active=False)).comp("RectTransform", sizeDelta=[10, 10]).comp("Image")
     c.add(group("Hitmarker", active=False)).comp("Image")
-    c.add(group("Fade", active=False)).comp("Image", color=[0, 0, 0, 0])
+    # the fade covers the screen but must not take the touches meant for the buttons
+    c.add(group("Fade", active=False)).comp("Image", color=[0, 0, 0, 0], raycastTarget=False)
     timer = c.add(group("Timer"))
     timer.comp("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-40, -60],
                sizeDelta=[260, 90])
@@ -1823,6 +1826,29 @@ def toys_and_feeder(controller):
         HandDropableObjectParent=P("HandDropHolder"))
 
 
+def dish_washing(controller):
+    """The dish-washing level's use targets: the sponge, the dirty plates and their stack, the
+    washing point under the tap and the stand; the sponge in the hand; the sink's hand trigger."""
+    NAMED["sponge"].comp("SpongePickup")
+    for name in ("PlateSoapStand", "plate_soap_0", "plate_soap_1"):
+        NAMED[name].comp("PlateSoapPickup")
+    NAMED["plate_wash"].comp("PlateWashPickup")
+    NAMED["PlateStand"].comp("PlateStandPickup")
+    sx, sy, sz = world_pos("Sink")
+    NAMED["Kitchen"].add(volume("SinkHands", [sx, sy + 0.3, sz], [0.7, 0.5, 0.6])).comp("SinkWaterHand")
+    NAMED["Hands"].add(shape("SpongeHand", [0.25, -0.3, 0.5], [0.1, 0.04, 0.06], YELLOW, collider=False,
+                             active=False))
+    controller.components[0]["fields"].update(sponge_hand=P("SpongeHand"), plate_soap=P("PlateSoapStand"))
+
+
+def dropped_toy():
+    """The pig, the toy no level asks for, is carried as itself: it sits in the hand's holder and,
+    let go, falls by physics back among the other toys and lands upright."""
+    pig = NAMED["Toy_7"]
+    pig.components = [c for c in pig.components if c["type"] != "ToyPickup"]
+    pig.comp("Rigidbody", isKinematic=True).comp("ToyPickup1", id=7, dropScale=list(pig.scale))
+
+
 def main():
     env = build_house()
     controller_props()
@@ -1854,6 +1880,8 @@ def main():
         rm_fields[key] = data[key]
     toys_and_feeder(mgrs[0])
     sink_and_basins()
+    dish_washing(mgrs[0])
+    dropped_toy()
     grid_surfaces(env)
     finder = path_finder()
     # the sun comes from the north-east, over the street, so the rooms' inner walls catch it

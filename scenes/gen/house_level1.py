@@ -16,7 +16,7 @@ HOUSE = os.path.join(ROOT, "scenes", "house.json")
 SLOTS = os.path.join(ROOT, "scenes", "gen", "house_slots.json")
 HOUSE_CONTROLLER = "ReferenceManager"
 BABY = "Environment/BabyRoom/Cradle/Baby"
-ADDED = ("Dialogs", "HouseTexts", "Tutorial", "TutorialCanvas")
+ADDED = ("Dialogs", "HouseTexts", "Tutorial", "TutorialCanvas", "ControlPictures")
 # The house's own dialogs that the first level's canvas stands in for; the others (complete,
 # rating, clothes, pee, homework) move over to it, so the one canvas the controller shows holds
 # every dialog.
@@ -110,14 +110,56 @@ def hint(name, pos, words, draggable):
                 [node("Label", [fill(), text(words, 44, WHITE)])], active=False)
 
 
+def joystick():
+    """The on-screen stick: its ring takes the touches, its knob follows them."""
+    knob = node("Knob", [rect((0, 0), (140, 140)), {"type": "Image", "fields": {"color": [1, 1, 1, 0.8],
+                                                                               "raycastTarget": False}}])
+    return node("Joystick", [fill(), {"type": "Image", "fields": {"color": [1, 1, 1, 0.25], "raycastTarget": True}},
+                             {"type": "OnScreenJoystick", "fields": {"knob": "TutorialCanvas/JoyPanel/Joystick/Knob"}}],
+                [knob])
+
+
+def use_button(canvas):
+    """The use button takes touches, and a blocker over it hides a moment after it shows."""
+    use = next(c for c in canvas["children"] if c["name"] == "UseButton")
+    comps = [c for c in use.get("components", []) if c["type"] != "TouchButton"]
+    for c in comps:
+        if c["type"] == "Image":
+            c.setdefault("fields", {})["raycastTarget"] = True
+    use["components"] = comps + [{"type": "TouchButton", "fields": {"buttonName": "Use"}}]
+    use["children"] = [c for c in use.get("children", []) if c["name"] != "UseBlocker"] + [
+        node("UseBlocker", [fill(), {"type": "Image", "fields": {"color": [0.3, 0.3, 0.3, 0.6]}},
+                            {"type": "UsableBtnBlocker"}])]
+
+
+def control_pictures():
+    """The control pictures, touched through one after another; the last touch starts the level."""
+    pictures = [node(f"Picture_{i}", [fill(), {"type": "Image", "fields": {"color": [0.2, 0.5, 0.8, 0.9],
+                                                                            "raycastTarget": True}}],
+                     [node("Label", [fill(), text(words, 60, WHITE)])], active=i == 0)
+                for i, words in enumerate(("Walk with the stick", "Drag to look around", "Tap Use to pick up"))]
+    return node("ControlPictures", [{"type": "Canvas", "fields": {"sortingOrder": 15}},
+                                    {"type": "CanvasScaler", "fields": {"uiScaleMode": 1,
+                                                                        "referenceResolution": [1080, 2340],
+                                                                        "screenMatchMode": 0,
+                                                                        "matchWidthOrHeight": 0.5}},
+                                    {"type": "ControllerTotorial", "fields": {
+                                        "UIObjects": [f"ControlPictures/Picture_{i}" for i in range(3)]}}],
+                pictures, active=False)
+
+
 def tutorial(start):
     canvas = node("TutorialCanvas", [{"type": "Canvas", "fields": {"sortingOrder": 10}},
                                      {"type": "CanvasScaler", "fields": {"uiScaleMode": 1,
                                                                          "referenceResolution": [1080, 2340],
                                                                          "screenMatchMode": 0,
                                                                          "matchWidthOrHeight": 0.5}}], [
-        node("JoyPanel", [rect((-300, -820), (360, 360))], active=False),
-        node("DragField", [rect((260, -400), (500, 600))], active=False),
+        # the stick must stay the panel's first child: the tutorial finds it there
+        # in the screen's corners, clear of the use button, whichever way the screen is held
+        node("JoyPanel", [rect((260, 260), (360, 360), anchor=(0, 0))], [joystick()], active=False),
+        node("DragField", [rect((-330, 150), (500, 500), anchor=(1, 0.5)),
+                           {"type": "Image", "fields": {"color": [1, 1, 1, 0.01], "raycastTarget": True}},
+                           {"type": "TouchLookPad", "fields": {"sensitivity": 0.5}}], active=False),
         hint("JoyStickHint", (-300, -600), "Walk with the joystick", False),
         hint("MoveAroundHint", (260, -300), "Drag here to look around", True),
         hint("ActionButtonHint", (300, -560), "Tap Use on the pacifier", False),
@@ -194,6 +236,9 @@ def main():
          "components": [{"type": "MeshRenderer", "fields": {"mesh": "Sphere",
                                                             "materials": [{"color": [1.0, 0.6, 0.75]}]}}]}]
     add_component(BABY, "CribPickup", cribChoosni=BABY + "/CribChoosni")
+    # the baby's face and diaper volumes are the baby too
+    for volume in ("Environment/BabyRoom/FaceCollider", "Environment/BabyRoom/DiapperCollider"):
+        add_component(volume, "CribPickup", cribChoosni=BABY + "/CribChoosni")
     for point in ("Environment/Kitchen/Soother_Point", "Environment/BabyRoom/Cradle_Point"):
         add_component(point, "Level1Collider")
 
@@ -228,9 +273,10 @@ def main():
                                                                          "method": "OnButtonPause"}]}}],
              [node("Label", [fill(), text("II", 48)])]),
     ]
+    use_button(canvas)
     canvas = dialogs()
     canvas["children"] += carried
-    scene["objects"] += [canvas, node("HouseTexts", [{"type": "MsgArray"}])] + tutorial(start)
+    scene["objects"] += [canvas, node("HouseTexts", [{"type": "MsgArray"}])] + tutorial(start) + [control_pictures()]
 
     with open(HOUSE, "w") as f:
         f.write("\n".join(header) + "\n")

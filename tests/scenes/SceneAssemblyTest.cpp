@@ -95,6 +95,8 @@ const Listed kStillToCome[] = {
     {"Poop_*", "H5"},
     {"DustTray", "H5"},
     {"FloorCleaner", "H5"},
+    // The feeder of the instruction-list levels: none of the house's lists has a feeder step yet.
+    {"FeederPickupUT", "H5"},
     // ... and with the kid's chores, the bath, powder, cleaning and the washing machine.
     {"Kid", "H6"},
     {"NoteBook", "H6"},
