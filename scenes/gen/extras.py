@@ -155,7 +155,8 @@ def walker():
 
 
 def follow_camera(target):
-    cam = Obj("Main Camera", pos=[0, 4, -8.5], rot=[20, 0, 0], tag="MainCamera")
+    # high behind the south wall, so that the whole floor shows on a tall screen
+    cam = Obj("Main Camera", pos=[0, 11, -13], rot=[38, 0, 0], tag="MainCamera")
     cam.comp("Camera", clearFlags=1, backgroundColor=[0.62, 0.78, 0.95, 1])
     cam.comp("AudioListener")
     cam.comp("CameraFollowObject", TargetObject=target, RotationSpeed=6)
@@ -198,7 +199,9 @@ def animated():
     pulse = shape("Pulse Box", [-3, 0.4, 0], [0.8, 0.8, 0.8], [0.9, 0.5, 0.6])
     pulse.comp("ObjectScaleAnimator", repeatable=True, scaleMultiplyer=1.2, speed=2, duration=2)
     scaler = shape("Scaler Box", [-3, 0.4, -2], [0.8, 0.8, 0.8], [0.6, 0.5, 0.9])
-    scaler.comp("ObjectScaler", repeatable=True, speed=2, duration=1, scaleMultiplyer=1.3)
+    # one pass grows it by a third and back, so the restarts are seamless
+    scaler.comp("ObjectScaler", repeatable=True, speed=1, duration=1.5, MoveCurve={"keys": [
+        {"time": 0, "value": 1}, {"time": 0.5, "value": 1.3}, {"time": 1, "value": 1}]})
     surprise = shape("Surprise Box", [-1.5, 0.3, 3], [0.6, 0.6, 0.6], [0.95, 0.8, 0.2])
     surprise.comp("SurpriseBoxAnimation", bounceHeight=0.2, bounceDuration=1)
     cot = shape("Cot", [1.5, 0.3, 4], [1.2, 0.6, 0.7], [0.95, 0.9, 0.95])
@@ -287,22 +290,23 @@ LEGEND = [
 
 
 def legend():
-    panel = ui("Legend", [20, -20], [1040, 640], (0, 1))
+    # the top right corner is the mini-map's
+    panel = ui("Legend", [20, -20], [800, 560], (0, 1))
     panel.components[0]["fields"]["pivot"] = [0, 1]
     panel.comp("Image", color=[1, 1, 1, 0.75]).comp("CanvasGroup", alpha=0.9, blocksRaycasts=False)
     panel.comp("RectMask")
     lines = panel.add(fill("Lines"))
     lines.comp("VerticalLayoutGroup", spacing=6, childControlWidth=True, childControlHeight=False,
                childForceExpandWidth=True, childForceExpandHeight=False)
-    lines.add(words("Heading", [0, 0], [1000, 70], "Extras", 52))
+    lines.add(words("Heading", [0, 0], [780, 70], "Extras", 52))
     for i, line in enumerate(LEGEND):
-        lines.add(words(f"Line{i}", [0, 0], [1000, 64], line, 28))
+        lines.add(words(f"Line{i}", [0, 0], [780, 56], line, 22))
     return panel
 
 
 def links():
     """A label whose link words are buttons made by the label itself."""
-    label = ui("Links", [0, 420], [1000, 120])
+    label = ui("Links", [0, 480], [1000, 100])
     label.comp("Text", text="", fontSize=40, alignment=4, color=[0.1, 0.1, 0.3, 1])
     label.comp("TextWithEvents", nonParsedStr="Visit <color=#3050E0FF><a href=kid>the kid</a></color> or "
                                               "<color=#3050E0FF><a href=goal>the goal</a></color>")
@@ -312,25 +316,26 @@ def links():
 def panels():
     """The pop-up panel with its effects and banner, the network dialog, the mystery-box alert
     and the chapter list, each shown once and closed from its own buttons."""
-    pop = ui("Popup", [0, 120], [700, 300])
+    pop = ui("Popup", [-360, -520], [340, 260])
     pop.comp("Image", color=[0.95, 0.9, 1, 1]).comp("CoustomScaleEffect2", isScaleUpAndDownOnToggle=True,
                                                     maxScaleUp=[1, 1, 1], minScaleDown=[0, 0, 0], upTime=0.5,
                                                     downTime=0.3)
     pop.comp("UIEffects", effectType=1, duration=1).comp("BasePanelPopup")
-    pop.add(words("Title", [0, 60], [660, 80], "A panel that pops and fades in", 32))
-    pop.add(button("Close", [0, -80], [260, 90], "Close", [event(pop, "ScaleDown")]))
-    dialog = ui("Dialog", [0, -250], [700, 260])
+    pop.add(words("Title", [0, 60], [320, 100], "A panel that pops and fades in", 26))
+    pop.add(button("Close", [0, -70], [200, 80], "Close", [event(pop, "ScaleDown")]))
+    dialog = ui("Dialog", [0, -520], [340, 260])
     dialog.comp("Image", color=[1, 0.93, 0.85, 1])
-    dialog.add(words("Message", [0, 50], [660, 80], "No connection", 34))
+    dialog.add(words("Message", [0, 60], [320, 100], "No connection", 28))
     # OK hides the dialog only, not the canvas it stands on
-    dialog.comp("NetworkDialog").add(button("OK", [0, -60], [240, 90], "OK", [event(dialog, "OnDialogClose", False)]))
-    alert = ui("BoxAlert", [0, -560], [700, 240])
+    dialog.comp("NetworkDialog").add(button("OK", [0, -70], [200, 80], "OK", [event(dialog, "OnDialogClose", False)]))
+    alert = ui("BoxAlert", [360, -520], [340, 260])
     alert.comp("Image", color=[0.9, 0.95, 1, 1])
-    keys = alert.add(button("GetKeys", [0, -40], [320, 90], "Keys for an ad", []))
+    keys = alert.add(button("GetKeys", [0, -70], [260, 80], "Keys for an ad", []))
     alert.comp("BoxAlertPanel", btnGetKeys=keys)
-    alert.add(words("Message", [0, 60], [660, 70], "Mystery box: more keys needed", 30))
-    chapters = ui("Chapters", [0, -760], [700, 80]).comp("ChaptersList")
-    chapters.add(words("Label", [0, 0], [700, 80], "Chapters: coins read again when shown", 28))
+    alert.add(words("Message", [0, 60], [320, 100], "Mystery box: more keys needed", 26))
+    chapters = ui("Chapters", [20, -600], [800, 60], (0, 1)).comp("ChaptersList")
+    chapters.components[0]["fields"]["pivot"] = [0, 1]
+    chapters.add(words("Label", [0, 0], [800, 60], "Chapters: coins read again when shown", 24))
     return [pop, dialog, alert, chapters]
 
 
@@ -353,7 +358,7 @@ def controls(paint):
     rewarded.comp("CustomButton", onClick=[]).comp("AdChecker")
     rewarded.add(fill("Label").comp("Text", text="Watch ad", fontSize=30, alignment=4, raycastTarget=False))
     rewarded.comp("StoreButtonSettings", posionSettings=[[-400, 300, 0], [-400, 320, 0], [-400, 280, 0]])
-    tools = ui("Tools", [40, 300], [400, 100], (0.5, 0))
+    tools = ui("Tools", [120, 300], [360, 100], (0.5, 0))
     tools.comp("HorizontalLayoutGroup", spacing=10, childControlWidth=True, childForceExpandWidth=True)
     tools.comp("WeaponSelection")
     for i in range(3):
@@ -363,7 +368,7 @@ def controls(paint):
         tool.add(Obj("Lock").comp("RectTransform", **rect((40, 30), (30, 30))).comp(
             "Image", color=[0.3, 0.3, 0.3, 1], raycastTarget=False))
         tool.add(fill("Label").comp("Text", text=f"Tool {i + 1}", fontSize=28, alignment=4, raycastTarget=False))
-    unlock = button("Unlock", [-160, 300], [160, 100], "Unlock 2", [event(tools, "EnableTool", 2)],
+    unlock = button("Unlock", [-200, 300], [120, 100], "Unlock 2", [event(tools, "EnableTool", 2)],
                     anchor=(0.5, 0))
     sliders = ui("Paint", [0, 430], [1000, 90], (0.5, 0))
     brightness = sliders.add(slider("Brightness", [-260, 0], "OnBrigtness_Change", paint))
@@ -392,14 +397,14 @@ def slider(name, pos, method, paint):
 
 
 def overlays():
-    """The cursor that opens and closes its hand, a swatch that the fader makes opaque, and a
-    strip that follows the safe area."""
-    cursor = ui("Cursor", [-80, -160], [120, 120], (1, 1)).comp("OLV_Cursor")
+    """Under the mini-map: the cursor that opens and closes its hand and a swatch that the
+    fader makes opaque; along the bottom, a strip that follows the safe area."""
+    cursor = ui("Cursor", [-100, -740], [120, 120], (1, 1)).comp("OLV_Cursor")
     open_hand = cursor.add(ui("Open", [0, 0], [100, 100]).comp("Image", color=[1, 0.85, 0.7, 1], raycastTarget=False))
     closed = cursor.add(ui("Closed", [0, 0], [80, 80]).comp("Image", color=[0.85, 0.6, 0.45, 1], raycastTarget=False))
     cursor.components[1]["fields"] = {"Hand_Grab_Open_Image": open_hand,
                                       "Hand_Grab_Close_Image": closed, "isHandGrabToggle": True}
-    swatch = ui("Fader", [-80, -300], [120, 60], (1, 1))
+    swatch = ui("Fader", [-100, -880], [120, 60], (1, 1))
     swatch.comp("Image", color=[0.2, 0.2, 0.3, 0.2], raycastTarget=False)
     swatch.comp("ScreenFader", image=swatch)
     safe = Obj("SafeStrip").comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 0.02], sizeDelta=[0, 0])
