@@ -98,21 +98,21 @@ def rect(pos, size, anchor=(0.5, 0.5)):
             "anchoredPosition": list(pos), "sizeDelta": list(size)}
 
 
-def ui(name, pos, size, anchor=(0.5, 0.5), active=True):
-    return Obj(name, active=active).comp("RectTransform", **rect(pos, size, anchor))
+def ui(name, pos, size, anchor=(0.5, 0.5)):
+    return Obj(name).comp("RectTransform", **rect(pos, size, anchor))
 
 
 def fill(name):
     return Obj(name).comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
 
 
-def words(name, pos, size, text, font=34, anchor=(0.5, 0.5), color=(0.1, 0.1, 0.1, 1)):
-    return ui(name, pos, size, anchor).comp("Text", text=text, fontSize=font, alignment=4, color=list(color),
-                                           raycastTarget=False)
+def words(name, pos, size, text, font=34):
+    return ui(name, pos, size).comp("Text", text=text, fontSize=font, alignment=4, color=[0.1, 0.1, 0.1, 1],
+                                   raycastTarget=False)
 
 
-def button(name, pos, size, label, calls, color=ACCENT, anchor=(0.5, 0.5), kind="Button"):
-    b = ui(name, pos, size, anchor).comp("Image", color=list(color), raycastTarget=True)
+def button(name, pos, size, label, calls, anchor=(0.5, 0.5), kind="Button"):
+    b = ui(name, pos, size, anchor).comp("Image", color=ACCENT, raycastTarget=True)
     b.comp(kind, onClick=calls)
     b.add(fill("Label").comp("Text", text=label, fontSize=30, alignment=4, color=[0.1, 0.1, 0.1, 1],
                              raycastTarget=False))
@@ -125,7 +125,7 @@ def button(name, pos, size, label, calls, color=ACCENT, anchor=(0.5, 0.5), kind=
 
 def room():
     floor = shape("Floor", [0, 0, 0], [1, 1, 1], [0.62, 0.58, 0.5], mesh="Plane", collider=None)
-    # the walker stands on the floor's own triangles; the floor is the navigation mesh's ground
+    # the walker's rigid body stands on the floor's plane; the floor is the navigation mesh's ground
     floor.comp("MeshCollider", mesh="plane").comp("NavMeshStatic", area=0)
     walls = Obj("Walls")
     for name, pos, size in (("North", [0, WALL_H / 2, ROOM], [2 * ROOM, WALL_H, 0.2]),
