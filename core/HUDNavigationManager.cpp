@@ -7,7 +7,8 @@ WM_REGISTER_COMPONENT(HUDNavigationManager)
 
 namespace {
 
-// Scene bindings pass an object, whose transform is the parent, or a flag.
+// Scene bindings pass an object, whose transform is the parent, or a flag. A scene file's
+// event list can only write the object as its path, so a text names the parent.
 template <void (HUDNavigationManager::*ToParent)(wm::Transform*), void (HUDNavigationManager::*ToFlag)(bool)>
 bool ParentOrFlag(wm::Component* c, const wm::Arg& arg) {
     auto* self = static_cast<HUDNavigationManager*>(c);
@@ -17,7 +18,9 @@ bool ParentOrFlag(wm::Component* c, const wm::Arg& arg) {
         return true;
     }
     wm::GameObject* object = nullptr;
-    if (!wm::MethodTable::Convert(arg, object) || !object) return false;
+    if (const auto* path = std::get_if<std::string>(&arg)) object = wm::GameObject::Find(*path);
+    else if (!wm::MethodTable::Convert(arg, object)) return false;
+    if (!object) return false;
     (self->*ToParent)(object->transform());
     return true;
 }

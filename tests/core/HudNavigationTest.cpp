@@ -73,4 +73,14 @@ TEST_F(HudNavigation, SceneBindingsPassATargetOrAFlag) {
     EXPECT_TRUE(manager->HNS_GeneralItemElementPool.empty());
 }
 
+// A scene file's event list names the parent by its path; a path to nothing hands out nothing.
+TEST_F(HudNavigation, SceneFileBindingsNameTheParentByItsPath) {
+    b->SetParent(wm::GameObject::Create("Room")->transform());
+    manager->gameObject()->SendMessage("Set_NHS_CheckPoint_Element_Indicator", wm::Arg(std::string("Room/b")));
+    ASSERT_EQ(manager->HNS_CheckPointElementPool.size(), 1u);
+    EXPECT_EQ(manager->HNS_CheckPointElementPool[0]->transform()->parent(), b);
+    manager->gameObject()->SendMessage("Set_NHS_CheckPoint_Element_Indicator", wm::Arg(std::string("Room/none")));
+    EXPECT_EQ(manager->HNS_CheckPointElementPool.size(), 1u);
+}
+
 }  // namespace

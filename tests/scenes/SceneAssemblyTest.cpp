@@ -55,6 +55,10 @@ const Listed kStillToCome[] = {
     {"TraitsQuizManager", "F2"},
     {"PopupManager", "F2"},
     {"SafeArea", "F2"},
+    // Components whose place is a scene other work is changing: the level-complete screen's
+    // hand animation event, and the relay with a loading bar (the relay carries the plain one).
+    {"ThumbHandEvent", "the level-complete prefab"},
+    {"LoadingScene", "the relay scene"},
     // The house's usable props whose pickups come with the kitchen, food and bath-level work.
     {"milk_pickup", "H5"},
     {"FeederCap", "H5"},
