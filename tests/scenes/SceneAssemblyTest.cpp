@@ -14,6 +14,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/runtime/Runtime.h"
 #include "player/IPickable.h"
 #include "scenes/GameSources.h"
 #include "scenes/NameLookup.h"
@@ -100,7 +101,7 @@ const Listed kStillToCome[] = {
     {"DustTray", "H5"},
     {"FloorCleaner", "H5"},
     // The feeder of the instruction-list levels: none of the house's lists has a feeder step yet.
-    {"FeederPickupUT", "H5"},
+    {"FeederPickupUT", "H7"},
     // ... and with the kid's chores, the bath, powder, cleaning and the washing machine.
     {"Kid", "H6"},
     {"NoteBook", "H6"},
@@ -258,6 +259,7 @@ struct Shipped {
 
 private:
     static Shipped Read() {
+        Runtime::Init();  // the engine's modules register their classes here as in the game
         std::vector<std::string> everyFolder = kGameFolders;
         everyFolder.push_back("engine");
         const std::set<std::string> declared = GameSources::Read(WENDMOOR_SOURCE_DIR, everyFolder).DeclaredComponents();
