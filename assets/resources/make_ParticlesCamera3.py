@@ -174,7 +174,10 @@ panel = node("Panel", [rect(0, 0, 1000, 2000), image(0.1, 0.1, 0.2, 0.92), {
     "type": "CompleteDialogButtons", "fields": {"btnNext": PANEL + "/BtnNext"}}], [
     node("Title", [rect(0, 800, 960, 220), text("", 64)]),
     node("Welldone", [rect(0, 620, 700, 120), text("Well done!", 72, (1, 0.85, 0.2, 1))]),
-    node("Hands", [rect(0, 180, 600, 300), image(1, 0.8, 0.7, 0.6)], active=False),
+    # the thumbs-up hands wave once, then their clip's event hides them
+    node("Hands", [rect(0, 180, 600, 300), image(1, 0.8, 0.7, 0.6),
+                   {"type": "Animator", "fields": {"controller": "thumb_hands"}}, {"type": "ThumbHandEvent"}],
+         active=False),
     node("ParticlePanel", [rect(0, 0, 1000, 2000), image(1, 1, 1, 0.08)], active=False),
     node("Badge", [rect(-380, 620, 160, 160), image(1, 1, 1)]),
     coins,

@@ -497,7 +497,7 @@ def build_house():
     # --- Bathroom: the basin and the toilet where their poses look, the tub and the shower.
     w = rooms["Bathroom"]
     furniture(w, "BasinStand", [-7.87, 0.4, -13.55], [0.8, 0.8, 0.6], CERAMIC)
-    w.add(usable("Washbasin", [-7.87, 0.85, -13.45], [0.6, 0.1, 0.45], CERAMIC))
+    w.add(shape("Washbasin", [-7.87, 0.85, -13.45], [0.6, 0.1, 0.45], CERAMIC))  # the tap beside it takes the use
     w.add(usable("WashEmptyHand", [-7.87, 0.95, -13.7], [0.08, 0.2, 0.08], STEEL))
     toilet = w.add(group("ToiletBowl", pos=[-8.95, 0, -6.7]))
     toilet.comp("NavMeshStatic", area=1)

@@ -92,6 +92,19 @@ TEST_F(CompleteScreen, TheHandOverShowsTheScreenMadeFromItsResourceAndNoThanksPa
     EXPECT_EQ(next, 1);
 }
 
+TEST_F(CompleteScreen, TheThumbsUpHandsWaveOnceThenTheirClipHidesThem) {
+    VC::CURRENT_STORY_LEVEL = 1;
+    VC::CURRENT_LEVEL_ID_OF_LP = 0;
+    LevelCompleteManager* screen = Open(150, 90);
+    ASSERT_NE(screen, nullptr);
+    Frames(1);
+    ASSERT_TRUE(Shown(screen->lc_hands));
+    Wait(2);
+    EXPECT_TRUE(Shown(screen->lc_hands)) << "still waving";
+    Wait(1);
+    EXPECT_FALSE(Shown(screen->lc_hands));
+}
+
 TEST_F(CompleteScreen, TitleIsTheBonusUnlockOnThePlansLastLevelAndBadgesFollowThePlan) {
     struct Case {
         int plan, position;

@@ -141,5 +141,15 @@ TEST(ExtrasScene, ARestlessPlayerBreaksNothing) {
     EXPECT_THAT(run.stderrText, Not(HasSubstr("error: ")));
 }
 
+// The relay with a loading bar, opened alone: no game manager's bar to fill, so it goes on
+// to the scene "Scene_no" names at once.
+TEST(LoadingRelay, OpenedAloneItLoadsTheSceneTheStoredNumberNames) {
+    const std::string data = FreshDataDir();
+    ASSERT_EQ(RunGame("set-pref Scene_no int 8\nquit\n", "--scene Demo", data).exitCode, 0);
+    const ScriptRun run = RunGame("wait-scene Home 10\nquit\n", "--scene LoadingRelay", data);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.answers.at(0)["active"]["name"], "Home");
+}
+
 }  // namespace
 }  // namespace wm::test

@@ -56,10 +56,6 @@ const Listed kStillToCome[] = {
     {"TraitsQuizManager", "F2"},
     {"PopupManager", "F2"},
     {"SafeArea", "F2"},
-    // Components whose place is a scene other work is changing: the level-complete screen's
-    // hand animation event, and the relay with a loading bar (the relay carries the plain one).
-    {"ThumbHandEvent", "the level-complete prefab"},
-    {"LoadingScene", "the relay scene"},
     // The house's usable props whose pickups come with the kitchen, food and bath-level work.
     {"milk_pickup", "H5"},
     {"FeederCap", "H5"},
@@ -126,9 +122,7 @@ const Listed kStillToCome[] = {
 };
 
 // Placed right now by work in progress, with where; the coordinator empties this as it lands.
-const Listed kBeingPlacedNow[] = {
-    {"Washbasin", "the house"},
-};
+const std::vector<Listed> kBeingPlacedNow = {};
 
 // Components that code adds at run time; `file` must still hold `creation`, and `by` (the
 // component whose code it is, when it is one) must itself be in the game.
