@@ -778,6 +778,8 @@ private:
     void SetupMotherPoop();
     void SetupCrawlingToys();  // type 26: the baby crawls about until it gets the toy it wants
     void CrawlBabyOffTheCradle();
+    void GrowWantedToy(const wm::Ref<wm::GameObject>& toy);
+    void ShowWantedToyTexts(int levelType);
     void FaceFree();    // the diaper not usable, the face usable
     void DiaperWorn();
     // The object reset by area.

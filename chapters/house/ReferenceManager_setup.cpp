@@ -158,21 +158,10 @@ void ReferenceManager::SetupFindToy() {
             if (toy->transform()->childCount() > 0) toy->transform()->GetChild(0)->gameObject()->SetActive(true);
             Usable(toy, true);
             toy->SetTag("Usable");
-            selectedToyScale = toy->transform()->localScale();
-            hasToySizeIncreased = true;
-            toy->transform()->SetLocalScale(selectedToyScale * kWantedToyGrowth);
+            GrowWantedToy(toy);
         }
     EnableGlow(RequiredToyId + kToyGlowBase, false);
-    if (auto* texts = MsgArray::Instance()) {
-        const auto row = static_cast<size_t>(VC::LEVEL_FIND_TOY_SIMPLE);
-        auto named = [&](const MsgArray::Rows& rows) {
-            return row < rows.size() && !rows[row].empty() ? texts->WithToyName(rows[row][0], RequiredToyId)
-                                                           : std::string();
-        };
-        if (msgTxt) msgTxt->text = named(texts->msgList);
-        if (currentTaskMsg) currentTaskMsg->text = named(texts->taskMsgList);
-        if (auto* tasks = TaskListManager::Instance()) tasks->SetupTaskItem(0, named(texts->taskMsgList2));
-    }
+    ShowWantedToyTexts(VC::LEVEL_FIND_TOY_SIMPLE);
     StopAllBabyAnims();
     is_start_baby_cry = true;
 }
@@ -193,22 +182,30 @@ void ReferenceManager::SetupCrawlingToys() {
     activatePath(guide.path);
     EnableGlow(RequiredToyId + kToyGlowBase, true);
     if (RequiredToyId < static_cast<int>(roomToys.size()))
-        if (const Obj& toy = roomToys[static_cast<size_t>(RequiredToyId)]) {
-            selectedToyScale = toy->transform()->localScale();
-            hasToySizeIncreased = true;
-            toy->transform()->SetLocalScale(selectedToyScale * kWantedToyGrowth);
-        }
-    if (auto* texts = MsgArray::Instance()) {
-        const auto row = static_cast<size_t>(VC::LEVEL_GIVE_TOYS_TO_BABY_CRAWLING);
-        auto named = [&](const MsgArray::Rows& rows) {
-            return row < rows.size() && !rows[row].empty() ? texts->WithToyName(rows[row][0], RequiredToyId)
-                                                           : std::string();
-        };
-        if (msgTxt) msgTxt->text = named(texts->msgList);
-        if (currentTaskMsg) currentTaskMsg->text = named(texts->taskMsgList);
-        if (auto* tasks = TaskListManager::Instance()) tasks->SetupTaskItem(0, named(texts->taskMsgList2));
-    }
+        if (const Obj& toy = roomToys[static_cast<size_t>(RequiredToyId)]) GrowWantedToy(toy);
+    ShowWantedToyTexts(VC::LEVEL_GIVE_TOYS_TO_BABY_CRAWLING);
     CrawlBabyOffTheCradle();
+}
+
+// The wanted toy stands out, bigger than the others, until the level's reset.
+void ReferenceManager::GrowWantedToy(const wm::Ref<wm::GameObject>& toy) {
+    selectedToyScale = toy->transform()->localScale();
+    hasToySizeIncreased = true;
+    toy->transform()->SetLocalScale(selectedToyScale * kWantedToyGrowth);
+}
+
+// The instruction, the step and the checklist's first row name the wanted toy.
+void ReferenceManager::ShowWantedToyTexts(int levelType) {
+    auto* texts = MsgArray::Instance();
+    if (!texts) return;
+    const auto row = static_cast<size_t>(levelType);
+    auto named = [&](const MsgArray::Rows& rows) {
+        return row < rows.size() && !rows[row].empty() ? texts->WithToyName(rows[row][0], RequiredToyId)
+                                                       : std::string();
+    };
+    if (msgTxt) msgTxt->text = named(texts->msgList);
+    if (currentTaskMsg) currentTaskMsg->text = named(texts->taskMsgList);
+    if (auto* tasks = TaskListManager::Instance()) tasks->SetupTaskItem(0, named(texts->taskMsgList2));
 }
 
 // The baby leaves the cradle for the floor and sets off crawling.
