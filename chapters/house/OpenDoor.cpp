@@ -13,12 +13,13 @@ void OpenDoor::Update() {
 }
 
 void OpenDoor::OnTriggerEnter(wm::Collider* other) {
-    if (std::find(inside_.begin(), inside_.end(), other) == inside_.end()) inside_.emplace_back(other);
+    const auto same = [other](const wm::Ref<wm::Collider>& c) { return c.get() == other; };
+    if (std::none_of(inside_.begin(), inside_.end(), same)) inside_.emplace_back(other);
     Refresh();
 }
 
 void OpenDoor::OnTriggerExit(wm::Collider* other) {
-    std::erase(inside_, other);
+    std::erase_if(inside_, [other](const wm::Ref<wm::Collider>& c) { return c.get() == other; });
     Refresh();
 }
 
