@@ -24,11 +24,7 @@ nlohmann::json Last(const ScriptRun& run, const std::string& cmd) {
 // A player past the age gate, the intro and the control tutorial, whose story stands at
 // position `position` of the first plan; then the home menu with its loading bar done.
 std::string SavedGameAt(int position) {
-    return "frames 1\n"
-           "select \"Canvas/AgeCheckPanel/Day\" \"1\"\n"
-           "select \"Canvas/AgeCheckPanel/Month\" \"6\"\n"
-           "select \"Canvas/AgeCheckPanel/Year\" \"1996\"\n"
-           "tap \"OK\"\n"
+    return wm::test::kPastTheAgeGate +
            "set-pref control_t int 1\nset-pref mcutscene int 1\n"
            "set-pref cpKey int 0\nset-pref cp_level_key int " +
            std::to_string(position) +

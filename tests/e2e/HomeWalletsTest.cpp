@@ -15,12 +15,8 @@ using wm::test::RunGame;
 using wm::test::ScriptRun;
 
 // Past the age gate to the menu, once the loading bar has gone.
-const char* kToMenu =
-    "frames 1\n"
-    "select \"Canvas/AgeCheckPanel/Day\" \"1\"\n"
-    "select \"Canvas/AgeCheckPanel/Month\" \"6\"\n"
-    "select \"Canvas/AgeCheckPanel/Year\" \"1996\"\n"
-    "tap \"OK\"\n"
+const std::string kToMenu =
+    wm::test::kPastTheAgeGate +
     "wait-scene Home 5\n"
     "wait 5.2\n";
 

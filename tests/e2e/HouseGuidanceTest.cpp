@@ -35,11 +35,7 @@ const nlohmann::json& At(const ScriptRun& run, size_t line) {
 TEST(HouseGuidance, TheFirstLevelsRouteEndsAtTheGlowingPacifier) {
     const std::string data = wm::test::FreshDataDir();
     const std::string script =
-        "frames 1\n"
-        "select \"Canvas/AgeCheckPanel/Day\" \"1\"\n"
-        "select \"Canvas/AgeCheckPanel/Month\" \"6\"\n"
-        "select \"Canvas/AgeCheckPanel/Year\" \"1996\"\n"
-        "tap \"OK\"\n"
+        wm::test::kPastTheAgeGate +
         "set-pref control_t int 1\nset-pref mcutscene int 1\n"
         "wait-scene Home 5\nwait 5.2\ntap MainMenu/Buttons/Play\nwait-scene House 5\n"
         "wait 10\ntap \"Chating3D(Clone)/UI/Skip\"\nwait 2\n"

@@ -19,12 +19,8 @@ using wm::test::RunGame;
 using wm::test::ScriptRun;
 
 // Past the age gate, the control tutorial and the cut-scene, into the first level after its chat.
-const char* kIntoTheFirstLevel =
-    "frames 1\n"
-    "select \"Canvas/AgeCheckPanel/Day\" \"1\"\n"
-    "select \"Canvas/AgeCheckPanel/Month\" \"6\"\n"
-    "select \"Canvas/AgeCheckPanel/Year\" \"1996\"\n"
-    "tap \"OK\"\n"
+const std::string kIntoTheFirstLevel =
+    wm::test::kPastTheAgeGate +
     "set-pref control_t int 1\n"
     "set-pref mcutscene int 1\n"
     "wait-scene Home 5\n"

@@ -15,10 +15,8 @@ using wm::test::RunGame;
 using wm::test::ScriptRun;
 
 // Past the age gate and the home scene, into the house, until the intro counts down.
-const char* kToIntro =
-    "frames 1\n"
-    "select \"Canvas/AgeCheckPanel/Day\" \"1\"\nselect \"Canvas/AgeCheckPanel/Month\" \"6\"\n"
-    "select \"Canvas/AgeCheckPanel/Year\" \"1996\"\ntap \"OK\"\n"
+const std::string kToIntro =
+    wm::test::kPastTheAgeGate +
     "wait-scene Home 5\nwait 5.2\ntap MainMenu/Buttons/Play\nwait-scene House 8\nwait-text \"SKIP 10\" 5\n";
 
 bool Shows(const nlohmann::json& answer, const std::string& words) {

@@ -134,11 +134,7 @@ TEST_F(Reminders, EveryLevelCompletionSchedulesTheStoryRemindersAgainAfterAResum
 // (which cancels every notification), and the second level completed schedules them again.
 TEST(RemindersInPlay, TheStoryRemindersComeBackWithTheNextLevelAfterAResume) {
     const auto run = wm::test::RunGame(
-        "frames 1\n"
-        "select \"Canvas/AgeCheckPanel/Day\" \"1\"\n"
-        "select \"Canvas/AgeCheckPanel/Month\" \"6\"\n"
-        "select \"Canvas/AgeCheckPanel/Year\" \"1996\"\n"
-        "tap \"OK\"\n"
+        wm::test::kPastTheAgeGate +
         "wait-scene Home 5\nwait 5.2\ntap MainMenu/Buttons/Play\nwait-scene House 8\n"
         "bot 1 240\nwait 1.2\nnotifications\n"
         "app-pause\napp-resume\nnotifications\n"

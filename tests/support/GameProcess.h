@@ -20,4 +20,13 @@ ScriptRun RunGame(const std::string& script, const std::string& extraArgs = "", 
 // A new empty folder under the system's temporary folder.
 std::string FreshDataDir();
 
+// A first run's age gate answered (born on 1 June 1996: thirty on the tests' 1 June 2026), in
+// five script lines.
+inline const std::string kPastTheAgeGate =
+    "frames 1\n"
+    "select \"Canvas/AgeCheckPanel/Day\" \"1\"\n"
+    "select \"Canvas/AgeCheckPanel/Month\" \"6\"\n"
+    "select \"Canvas/AgeCheckPanel/Year\" \"1996\"\n"
+    "tap \"OK\"\n";
+
 }  // namespace wm::test

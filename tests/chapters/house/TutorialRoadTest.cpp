@@ -14,9 +14,7 @@ namespace {
 TEST(TutorialRoad, AFirstPlayOfTheFirstLevelSendsEveryTutorialStepInOrder) {
     const std::string data = wm::test::FreshDataDir();
     const auto run = wm::test::RunGame(
-        "frames 1\n"
-        "select \"Canvas/AgeCheckPanel/Day\" \"1\"\nselect \"Canvas/AgeCheckPanel/Month\" \"6\"\n"
-        "select \"Canvas/AgeCheckPanel/Year\" \"1996\"\ntap \"OK\"\n"
+        wm::test::kPastTheAgeGate +
         "wait-scene Home 5\nwait 5.2\ntap MainMenu/Buttons/Play\nwait-scene House 8\n"
         "bot 1 240\nevents\npref control_t\n",
         "--date 2026-06-01", data);
