@@ -62,15 +62,11 @@ void CoinsManagerCV::AddCoins(wm::Transform* collectedCoinPosition, int amount, 
     SetCoins(VariableConstants::total_user_coins);
     IconRun run{Coins(), std::max(Coins() + Delta(amount, enable_start, enable_complete), 0), Coins()};
     Settle(run.to);
-    if (generalRun) StopCoroutine(generalRun);
-    const glm::vec3 start = collectedCoinPosition ? collectedCoinPosition->position() : glm::vec3(0);
-    auto* parent = target->parent();
-    wm::Ref<wm::Transform> pulse(parent && parent->childCount() > 1 ? parent->GetChild(1) : nullptr);
-    generalRun = StartCoroutine(GeneralRun(start, amount, run, pulse, std::move(onStart), [onComplete] {
+    Fly(collectedCoinPosition, amount, target, run, std::move(onStart), [onComplete] {
         wm::PlayerPrefs::SetInt(VariableConstants::PLAYER_COINS, VariableConstants::total_user_coins);
         VariableConstants::onCurrencyChanged.Raise(0);
         if (onComplete) onComplete();
-    }));
+    });
 }
 
 void CoinsManagerCV::FlySavedSpend(wm::Transform* collectedCoinPosition, int amount, wm::Transform* target,
@@ -83,15 +79,22 @@ void CoinsManagerCV::FlySavedSpend(wm::Transform* collectedCoinPosition, int amo
     }
     targetPosition = target->position();
     SetCoins(shownFrom);
+    Fly(collectedCoinPosition, amount, target, {shownFrom, VariableConstants::total_user_coins, shownFrom}, nullptr,
+        [onComplete] {
+            VariableConstants::onCurrencyChanged.Raise(0);
+            if (onComplete) onComplete();
+        });
+}
+
+// The icons' flight from where they were collected into the wallet beside `target`, whose
+// second sibling pulses as they land; a flight under way gives way to the new one.
+void CoinsManagerCV::Fly(wm::Transform* collectedCoinPosition, int amount, wm::Transform* target, IconRun run,
+                         Call onStart, Call onEnd) {
     if (generalRun) StopCoroutine(generalRun);
     const glm::vec3 start = collectedCoinPosition ? collectedCoinPosition->position() : glm::vec3(0);
     auto* parent = target->parent();
     wm::Ref<wm::Transform> pulse(parent && parent->childCount() > 1 ? parent->GetChild(1) : nullptr);
-    const IconRun run{shownFrom, VariableConstants::total_user_coins, shownFrom};
-    generalRun = StartCoroutine(GeneralRun(start, amount, run, pulse, nullptr, [onComplete] {
-        VariableConstants::onCurrencyChanged.Raise(0);
-        if (onComplete) onComplete();
-    }));
+    generalRun = StartCoroutine(GeneralRun(start, amount, run, pulse, std::move(onStart), std::move(onEnd)));
 }
 
 wm::Coroutine CoinsManagerCV::GeneralRun(glm::vec3 start, int amount, IconRun run, wm::Ref<wm::Transform> pulse,

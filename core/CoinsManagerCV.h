@@ -56,6 +56,8 @@ private:
     glm::vec3 SpendDestination(const wm::Ref<wm::Transform>& target) const;
     static bool SpendFeedbackDue(int icon, bool atStart);
     void EndSpend();
+    void Fly(wm::Transform* collectedCoinPosition, int amount, wm::Transform* target, IconRun run, Call onStart,
+             Call onEnd);
     wm::Coroutine GeneralRun(glm::vec3 start, int amount, IconRun run, wm::Ref<wm::Transform> pulse, Call onStart,
                              Call onEnd);
     wm::Transform* CounterPulse() const;
