@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "app/Autoplayer.h"
 #include "app/BotVerbs.h"
@@ -20,6 +18,7 @@
 #include "player/FPSPlayer.h"
 #include "player/GlowingMaterial_Setting.h"
 #include "player/IPickable.h"
+#include "support/FixtureScene.h"
 #include "support/PrefsFixture.h"
 
 namespace wm::test {
@@ -53,11 +52,7 @@ class BotRoom : public PrefsFixture {
 protected:
     void SetUp() override {
         PrefsFixture::SetUp();
-        const std::string file = std::string(WENDMOOR_TEST_DIR) + "/fixtures/scenes/bot_room.json";
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        ObjectSerializer::Load(ObjectSerializer::Parse(text.str(), file)["objects"], nullptr, World::activeScene(), file);
+        LoadFixtureScene("scenes/bot_room.json");
         a = GameObject::Find("BoxA")->AddComponent<BotTarget>();
         b = GameObject::Find("BoxB")->AddComponent<BotTarget>();
         a->next = b->gameObject();

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "app/Autoplayer.h"
 #include "core/VariableConstants.h"
@@ -18,6 +16,7 @@
 #include "player/FPSPlayer.h"
 #include "player/GlowingMaterial_Setting.h"
 #include "player/IPickable.h"
+#include "support/FixtureScene.h"
 #include "support/PrefsFixture.h"
 
 namespace wm::test {
@@ -41,11 +40,7 @@ class BotRoomOnFoot : public PrefsFixture {
 protected:
     void SetUp() override {
         PrefsFixture::SetUp();
-        const std::string file = std::string(WENDMOOR_TEST_DIR) + "/fixtures/scenes/bot_room.json";
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        ObjectSerializer::Load(ObjectSerializer::Parse(text.str(), file)["objects"], nullptr, World::activeScene(), file);
+        LoadFixtureScene("scenes/bot_room.json");
         GameObject* body = World::FindByPath("FPS Main/Player");
         auto* capsule = body->AddComponent<CapsuleCollider>();
         capsule->SetIsTrigger(true);
