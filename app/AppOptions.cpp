@@ -41,7 +41,8 @@ bool ParseScreen(const std::string& text, int& width, int& height) {
 const CLI::Validator kScreen(
     [](std::string& text) {
         int w = 0, h = 0;
-        return ParseScreen(text, w, h) ? std::string() : "must be WIDTHxHEIGHT in pixels, like 1080x2340";
+        return ParseScreen(text, w, h) ? std::string()
+                                        : "must be WIDTHxHEIGHT in whole pixels from 1 to 16384 each, like 1080x2340";
     },
     "WxH");
 
@@ -57,7 +58,7 @@ const CLI::Validator kBotLevels(
 
 const CLI::Validator kDate(
     [](std::string& text) {
-        return Device::ParseDate(text) ? std::string() : "must be a real date, YYYY-MM-DD or YYYY-MM-DDTHH:MM";
+        return Device::ParseDate(text) ? std::string() : "must be a real date from 1970-01-01 on, YYYY-MM-DD or YYYY-MM-DDTHH:MM";
     },
     "DATE");
 }  // namespace
@@ -122,6 +123,13 @@ std::optional<AppOptions> CommandLine::Parse(int argc, char** argv, int& exitCod
         exitCode = 2;
         return std::nullopt;
     }
+    // The window's flags mean nothing without it: refuse them rather than ignore them.
+    for (const char* flag : {"--window", "--fullscreen", "--labels", "--screenshot", "--after", "--bench-frames"})
+        if (options.headless && app.count(flag) > 0) {
+            std::cerr << "wendmoor: " << flag << " is for the window; it does not apply with --headless (see --help)\n";
+            exitCode = 2;
+            return std::nullopt;
+        }
     if (bot->count() > 0) options.bot = botLevels.empty() ? 1 : std::stoi(botLevels);
     ParseScreen(screen, options.screenWidth, options.screenHeight);
     ParseScreen(window, options.windowWidth, options.windowHeight);
@@ -155,7 +163,22 @@ bool CommandLine::PrepareDataDir(AppOptions& options, std::string& error) {
         }
     }
     fs::remove(probe, ec);
+    RemoveHalfWrittenFiles(options.dataDir);
     return true;
+}
+
+// A file written beside its final name and renamed over it is left half written by a kill.
+// Only the folders the game writes such files in are swept: the data folder may be any folder.
+void CommandLine::RemoveHalfWrittenFiles(const std::string& dataDir) {
+    for (const fs::path folder : {fs::path(dataDir), fs::path(dataDir) / "house_ads"}) {
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const fs::path& path = it->path();
+            std::error_code removed;
+            if (it->is_regular_file(removed) && (path.extension() == ".tmp" || path.extension() == ".part"))
+                fs::remove(path, removed);
+        }
+    }
 }
 
 void CommandLine::ApplyPlatform(const AppOptions& o) {

@@ -49,9 +49,13 @@ public:
     // Parses argv; on --help/--version or a bad flag it prints and sets `exitCode`.
     static std::optional<AppOptions> Parse(int argc, char** argv, int& exitCode);
     // The data folder from the flag or the XDG default; created and checked writable.
+    // The half-written files a kill left are removed.
     static bool PrepareDataDir(AppOptions& options, std::string& error);
     // Hands the device facts and stand-in settings to the engine's platform module.
     static void ApplyPlatform(const AppOptions& options);
+
+private:
+    static void RemoveHalfWrittenFiles(const std::string& dataDir);
 };
 
 }  // namespace wm

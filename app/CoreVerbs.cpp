@@ -1,6 +1,7 @@
 #include "app/CoreVerbs.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "app/ScriptDriver.h"
 #include "engine/core/ObjectSerializer.h"
@@ -52,8 +53,11 @@ Arg ParseArg(const ScriptLine& line, size_t i) {
 
 void Frames(ScriptDriver& d, const ScriptLine& line, Json& answer) {
     ScriptDriver::NeedArgs(line, 1, 1, "frames N");
+    // A hundred million frames is more than two weeks of play at 60 a second.
+    constexpr double kMostFrames = 1e8;
     const double n = ScriptDriver::Number(line.arg(0), "N");
-    if (n < 0 || n != static_cast<long long>(n)) throw ScriptError("N must be a whole number of frames");
+    if (n < 0 || n > kMostFrames || n != std::floor(n))
+        throw ScriptError("N must be a whole number of frames from 0 to 100000000, not '" + line.arg(0) + "'");
     d.RunFrames(static_cast<long long>(n));
     answer["frame"] = Time::frameCount();
 }

@@ -1,12 +1,15 @@
 #include "app/MonkeyVerbs.h"
 
 #include <cmath>
+#include <map>
 #include <random>
+#include <string>
 
 #include "app/ScriptDriver.h"
 #include "engine/input/Input.h"
 #include "engine/net/Reachability.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -50,6 +53,9 @@ public:
         answer["pauses"] = pauses_;
         answer["network-flips"] = flips_;
         answer["frames"] = frames_;
+        Json scenes = Json::object();
+        for (const auto& [name, seconds] : sceneSeconds_) scenes[name] = seconds;
+        answer["scenes"] = scenes;
     }
 
 private:
@@ -134,8 +140,15 @@ private:
     }
     int Int(int from, int toExclusive) { return std::uniform_int_distribution<int>(from, toExclusive - 1)(rng_); }
     float Real(float from, float to) { return std::uniform_real_distribution<float>(from, to)(rng_); }
+    // Frame by frame, so that the time is booked to the scene it was spent in.
     void Frames(int n) {
-        d_.RunFrames(n);
+        for (int i = 0; i < n && !d_.quitRequested(); ++i) {
+            const Scene scene = SceneManager::GetActiveScene();
+            const std::string name = scene.IsValid() ? scene.name() : "";
+            const double before = Time::unscaledTimeExact();
+            d_.RunFrames(1);
+            sceneSeconds_[name] += Time::unscaledTimeExact() - before;
+        }
         frames_ += n;
     }
 
@@ -144,6 +157,7 @@ private:
     bool startedOnline_;
     long long touches_ = 0, buttonTaps_ = 0, clicks_ = 0, joystick_ = 0, looks_ = 0, backs_ = 0, pauses_ = 0,
               flips_ = 0, frames_ = 0;
+    std::map<std::string, double> sceneSeconds_;
 };
 
 uint64_t Seed(const ScriptLine& line) {

@@ -149,7 +149,7 @@ void PlatformVerbs::Register(ScriptDriver& d) {
         ScriptDriver::NeedArgs(l, 1, 1, "set-date YYYY-MM-DD[THH:MM]");
         auto date = Device::ParseDate(l.arg(0));
         if (!date)
-            throw ScriptError("not a date: '" + l.arg(0) + "' (YYYY-MM-DD or YYYY-MM-DDTHH:MM)");
+            throw ScriptError("not a date: '" + l.arg(0) + "' (a real date from 1970-01-01 on, YYYY-MM-DD or YYYY-MM-DDTHH:MM)");
         Device::SetDate(date);
         a["date"] = Device::FormatDate(Device::Now());
     });

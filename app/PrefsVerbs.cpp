@@ -81,6 +81,32 @@ void DeletePref(const ScriptLine& line, Json& answer) {
     PlayerPrefs::DeleteKey(line.arg(0));
 }
 
+// A stored list as the JSON it is, or null when it does not read back as a list.
+Json RecordJson(const std::string& text) {
+    Json list = Json::parse(text, nullptr, false);
+    return !list.is_discarded() && list.is_array() ? list : Json(nullptr);
+}
+
+void Records(const ScriptLine& line, Json& answer) {
+    ScriptDriver::NeedArgs(line, 0, 0, "records");
+    Json all = Json::object();
+    Json damaged = Json::array();
+    for (const auto& [key, text] : PrefsStorage::records()) {
+        all[key] = RecordJson(text);
+        if (all[key].is_null()) damaged.push_back(key);
+    }
+    answer["records"] = all;
+    answer["damaged"] = damaged;
+}
+
+void Record(const ScriptLine& line, Json& answer) {
+    ScriptDriver::NeedArgs(line, 1, 1, "record KEY");
+    answer["key"] = line.arg(0);
+    const std::string* text = PrefsStorage::FindRecord(line.arg(0));
+    answer["value"] = text ? RecordJson(*text) : Json(nullptr);
+    if (text && answer["value"].is_null()) answer["damaged"] = true;
+}
+
 void TimeVerb(const ScriptLine& line, Json& answer) {
     ScriptDriver::NeedArgs(line, 0, 0, "time");
     answer["time"] = Time::time();
@@ -96,6 +122,8 @@ void PrefsVerbs::Register(ScriptDriver& d) {
     d.Add("prefs", Prefs);
     d.Add("set-pref", SetPref);
     d.Add("delete-pref", DeletePref);
+    d.Add("records", Records);
+    d.Add("record", Record);
     d.Add("time", TimeVerb);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The script verbs of saved state and the clocks: pref, prefs, set-pref, delete-pref, time.
+// The script verbs of saved state and the clocks: pref, prefs, set-pref, delete-pref,
+// records, record, time.
 
 namespace wm {
 

@@ -34,7 +34,9 @@ ScriptDriver::Json ScriptDriver::Execute(const std::string& text) {
 
 int ScriptDriver::Run(std::istream& in, std::ostream& out) {
     std::string text;
-    while (!quit_ && std::getline(in, text)) {
+    for (bool first = true; !quit_ && std::getline(in, text); first = false) {
+        // Editors that save UTF-8 may begin the file with a byte-order mark.
+        if (first && text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
         Json answer = Execute(text);
         if (answer.is_null()) continue;
         out << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;

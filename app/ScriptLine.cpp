@@ -1,10 +1,16 @@
 #include "app/ScriptLine.h"
 
 #include <cctype>
+#include <string>
 
 namespace wm {
 
 std::optional<ScriptLine> ScriptLine::Parse(std::string_view line, std::string& error) {
+    // The error is carried as C text further on, which would end at the byte.
+    if (const size_t nul = line.find('\0'); nul != std::string_view::npos) {
+        error = "the line holds a NUL byte at column " + std::to_string(nul + 1) + "; a script is text";
+        return std::nullopt;
+    }
     ScriptLine parsed;
     parsed.text_ = std::string(line);
     size_t i = 0;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -59,6 +60,88 @@ void Bind(sqlite3_stmt* s, int index, std::string_view text) {
     sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+// What still reads in a damaged file, walked by rowid so that one unreadable page costs only
+// the rows on it: after a failure the walk jumps ahead, twice as far each time it fails again.
+class Salvage {
+public:
+    // Without a journal beside it the file is opened as immutable, so that reading it makes no
+    // journal files either; the file set aside stays exactly as it was.
+    explicit Salvage(const std::string& path) {
+        std::error_code ec;
+        const bool journal = fs::exists(path + "-wal", ec);
+        const std::string uri = "file:" + Escaped(path) + (journal ? "?mode=ro" : "?immutable=1");
+        if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) Close();
+    }
+    ~Salvage() { Close(); }
+    Salvage(const Salvage&) = delete;
+    Salvage& operator=(const Salvage&) = delete;
+
+    std::vector<std::pair<std::string, PrefValue>> Prefs() {
+        std::vector<std::pair<std::string, PrefValue>> rows;
+        Walk("SELECT key, type, value, rowid FROM prefs WHERE rowid > ?1 ORDER BY rowid", 3, [&](sqlite3_stmt* s) {
+            if (auto value = RowValue(s)) rows.emplace_back(Text(s, 0), std::move(*value));
+        });
+        return rows;
+    }
+
+    std::vector<std::pair<std::string, std::string>> Records() {
+        std::vector<std::pair<std::string, std::string>> rows;
+        Walk("SELECT key, json, rowid FROM records WHERE rowid > ?1 ORDER BY rowid", 2,
+             [&](sqlite3_stmt* s) { rows.emplace_back(Text(s, 0), Text(s, 1)); });
+        return rows;
+    }
+
+private:
+    // `sql` selects the rows after rowid ?1 in order, the rowid in column `rowidColumn`.
+    template <class Take>
+    void Walk(const char* sql, int rowidColumn, Take take) {
+        sqlite3_stmt* s = nullptr;
+        if (!db_ || sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(s);
+            return;
+        }
+        sqlite3_int64 after = 0;
+        sqlite3_int64 jump = 1;
+        for (int failures = 0; failures < 62;) {
+            sqlite3_bind_int64(s, 1, after);
+            int rc = 0;
+            while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+                after = sqlite3_column_int64(s, rowidColumn);
+                jump = 1;
+                take(s);
+            }
+            sqlite3_reset(s);
+            if (rc == SQLITE_DONE) break;
+            after += jump;
+            jump *= 2;
+            ++failures;
+        }
+        sqlite3_finalize(s);
+    }
+
+    // A path as the text of a file URI: the characters that mean something there are escaped.
+    static std::string Escaped(const std::string& path) {
+        std::string out;
+        for (const char c : path) {
+            if (c == '%' || c == '?' || c == '#') {
+                char hex[4];
+                std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+                out += hex;
+            } else {
+                out += c;
+            }
+        }
+        return out;
+    }
+
+    void Close() {
+        if (db_) sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+    sqlite3* db_ = nullptr;
+};
+
 }  // namespace
 
 PrefsDatabase::~PrefsDatabase() { Close(); }
@@ -79,9 +162,11 @@ bool PrefsDatabase::Open(const std::string& path, std::string& error) {
         error = "the preferences file '" + path + "' cannot be read (" + why + ") nor moved aside";
         return false;
     }
-    Log::Error("prefs: '" + path + "' could not be read (" + why + "); moved to '" + moved +
-               "', starting from defaults");
-    if (TryOpen(path, why)) return true;
+    Log::Error("prefs: '" + path + "' could not be read (" + why + "); moved to '" + moved + "'");
+    if (TryOpen(path, why)) {
+        KeepReadableRows(moved);
+        return true;
+    }
     Close();
     error = "cannot make a new preferences file '" + path + "': " + why;
     return false;
@@ -100,8 +185,9 @@ bool PrefsDatabase::TryOpen(const std::string& path, std::string& why) {
         why = sqlite3_errmsg(db_);
         return false;
     }
-    const bool ok = sqlite3_step(check) == SQLITE_ROW && Text(check, 0) == "ok";
-    if (!ok) why = sqlite3_errmsg(db_) + std::string(" (integrity check failed)");
+    const int rc = sqlite3_step(check);
+    const bool ok = rc == SQLITE_ROW && Text(check, 0) == "ok";
+    if (!ok) why = rc == SQLITE_ROW ? "the file is damaged: " + Text(check, 0) : std::string(sqlite3_errmsg(db_));
     sqlite3_finalize(check);
     if (!ok) return false;
     const struct {
@@ -151,6 +237,19 @@ std::string PrefsDatabase::MoveAside(const std::string& path) {
     for (const char* suffix : {"-wal", "-shm"})
         if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, target + suffix, ec);
     return target;
+}
+
+void PrefsDatabase::KeepReadableRows(const std::string& damaged) {
+    Salvage salvage(damaged);
+    const auto prefs = salvage.Prefs();
+    const auto records = salvage.Records();
+    const size_t rows = prefs.size() + records.size();
+    if (rows > 0 && !WriteBatch(prefs, records)) {
+        Log::Error("prefs: the readable rows of '" + damaged + "' could not be copied; starting from defaults");
+        return;
+    }
+    Log::Warning("prefs: kept " + std::to_string(prefs.size()) + " preferences and " + std::to_string(records.size()) +
+                 " record lists that still read in '" + damaged + "'");
 }
 
 std::map<std::string, PrefValue, std::less<>> PrefsDatabase::ReadPrefs() {

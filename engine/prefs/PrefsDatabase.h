@@ -1,7 +1,8 @@
 #pragma once
 // The SQLite file under the preferences and the save package: one row per key in each of
 // two tables, every write its own transaction (or one for a batch), a write-ahead journal. A file that cannot
-// be read as such a database is moved aside to a dated name and a new one is made.
+// be read as such a database is moved aside to a dated name and a new one is made, holding every
+// row of the old one that still reads.
 
 #include <map>
 #include <string>
@@ -53,6 +54,7 @@ private:
     bool Step(sqlite3_stmt* statement, std::string_view what, std::string_view key);
     bool BindPref(std::string_view key, const PrefValue& value);
     std::string MoveAside(const std::string& path);
+    void KeepReadableRows(const std::string& damaged);
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* putPref_ = nullptr;

@@ -53,6 +53,8 @@ void PrefsStorage::EraseAllPrefs() {
     S().prefs.clear();
 }
 
+const std::map<std::string, std::string, std::less<>>& PrefsStorage::records() { return S().records; }
+
 const std::string* PrefsStorage::FindRecord(std::string_view key) {
     auto it = S().records.find(key);
     return it == S().records.end() ? nullptr : &it->second;

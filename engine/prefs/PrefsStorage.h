@@ -29,6 +29,7 @@ public:
     static void EraseAllPrefs();
 
     // Save-package record lists, as JSON text.
+    static const std::map<std::string, std::string, std::less<>>& records();
     static const std::string* FindRecord(std::string_view key);
     static void PutRecord(std::string_view key, std::string json);
     static void EraseRecord(std::string_view key);

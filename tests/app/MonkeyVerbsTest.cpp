@@ -58,6 +58,9 @@ TEST_F(MonkeyOnTheMenu, PlaysOnlyWhatAPersonCouldAndLeavesNothingHeld) {
     EXPECT_LT(answer["seconds"].get<double>(), 122.0) << "an action ends soon after the time is up";
     for (const char* count : {"touches", "button-taps", "joystick", "looks", "backs", "pauses", "network-flips"})
         EXPECT_GT(answer[count].get<long long>(), 0) << count;
+    double booked = 0;  // every second is booked to the scene it was spent in
+    for (const auto& [scene, seconds] : answer["scenes"].items()) booked += seconds.get<double>();
+    EXPECT_NEAR(booked, answer["seconds"].get<double>(), 1e-6);
 
     int clicked = 0;
     for (const auto& [name, n] : clicks_) clicked += n;

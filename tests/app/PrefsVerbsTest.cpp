@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/prefs/PrefsDatabase.h"
 #include "support/GameProcess.h"
 
 namespace wm::test {
@@ -69,6 +70,32 @@ TEST(PrefsScript, DamagedPreferencesFileStillLetsTheGameStart) {
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_EQ(run.answers[1]["value"], 1);
     EXPECT_NE(run.stderrText.find("moved to"), std::string::npos) << run.stderrText;
+    std::filesystem::remove_all(data);
+}
+
+TEST(PrefsScript, RecordsShowTheStoredListsAndNameTheDamagedOnes) {
+    const std::string data = FreshDataDir();
+    std::filesystem::create_directories(data);
+    {
+        PrefsDatabase db;
+        std::string error;
+        ASSERT_TRUE(db.Open(data + "/prefs.db", error)) << error;
+        db.WriteRecord("store_d", R"([{"id":1,"bought":true}])");
+        db.WriteRecord("torn", R"([{"id":1,)");
+        db.WriteRecord("not_a_list", R"({"id":1})");
+    }
+    const auto run = RunGame("records\nrecord store_d\nrecord torn\nrecord missing\n", "--scene Demo", data);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_EQ(run.answers.size(), 4u);
+    EXPECT_EQ(run.answers[0], nlohmann::json::parse(R"({"cmd":"records","ok":true,
+        "records":{"not_a_list":null,"store_d":[{"id":1,"bought":true}],"torn":null},
+        "damaged":["not_a_list","torn"]})"));
+    EXPECT_EQ(run.answers[1]["value"], nlohmann::json::parse(R"([{"id":1,"bought":true}])"));
+    EXPECT_FALSE(run.answers[1].contains("damaged"));
+    EXPECT_TRUE(run.answers[2]["value"].is_null());
+    EXPECT_EQ(run.answers[2]["damaged"], true);
+    EXPECT_TRUE(run.answers[3]["value"].is_null());
+    EXPECT_FALSE(run.answers[3].contains("damaged"));
     std::filesystem::remove_all(data);
 }
 

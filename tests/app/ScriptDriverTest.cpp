@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +9,8 @@
 
 namespace wm::test {
 namespace {
+
+using ::testing::HasSubstr;
 
 std::string ReadFile(const std::string& path) {
     std::stringstream s;
@@ -96,6 +99,49 @@ TEST(CommandLine, BadFlagsAndUnusableDataFoldersExitTwo) {
 
     const auto badScene = RunGame("", "--scene Nowhere");
     EXPECT_EQ(badScene.exitCode, 2);
+}
+
+// Each error names what was given, the rule and its limit.
+TEST(Script, BadLinesAnswerWithAnErrorThatNamesTheRule) {
+    const struct {
+        std::string script;
+        const char* says;
+    } cases[] = {
+        {"frames 1e20\n", "from 0 to 100000000, not '1e20'"},
+        {"frames 2.5\n", "whole number of frames"},
+        {std::string("frames 1\0 2\n", 12), "NUL byte at column 9"},
+        {"set-date 1969-12-31\n", "from 1970-01-01 on"},
+    };
+    for (const auto& c : cases) {
+        const auto run = RunGame(c.script, "--scene Demo");
+        EXPECT_EQ(run.exitCode, 1) << c.script;
+        ASSERT_EQ(run.answers.size(), 1u) << c.script;
+        EXPECT_THAT(run.answers[0]["error"].get<std::string>(), HasSubstr(c.says)) << c.script;
+    }
+}
+
+TEST(Script, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    const auto run = RunGame("\xEF\xBB\xBF" "frames 2\n", "--scene Demo");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.answers[0]["frame"], 2);
+}
+
+TEST(CommandLine, FlagsOutOfRangeOrForTheWindowAloneRefuseToStart) {
+    const struct {
+        const char* args;
+        const char* says;
+    } cases[] = {
+        {"--date 1969-12-31", "from 1970-01-01 on"},
+        {"--screen 99999x99999", "from 1 to 16384"},
+        {"--screenshot shot.png", "--screenshot is for the window"},
+        {"--window 540x1170", "--window is for the window"},
+        {"--bench-frames 10", "--bench-frames is for the window"},
+    };
+    for (const auto& c : cases) {
+        const auto run = RunGame("", c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.args;
+        EXPECT_THAT(run.stderrText, HasSubstr(c.says)) << c.args;
+    }
 }
 
 }  // namespace

@@ -122,7 +122,10 @@ void Damage(const std::string& path, const std::string& how) {
     }
 }
 
-TEST_F(Prefs, UnreadableDatabaseIsMovedAsideAndTheGameStartsFromDefaults) {
+// The rows of a damaged file that still read are kept; the file itself is set aside as it was.
+TEST_F(Prefs, UnreadableDatabaseIsMovedAsideKeepingTheRowsThatStillRead) {
+    // Nothing reads in these three (a file shorter than its header says is refused whole); a
+    // damaged leaf is the next test's.
     for (const std::string how : {"garbage", "truncated", "scribbled"}) {
         Runtime::ResetAll();
         std::filesystem::remove_all(dir);
@@ -137,11 +140,12 @@ TEST_F(Prefs, UnreadableDatabaseIsMovedAsideAndTheGameStartsFromDefaults) {
         before << std::ifstream(dbPath(), std::ios::binary).rdbuf();
 
         Reopen();
-        EXPECT_FALSE(PlayerPrefs::HasKey("key0")) << how;
         ASSERT_THAT(damagedFiles(), SizeIs(1)) << how;
-        ASSERT_THAT(log, SizeIs(1)) << how;
+        ASSERT_THAT(log, SizeIs(2)) << how;
         EXPECT_THAT(log[0], HasSubstr("could not be read")) << how;
         EXPECT_THAT(log[0], HasSubstr(damagedFiles()[0])) << how;
+        EXPECT_FALSE(PlayerPrefs::HasKey("key0")) << how;
+        EXPECT_THAT(log[1], HasSubstr("kept 0 preferences and 0 record lists")) << how;
         std::stringstream kept;
         kept << std::ifstream(dir + "/" + damagedFiles()[0], std::ios::binary).rdbuf();
         EXPECT_EQ(kept.str(), before.str()) << how << ": the damaged file is kept as it was";
@@ -151,6 +155,36 @@ TEST_F(Prefs, UnreadableDatabaseIsMovedAsideAndTheGameStartsFromDefaults) {
         EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1) << how;
         EXPECT_THAT(damagedFiles(), SizeIs(1)) << how;
     }
+}
+
+// Damaged pages in the middle of the table lose only the rows on them.
+TEST_F(Prefs, DamagedLeafPagesLoseOnlyTheirOwnRows) {
+    for (int i = 0; i < 2000; ++i) PlayerPrefs::SetString("key" + std::to_string(i), "value " + std::to_string(i));
+    PrefsStorage::PutRecord("store_d", "[1,2,3]");
+    PrefsStorage::Close();
+    RawSql("PRAGMA wal_checkpoint(TRUNCATE);");
+    std::filesystem::remove(dbPath() + "-wal");
+    const auto pages = std::filesystem::file_size(dbPath()) / 4096;
+    {
+        std::fstream f(dbPath(), std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(static_cast<std::streamoff>(pages / 2) * 4096);  // leaves near the middle, of the table and its index
+        f << std::string(4 * 4096, '\x5a');
+    }
+    Reopen();
+    ASSERT_THAT(damagedFiles(), SizeIs(1));
+    int kept = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string key = "key" + std::to_string(i);
+        if (!PlayerPrefs::HasKey(key)) continue;
+        ++kept;
+        EXPECT_EQ(PlayerPrefs::GetString(key), "value " + std::to_string(i));
+    }
+    ASSERT_NE(PrefsStorage::FindRecord("store_d"), nullptr);
+    EXPECT_EQ(*PrefsStorage::FindRecord("store_d"), "[1,2,3]");
+    ASSERT_THAT(log, SizeIs(2));
+    EXPECT_THAT(log[1], HasSubstr("kept " + std::to_string(kept) + " preferences"));
+    EXPECT_GT(kept, 1200);  // four pages hold no more than 800 such rows
+    EXPECT_LT(kept, 2000);
 }
 
 TEST_F(Prefs, DatabaseOfTheWrongShapeIsMovedAside) {

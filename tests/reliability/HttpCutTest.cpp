@@ -11,6 +11,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "reliability/DataFolder.h"
 #include "services/HouseAdServerData.h"
 #include "services/WebRequests.h"
 #include "support/LocalHttpServer.h"
@@ -32,6 +33,11 @@ protected:
         PrefsFixture::SetUp();
         wm::Application::SetPaths(dir + "/data", WENDMOOR_SOURCE_DIR);
         fs::create_directories(dir + "/data");
+    }
+    void TearDown() override {
+        EXPECT_TRUE(wm::test::DataFolder::Strangers(dir + "/data").empty())
+            << nlohmann::json(wm::test::DataFolder::Strangers(dir + "/data"));
+        PrefsFixture::TearDown();
     }
     HouseAdServerData* StartWith(LocalHttpServer::Route list) {
         server.Add("/list", std::move(list));

@@ -10,6 +10,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/platform/AnalyticsLog.h"
+#include "reliability/DataFolder.h"
 #include "reliability/LiveGame.h"
 #include "support/EngineFixture.h"
 #include "support/GameProcess.h"
@@ -32,6 +33,7 @@ long long StoryPosition(const json& prefs) {
 }
 
 void ExpectNothingDamaged(const std::string& data, const std::string& stderrText) {
+    EXPECT_TRUE(DataFolder::Strangers(data).empty()) << json(DataFolder::Strangers(data)) << "\n" << stderrText;
     for (const auto& e : fs::directory_iterator(data))
         EXPECT_EQ(e.path().filename().string().find(".damaged"), std::string::npos) << e.path() << "\n" << stderrText;
     for (const char* damaged : {"could not be read", "is damaged", "reads as absent"})

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "reliability/DataFolder.h"
 #include "reliability/LiveGame.h"
 #include "support/GameProcess.h"
 
@@ -38,6 +39,7 @@ protected:
     void SetUp() override { data = FreshDataDir(); }
     void TearDown() override {
         SetWritable(data, true);
+        EXPECT_TRUE(DataFolder::Strangers(data).empty()) << nlohmann::json(DataFolder::Strangers(data));
         fs::remove_all(data);
         fs::remove(data + ".stderr");
     }

@@ -1,12 +1,19 @@
-// The soak: twenty minutes of game time of a restless player over the home and house scenes,
-// in three starts of the real game on one data folder. Run in the sanitizer build (label
-// soak), where any leak, bad access or undefined behaviour ends the child with a report.
+// The soak: a restless player over every scene a player can reach, one row a scene, in starts
+// of the real game on one data folder. A row counts only the game time spent in its scene and
+// goes back in by its road, in a new start, until that time is spent. Run in the sanitizer
+// build (label soak), where any leak, bad access or undefined behaviour ends the child with a
+// report.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "reliability/DataFolder.h"
+#include "reliability/LiveGame.h"
 #include "support/GameProcess.h"
 
 namespace wm::test {
@@ -14,69 +21,123 @@ namespace {
 
 using nlohmann::json;
 
-struct Leg {
-    const char* name;
-    std::string road;  // the script up to the monkey
-    int seconds;
+struct Row {
+    const char* scene;               // where the time counts
+    std::vector<std::string> flags;  // the device it runs on
+    std::string road;                // from the home menu into the scene
+    double seconds;                  // game seconds to spend there
     int seed;
 };
 
-const std::string kPassGate =
-    "select \"Canvas/AgeCheckPanel/Day\" \"1\"\nselect \"Canvas/AgeCheckPanel/Month\" \"1\"\n"
-    "select \"Canvas/AgeCheckPanel/Year\" \"1996\"\ntap \"OK\"\n";
+// Play from the menu (its label names the story position); a tap during the menu's intro would be lost.
+const std::string kPlay = "wait 5.2\ntap MainMenu/Buttons/Play\n";
 
-void ExpectNoSanitizerReport(const ScriptRun& run, const char* leg) {
+// The supermarket, hospital, night and puppy are reached at the story positions that name them.
+std::string AtPlan(int plan, const char* scene) {
+    return "set-pref cpKey int " + std::to_string(plan) + "\nset-pref cp_level_key int 0\n" + kPlay + "wait-scene " +
+           scene + " 10\n";
+}
+
+const Row kRows[] = {
+    {"Home", {}, "", 300, 1},
+    {"House", {}, kPlay + "wait-scene House 10\n", 400, 2},
+    {"Shopping", {}, AtPlan(4, "Shopping"), 90, 3},
+    {"Hospital", {}, AtPlan(7, "Hospital"), 90, 4},
+    {"Night", {}, AtPlan(10, "Night"), 90, 5},
+    {"Puppy", {}, AtPlan(9, "Puppy"), 90, 6},
+    {"HomeLite", {"--memory-mb", "2295"}, "", 60, 7},
+};
+
+// A start gives up on its scene when a burst ends elsewhere, so a burst is short.
+constexpr double kBurstSeconds = 20;
+constexpr int kMostStarts = 80;
+
+void ExpectNoSanitizerReport(const std::string& stderrText, const std::string& where) {
     for (const char* marker : {"AddressSanitizer", "LeakSanitizer", "runtime error:"})
-        EXPECT_EQ(run.stderrText.find(marker), std::string::npos) << leg << ": " << run.stderrText;
+        EXPECT_EQ(stderrText.find(marker), std::string::npos) << where << ": " << stderrText;
 }
 
-// Every preference a start left reads back in the next, as it was. The away reminder's count
-// is the one value the quit itself moves on.
-void ExpectKept(const json& left, const json& read, const char* leg) {
-    ASSERT_TRUE(read.is_object()) << leg;
+// Every preference and record list a start left reads back in the next, as it was. The away
+// reminder's count is the one value the quit itself may move on.
+void ExpectKept(const json& left, const json& read, const std::string& where) {
+    ASSERT_TRUE(read.is_object()) << where;
     for (const auto& [key, value] : left.items()) {
-        ASSERT_TRUE(read.contains(key)) << leg << ": '" << key << "' lost";
-        if (key == "genralNotificationsCount")
-            EXPECT_EQ(read[key], value.get<int>() + 1) << leg;
-        else
-            EXPECT_EQ(read[key], value) << leg << ": '" << key << "'";
+        ASSERT_TRUE(read.contains(key)) << where << ": '" << key << "' lost";
+        if (key == "genralNotificationsCount") {  // up by one when the quit scheduled a reminder
+            EXPECT_GE(read[key].get<int>(), value.get<int>()) << where;
+            EXPECT_LE(read[key].get<int>(), value.get<int>() + 1) << where;
+        } else {
+            EXPECT_EQ(read[key], value) << where << ": '" << key << "'";
+        }
     }
 }
 
-TEST(Soak, TwentyMinutesOfRestlessPlayOverTheHomeAndTheHouse) {
-    const Leg legs[] = {
-        {"first start, on the home scene", "frames 1\n" + kPassGate + "wait-scene Home 5\n", 300, 1},
-        {"in the house", "frames 1\nwait-scene Home 5\nwait 5.2\ntap Play\nwait-scene House 10\n", 600, 2},
-        {"again from the home scene", "frames 1\nwait-scene Home 5\n", 300, 3},
-    };
-    const std::string data = FreshDataDir();
-    json stored;  // the preferences as the previous start left them
-    double soaked = 0;
-    for (const Leg& leg : legs) {
-        const std::string script =
-            "prefs\n" + leg.road + "monkey " + std::to_string(leg.seconds) + " " + std::to_string(leg.seed) + "\nprefs\n";
-        const auto run = RunGame(script, "--frame-ms 50 --date 2026-06-01T09:00 --seed " + std::to_string(leg.seed), data);
-        ASSERT_EQ(run.exitCode, 0) << leg.name << ": " << run.stderrText;
-        ExpectNoSanitizerReport(run, leg.name);
-        ASSERT_GE(run.answers.size(), 3u) << leg.name;
-        for (const auto& answer : run.answers) ASSERT_EQ(answer.value("ok", false), true) << leg.name << ": " << answer.dump();
+json Ok(LiveGame& game, const std::string& command, const std::string& where) {
+    const json answer = game.Ask(command);
+    EXPECT_EQ(answer.value("ok", false), true) << where << ": " << command << " -> " << answer.dump() << "\n"
+                                               << game.stderrText();
+    return answer;
+}
 
-        const json& first = run.answers.front();
-        if (!stored.is_null()) ExpectKept(stored, first["prefs"], leg.name);
-        const json& monkey = run.answers[run.answers.size() - 2];
-        ASSERT_EQ(monkey["cmd"], "monkey");
-        EXPECT_GE(monkey["seconds"].get<double>(), leg.seconds) << leg.name;
-        soaked += monkey["seconds"].get<double>();
-        stored = run.answers.back()["prefs"];
-        ASSERT_TRUE(stored.is_object()) << leg.name;
+void RunLines(LiveGame& game, const std::string& script, const std::string& where) {
+    size_t from = 0;
+    for (size_t end; (end = script.find('\n', from)) != std::string::npos; from = end + 1)
+        Ok(game, script.substr(from, end - from), where);
+}
+
+class Soak : public ::testing::Test {
+protected:
+    void TearDown() override { std::filesystem::remove_all(data_); }
+
+    // One start: what the last left is read back, then the road in, then bursts while the
+    // player stays in the row's scene. The seconds spent there.
+    double Start(const Row& row, int start) {
+        const std::string where = std::string(row.scene) + ", start " + std::to_string(start);
+        std::vector<std::string> flags = {"--frame-ms", "50", "--date", "2026-06-01T09:00", "--seed",
+                                          std::to_string(row.seed * 100 + start)};
+        flags.insert(flags.end(), row.flags.begin(), row.flags.end());
+        LiveGame game(data_, flags);
+        if (!prefs_.is_null()) ExpectKept(prefs_, Ok(game, "prefs", where)["prefs"], where);
+        if (!records_.is_null()) EXPECT_EQ(Ok(game, "records", where)["records"], records_) << where;
+        Ok(game, "frames 1", where);
+        if (Ok(game, "find Canvas/AgeCheckPanel", where)["active"] == true) RunLines(game, kPastTheAgeGate, where);
+        RunLines(game, "wait-scene " + std::string(row.flags.empty() ? "Home" : "HomeLite") + " 10\n" + row.road, where);
+
+        double spent = 0;
+        for (int burst = 0; spent < row.seconds; ++burst) {
+            const json monkey = Ok(game, "monkey " + std::to_string(kBurstSeconds) + " " +
+                                             std::to_string(row.seed * 1000 + start * 50 + burst), where);
+            spent += monkey["scenes"].value(row.scene, 0.0);
+            if (Ok(game, "scene", where)["active"].value("name", "") != row.scene) break;
+        }
+        prefs_ = Ok(game, "prefs", where)["prefs"];
+        records_ = Ok(game, "records", where)["records"];
+        EXPECT_EQ(game.Finish(), 0) << where << ": " << game.stderrText();
+        ExpectNoSanitizerReport(game.stderrText(), where);
+        EXPECT_TRUE(DataFolder::Strangers(data_).empty()) << where << ": " << json(DataFolder::Strangers(data_));
+        return spent;
     }
-    EXPECT_GE(soaked, 20 * 60);
 
+    const std::string data_ = FreshDataDir();
+    json prefs_;    // as the previous start left them
+    json records_;
+};
+
+TEST_F(Soak, RestlessPlayInEveryScene) {
+    for (const Row& row : kRows) {
+        const auto began = std::chrono::steady_clock::now();
+        double spent = 0;
+        int starts = 0;
+        while (spent < row.seconds && starts < kMostStarts && !HasFatalFailure()) spent += Start(row, starts++);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        std::printf("soak %-10s %6.0f game s in %2d starts, %6.1f s of wall time\n", row.scene, spent, starts, wall);
+        EXPECT_GE(spent, row.seconds) << row.scene << ": the player kept leaving it";
+    }
     // One more start reads every preference the soak left.
-    const auto last = RunGame("prefs\n", "", data);
+    const auto last = RunGame("prefs\n", "", data_);
     ASSERT_EQ(last.exitCode, 0) << last.stderrText;
-    ExpectKept(stored, last.answers.at(0)["prefs"], "the last start");
-    std::filesystem::remove_all(data);
+    ExpectKept(prefs_, last.answers.at(0)["prefs"], "the last start");
+    EXPECT_TRUE(DataFolder::Strangers(data_).empty()) << json(DataFolder::Strangers(data_));
 }
 
 }  // namespace
