@@ -1,5 +1,7 @@
 #include "reliability/LiveGame.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -70,6 +72,19 @@ nlohmann::json LiveGame::Next() {
 nlohmann::json LiveGame::Ask(const std::string& command) {
     Send(command);
     return Next();
+}
+
+nlohmann::json LiveGame::AskOk(const std::string& command, const std::string& where) {
+    const nlohmann::json answer = Ask(command);
+    EXPECT_EQ(answer.value("ok", false), true) << where << ": " << command << " -> " << answer.dump() << "\n"
+                                               << stderrText();
+    return answer;
+}
+
+void LiveGame::AskEach(const std::string& script, const std::string& where) {
+    size_t from = 0;
+    for (size_t end; (end = script.find('\n', from)) != std::string::npos; from = end + 1)
+        AskOk(script.substr(from, end - from), where);
 }
 
 bool LiveGame::KillNow() {

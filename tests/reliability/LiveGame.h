@@ -23,6 +23,10 @@ public:
 
     // Sends one command and waits for its answer; null when the game has ended.
     nlohmann::json Ask(const std::string& command);
+    // The same, failing the test (with `where` and the game's errors) unless the answer is ok.
+    nlohmann::json AskOk(const std::string& command, const std::string& where);
+    // Each line of `script` in turn, each answer ok.
+    void AskEach(const std::string& script, const std::string& where);
     // Sends commands without waiting for their answers.
     void Send(const std::string& commands);
     // The next answer; null at the end of the output.

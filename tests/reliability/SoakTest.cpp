@@ -72,19 +72,6 @@ void ExpectKept(const json& left, const json& read, const std::string& where) {
     }
 }
 
-json Ok(LiveGame& game, const std::string& command, const std::string& where) {
-    const json answer = game.Ask(command);
-    EXPECT_EQ(answer.value("ok", false), true) << where << ": " << command << " -> " << answer.dump() << "\n"
-                                               << game.stderrText();
-    return answer;
-}
-
-void RunLines(LiveGame& game, const std::string& script, const std::string& where) {
-    size_t from = 0;
-    for (size_t end; (end = script.find('\n', from)) != std::string::npos; from = end + 1)
-        Ok(game, script.substr(from, end - from), where);
-}
-
 class Soak : public ::testing::Test {
 protected:
     void TearDown() override { std::filesystem::remove_all(data_); }
@@ -97,21 +84,21 @@ protected:
                                           std::to_string(row.seed * 100 + start)};
         flags.insert(flags.end(), row.flags.begin(), row.flags.end());
         LiveGame game(data_, flags);
-        if (!prefs_.is_null()) ExpectKept(prefs_, Ok(game, "prefs", where)["prefs"], where);
-        if (!records_.is_null()) EXPECT_EQ(Ok(game, "records", where)["records"], records_) << where;
-        Ok(game, "frames 1", where);
-        if (Ok(game, "find Canvas/AgeCheckPanel", where)["active"] == true) RunLines(game, kPastTheAgeGate, where);
-        RunLines(game, "wait-scene " + std::string(row.flags.empty() ? "Home" : "HomeLite") + " 10\n" + row.road, where);
+        if (!prefs_.is_null()) ExpectKept(prefs_, game.AskOk("prefs", where)["prefs"], where);
+        if (!records_.is_null()) EXPECT_EQ(game.AskOk("records", where)["records"], records_) << where;
+        game.AskOk("frames 1", where);
+        if (game.AskOk("find Canvas/AgeCheckPanel", where)["active"] == true) game.AskEach(kPastTheAgeGate, where);
+        game.AskEach("wait-scene " + std::string(row.flags.empty() ? "Home" : "HomeLite") + " 10\n" + row.road, where);
 
         double spent = 0;
         for (int burst = 0; spent < row.seconds; ++burst) {
-            const json monkey = Ok(game, "monkey " + std::to_string(kBurstSeconds) + " " +
+            const json monkey = game.AskOk("monkey " + std::to_string(kBurstSeconds) + " " +
                                              std::to_string(row.seed * 1000 + start * 50 + burst), where);
             spent += monkey["scenes"].value(row.scene, 0.0);
-            if (Ok(game, "scene", where)["active"].value("name", "") != row.scene) break;
+            if (game.AskOk("scene", where)["active"].value("name", "") != row.scene) break;
         }
-        prefs_ = Ok(game, "prefs", where)["prefs"];
-        records_ = Ok(game, "records", where)["records"];
+        prefs_ = game.AskOk("prefs", where)["prefs"];
+        records_ = game.AskOk("records", where)["records"];
         EXPECT_EQ(game.Finish(), 0) << where << ": " << game.stderrText();
         ExpectNoSanitizerReport(game.stderrText(), where);
         EXPECT_TRUE(DataFolder::Strangers(data_).empty()) << where << ": " << json(DataFolder::Strangers(data_));
