@@ -49,6 +49,10 @@ public:
 
     // Comments blanked, so that code in a comment is not taken for code.
     static std::string StripComments(const std::string& text);
+    // The top-level arguments, trimmed, of the call whose '(' stands at `open` in `code`.
+    static std::vector<std::string> Arguments(const std::string& code, size_t open);
+    // The line, from 1, that offset `at` of `code` stands on.
+    static int LineOf(const std::string& code, size_t at);
 
 private:
     std::vector<SourceFile> files_;
