@@ -98,12 +98,20 @@ bool Heard(const wm::AudioSource* s) { return s->isPlaying() && !s->mute; }
 class EveryChaptersSounds : public wm::test::PrefsFixture {
 protected:
     static void Seconds(float s) { Frames(static_cast<int>(s / kStep), kStep); }
+    // Runs `check` on each chapter's singleton, made afresh, then clears it and its delayed calls.
+    static void ForEachChapter(const std::function<void(const Chapter&)>& check) {
+        for (const Case& c : kChapters) {
+            SCOPED_TRACE(c.chapter);
+            const Chapter ch = c.make();
+            check(ch);
+            wm::Destroy(ch.component->gameObject());
+            Seconds(2);
+        }
+    }
 };
 
 TEST_F(EveryChaptersSounds, PauseSilencesAndResumeBringsBackWhatPlayed) {
-    for (const Case& c : kChapters) {
-        SCOPED_TRACE(c.chapter);
-        const Chapter ch = c.make();
+    ForEachChapter([](const Chapter& ch) {
         ch.held->Play();
         Seconds(1);
         ch.sounds->PauseSounds();
@@ -112,15 +120,11 @@ TEST_F(EveryChaptersSounds, PauseSilencesAndResumeBringsBackWhatPlayed) {
         ch.sounds->ResumeSounds();
         Seconds(ch.resumeAfter + kStep);
         EXPECT_TRUE(Heard(ch.held));
-        wm::Destroy(ch.component->gameObject());
-        Seconds(2);
-    }
+    });
 }
 
 TEST_F(EveryChaptersSounds, TheSoundSettingMutesWhatPlaysAndStaysOnThroughAResume) {
-    for (const Case& c : kChapters) {
-        SCOPED_TRACE(c.chapter);
-        const Chapter ch = c.make();
+    ForEachChapter([](const Chapter& ch) {
         ch.held->Play();
         ch.sounds->ApplySoundSetting(true);
         EXPECT_TRUE(ch.sounds->Muted());
@@ -128,15 +132,11 @@ TEST_F(EveryChaptersSounds, TheSoundSettingMutesWhatPlaysAndStaysOnThroughAResum
         ch.sounds->ResumeSounds();
         Seconds(ch.resumeAfter + kStep);
         EXPECT_TRUE(ch.held->mute) << "a resume while the sound is off stays muted";
-        wm::Destroy(ch.component->gameObject());
-        Seconds(2);
-    }
+    });
 }
 
 TEST_F(EveryChaptersSounds, StopEndsTheVoicesAtOnceAndThePlayersSourceASecondLater) {
-    for (const Case& c : kChapters) {
-        SCOPED_TRACE(c.chapter);
-        const Chapter ch = c.make();
+    ForEachChapter([](const Chapter& ch) {
         ch.voice->Play();
         ch.sounds->PlayAtPlayer(Tone("click"), 1);
         EXPECT_TRUE(ch.player->isPlaying()) << "the clip plays over the player's source";
@@ -145,16 +145,12 @@ TEST_F(EveryChaptersSounds, StopEndsTheVoicesAtOnceAndThePlayersSourceASecondLat
         EXPECT_TRUE(ch.player->isPlaying()) << "a click at the player is let finish for a moment";
         Seconds(2);
         EXPECT_FALSE(ch.player->isPlaying());
-        wm::Destroy(ch.component->gameObject());
-        Seconds(kStep);
-    }
+    });
 }
 
 // The base's names are callable on every chapter's singleton, reaching its own operations.
 TEST_F(EveryChaptersSounds, TheSharedNamesAreCalledByNameOnEveryChapter) {
-    for (const Case& c : kChapters) {
-        SCOPED_TRACE(c.chapter);
-        const Chapter ch = c.make();
+    ForEachChapter([](const Chapter& ch) {
         ch.held->Play();
         EXPECT_TRUE(ch.component->CallByName("PauseAllSounds", {}));
         EXPECT_FALSE(Heard(ch.held));
@@ -163,9 +159,7 @@ TEST_F(EveryChaptersSounds, TheSharedNamesAreCalledByNameOnEveryChapter) {
         EXPECT_TRUE(Heard(ch.held));
         EXPECT_TRUE(ch.component->CallByName("SetValume", 1));
         EXPECT_TRUE(ch.component->CallByName("StopAllSounds", {}));
-        wm::Destroy(ch.component->gameObject());
-        Seconds(2);
-    }
+    });
 }
 
 }  // namespace

@@ -199,10 +199,13 @@ std::string ObjectName(const CatalogPlace& place, const CatalogObject& object) {
     return "object " + object.path + " (" + place.name + ")";
 }
 
-const Json* FieldsOf(const CatalogObject& object, const std::string& type) {
-    for (size_t i = 0; i < object.types.size(); ++i)
-        if (object.types[i] == type) return &object.fields[i];
-    return nullptr;
+// Calls `f(place, object, fields)` for each component of `type` in the catalog.
+void ForEachComponent(const SceneCatalog& catalog, const std::string& type,
+                      const std::function<void(const CatalogPlace&, const CatalogObject&, const Json&)>& f) {
+    for (const CatalogPlace& place : catalog.places())
+        for (const CatalogObject& object : place.objects)
+            for (size_t i = 0; i < object.types.size(); ++i)
+                if (object.types[i] == type) f(place, object, object.fields[i]);
 }
 
 std::string Join(const std::vector<std::string>& items) {
@@ -279,26 +282,24 @@ std::vector<NamedCall> NameCalls::AnimationEvents(const SceneCatalog& catalog, c
     DataLines lines(root);
     std::vector<NamedCall> calls;
     std::set<std::string> seen;
-    for (const CatalogPlace& place : catalog.places())
-        for (const CatalogObject& object : place.objects) {
-            const Json* fields = FieldsOf(object, "Animator");
-            if (!fields || !fields->is_object() || !fields->contains("controller")) continue;
-            const Json& controller = (*fields)["controller"];
-            std::string file = object.file;
-            Json data = controller;
-            if (controller.is_string()) {
-                file = "assets/animators/" + controller.get<std::string>() + ".json";
-                data = ObjectSerializer::Parse(ReadText(root, file), file);
-            }
-            if (!data.contains("clips")) continue;
-            for (const Json& clip : data["clips"])
-                for (const Json& event : clip.value("events", Json::array())) {
-                    const std::string name = event.value("function", std::string());
-                    NamedCall call{file, lines.Nth(file, "function", name, 0), "animation event", name, object.types,
-                                   ObjectName(place, object)};
-                    if (seen.insert(file + "\n" + name + "\n" + Join(object.types)).second) calls.push_back(call);
-                }
+    ForEachComponent(catalog, "Animator", [&](const CatalogPlace& place, const CatalogObject& object, const Json& fields) {
+        if (!fields.is_object() || !fields.contains("controller")) return;
+        const Json& controller = fields["controller"];
+        std::string file = object.file;
+        Json data = controller;
+        if (controller.is_string()) {
+            file = "assets/animators/" + controller.get<std::string>() + ".json";
+            data = ObjectSerializer::Parse(ReadText(root, file), file);
         }
+        if (!data.contains("clips")) return;
+        for (const Json& clip : data["clips"])
+            for (const Json& event : clip.value("events", Json::array())) {
+                const std::string name = event.value("function", std::string());
+                NamedCall call{file, lines.Nth(file, "function", name, 0), "animation event", name, object.types,
+                               ObjectName(place, object)};
+                if (seen.insert(file + "\n" + name + "\n" + Join(object.types)).second) calls.push_back(call);
+            }
+    });
     return calls;
 }
 
@@ -315,17 +316,14 @@ std::vector<NamedCall> NameCalls::ChatLineEvents(const SceneCatalog& catalog, co
     DataLines lines(root);
     std::vector<NamedCall> calls;
     std::set<std::string> seen;
-    for (const CatalogPlace& place : catalog.places())
-        for (const CatalogObject& object : place.objects) {
-            const Json* fields = FieldsOf(object, "ChatingDialog3D");
-            if (!fields) continue;
-            ForEachString(*fields, "EventName", [&](const std::string& name) {
-                if (name.empty() || !seen.insert(object.file + "\n" + name).second) return;
-                for (const std::string& cls : showers)
-                    calls.push_back({object.file, lines.Nth(object.file, "EventName", name, 0), "chat line", name,
-                                     {cls}, cls});
-            });
-        }
+    ForEachComponent(catalog, "ChatingDialog3D", [&](const CatalogPlace&, const CatalogObject& object, const Json& fields) {
+        ForEachString(fields, "EventName", [&](const std::string& name) {
+            if (name.empty() || !seen.insert(object.file + "\n" + name).second) return;
+            for (const std::string& cls : showers)
+                calls.push_back({object.file, lines.Nth(object.file, "EventName", name, 0), "chat line", name, {cls},
+                                 cls});
+        });
+    });
     return calls;
 }
 
