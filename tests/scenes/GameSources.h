@@ -34,6 +34,10 @@ struct FindCall {
 
 class GameSources {
 public:
+    // The folders of the game's own code, above the engine.
+    static inline const std::vector<std::string> kGameFolders = {"core",     "services",  "player", "frontend",
+                                                                 "chapters", "minigames", "lowmem", "app"};
+
     // Every .h and .cpp under `folders` of `root`; a folder that does not exist is skipped.
     static GameSources Read(const std::string& root, const std::vector<std::string>& folders);
     // The same for one text, as if it were the file `path` (for tests of the scanner).

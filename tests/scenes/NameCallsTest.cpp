@@ -19,9 +19,6 @@
 namespace wm::test {
 namespace {
 
-const std::vector<std::string> kGameFolders = {"core",     "services",  "player", "frontend",
-                                               "chapters", "minigames", "lowmem", "app"};
-
 // Sources, scenes and every prefab of one content root, read once.
 struct Content {
     std::string root;
@@ -40,7 +37,7 @@ struct Content {
     }
 
     static const Content& Shipped() {
-        static const Content shipped = Read(WENDMOOR_SOURCE_DIR, kGameFolders);
+        static const Content shipped = Read(WENDMOOR_SOURCE_DIR, GameSources::kGameFolders);
         return shipped;
     }
 
