@@ -20,9 +20,18 @@ public:
     // The names every chapter's singleton is called by, each reaching T's own operation.
     static void BindMethods(wm::MethodTable& t) {
         t.Add("SetValume", &T::SetValume);
-        t.AddRaw("PauseAllSounds", [](wm::Component* c, const wm::Arg&) { return Self(c).PauseAllSounds(), true; });
-        t.AddRaw("PlayAllSounds", [](wm::Component* c, const wm::Arg&) { return Self(c).PlayAllSounds(), true; });
-        t.AddRaw("StopAllSounds", [](wm::Component* c, const wm::Arg&) { return Self(c).StopAllSounds(), true; });
+        t.AddRaw("PauseAllSounds", [](wm::Component* c, const wm::Arg&) {
+            Self(c).PauseAllSounds();
+            return true;
+        });
+        t.AddRaw("PlayAllSounds", [](wm::Component* c, const wm::Arg&) {
+            Self(c).PlayAllSounds();
+            return true;
+        });
+        t.AddRaw("StopAllSounds", [](wm::Component* c, const wm::Arg&) {
+            Self(c).StopAllSounds();
+            return true;
+        });
     }
 
     // A chapter whose resume differs declares its own.
