@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "chapters/hospital/SoundManager_Hospital.h"
@@ -99,8 +100,8 @@ class EveryChaptersSounds : public wm::test::PrefsFixture {
 protected:
     static void Seconds(float s) { Frames(static_cast<int>(s / kStep), kStep); }
     // Runs `check` on each chapter's singleton, made afresh, then clears it and its delayed calls.
-    static void ForEachChapter(const std::function<void(const Chapter&)>& check) {
-        for (const Case& c : kChapters) {
+    static void ForEachChapter(std::span<const Case> cases, const std::function<void(const Chapter&)>& check) {
+        for (const Case& c : cases) {
             SCOPED_TRACE(c.chapter);
             const Chapter ch = c.make();
             check(ch);
@@ -111,7 +112,7 @@ protected:
 };
 
 TEST_F(EveryChaptersSounds, PauseSilencesAndResumeBringsBackWhatPlayed) {
-    ForEachChapter([](const Chapter& ch) {
+    ForEachChapter(kChapters, [](const Chapter& ch) {
         ch.held->Play();
         Seconds(1);
         ch.sounds->PauseSounds();
@@ -124,7 +125,7 @@ TEST_F(EveryChaptersSounds, PauseSilencesAndResumeBringsBackWhatPlayed) {
 }
 
 TEST_F(EveryChaptersSounds, TheSoundSettingMutesWhatPlaysAndStaysOnThroughAResume) {
-    ForEachChapter([](const Chapter& ch) {
+    ForEachChapter(kChapters, [](const Chapter& ch) {
         ch.held->Play();
         ch.sounds->ApplySoundSetting(true);
         EXPECT_TRUE(ch.sounds->Muted());
@@ -136,7 +137,7 @@ TEST_F(EveryChaptersSounds, TheSoundSettingMutesWhatPlaysAndStaysOnThroughAResum
 }
 
 TEST_F(EveryChaptersSounds, StopEndsTheVoicesAtOnceAndThePlayersSourceASecondLater) {
-    ForEachChapter([](const Chapter& ch) {
+    ForEachChapter(kChapters, [](const Chapter& ch) {
         ch.voice->Play();
         ch.sounds->PlayAtPlayer(Tone("click"), 1);
         EXPECT_TRUE(ch.player->isPlaying()) << "the clip plays over the player's source";
@@ -150,7 +151,7 @@ TEST_F(EveryChaptersSounds, StopEndsTheVoicesAtOnceAndThePlayersSourceASecondLat
 
 // The base's names are callable on every chapter's singleton, reaching its own operations.
 TEST_F(EveryChaptersSounds, TheSharedNamesAreCalledByNameOnEveryChapter) {
-    ForEachChapter([](const Chapter& ch) {
+    ForEachChapter(kChapters, [](const Chapter& ch) {
         ch.held->Play();
         EXPECT_TRUE(ch.component->CallByName("PauseAllSounds", {}));
         EXPECT_FALSE(Heard(ch.held));
@@ -159,6 +160,32 @@ TEST_F(EveryChaptersSounds, TheSharedNamesAreCalledByNameOnEveryChapter) {
         EXPECT_TRUE(Heard(ch.held));
         EXPECT_TRUE(ch.component->CallByName("SetValume", 1));
         EXPECT_TRUE(ch.component->CallByName("StopAllSounds", {}));
+    });
+}
+
+// The slot-shaped chapters: a pause holds every slot but the player's at once and ends the
+// player's click 1.5 s later; the resume waits the chapter's own time and brings back only
+// what was playing.
+TEST_F(EveryChaptersSounds, TheSlottedChaptersResumeAfterTheirOwnWaitAndLetThePlayersClickFinish) {
+    const Case slotted[] = {{"hospital", [] { return Slotted<SoundManager_Hospital>(0.5f); }},
+                            {"shopping", [] { return Slotted<SoundManager_Shoping>(1); }},
+                            {"night", [] { return Slotted<SoundManager_Main>(1); }}};
+    ForEachChapter(slotted, [](const Chapter& ch) {
+        ch.held->Play();
+        ch.sounds->PlayAtPlayer(Tone("click"), 1);
+        ch.sounds->PauseSounds();
+        EXPECT_FALSE(ch.held->isPlaying());
+        EXPECT_TRUE(ch.player->isPlaying());
+        Seconds(1.4f);
+        EXPECT_TRUE(ch.player->isPlaying());
+        Seconds(0.2f);
+        EXPECT_FALSE(ch.player->isPlaying());
+        ch.sounds->ResumeSounds();
+        Seconds(ch.resumeAfter - 0.1f);
+        EXPECT_FALSE(ch.held->isPlaying()) << "the resume waits";
+        Seconds(0.2f);
+        EXPECT_TRUE(ch.held->isPlaying());
+        EXPECT_FALSE(ch.voice->isPlaying()) << "a slot silent at the pause stays silent";
     });
 }
 
