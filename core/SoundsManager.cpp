@@ -43,10 +43,6 @@ void SoundsManager::BindMethods(wm::MethodTable& t) {
     t.Add("PlayClickSound2", &SoundsManager::PlayClickSound2);
     t.Add("PlayErrorSound", &SoundsManager::PlayErrorSound);
     t.Add("PlayErrorSound2", &SoundsManager::PlayErrorSound2);
-    t.Add("SetValume", &SoundsManager::SetValume);
-    t.Add("PauseAllSounds", &SoundsManager::PauseAllSounds);
-    t.Add("PlayAllSounds", &SoundsManager::PlayAllSounds);
-    t.Add("StopAllSounds", &SoundsManager::StopAllSounds);
     t.Add("ResetSoundsAfterAd", &SoundsManager::ResetSoundsAfterAd);
     t.Add("SetupValidate", &SoundsManager::SetupValidate);
 }
@@ -131,8 +127,4 @@ void SoundsManager::OnAwake() {
 
 void SoundsManager::PlaySource(const Source& s) {
     if (s) s->Play();
-}
-
-void SoundsManager::StopSource(const Source& s) {
-    if (s) s->Stop();
 }

@@ -2,18 +2,13 @@
 // The house scene's sound player: its looping and repeated sources, the clip library the
 // house's objects play, and the player-position source; it mutes, pauses and resumes them all.
 
-#include <memory>
 #include <vector>
 
-#include "core/Singleton.h"
-#include "engine/audio/AudioSource.h"
+#include "core/SoundSingleton.h"
 
-class SoundsManager : public Singleton<SoundsManager> {
-    WM_COMPONENT(SoundsManager, Singleton<SoundsManager>)
+class SoundsManager : public SoundSingleton<SoundsManager> {
+    WM_COMPONENT(SoundsManager, SoundSingleton<SoundsManager>)
 public:
-    using Clip = std::shared_ptr<const wm::AudioClip>;
-    using Source = wm::Ref<wm::AudioSource>;
-
     static void BindMethods(wm::MethodTable& t);
     void visit(wm::FieldVisitor& v) override;
 
@@ -37,7 +32,6 @@ public:
     std::vector<Clip> baby_phone_sounds, new_sounds;
     std::vector<Source> new_audio_sources;
     std::vector<int> auidioSourcesState;  // scene data, 0 or 1 a source; nothing reads it
-    bool isMuted = false;
     bool isvalide = false;
     wm::Ref<wm::GameObject> btn_use;
 
@@ -93,19 +87,15 @@ public:
     void PlayErrorSound();
     void PlayErrorSound2();
 
-    // Muting, pausing and stopping everything.
+    // Muting, pausing and stopping everything (pause and resume come with the base).
     void SetValume(bool pause);
-    void PauseAllSounds() { SetValume(true); }
-    void PlayAllSounds() { SetValume(false); }
     void StopAllSounds();
     void ResetSoundsAfterAd();
     void SetupValidate();
 
 private:
     static void PlaySource(const Source& s);
-    static void StopSource(const Source& s);
     // The sources SetValume walks, in its order, up to and after the player-position source.
     std::vector<Source*> MutedFirstHalf();
     std::vector<Source*> MutedSecondHalf();
-    static void Keep(const Source& s, bool pause);
 };

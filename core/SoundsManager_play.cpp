@@ -16,27 +16,14 @@ void SoundsManager::PlayFireSound(bool on, int id) {
 }
 
 void SoundsManager::PlaySoundAtPlayerPosition(Clip clip, float volume, bool loop) {
-    if (!gameOver) return;
-    gameOver->Stop();
-    gameOver->mute = isMuted;
-    gameOver->loop = loop;
-    if (loop) {
-        gameOver->clip = std::move(clip);
-        gameOver->Play();
-    } else if (clip) {
-        gameOver->PlayOneShot(std::move(clip), volume);
-    }
+    PlayOnPlayerSource(gameOver, std::move(clip), volume, loop);
 }
 
 void SoundsManager::PlayMilkPouringSound() {
     PlaySoundAtPlayerPosition(milkpouringSound ? milkpouringSound->clip : nullptr, 1, false);
 }
 
-void SoundsManager::StopFpsPositionSound(bool loop) {
-    if (!gameOver || !gameOver->clip) return;
-    if (loop) gameOver->loop = false;
-    gameOver->Stop();
-}
+void SoundsManager::StopFpsPositionSound(bool loop) { StopPlayerSource(gameOver, loop); }
 
 void SoundsManager::StopGameOverSound() {
     StopSource(gameOver);

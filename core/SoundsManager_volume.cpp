@@ -17,32 +17,20 @@ std::vector<SoundsManager::Source*> SoundsManager::MutedSecondHalf() {
     return {&cofeeMachinSound, &milkpouringSound, &milkpouringSound2, &babyHappySound2, &ovenSound};
 }
 
-void SoundsManager::Keep(const Source& s, bool pause) {
-    if (!s) return;
-    if (auto* keeper = s->GetComponent<AudioSourceHandlerAfterAd>())
-        keeper->SetupSourceOnPauseAndPlay(pause);
-}
-
 void SoundsManager::SetValume(bool pause) {
     if (isMuted) {
-        auto mute = [](const Source& s) {
-            if (s) s->mute = true;
-        };
-        for (Source* s : MutedFirstHalf()) mute(*s);
-        mute(gameOver);
-        for (Source* s : MutedSecondHalf()) mute(*s);
-        mute(mAudioSource);
-        mute(aSource);
-        mute(wmSound);
-        mute(footsSound);
-        for (const Source& s : new_audio_sources) mute(s);
+        for (Source* s : MutedFirstHalf()) Mute(*s, true);
+        Mute(gameOver, true);
+        for (Source* s : MutedSecondHalf()) Mute(*s, true);
+        for (const Source* s : {&mAudioSource, &aSource, &wmSound, &footsSound}) Mute(*s, true);
+        for (const Source& s : new_audio_sources) Mute(s, true);
         return;
     }
     for (Source* s : MutedFirstHalf()) Keep(*s, pause);
     Invoke("StopGameOverSound", 1);  // the player-position source stops a second later
     for (Source* s : MutedSecondHalf()) Keep(*s, pause);
-    if (mAudioSource) mAudioSource->mute = pause;
-    if (aSource) aSource->mute = pause;
+    Mute(mAudioSource, pause);
+    Mute(aSource, pause);
     Keep(wmSound, pause);
     Keep(footsSound, pause);
     for (const Source& s : new_audio_sources) Keep(s, pause);

@@ -1,10 +1,13 @@
 #include "chapters/hospital/SoundManager_Hospital.h"
 
+#include "engine/audio/AudioListener.h"
+
 WM_REGISTER_COMPONENT(SoundManager_Hospital)
 
 void SoundManager_Hospital::visit(wm::FieldVisitor& v) {
     v.field("sound_AS", sound_AS);
     v.field("clips", clips);
+    v.field("isMuted", isMuted);
 }
 
 void SoundManager_Hospital::PlayBabyCrySound(wm::AudioSource* source) {
@@ -26,4 +29,9 @@ void SoundManager_Hospital::PlayBabyHappySound() {
     slot->clip = Clip(13);
     slot->volume = 0.8f;
     slot->Play();
+}
+
+void SoundManager_Hospital::playAllSounds() {
+    wm::AudioListener::SetPause(false);
+    SetValume(false);
 }

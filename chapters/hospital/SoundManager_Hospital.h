@@ -1,19 +1,21 @@
 #pragma once
-// Stand-in of the hospital's sound singleton, as far as the baby calls it: the current baby
-// source, the cry on source 2 and the laugh.
+// Stand-in of the hospital's sound singleton, as far as the baby calls it (the current baby
+// source, the cry on source 2 and the laugh), on the slot-shaped base that pauses, resumes
+// and stops its sources.
 
 #include <memory>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "core/SlotSounds.h"
 #include "engine/audio/AudioSource.h"
 
-class SoundManager_Hospital : public Singleton<SoundManager_Hospital> {
-    WM_COMPONENT(SoundManager_Hospital, Singleton<SoundManager_Hospital>)
+class SoundManager_Hospital : public SlotSounds<SoundManager_Hospital> {
+    WM_COMPONENT(SoundManager_Hospital, SlotSounds<SoundManager_Hospital>)
 public:
+    static constexpr float kResumeDelay = 0.5f;
+
     void visit(wm::FieldVisitor& v) override;
 
-    std::vector<wm::Ref<wm::AudioSource>> sound_AS;
     std::vector<std::shared_ptr<const wm::AudioClip>> clips;
     wm::Ref<wm::AudioSource> babySource;  // the current baby source
 
@@ -23,11 +25,10 @@ public:
     void StopBabySound();
     // Source 2 plays the laugh (clip 13) at 0.8.
     void PlayBabyHappySound();
+    // The resume also lifts the listener's pause.
+    void playAllSounds();
 
 private:
-    wm::AudioSource* Slot(size_t i) const {
-        return i < sound_AS.size() ? sound_AS[i].get() : nullptr;
-    }
     std::shared_ptr<const wm::AudioClip> Clip(size_t i) const {
         return i < clips.size() ? clips[i] : nullptr;
     }

@@ -1,26 +1,20 @@
 #pragma once
 // Stand-in of the shopping chapter's sound singleton, as far as the baby calls it: its
-// sources, of which 1 is the baby's happy sound and 2 the baby's cry.
+// sources, of which 1 is the baby's happy sound and 2 the baby's cry, on the slot-shaped
+// base that pauses, resumes and stops them.
 
-#include <vector>
-
-#include "core/Singleton.h"
+#include "core/SlotSounds.h"
 #include "engine/audio/AudioSource.h"
 
-class SoundManager_Shoping : public Singleton<SoundManager_Shoping> {
-    WM_COMPONENT(SoundManager_Shoping, Singleton<SoundManager_Shoping>)
+class SoundManager_Shoping : public SlotSounds<SoundManager_Shoping> {
+    WM_COMPONENT(SoundManager_Shoping, SlotSounds<SoundManager_Shoping>)
 public:
-    void visit(wm::FieldVisitor& v) override;
+    static constexpr float kResumeDelay = 1;
 
-    std::vector<wm::Ref<wm::AudioSource>> sound_AS;
+    void visit(wm::FieldVisitor& v) override;
 
     // Stops and restarts source 2.
     void PlayBabyCrySound();
     // Plays source 1.
     void PlayBabyHappySound();
-
-private:
-    wm::AudioSource* Slot(size_t i) const {
-        return i < sound_AS.size() ? sound_AS[i].get() : nullptr;
-    }
 };

@@ -215,7 +215,8 @@ def animated():
     kid.comp("Animator", controller="kid2")
     kid.comp("Kid2", kidAnimator=kid)
     hands = Obj("Hands", pos=[4, 1.2, -3])
-    hands.comp("Animator", controller="hands").comp("PlayerMain", handsAnim=hands)
+    # The hands' clips send the chores' events: the forwarder takes them, as on the house's hands.
+    hands.comp("Animator", controller="hands").comp("HandAnimEvents").comp("PlayerMain", handsAnim=hands)
     dummy = aiming_dummy()
     return [pulse, scaler, surprise, cot, kid, hands, dummy]
 

@@ -58,29 +58,6 @@ std::string Trim(std::string_view s) {
     return std::string(s);
 }
 
-// The top-level arguments of the call whose '(' is at `open`.
-std::vector<std::string> Arguments(const std::string& code, size_t open) {
-    std::vector<std::string> args;
-    int depth = 0;
-    size_t start = open + 1;
-    for (size_t i = open; i < code.size(); ++i) {
-        const char c = code[i];
-        if (c == '"') {
-            for (++i; i < code.size() && code[i] != '"'; i += code[i] == '\\' ? 2 : 1) {
-            }
-            continue;
-        }
-        if (c == '(' || c == '[' || c == '{') ++depth;
-        if (c == ')' || c == ']' || c == '}') --depth;
-        if ((c == ',' && depth == 1) || depth == 0) {
-            args.push_back(Trim(std::string_view(code).substr(start, i - start)));
-            start = i + 1;
-        }
-        if (depth == 0) break;
-    }
-    return args;
-}
-
 // A single string literal as the whole argument, or a constant of the file holding one.
 bool LiteralValue(const std::string& arg, const std::map<std::string, std::string>& constants, std::string& value) {
     static const std::regex literal(R"re(^"((?:[^"\\]|\\.)*)"$)re");
@@ -160,6 +137,32 @@ std::string GameSources::StripComments(const std::string& text) {
     return out;
 }
 
+std::vector<std::string> GameSources::Arguments(const std::string& code, size_t open) {
+    std::vector<std::string> args;
+    int depth = 0;
+    size_t start = open + 1;
+    for (size_t i = open; i < code.size(); ++i) {
+        const char c = code[i];
+        if (c == '"') {
+            for (++i; i < code.size() && code[i] != '"'; i += code[i] == '\\' ? 2 : 1) {
+            }
+            continue;
+        }
+        if (c == '(' || c == '[' || c == '{') ++depth;
+        if (c == ')' || c == ']' || c == '}') --depth;
+        if ((c == ',' && depth == 1) || depth == 0) {
+            args.push_back(Trim(std::string_view(code).substr(start, i - start)));
+            start = i + 1;
+        }
+        if (depth == 0) break;
+    }
+    return args;
+}
+
+int GameSources::LineOf(const std::string& code, size_t at) {
+    return 1 + static_cast<int>(std::count(code.begin(), code.begin() + static_cast<long>(std::min(at, code.size())), '\n'));
+}
+
 GameSources GameSources::Read(const std::string& root, const std::vector<std::string>& folders) {
     GameSources sources;
     for (const std::string& folder : folders) {
@@ -221,7 +224,7 @@ std::vector<FindCall> GameSources::FindCalls() const {
                 if (args.size() <= form.arg || !LiteralValue(args[form.arg], constants, name)) continue;
                 FindCall call;
                 call.file = f.path;
-                call.line = 1 + static_cast<int>(std::count(f.code.begin(), f.code.begin() + at, '\n'));
+                call.line = LineOf(f.code, at);
                 call.call = Trim(it->str().substr(0, it->length() - 1));
                 call.name = name;
                 call.kind = form.kind;

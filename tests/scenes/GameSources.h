@@ -34,6 +34,10 @@ struct FindCall {
 
 class GameSources {
 public:
+    // The folders of the game's own code, above the engine.
+    static inline const std::vector<std::string> kGameFolders = {"core",     "services",  "player", "frontend",
+                                                                 "chapters", "minigames", "lowmem", "app"};
+
     // Every .h and .cpp under `folders` of `root`; a folder that does not exist is skipped.
     static GameSources Read(const std::string& root, const std::vector<std::string>& folders);
     // The same for one text, as if it were the file `path` (for tests of the scanner).
@@ -49,6 +53,10 @@ public:
 
     // Comments blanked, so that code in a comment is not taken for code.
     static std::string StripComments(const std::string& text);
+    // The top-level arguments, trimmed, of the call whose '(' stands at `open` in `code`.
+    static std::vector<std::string> Arguments(const std::string& code, size_t open);
+    // The line, from 1, that offset `at` of `code` stands on.
+    static int LineOf(const std::string& code, size_t at);
 
 private:
     std::vector<SourceFile> files_;

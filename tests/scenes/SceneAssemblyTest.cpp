@@ -42,10 +42,12 @@ const Listed kStillToCome[] = {
     {"Dialog_System_Manager", "C7"},
     {"NC_LevelManager", "C8a"},
     {"NC_ReferenceManager", "C8a"},
+    {"SoundManager_Main", "C8a"},
     {"IKControl", "C8a"},
     {"NC_Kid", "C8b"},
     {"AutoRotate", "C8b"},
     {"References", "C9"},
+    {"SoundsManager_Puppy", "C9"},
     {"MsgArrayLED", "L12"},
     {"ReferenceManagerLED", "L12"},
     {"SoundsManagerLED", "L12"},
@@ -147,9 +149,6 @@ struct OptionalFind {
     const char* why;
 };
 const std::vector<OptionalFind> kOptionalFinds = {};
-
-const std::vector<std::string> kGameFolders = {"core",     "services",  "player", "frontend",
-                                               "chapters", "minigames", "lowmem", "app"};
 
 std::string Join(const std::vector<std::string>& lines) {
     std::ostringstream out;
@@ -254,11 +253,11 @@ struct Shipped {
 private:
     static Shipped Read() {
         Runtime::Init();  // the engine's modules register their classes here as in the game
-        std::vector<std::string> everyFolder = kGameFolders;
+        std::vector<std::string> everyFolder = GameSources::kGameFolders;
         everyFolder.push_back("engine");
         const std::set<std::string> declared = GameSources::Read(WENDMOOR_SOURCE_DIR, everyFolder).DeclaredComponents();
         const std::set<std::string> fixtures = GameSources::Read(WENDMOOR_SOURCE_DIR, {"tests"}).DeclaredComponents();
-        Shipped s{GameSources::Read(WENDMOOR_SOURCE_DIR, kGameFolders), {}, GameTypeNames(declared, fixtures), {}};
+        Shipped s{GameSources::Read(WENDMOOR_SOURCE_DIR, GameSources::kGameFolders), {}, GameTypeNames(declared, fixtures), {}};
         // The prefabs the code loads by path: every literal that names one.
         std::set<std::string> codePrefabs;
         for (const std::string& literal : s.sources.Literals())

@@ -65,24 +65,26 @@ bool SceneCatalog::PrefabExists(const std::string& contentRoot, const std::strin
 void SceneCatalog::ReadScene(const std::string& name, const std::string& file) {
     const Json scene = LoadFile(file);
     CatalogPlace place{name, file, {}, {}};
-    for (const Json& object : scene.at("objects")) AddObject(object, place, -1, 0);
+    for (const Json& object : scene.at("objects")) AddObject(object, file, place, -1, 0);
     places_.push_back(std::move(place));
 }
 
 void SceneCatalog::ReadPrefab(const std::string& resourcePath) {
     if (!prefabsRead_.insert(resourcePath).second) return;
     CatalogPlace place{"prefab " + resourcePath, PrefabFile(resourcePath), {}, {}};
-    AddObject(LoadFile(place.file), place, -1, 0);
+    AddObject(LoadFile(place.file), place.file, place, -1, 0);
     places_.push_back(std::move(place));
 }
 
 // One object entry and its children; a prefab instance is its prefab's tree with the
 // instance's name, extra components and extra children, as the loader builds it.
-void SceneCatalog::AddObject(const Json& entry, CatalogPlace& place, int parent, int depth) {
+void SceneCatalog::AddObject(const Json& entry, const std::string& file, CatalogPlace& place, int parent, int depth) {
     if (depth > kMaxDepth) throw SceneFileError(place.file + ": objects nest too deeply");
     Json object = entry;
+    std::string writtenIn = file;
     if (entry.contains("prefab")) {
-        object = LoadFile(PrefabFile(entry.at("prefab").get<std::string>()));
+        writtenIn = PrefabFile(entry.at("prefab").get<std::string>());
+        object = LoadFile(writtenIn);
         if (entry.contains("name")) object["name"] = entry["name"];
         if (entry.contains("tag")) object["tag"] = entry["tag"];
         for (const char* list : {"components", "children"})
@@ -94,11 +96,16 @@ void SceneCatalog::AddObject(const Json& entry, CatalogPlace& place, int parent,
     made.tag = object.value("tag", std::string("Untagged"));
     made.parent = parent;
     made.path = parent < 0 ? made.name : place.objects[parent].path + "/" + made.name;
+    made.file = writtenIn;
     made.types.push_back("Transform");
+    made.fields.push_back(nullptr);
     if (object.contains("components"))
         for (const Json& c : object["components"]) {
             const std::string type = c.at("type").get<std::string>();
-            if (type != "Transform") made.types.push_back(type);
+            if (type != "Transform") {
+                made.types.push_back(type);
+                made.fields.push_back(c.value("fields", Json()));
+            }
             std::vector<std::string> strings;
             if (c.contains("fields")) CollectStrings(c["fields"], strings);
             for (const std::string& s : strings)
@@ -107,7 +114,7 @@ void SceneCatalog::AddObject(const Json& entry, CatalogPlace& place, int parent,
     place.objects.push_back(std::move(made));
     const int self = static_cast<int>(place.objects.size()) - 1;
     if (object.contains("children"))
-        for (const Json& child : object["children"]) AddObject(child, place, self, depth + 1);
+        for (const Json& child : object["children"]) AddObject(child, writtenIn, place, self, depth + 1);
 }
 
 Json SceneCatalog::LoadFile(const std::string& relative) const {

@@ -17,6 +17,8 @@ struct CatalogObject {
     std::string tag;
     int parent = -1;                 // index in the place's objects; -1 for a root
     std::vector<std::string> types;  // "Transform" first, then the file's components in order
+    std::vector<Json> fields;        // each type's fields as written (null for the Transform)
+    std::string file;                // the file its entry is written in: a prefab's for its copies
 };
 
 struct CatalogPlace {
@@ -42,7 +44,7 @@ public:
 private:
     void ReadScene(const std::string& name, const std::string& file);
     void ReadPrefab(const std::string& resourcePath);
-    void AddObject(const Json& entry, CatalogPlace& place, int parent, int depth);
+    void AddObject(const Json& entry, const std::string& file, CatalogPlace& place, int parent, int depth);
     Json LoadFile(const std::string& relative) const;
 
     std::string root_;

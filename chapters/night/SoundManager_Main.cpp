@@ -1,0 +1,8 @@
+#include "chapters/night/SoundManager_Main.h"
+
+WM_REGISTER_COMPONENT(SoundManager_Main)
+
+void SoundManager_Main::visit(wm::FieldVisitor& v) {
+    v.field("sound_AS", sound_AS);
+    v.field("isMuted", isMuted);
+}
