@@ -53,6 +53,9 @@ public:
     float currentTimeSpeed = 1;
     std::string default_title = "Network Error";
     std::string default_msg = "Please enable your network and retry!";
+    // Told once when the device refuses a save; the game keeps the change and saves it later.
+    std::string save_error_title = "Not saved yet";
+    std::string save_error_msg = "Your device is full. Your progress is kept and saved as soon as there is room.";
     std::shared_ptr<const wm::AudioClip> cribSound;
     wm::Ref<wm::GameObject> level_complete_panel;
     wm::Ref<wm::Transform> btn_get_200_coins, coinsAnimStatPoint;
@@ -221,5 +224,6 @@ private:
     wm::CoroutineId progressRoutine = 0;
     wm::CoroutineId swapRoutine = 0;
     int sceneUnloadedSubscription = 0;
+    int writeRefusedSubscription = 0;
     wm::CoroutineId coinSpend = 0, keySpend = 0;
 };

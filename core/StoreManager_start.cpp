@@ -6,6 +6,7 @@
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStorage.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "frontend/HomePanel.h"
@@ -22,6 +23,8 @@ void StoreManager::Start() {
     Singleton::Start();
     sceneUnloadedSubscription =
         wm::SceneManager::sceneUnloaded.Subscribe([this](wm::Scene scene) { OnSceneUnloaded(scene); }, this);
+    writeRefusedSubscription = wm::PrefsStorage::writeRefused().Subscribe(
+        [this] { ShowErrorMsg(save_error_title, save_error_msg, nullptr); }, this);
     wm::DontDestroyOnLoad(gameObject());
     audio_source = GetComponent<wm::AudioSource>();
     if (audio_source) audio_source->ignoreListenerPause = true;
@@ -49,7 +52,10 @@ void StoreManager::OnDisable() {
     progressRoutine = swapRoutine = 0;
 }
 
-void StoreManager::OnDestroy() { wm::SceneManager::sceneUnloaded.Unsubscribe(sceneUnloadedSubscription); }
+void StoreManager::OnDestroy() {
+    wm::SceneManager::sceneUnloaded.Unsubscribe(sceneUnloadedSubscription);
+    wm::PrefsStorage::writeRefused().Unsubscribe(writeRefusedSubscription);
+}
 
 void StoreManager::OnSceneUnloaded(wm::Scene) { wm::Resources::UnloadUnusedAssets(); }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The one open preferences database and what it holds, kept in memory as well so that
-// reads cost nothing; every change is written through before the call returns. Without
-// an open database (tests that do not need one) values live in memory only.
+// reads cost nothing; every change is written through before the call returns. A change the
+// file refused (a full disk) is kept, with every change after it, and written again from the
+// frame until it goes through. Without an open database (tests that do not need one) values
+// live in memory only.
 
 #include <map>
 #include <string>
@@ -9,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/prefs/PrefValue.h"
 #include "engine/prefs/PrefsDatabase.h"
 
@@ -38,6 +41,14 @@ public:
     // saved (and held in memory); false when the write failed, and then none is changed.
     static bool PutBatch(const std::vector<std::pair<std::string, PrefValue>>& prefs,
                          const std::vector<std::pair<std::string, std::string>>& records);
+
+    // Writes again what the file refused; true when nothing is left waiting.
+    static bool RetryPending();
+    static bool hasPending();
+    // Raised once when a change is first refused after the file last took every change.
+    static Event<>& writeRefused();
+    // Retries from the frame, every two seconds of game time.
+    static void Install();
 
     // Closes the file and forgets every value (test isolation).
     static void Reset();

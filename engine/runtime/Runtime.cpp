@@ -38,6 +38,7 @@ void Runtime::Init() {
     // Each engine module with work in the frame adds its Install() here.
     Net::Install();
     Platform::Install();
+    PrefsStorage::Install();
     FrameHooks::Add(FramePhase::Tweens, [] { TweenManager::Update(); });
     Resources::Install();
     Animators::Install();
