@@ -50,7 +50,6 @@ const Listed kStillToCome[] = {
     {"ReferenceManagerLED", "L12"},
     {"SoundsManagerLED", "L12"},
     // The front end's stores and panels.
-    {"StorePanel", "F1"},
     {"MiniGamePopup", "F2"},
     {"BadgeDetailsHandler", "F2"},
     {"TraitsQuizManager", "F2"},
