@@ -1,8 +1,12 @@
 // StorePanel: the shipped catalogue, the merge of the saved list onto it, saving and the
 // look-ups the chapters make.
 
+#include <optional>
+#include <utility>
+
 #include "core/VariableConstants.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefsStorage.h"
 #include "engine/prefs/SavePackage.h"
 #include "engine/resources/Resources.h"
 #include "frontend/StorePanel.h"
@@ -36,6 +40,64 @@ void CopyFlags(const StorSubCategory& saved, StorSubCategory& merged) {
         item.is_open = saved.store_cat_items[k].is_open;
         item.is_selected = saved.store_cat_items[k].is_selected;
     }
+}
+
+int IntOf(const wm::Json& j, const char* key) {
+    const auto it = j.find(key);
+    return it != j.end() && it->is_number_integer() && std::in_range<int>(it->get<int64_t>()) ? it->get<int>() : 0;
+}
+
+std::string StringOf(const wm::Json& j, const char* key) {
+    const auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+const wm::Json& ListOf(const wm::Json& j, const char* key) {
+    static const wm::Json empty = wm::Json::array();
+    const auto it = j.find(key);
+    return it != j.end() && it->is_array() ? *it : empty;
+}
+
+// An item as saved, or a new unbought one where the record is not an item.
+StoreObject ItemOf(const wm::Json& j) {
+    StoreObject item;
+    if (!j.is_object()) return item;
+    wm::Json copy = j;
+    try {
+        wm::FieldVisitor v(wm::FieldVisitor::Mode::Read, copy, nullptr);
+        item.visit(v);
+    } catch (const wm::FieldError&) {
+        return StoreObject{};
+    }
+    return item;
+}
+
+// The saved list read record by record, so that a damaged or hand-edited record costs only
+// itself: every record keeps its position, and unknown fields are passed over.
+std::optional<std::vector<StoreData>> SavedStore() {
+    const std::string* text = wm::PrefsStorage::FindRecord(VariableConstants::STORE_LIST);
+    if (!text) return std::nullopt;
+    const wm::Json j = wm::Json::parse(*text, nullptr, false);
+    if (!j.is_array()) {
+        wm::Log::Warning("store: the saved store list is not a list; the shipped one is used");
+        return std::nullopt;
+    }
+    std::vector<StoreData> saved;
+    for (const wm::Json& e : j) {
+        StoreData& entry = saved.emplace_back();
+        if (!e.is_object()) continue;
+        entry.id = IntOf(e, "id");
+        entry.name = StringOf(e, "name");
+        for (const wm::Json& c : ListOf(e, "categories")) {
+            StorSubCategory& sub = entry.categories.emplace_back();
+            if (!c.is_object()) continue;
+            sub.id = IntOf(c, "id");
+            sub.name = StringOf(c, "name");
+            sub.cat_image = IntOf(c, "cat_image");
+            for (const wm::Json& item : ListOf(c, "store_cat_items")) sub.store_cat_items.push_back(ItemOf(item));
+        }
+    }
+    return saved;
 }
 
 }  // namespace
@@ -85,13 +147,12 @@ std::vector<StoreData> StorePanel::Merge(const std::vector<StoreData>& saved, co
 
 void StorePanel::LoadData() {
     defaults_ = all_store_data;
-    std::vector<StoreData> saved;
-    if (!wm::SavePackage::HasKey(VariableConstants::STORE_LIST) ||
-        !wm::SavePackage::Load(VariableConstants::STORE_LIST, saved)) {
+    const std::optional<std::vector<StoreData>> saved = SavedStore();
+    if (!saved) {
         defaults_.clear();
         return;
     }
-    all_store_data = Merge(saved, defaults_);
+    all_store_data = Merge(*saved, defaults_);
     // Replaced in one write: a kill cannot leave the purchases deleted and not yet rewritten.
     wm::SavePackage::Save(VariableConstants::STORE_LIST, all_store_data);
     defaults_.clear();
