@@ -26,5 +26,6 @@ void CribTextureHandler::SetupCrib() {
 void CribTextureHandler::HideALl() {
     wm::Transform* own = transform();
     for (int i = 0; i < own->childCount(); ++i)
-        if (own->GetChild(i)->gameObject()->activeSelf()) own->GetChild(i)->gameObject()->SetActive(false);
+        if (own->GetChild(i)->gameObject()->activeSelf())
+            own->GetChild(i)->gameObject()->SetActive(false);
 }

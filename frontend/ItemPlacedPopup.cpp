@@ -23,4 +23,6 @@ void ItemPlacedPopup::ShrinkAway() {
     Invoke("Hide", 0.3f);
 }
 
-void ItemPlacedPopup::Hide() { gameObject()->SetActive(false); }
+void ItemPlacedPopup::Hide() {
+    gameObject()->SetActive(false);
+}

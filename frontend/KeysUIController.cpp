@@ -28,14 +28,18 @@ void KeysUIController::OnEnable() {
     UpdateCoins();
 }
 
-void KeysUIController::OnDisable() { VariableConstants::onCurrencyChanged.UnsubscribeOwner(this); }
+void KeysUIController::OnDisable() {
+    VariableConstants::onCurrencyChanged.UnsubscribeOwner(this);
+}
 
 void KeysUIController::UpdateCoins() {
     if (currencyType == 1) {
-        VariableConstants::TOTAL_KEYS = wm::PlayerPrefs::GetInt(VariableConstants::BONUS_KEYS_PREFS, 0);
+        VariableConstants::TOTAL_KEYS =
+            wm::PlayerPrefs::GetInt(VariableConstants::BONUS_KEYS_PREFS, 0);
         Show(VariableConstants::TOTAL_KEYS);
     } else {
-        VariableConstants::total_user_coins = wm::PlayerPrefs::GetInt(VariableConstants::PLAYER_COINS, 0);
+        VariableConstants::total_user_coins =
+            wm::PlayerPrefs::GetInt(VariableConstants::PLAYER_COINS, 0);
         Show(VariableConstants::total_user_coins);
     }
 }

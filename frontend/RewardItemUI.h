@@ -13,8 +13,8 @@ public:
     static void BindMethods(wm::MethodTable& t);
     void visit(wm::FieldVisitor& v) override;
 
-    int id = 0;      // reward id
-    int cat_id = 0;  // page: 0 decorations, 1 boxes
+    int id = 0;                  // reward id
+    int cat_id = 0;              // page: 0 decorations, 1 boxes
     wm::Ref<wm::Image> image;    // the cell's background
     wm::Ref<wm::Image> picture;  // the reward's picture, from the shipped catalogue
     wm::Ref<wm::Button> button;

@@ -20,7 +20,9 @@ void StoreItem::visit(wm::FieldVisitor& v) {
     v.field("isOn", isOn);
 }
 
-void StoreItem::OnEnable() { Refresh(); }
+void StoreItem::OnEnable() {
+    Refresh();
+}
 
 void StoreItem::OnToggleClicked() {
     if (auto* store = StorePanel::Instance()) store->OnItemTapped(*this);

@@ -12,9 +12,9 @@ public:
     static void BindMethods(wm::MethodTable& t);
     void visit(wm::FieldVisitor& v) override;
 
-    int id = 0;           // item index k
-    int cat_id = 0;       // sub-category index s
-    int main_cat_id = 0;  // main-category index m
+    int id = 0;                  // item index k
+    int cat_id = 0;              // sub-category index s
+    int main_cat_id = 0;         // main-category index m
     wm::Ref<wm::Image> image;    // the cell's background
     wm::Ref<wm::Image> picture;  // the item's picture, from the shipped catalogue
     wm::Ref<wm::GameObject> tick_icon;

@@ -85,5 +85,6 @@ void StorePanel::OnAwake() {
     LoadCatalogue();
     LoadData();
     LoadRData();
-    VariableConstants::IS_REWARDS_UNLOCKED = wm::PlayerPrefs::GetInt(VariableConstants::AllRewardsUnlocked, 0);
+    VariableConstants::IS_REWARDS_UNLOCKED =
+        wm::PlayerPrefs::GetInt(VariableConstants::AllRewardsUnlocked, 0);
 }

@@ -43,7 +43,8 @@ public:
     // Reward side.
     std::vector<RewardItem> rewardList;
     std::array<int, 3> selected_reward_item_to_unlock{0, 0, 0};
-    std::array<int, 3> selectedRewardItemsForBonusLevel{0, 1, 2}, dummyRewardItemsForBonusLevel{3, 4, 5};
+    std::array<int, 3> selectedRewardItemsForBonusLevel{0, 1, 2},
+        dummyRewardItemsForBonusLevel{3, 4, 5};
     int selectedRewardBoxItemForBL = 31;
     wm::Ref<wm::GameObject> boxAlertPanel, itemPlacedPopup;
     std::vector<int> dummyAletItemsList{0, 1, 2, 0, 1, 2};
@@ -77,9 +78,11 @@ public:
     std::string GetRewardImage(int id) const;
     StoreObject* Item(int m, int s, int k);
     const StoreObject* Item(int m, int s, int k) const;
-    void UpdateStoreObject(int m, int s, int k, bool is_slected, bool is_lcked_selected, bool is_unlockedd);
+    void UpdateStoreObject(int m, int s, int k, bool is_slected, bool is_lcked_selected,
+                           bool is_unlockedd);
     // The saved list `saved` merged onto the defaults `defaults` (the merge of LoadData).
-    static std::vector<StoreData> Merge(const std::vector<StoreData>& saved, const std::vector<StoreData>& defaults);
+    static std::vector<StoreData> Merge(const std::vector<StoreData>& saved,
+                                        const std::vector<StoreData>& defaults);
     // A picture or texture name fit to append to a resource folder.
     static bool IsPlainName(const std::string& name);
 

@@ -44,7 +44,9 @@ void CopyFlags(const StorSubCategory& saved, StorSubCategory& merged) {
 
 int IntOf(const wm::Json& j, const char* key) {
     const auto it = j.find(key);
-    return it != j.end() && it->is_number_integer() && std::in_range<int>(it->get<int64_t>()) ? it->get<int>() : 0;
+    return it != j.end() && it->is_number_integer() && std::in_range<int>(it->get<int64_t>())
+               ? it->get<int>()
+               : 0;
 }
 
 std::string StringOf(const wm::Json& j, const char* key) {
@@ -94,7 +96,8 @@ std::optional<std::vector<StoreData>> SavedStore() {
             sub.id = IntOf(c, "id");
             sub.name = StringOf(c, "name");
             sub.cat_image = IntOf(c, "cat_image");
-            for (const wm::Json& item : ListOf(c, "store_cat_items")) sub.store_cat_items.push_back(ItemOf(item));
+            for (const wm::Json& item : ListOf(c, "store_cat_items"))
+                sub.store_cat_items.push_back(ItemOf(item));
         }
     }
     return saved;
@@ -123,7 +126,8 @@ void StorePanel::LoadCatalogue() {
 // The result keeps the defaults' shape: a saved category, sub-category or item the
 // defaults lack is dropped, one they add comes in unbought. Saved flags carry over by
 // position; a sub-category whose item count is unchanged keeps its saved records.
-std::vector<StoreData> StorePanel::Merge(const std::vector<StoreData>& saved, const std::vector<StoreData>& defaults) {
+std::vector<StoreData> StorePanel::Merge(const std::vector<StoreData>& saved,
+                                         const std::vector<StoreData>& defaults) {
     // A save from the release with three main categories gains the newer ones from the
     // defaults as every shorter save does.
     std::vector<StoreData> merged = defaults;
@@ -172,7 +176,9 @@ void StorePanel::SaveData() {
     SendEvent();
 }
 
-void StorePanel::SaveRData() { wm::SavePackage::Save(VariableConstants::REWARD_STORE_LIST, rewardList); }
+void StorePanel::SaveRData() {
+    wm::SavePackage::Save(VariableConstants::REWARD_STORE_LIST, rewardList);
+}
 
 void StorePanel::SendEvent() {
     if (!OnCoinsGiven.HasSubscribers()) wm::Log::Info("even is null");
@@ -185,10 +191,13 @@ StoreObject* StorePanel::Item(int m, int s, int k) {
     return InRange(items, k) ? &items[k] : nullptr;
 }
 
-const StoreObject* StorePanel::Item(int m, int s, int k) const { return const_cast<StorePanel*>(this)->Item(m, s, k); }
+const StoreObject* StorePanel::Item(int m, int s, int k) const {
+    return const_cast<StorePanel*>(this)->Item(m, s, k);
+}
 
 int StorePanel::GetCategorySelection(int cat_id, int id) const {
-    if (!InRange(all_store_data, cat_id) || !InRange(all_store_data[cat_id].categories, id)) return 0;
+    if (!InRange(all_store_data, cat_id) || !InRange(all_store_data[cat_id].categories, id))
+        return 0;
     const auto& items = all_store_data[cat_id].categories[id].store_cat_items;
     for (size_t k = 0; k < items.size(); ++k)
         if (items[k].is_selected) return static_cast<int>(k);
@@ -223,7 +232,8 @@ std::string StorePanel::GetRewardImage(int id) const {
     auto file = catalogue.empty() ? nullptr : wm::Resources::Load<wm::TextAsset>(catalogue);
     if (!file) return lock_image;
     const wm::Json j = wm::Json::parse(file->text, nullptr, false);
-    if (!j.is_object() || !j.contains("rewardList") || !j["rewardList"].is_array()) return lock_image;
+    if (!j.is_object() || !j.contains("rewardList") || !j["rewardList"].is_array())
+        return lock_image;
     const wm::Json& list = j["rewardList"];
     if (id < 0 || id >= static_cast<int>(list.size())) return lock_image;
     const std::string name = list[id].value("store_image", std::string());
@@ -236,7 +246,8 @@ bool StorePanel::IsPlainName(const std::string& name) {
     return name.find_first_of("/\\:") == std::string::npos && name.find('\0') == std::string::npos;
 }
 
-void StorePanel::UpdateStoreObject(int m, int s, int k, bool is_slected, bool is_lcked_selected, bool is_unlockedd) {
+void StorePanel::UpdateStoreObject(int m, int s, int k, bool is_slected, bool is_lcked_selected,
+                                   bool is_unlockedd) {
     StoreObject* item = Item(m, s, k);
     if (!item) return;
     item->is_selected = is_slected;

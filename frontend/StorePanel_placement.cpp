@@ -45,7 +45,9 @@ void StorePanel::EndRewardTap() {
     Unblock();
 }
 
-void StorePanel::ResetItemClicked() { RewardItemUI::isItemClicked = false; }
+void StorePanel::ResetItemClicked() {
+    RewardItemUI::isItemClicked = false;
+}
 
 void StorePanel::OnRewardTapped(RewardItemUI& cell) {
     if (StoreManager::isProcessingPurchase || RewardItemUI::isItemClicked) return;
@@ -107,7 +109,8 @@ void StorePanel::PayKeys(RewardItemUI* cell, int page, int id, Call onDone) {
     const bool pending = page == kBoxPage && !VariableConstants::IS_REWARDS_UNLOCKED;
     GrantPaidReward(page, *reward);
     const int balance = VariableConstants::TOTAL_KEYS;
-    if (!CommitPurchase(VariableConstants::BONUS_KEYS_PREFS, balance - *price, false, pending ? id : -1)) {
+    if (!CommitPurchase(VariableConstants::BONUS_KEYS_PREFS, balance - *price, false,
+                        pending ? id : -1)) {
         rewardList = before;
         selectedRewardBoxItemForBL = boxBefore;
         if (cell) cell->isUnlocked = false;
@@ -117,7 +120,8 @@ void StorePanel::PayKeys(RewardItemUI* cell, int page, int id, Call onDone) {
     if (pending) VariableConstants::IS_OPEN_BOX_IN_STORE = true;
     wm::Ref<StorePanel> self(this);
     FlySpend(1, balance, *price, cell ? cell->transform() : nullptr, [self, onDone] {
-        if (auto* wallet = KeysManager::Instance(); wallet && wallet->audioSource && wallet->unlock_item)
+        if (auto* wallet = KeysManager::Instance();
+            wallet && wallet->audioSource && wallet->unlock_item)
             wallet->audioSource->PlayOneShot(wallet->unlock_item, 0.75f);
         if (onDone) onDone();
         if (self) {

@@ -19,7 +19,9 @@ namespace {
 constexpr int kCribSubCategory = 3;
 constexpr int kSpendIcons = 20;
 
-StoreManager* Game() { return StoreManager::Instance(); }
+StoreManager* Game() {
+    return StoreManager::Instance();
+}
 
 void Click() {
     if (auto* game = Game()) game->PlayClickSound();
@@ -40,21 +42,27 @@ std::optional<int> ItemType(const std::vector<int>& mainCatIdItems, int m, int s
     const std::optional<int> first = At(mainCatIdItems, m);
     if (!first) return std::nullopt;
     const int type = *first + s;
-    if (type < 0 || type >= static_cast<int>(VariableConstants::shopItemTypes.size())) return std::nullopt;
+    if (type < 0 || type >= static_cast<int>(VariableConstants::shopItemTypes.size()))
+        return std::nullopt;
     return type;
 }
 
 }  // namespace
 
-std::optional<int> StorePanel::CoinPrice(int m) { return At(coins_to_unlock_item, m); }
+std::optional<int> StorePanel::CoinPrice(int m) {
+    return At(coins_to_unlock_item, m);
+}
 
-std::optional<int> StorePanel::KeyPrice(int page) { return At(keys_to_unlock_item, page); }
+std::optional<int> StorePanel::KeyPrice(int page) {
+    return At(keys_to_unlock_item, page);
+}
 
 void StorePanel::BuyItem(int m, int s, int k) {
     for (StoreItem* cell : wm::World::FindObjectsOfType<StoreItem>(true))
-        if (cell->main_cat_id == m && cell->cat_id == s && cell->id == k) return OnItemTapped(*cell);
-    wm::Log::Warning("store: no cell shows item " + std::to_string(m) + " " + std::to_string(s) + " " +
-                     std::to_string(k));
+        if (cell->main_cat_id == m && cell->cat_id == s && cell->id == k)
+            return OnItemTapped(*cell);
+    wm::Log::Warning("store: no cell shows item " + std::to_string(m) + " " + std::to_string(s) +
+                     " " + std::to_string(k));
 }
 
 void StorePanel::OnItemTapped(StoreItem& cell) {
@@ -69,7 +77,8 @@ void StorePanel::OnItemTapped(StoreItem& cell) {
     if (item->is_open) return Equip(cell, *item);
     const std::optional<int> price = CoinPrice(cell.main_cat_id);
     if (!price) {
-        wm::Log::Warning("store: main category " + std::to_string(cell.main_cat_id) + " has no price");
+        wm::Log::Warning("store: main category " + std::to_string(cell.main_cat_id) +
+                         " has no price");
         return;
     }
     if (VariableConstants::total_user_coins < *price) return ShowShortage(0);
@@ -79,9 +88,13 @@ void StorePanel::OnItemTapped(StoreItem& cell) {
 void StorePanel::Equip(StoreItem& cell, StoreObject& item) {
     if (is_unlcok_item) CancelPendingPurchase();
     for (StoreItem* other : wm::World::FindObjectsOfType<StoreItem>(true)) {
-        if (other == &cell || other->main_cat_id != cell.main_cat_id || other->cat_id != cell.cat_id) continue;
-        if (StoreObject* o = Item(other->main_cat_id, other->cat_id, other->id)) o->is_selected = false;
-        if (other->isOn || (other->tick_icon && other->tick_icon->activeSelf())) other->ShowBought();
+        if (other == &cell || other->main_cat_id != cell.main_cat_id ||
+            other->cat_id != cell.cat_id)
+            continue;
+        if (StoreObject* o = Item(other->main_cat_id, other->cat_id, other->id))
+            o->is_selected = false;
+        if (other->isOn || (other->tick_icon && other->tick_icon->activeSelf()))
+            other->ShowBought();
     }
     for (StoreObject& o : all_store_data[cell.main_cat_id].categories[cell.cat_id].store_cat_items)
         o.is_selected = false;
@@ -89,7 +102,8 @@ void StorePanel::Equip(StoreItem& cell, StoreObject& item) {
     cell.ShowEquipped();
     if (cell.main_cat_id == 0 && cell.cat_id == kCribSubCategory) {
         CribTextureHandler::CribId = cell.id;
-        for (CribTextureHandler* preview : wm::World::FindObjectsOfType<CribTextureHandler>(false)) preview->SetupCrib();
+        for (CribTextureHandler* preview : wm::World::FindObjectsOfType<CribTextureHandler>(false))
+            preview->SetupCrib();
         VariableConstants::canPlaceCustomItem = true;
         OnRewardGiven(VariableConstants::CRIB_REWARD_ID, nullptr);
     }
@@ -104,7 +118,8 @@ void StorePanel::StartPurchase(StoreItem& cell, StoreObject& item) {
     const auto& [pm, ps, pk] = previous_select_id;
     if (StoreObject* previous = Item(pm, ps, pk)) {
         previous->is_locked_selected = false;
-        if (auto* was = previousSelectedItem ? previousSelectedItem->GetComponent<StoreItem>() : nullptr)
+        if (auto* was =
+                previousSelectedItem ? previousSelectedItem->GetComponent<StoreItem>() : nullptr)
             if (!previous->is_open) was->ShowLocked();
     }
     item.is_locked_selected = true;
@@ -120,7 +135,8 @@ void StorePanel::StartPurchase(StoreItem& cell, StoreObject& item) {
 // The price and the bought item in one write, then the icons.
 void StorePanel::PayCoins(StoreItem* cell, Call onDone) {
     if (!is_unlcok_item) return;
-    VariableConstants::total_user_coins = wm::PlayerPrefs::GetInt(VariableConstants::PLAYER_COINS, 0);
+    VariableConstants::total_user_coins =
+        wm::PlayerPrefs::GetInt(VariableConstants::PLAYER_COINS, 0);
     const auto& [m, s, k] = selected_item_to_unlock;
     const std::optional<int> price = CoinPrice(m);
     StoreObject* item = Item(m, s, k);
@@ -147,7 +163,8 @@ void StorePanel::PayCoins(StoreItem* cell, Call onDone) {
     const std::optional<int> type = ItemType(mainCatIdItems, m, s);
     const int id = k;
     FlySpend(0, balance, *price, cell ? cell->transform() : nullptr, [self, ref, onDone, type, id] {
-        if (auto* wallet = CoinsManagerCV::Instance(); wallet && wallet->audioSource && wallet->unlock_item)
+        if (auto* wallet = CoinsManagerCV::Instance();
+            wallet && wallet->audioSource && wallet->unlock_item)
             wallet->audioSource->PlayOneShot(wallet->unlock_item, 0.75f);
         if (ref) ref->ShowBought();
         if (onDone) onDone();
@@ -177,15 +194,19 @@ void StorePanel::FlySpend(int currency, int before, int price, wm::Transform* to
     if (currency == 0) {
         if (auto* wallet = CoinsManagerCV::Instance()) {
             wallet->SetupManagerSettings(std::max(price / kSpendIcons, 1), false, false, true);
-            wm::Transform* from = wallet->coin_collect_positions.empty() ? nullptr : wallet->coin_collect_positions[0].get();
+            wm::Transform* from = wallet->coin_collect_positions.empty()
+                                      ? nullptr
+                                      : wallet->coin_collect_positions[0].get();
             return wallet->FlySavedSpend(from, kSpendIcons, to, before, std::move(onDone));
         }
         VariableConstants::onCurrencyChanged.Raise(0);
     } else {
         if (auto* wallet = KeysManager::Instance()) {
-            wm::Transform* from = wallet->coin_collect_positions.size() > 1 ? wallet->coin_collect_positions[1].get()
-                                                                           : nullptr;
-            return wallet->FlySavedSpend(from, std::clamp(price, 1, 10), to, before, std::move(onDone));
+            wm::Transform* from = wallet->coin_collect_positions.size() > 1
+                                      ? wallet->coin_collect_positions[1].get()
+                                      : nullptr;
+            return wallet->FlySavedSpend(from, std::clamp(price, 1, 10), to, before,
+                                         std::move(onDone));
         }
         VariableConstants::onCurrencyChanged.Raise(1);
     }

@@ -20,7 +20,9 @@ RewardItem* StorePanel::Reward(int id) {
     return &rewardList[id];
 }
 
-int StorePanel::PendingBox() { return wm::PlayerPrefs::GetInt(PENDING_BOX, -1); }
+int StorePanel::PendingBox() {
+    return wm::PlayerPrefs::GetInt(PENDING_BOX, -1);
+}
 
 int StorePanel::GetFirstLockedBox() const {
     for (int i = kFirstBox; i < static_cast<int>(rewardList.size()); ++i)
@@ -39,7 +41,8 @@ void StorePanel::SetBonusLevelRewardItems() {
     int found = 0;
     if (rewardList.size() >= kFullList) {
         for (int i = 0; i <= kLastDecoration && found < 3; ++i)
-            if (rewardList[i].type == 0 && !rewardList[i].is_unlocked) selectedRewardItemsForBonusLevel[found++] = i;
+            if (rewardList[i].type == 0 && !rewardList[i].is_unlocked)
+                selectedRewardItemsForBonusLevel[found++] = i;
         for (int i = kFirstBox; i < static_cast<int>(rewardList.size()); ++i)
             if (rewardList[i].type == 1 && !rewardList[i].is_unlocked) {
                 selectedRewardBoxItemForBL = i;
@@ -66,8 +69,10 @@ void StorePanel::UpdateReward() {
 void StorePanel::CheckRewardedBoxStatus() {
     if (rewardList.size() < kFullList) return;
     int d = 0, b = 0;
-    for (int i = 0; i <= kLastDecoration; ++i) d += rewardList[i].type == 0 && rewardList[i].is_unlocked;
-    for (size_t i = kFirstBox; i < rewardList.size(); ++i) b += rewardList[i].type == 1 && rewardList[i].is_unlocked;
+    for (int i = 0; i <= kLastDecoration; ++i)
+        d += rewardList[i].type == 0 && rewardList[i].is_unlocked;
+    for (size_t i = kFirstBox; i < rewardList.size(); ++i)
+        b += rewardList[i].type == 1 && rewardList[i].is_unlocked;
     if (b >= d / 3) return;
     RewardItem* box = Reward(selectedRewardBoxItemForBL);
     if (box && box->type == 1 && !box->is_unlocked) box->is_unlocked = true;
@@ -90,14 +95,16 @@ void StorePanel::CalculateItemsData() {
     std::vector<int> left;
     for (int i = 0; i <= kLastDecoration && i < static_cast<int>(rewardList.size()); ++i)
         if (!rewardList[i].is_unlocked) left.push_back(i);
-    for (int i = static_cast<int>(left.size()) - 1; i > 0; --i) std::swap(left[i], left[wm::Random::Range(0, i + 1)]);
+    for (int i = static_cast<int>(left.size()) - 1; i > 0; --i)
+        std::swap(left[i], left[wm::Random::Range(0, i + 1)]);
     const int n = static_cast<int>(left.size());
     auto firstNotChosen = [this] {
         std::array<int, 3> out{0, 1, 2};
         int at = 0;
         for (int i = 0; i <= kLastDecoration && at < 3; ++i)
-            if (std::find(selectedRewardItemsForBonusLevel.begin(), selectedRewardItemsForBonusLevel.end(), i) ==
-                selectedRewardItemsForBonusLevel.end())
+            if (std::find(selectedRewardItemsForBonusLevel.begin(),
+                          selectedRewardItemsForBonusLevel.end(),
+                          i) == selectedRewardItemsForBonusLevel.end())
                 out[at++] = i;
         return out;
     };
@@ -118,7 +125,8 @@ void StorePanel::CalculateItemsData() {
     auto images = boxAlertPanel->GetComponentsInChildren<wm::Image>(true);
     for (size_t i = 0; i < images.size() && i < 6 && i < dummyAletItemsList.size(); ++i) {
         const int entry = std::clamp(dummyAletItemsList[i], 0, 2);
-        const int id = i < 3 ? selectedRewardItemsForBonusLevel[entry] : dummyRewardItemsForBonusLevel[entry];
+        const int id =
+            i < 3 ? selectedRewardItemsForBonusLevel[entry] : dummyRewardItemsForBonusLevel[entry];
         images[i]->sprite = GetRewardImage(id);
     }
 }

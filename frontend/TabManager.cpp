@@ -38,7 +38,8 @@ void TabManager::OnEnable() {
     for (size_t c = 0; c < mainStoreItems.size(); ++c) ShowTab(static_cast<int>(c), 0);
     const int c = VariableConstants::SELECTED_STORE_CAT;
     ShowCategory(c == -1 ? 0 : c);
-    if (VariableConstants::SELECTED_STORE_SUB_CAT != -1) ShowTab(current_selected_category, VariableConstants::SELECTED_STORE_SUB_CAT);
+    if (VariableConstants::SELECTED_STORE_SUB_CAT != -1)
+        ShowTab(current_selected_category, VariableConstants::SELECTED_STORE_SUB_CAT);
     VariableConstants::SELECTED_STORE_CAT = VariableConstants::SELECTED_STORE_SUB_CAT = -1;
 }
 
@@ -69,7 +70,8 @@ void TabManager::ShowCategory(int c) {
         const bool on = static_cast<int>(j) == c;
         item.mainItemState = on;
         SetSprite(item.mainItemTab, on ? item.mainItemSelectedImage : item.mainItemNormalImage);
-        if (item.mainItemTab) wm::Tweens::Scale(item.mainItemTab->transform(), on ? 1.2f : 1.0f, 0.2f);
+        if (item.mainItemTab)
+            wm::Tweens::Scale(item.mainItemTab->transform(), on ? 1.2f : 1.0f, 0.2f);
         SetShown(item.mainItemView, on);
     }
     current_selected_category = c;

@@ -11,8 +11,8 @@
 WM_REGISTER_COMPONENT(TabManagerBonusLevels)
 
 namespace {
-const bool registered [[maybe_unused]] =
-    wm::StaticReset::Add("TabManagerBonusLevels", [] { TabManagerBonusLevels::current_selected_tab = 0; });
+const bool registered [[maybe_unused]] = wm::StaticReset::Add(
+    "TabManagerBonusLevels", [] { TabManagerBonusLevels::current_selected_tab = 0; });
 }  // namespace
 
 void TabManagerBonusLevels::BindMethods(wm::MethodTable& t) {
@@ -20,9 +20,13 @@ void TabManagerBonusLevels::BindMethods(wm::MethodTable& t) {
     t.Add("OnPressedMystryBox", &TabManagerBonusLevels::OnPressedMystryBox);
 }
 
-void TabManagerBonusLevels::visit(wm::FieldVisitor& v) { v.field("mainStoreItems", mainStoreItems); }
+void TabManagerBonusLevels::visit(wm::FieldVisitor& v) {
+    v.field("mainStoreItems", mainStoreItems);
+}
 
-void TabManagerBonusLevels::Start() { current_selected_tab = 0; }
+void TabManagerBonusLevels::Start() {
+    current_selected_tab = 0;
+}
 
 void TabManagerBonusLevels::OnEnable() {
     VariableConstants::TOTAL_KEYS = wm::PlayerPrefs::GetInt(VariableConstants::BONUS_KEYS_PREFS, 0);

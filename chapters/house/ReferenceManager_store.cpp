@@ -20,10 +20,12 @@ void DressCrib(const StorePanel& store) {
     if (!StorePanel::IsPlainName(look.model_image_clean)) return;
     wm::GameObject* body = wm::GameObject::Find(kCribBody);
     auto* renderer = body ? body->GetComponent<wm::MeshRenderer>() : nullptr;
-    auto texture = wm::Resources::Load<wm::Texture2D>(StorePanel::STORE_TEXTURE_FOLDER + look.model_image_clean);
+    auto texture = wm::Resources::Load<wm::Texture2D>(StorePanel::STORE_TEXTURE_FOLDER +
+                                                      look.model_image_clean);
     if (!renderer || !texture || texture->pixels.size() < 4) return;
     const auto& p = texture->pixels;
-    renderer->material()->SetColor(wm::Color{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f});
+    renderer->material()->SetColor(
+        wm::Color{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f});
 }
 
 }  // namespace
@@ -32,13 +34,17 @@ void ReferenceManager::SetStoreTextures() {
     if (const StorePanel* store = StorePanel::Instance()) DressCrib(*store);
 }
 
-void ReferenceManager::OnCloseStore() { SetStoreTextures(); }
+void ReferenceManager::OnCloseStore() {
+    SetStoreTextures();
+}
 
 void ReferenceManager::PlayMiniGamePlayTutorial(std::function<void()> onComplete) {
     if (onComplete) onComplete();
 }
 
-bool ReferenceManager::PlayStoreTutorial(std::function<void()>) { return false; }
+bool ReferenceManager::PlayStoreTutorial(std::function<void()>) {
+    return false;
+}
 
 void ReferenceManager::SetCollidersForTutorials(bool) {}
 

@@ -17,7 +17,8 @@ KeysUIController* Counter(int currency) {
     object->SetActive(false);
     auto* counter = object->AddComponent<KeysUIController>();
     counter->currencyType = currency;
-    counter->txtCount = wm::GameObject::Create("Count", object->transform())->AddComponent<wm::Text>();
+    counter->txtCount =
+        wm::GameObject::Create("Count", object->transform())->AddComponent<wm::Text>();
     object->SetActive(true);
     return counter;
 }
@@ -42,9 +43,9 @@ TabManagerBonusLevels* RewardPanel(StoreManager* game) {
 TEST_F(CurrencyCounter, EachCounterShowsItsBalanceFollowsItsCurrencyAndOpensItsTab) {
     struct Case {
         int currency;
-        const char* shown;        // when enabled, with 1250 coins and 7 keys
-        const char* afterSpend;   // after a purchase of each currency
-        int tab;                  // the reward panel's tab a touch opens
+        const char* shown;       // when enabled, with 1250 coins and 7 keys
+        const char* afterSpend;  // after a purchase of each currency
+        int tab;                 // the reward panel's tab a touch opens
     };
     const Case cases[] = {{0, "1250", "950", 1}, {1, "7", "5", 2}, {2, "1250", "1250", 0}};
     for (const Case& c : cases) {

@@ -18,7 +18,8 @@ using StoreDurability = wm::test::StoreFixture;
 
 // In a child on the data folder: `start` opens the store and taps; after ten frames the child
 // tells the parent whether icons are in the air, then runs until it is killed.
-[[noreturn]] void TapUntilKilled(const std::string& dir, int ready, const std::function<IconFlight&()>& start) {
+[[noreturn]] void TapUntilKilled(const std::string& dir, int ready,
+                                 const std::function<IconFlight&()>& start) {
     std::string error;
     if (!wm::PrefsStorage::Open(dir, error)) _exit(2);
     IconFlight& icons = start();

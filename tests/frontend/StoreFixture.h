@@ -32,8 +32,10 @@ public:  // the table-driven cases tap through the fixture
         game->alert_titles = {"Not enough coins", "Not enough keys"};
         game->alert_msgs = {"More coins", "More keys"};
         alert = GameObject::Create("ShortageAlert");
-        game->error_title = GameObject::Create("Title", alert->transform())->AddComponent<wm::Text>();
-        game->error_msg = GameObject::Create("Message", alert->transform())->AddComponent<wm::Text>();
+        game->error_title =
+            GameObject::Create("Title", alert->transform())->AddComponent<wm::Text>();
+        game->error_msg =
+            GameObject::Create("Message", alert->transform())->AddComponent<wm::Text>();
         alert->SetActive(false);
         coins = Wallet<CoinsManagerCV>("Wallet");
         keys = Wallet<KeysManager>("KeyWallet");

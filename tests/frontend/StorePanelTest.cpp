@@ -55,10 +55,12 @@ TEST(StoreMerge, TheResultKeepsTheDefaultsShapeAndTheSavedFlagsByPosition) {
              s[0].categories.push_back(Sub(7, 4));
              s.push_back({9, "extra", {Sub(0, 5)}});
          },
-         {{0, 0, 2, true, false}}, "sub 1"},
+         {{0, 0, 2, true, false}},
+         "sub 1"},
         {"a missing main category comes in as shipped",
          [](auto& s) { s.pop_back(); },
-         {{1, 0, 0, true, true}, {1, 0, 1, false, false}}, "sub 1"},
+         {{1, 0, 0, true, true}, {1, 0, 1, false, false}},
+         "sub 1"},
         {"an item added by a release takes the saved flags by position",
          [](auto& s) {
              auto& items = s[0].categories[0].store_cat_items;
@@ -66,16 +68,19 @@ TEST(StoreMerge, TheResultKeepsTheDefaultsShapeAndTheSavedFlagsByPosition) {
              items[0].is_selected = false;
              items[1] = Item(1, true, true);
          },
-         {{0, 0, 0, true, false}, {0, 0, 1, true, true}, {0, 0, 2, false, false}}, "sub 1"},
+         {{0, 0, 0, true, false}, {0, 0, 1, true, true}, {0, 0, 2, false, false}},
+         "sub 1"},
         {"an unchanged sub-category keeps its saved records",
          [](auto& s) {
              s[0].categories[1].name = "renamed";
              s[0].categories[1].store_cat_items[1].is_open = true;
          },
-         {{0, 1, 1, true, false}}, "renamed"},
+         {{0, 1, 1, true, false}},
+         "renamed"},
         {"an empty save is every default unbought where it has no flags",
          [](auto& s) { s.clear(); },
-         {{0, 0, 0, true, true}, {1, 0, 1, false, false}}, "sub 1"},
+         {{0, 0, 0, true, true}, {1, 0, 1, false, false}},
+         "sub 1"},
     };
     for (const Case& c : cases) {
         std::vector<StoreData> saved = Defaults();
@@ -94,7 +99,8 @@ TEST(StoreMerge, TheResultKeepsTheDefaultsShapeAndTheSavedFlagsByPosition) {
 }
 
 TEST(StoreNames, OnlyPlainNamesReachAResourceFolder) {
-    for (const char* bad : {"", ".", "..", "../../etc/passwd", "/etc/passwd", "a/b", "a\\b", "C:x", "x..y"})
+    for (const char* bad :
+         {"", ".", "..", "../../etc/passwd", "/etc/passwd", "a/b", "a\\b", "C:x", "x..y"})
         EXPECT_FALSE(StorePanel::IsPlainName(bad)) << bad;
     for (const char* good : {"crib", "babycare_cribs_pinecrib", "reward_teddy"})
         EXPECT_TRUE(StorePanel::IsPlainName(good)) << good;
@@ -103,14 +109,19 @@ TEST(StoreNames, OnlyPlainNamesReachAResourceFolder) {
 // A store list edited by hand: seven main categories, one of them broken, a damaged item,
 // unknown fields and hostile names; and a reward list naming files outside the resources.
 TEST_F(Store, AHandEditedSaveLoadsWithoutACrashAndKeepsTheValidPurchases) {
-    const std::string item = R"({"id":1,"sub_cat_id":0,"name":"../../../etc/passwd","type":2,"coins_to_unlock":0,
+    const std::string item =
+        R"({"id":1,"sub_cat_id":0,"name":"../../../etc/passwd","type":2,"coins_to_unlock":0,
         "is_open":true,"is_selected":true,"is_locked_selected":false,"image":99,"model_image_clean":"/etc/passwd"})";
-    const std::string rooms = R"({"id":2,"name":"Rooms","categories":[{"id":0,"name":"x","cat_image":0,
-        "store_cat_items":[{"id":0,"is_open":"yes"},)" + item + R"(,{},{}]}]})";
-    wm::PrefsStorage::PutRecord(VC::STORE_LIST, "[{\"id\":0},7," + rooms + ",{},{},{\"categories\":5},{}]");
-    wm::PrefsStorage::PutRecord(VC::REWARD_STORE_LIST,
-                                R"([{"id":0,"type":0,"store_image":"../../../../etc/passwd","is_unlocked":true,)"
-                                R"("isPlaced":false,"keysToUnlock":2,"boxId":31}])");
+    const std::string rooms =
+        R"({"id":2,"name":"Rooms","categories":[{"id":0,"name":"x","cat_image":0,
+        "store_cat_items":[{"id":0,"is_open":"yes"},)" +
+        item + R"(,{},{}]}]})";
+    wm::PrefsStorage::PutRecord(VC::STORE_LIST,
+                                "[{\"id\":0},7," + rooms + ",{},{},{\"categories\":5},{}]");
+    wm::PrefsStorage::PutRecord(
+        VC::REWARD_STORE_LIST,
+        R"([{"id":0,"type":0,"store_image":"../../../../etc/passwd","is_unlocked":true,)"
+        R"("isPlaced":false,"keysToUnlock":2,"boxId":31}])");
     OpenStore(0, 0);
     ASSERT_EQ(store->all_store_data.size(), 5u) << "the shipped categories";
     ASSERT_EQ(store->all_store_data[2].categories.size(), 4u);
@@ -128,7 +139,8 @@ TEST_F(Store, AHandEditedSaveLoadsWithoutACrashAndKeepsTheValidPurchases) {
                 EXPECT_EQ(sprite.rfind("Store/Sprites/", 0), 0u) << sprite;
                 EXPECT_EQ(sprite.find(".."), std::string::npos) << sprite;
             }
-    EXPECT_EQ(store->GetRewardImage(0), "Store/Sprites/reward_plant") << "the shipped name, not the saved one";
+    EXPECT_EQ(store->GetRewardImage(0), "Store/Sprites/reward_plant")
+        << "the shipped name, not the saved one";
     EXPECT_EQ(store->GetRewardImage(-1), store->lock_image);
     EXPECT_EQ(store->GetRewardImage(999), store->lock_image);
     EXPECT_EQ(store->GetCategorySelection(9, 0), 0);
@@ -178,17 +190,20 @@ TEST_F(Store, ARefusedPurchaseChangesNothingAndLiftsTheBlock) {
         const char* alert;  // nullptr: none shown
     };
     const Case cases[] = {
-        {"a coin short", 299, 0, [](Store& t) { t.Cell(2, 0, 1)->OnToggleClicked(); }, "Not enough coins"},
-        {"a key short of a decoration", 0, 1, [](Store& t) { t.RewardCell(0, 4)->OnToggleClicked(); },
+        {"a coin short", 299, 0, [](Store& t) { t.Cell(2, 0, 1)->OnToggleClicked(); },
+         "Not enough coins"},
+        {"a key short of a decoration", 0, 1,
+         [](Store& t) { t.RewardCell(0, 4)->OnToggleClicked(); }, "Not enough keys"},
+        {"a key short of a box", 0, 4, [](Store& t) { t.RewardCell(1, 31)->OnToggleClicked(); },
          "Not enough keys"},
-        {"a key short of a box", 0, 4, [](Store& t) { t.RewardCell(1, 31)->OnToggleClicked(); }, "Not enough keys"},
         {"a main category without a price", 5000, 0,
          [](Store& t) {
              t.store->all_store_data.push_back({5, "new", {Sub(0, 2)}});
              t.Cell(5, 0, 1)->OnToggleClicked();
          },
          nullptr},
-        {"a reward page without a price", 0, 50, [](Store& t) { t.RewardCell(7, 4)->OnToggleClicked(); }, nullptr},
+        {"a reward page without a price", 0, 50,
+         [](Store& t) { t.RewardCell(7, 4)->OnToggleClicked(); }, nullptr},
     };
     for (const Case& c : cases) {
         TearDown();
