@@ -51,6 +51,8 @@ const Listed kStillToCome[] = {
     {"SoundsManagerLED", "L12"},
     // The front end's stores and panels.
     {"MiniGamePopup", "F2"},
+    {"RewardItemsManager", "F2"},
+    {"RewardItemPlacement", "F2"},
     {"BadgeDetailsHandler", "F2"},
     {"TraitsQuizManager", "F2"},
     {"PopupManager", "F2"},

@@ -3,8 +3,9 @@
 (main categories, sub-categories and items, the first item of each sub-category owned and
 equipped), its pictures (a cell sprite per item and a sub-category icon under Sprites/, the clean
 and dirty textures the chapters put on their models under Textures/) and the reward list
-(decorations 0 to 28, the crib 29, a frame 30, boxes from 31). Every picture is a flat-colour
-placeholder image written here too.
+(decorations 0 to 28, the crib 29, a frame 30, boxes from 31), with one placeholder object per
+placeable reward under Decorations/ for the placement spots to load. Every picture is a
+flat-colour placeholder image written here too.
 Run it from the project root: python3 assets/resources/Store/store_catalogue.py
 """
 import colorsys
@@ -16,6 +17,7 @@ import zlib
 HERE = pathlib.Path(__file__).resolve().parent
 SPRITES = HERE / "Sprites"
 TEXTURES = HERE / "Textures"
+DECORATION_PREFABS = HERE / "Decorations"
 
 # Main categories: name and sub-categories (name, item names). The collectables are the reward
 # pages, so their main category lists no coin items.
@@ -100,9 +102,20 @@ def reward(i, kind, name, price):
             "keysToUnlock": price, "boxId": 0}
 
 
+def decoration_prefab(i, name):
+    """A placeable reward as a coloured box the placement drops into its spot."""
+    rgb = [c / 255 for c in colour(i, 35, 0.55)]
+    prefab = {"name": slug("reward", name), "scale": [0.5, 0.5, 0.5],
+              "components": [{"type": "MeshRenderer", "fields": {"materials": [{"color": rgb}]}}]}
+    header = "// A placeable reward. Written by assets/resources/Store/store_catalogue.py; edit the generator.\n"
+    (DECORATION_PREFABS / f"{slug('reward', name)}.prefab").write_text(header + json.dumps(prefab, indent=1) + "\n")
+
+
 def rewards():
     names = list(DECORATIONS) + [CRIB, FRAME]
     items = [reward(i, 0, name, 2) for i, name in enumerate(names)]
+    for i, name in enumerate(names[:30]):
+        decoration_prefab(i, name)
     items += [reward(31 + i, 1, name, 5) for i, name in enumerate(BOXES)]
     return items
 
@@ -117,6 +130,7 @@ def backgrounds():
 def main():
     SPRITES.mkdir(exist_ok=True)
     TEXTURES.mkdir(exist_ok=True)
+    DECORATION_PREFABS.mkdir(exist_ok=True)
     data, images = coin_store()
     backgrounds()
     catalogue = {"store_images": images, "all_store_data": data, "rewardList": rewards()}
