@@ -258,6 +258,11 @@ def coin_cell(path, m, s, k, item):
             {"name": "Tick", "active": False, "components": [rect((140, 140), (70, 70)), image((0.3, 0.75, 0.35, 1))]}]}
 
 
+def reward_title(item):
+    """The cell's caption from the reward's picture name: "reward_teddy" reads "Teddy"."""
+    return item["store_image"].removeprefix("reward").strip("_").capitalize()
+
+
 def reward_cell(path, page, rid, item, columns, size, top, at):
     cell = f"{path}/Reward{rid}"
     price = "2 keys" if page == 0 else "5 keys"
@@ -269,7 +274,7 @@ def reward_cell(path, page, rid, item, columns, size, top, at):
                                             "button": cell, "placedMark": f"{cell}/Placed"}}],
         "children": [
             {"name": "Picture", "components": [rect((0, 15), (size * 0.6, size * 0.6)), image((1, 1, 1, 1))]},
-            {"name": "Name", "components": [rect((0, -size * 0.36), (size, 40)), text(item["store_image"], 20)]},
+            {"name": "Name", "components": [rect((0, -size * 0.36), (size, 40)), text(reward_title(item), 20)]},
             {"name": "Price", "components": [rect((0, size * 0.4), (size, 36)), text(price, 22)]},
             {"name": "Placed", "active": False,
              "components": [rect((size * 0.35, size * 0.35), (44, 44)), image((0.3, 0.75, 0.35, 1))]}]}
