@@ -9,6 +9,7 @@
 #include "core/KeysManager.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "frontend/RewardItemUI.h"
@@ -22,6 +23,7 @@ class StoreFixture : public PrefsFixture {
 public:  // the table-driven cases tap through the fixture
     void SetUp() override {
         PrefsFixture::SetUp();
+        Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);  // the shipped catalogue
         BuildGame();
     }
 
