@@ -280,13 +280,16 @@ def reward_cell(path, page, rid, item, columns, size, top, at):
              "components": [rect((size * 0.35, size * 0.35), (44, 44)), image((0.3, 0.75, 0.35, 1))]}]}
 
 
-def reward_pages(path, rewards, size, top):
-    """Page 0 the decorations, page 1 the boxes."""
+def reward_pages(path, rewards, size, top, boxes_top=None):
+    """Page 0 the decorations, page 1 the boxes: on their own tab, or shown below the
+    decorations from `boxes_top` down."""
     decorations = [reward_cell(f"{path}/Page0", 0, i, rewards[i], 5, size, top, at)
                    for at, i in enumerate(DECORATIONS)]
-    boxes = [reward_cell(f"{path}/Page1", 1, i, rewards[i], 2, size + 120, top, at) for at, i in enumerate(BOXES)]
+    below = boxes_top is not None
+    boxes = [reward_cell(f"{path}/Page1", 1, i, rewards[i], 4 if below else 2, size + (40 if below else 120),
+                         boxes_top if below else top, at) for at, i in enumerate(BOXES)]
     return [{"name": "Page0", "components": [fill()], "children": decorations},
-            {"name": "Page1", "active": False, "components": [fill()], "children": boxes}]
+            {"name": "Page1", "active": below, "components": [fill()], "children": boxes}]
 
 
 def sub_tabs(path, names, method, target, y):
@@ -357,10 +360,8 @@ def coin_store(data):
 def reward_panel(data):
     """The reward panel: the collectables, and the ways to more coins and keys."""
     names = ["Collectables", "Coins", "Keys"]
-    collect = {"name": "Page0", "components": [fill()], "children": reward_pages(f"{REWARDS}/Page0", data["rewardList"],
-                                                                                  160, 420)}
-    collect["children"][0]["children"] += [tab_button("Boxes", (380, 560), (200, 80), "Boxes", "OnTabpressed", 1,
-                                                      f"{REWARDS}/Page0/Page0")]
+    collect = {"name": "Page0", "components": [fill()],
+               "children": reward_pages(f"{REWARDS}/Page0", data["rewardList"], 150, 480, boxes_top=-620)}
     coins = {"name": "Page1", "active": False, "components": [fill()], "children": [
         button("GetCoins", (0, 200), (520, 160), "Watch a video: +300 coins", "PlayCoinsGetAnim", target=GM,
                size_text=32)]}

@@ -113,3 +113,34 @@ TEST(StoreRoad, TheCountersCountToTheNewBalanceAndOpenTheRewardPanelOnTheirTab) 
 }
 
 }  // namespace
+
+namespace {
+
+// A box bought in the reward panel while prizes are left: paid, saved as pending for the
+// runner bonus level, and its cell no longer takes a tap, in this run or the next.
+TEST(StoreRoad, ABoxBoughtInTheRewardPanelWaitsForTheBonusLevelAndCannotBeBoughtAgain) {
+    const std::string data = wm::test::FreshDataDir();
+    const std::string box = "GameManager/RewardStorePanel/Page0/Page1/Reward33";
+    const ScriptRun buy =
+        RunGame(kToMenu + "tap MainMenu/Buttons/Collectables\nwait 1\ntap " + box +
+                    "\nwait 5\nbuttons\npref total_keys\npref store_pending_box\nquit\n",
+                kFlags, data);
+    ASSERT_EQ(buy.exitCode, 0) << buy.stderrText << "\n" << buy.answers.back().dump();
+    EXPECT_EQ((*Last(buy, "pref"))["value"], 33);
+    EXPECT_EQ(buy.answers[buy.answers.size() - 3]["value"], 5);
+    const ScriptRun again =
+        RunGame("wait-scene Home 5\nwait 5.2\ntap MainMenu/Buttons/Collectables\nwait 1\nbuttons\n",
+                kFlags, data);
+    ASSERT_EQ(again.exitCode, 0) << again.stderrText;
+    for (const ScriptRun* run : {&buy, &again}) {
+        bool otherBoxes = false;
+        for (const auto& b : (*Last(*run, "buttons"))["buttons"]) {
+            EXPECT_NE(b["path"], box);
+            otherBoxes =
+                otherBoxes || b["path"] == "GameManager/RewardStorePanel/Page0/Page1/Reward32";
+        }
+        EXPECT_TRUE(otherBoxes) << "the boxes still for sale take taps";
+    }
+}
+
+}  // namespace
