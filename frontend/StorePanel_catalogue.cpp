@@ -60,32 +60,39 @@ const wm::Json& ListOf(const wm::Json& j, const char* key) {
     return it != j.end() && it->is_array() ? *it : empty;
 }
 
-// An item as saved, or a new unbought one where the record is not an item.
-StoreObject ItemOf(const wm::Json& j) {
-    StoreObject item;
-    if (!j.is_object()) return item;
+// A record as saved; none where it does not read as one. Unknown fields are passed over.
+template <class Record>
+std::optional<Record> RecordOf(const wm::Json& j) {
+    if (!j.is_object()) return std::nullopt;
+    Record record;
     wm::Json copy = j;
     try {
         wm::FieldVisitor v(wm::FieldVisitor::Mode::Read, copy, nullptr);
-        item.visit(v);
+        record.visit(v);
     } catch (const wm::FieldError&) {
-        return StoreObject{};
+        return std::nullopt;
     }
-    return item;
+    return record;
+}
+
+// The stored list under `key` as JSON, when it is a list.
+std::optional<wm::Json> StoredList(const char* key) {
+    const std::string* text = wm::PrefsStorage::FindRecord(key);
+    if (!text) return std::nullopt;
+    wm::Json j = wm::Json::parse(*text, nullptr, false);
+    if (j.is_array()) return j;
+    wm::Log::Warning(std::string("store: the saved list '") + key +
+                     "' is not a list; the shipped one is used");
+    return std::nullopt;
 }
 
 // The saved list read record by record, so that a damaged or hand-edited record costs only
 // itself: every record keeps its position, and unknown fields are passed over.
 std::optional<std::vector<StoreData>> SavedStore() {
-    const std::string* text = wm::PrefsStorage::FindRecord(VariableConstants::STORE_LIST);
-    if (!text) return std::nullopt;
-    const wm::Json j = wm::Json::parse(*text, nullptr, false);
-    if (!j.is_array()) {
-        wm::Log::Warning("store: the saved store list is not a list; the shipped one is used");
-        return std::nullopt;
-    }
+    const std::optional<wm::Json> j = StoredList(VariableConstants::STORE_LIST);
+    if (!j) return std::nullopt;
     std::vector<StoreData> saved;
-    for (const wm::Json& e : j) {
+    for (const wm::Json& e : *j) {
         StoreData& entry = saved.emplace_back();
         if (!e.is_object()) continue;
         entry.id = IntOf(e, "id");
@@ -97,7 +104,7 @@ std::optional<std::vector<StoreData>> SavedStore() {
             sub.name = StringOf(c, "name");
             sub.cat_image = IntOf(c, "cat_image");
             for (const wm::Json& item : ListOf(c, "store_cat_items"))
-                sub.store_cat_items.push_back(ItemOf(item));
+                sub.store_cat_items.push_back(RecordOf<StoreObject>(item).value_or(StoreObject{}));
         }
     }
     return saved;
@@ -163,12 +170,21 @@ void StorePanel::LoadData() {
     wm::Resources::UnloadUnusedAssets();
 }
 
+// Record by record as the store list is: a damaged reward is the shipped one at its place,
+// not owned.
 void StorePanel::LoadRData() {
-    std::vector<RewardItem> saved;
-    if (wm::SavePackage::Load(VariableConstants::REWARD_STORE_LIST, saved)) {
-        rewardList = std::move(saved);
-        wm::Resources::UnloadUnusedAssets();
+    const std::optional<wm::Json> j = StoredList(VariableConstants::REWARD_STORE_LIST);
+    if (!j) return;
+    const std::vector<RewardItem> shipped = std::exchange(rewardList, {});
+    for (const wm::Json& record : *j) {
+        const size_t at = rewardList.size();
+        RewardItem fallback = at < shipped.size() ? shipped[at] : RewardItem{};
+        fallback.is_unlocked = fallback.isPlaced = false;
+        RewardItem& reward =
+            rewardList.emplace_back(RecordOf<RewardItem>(record).value_or(fallback));
+        reward.id = static_cast<int>(at);
     }
+    wm::Resources::UnloadUnusedAssets();
 }
 
 void StorePanel::SaveData() {

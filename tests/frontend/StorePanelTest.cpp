@@ -121,7 +121,8 @@ TEST_F(Store, AHandEditedSaveLoadsWithoutACrashAndKeepsTheValidPurchases) {
     wm::PrefsStorage::PutRecord(
         VC::REWARD_STORE_LIST,
         R"([{"id":0,"type":0,"store_image":"../../../../etc/passwd","is_unlocked":true,)"
-        R"("isPlaced":false,"keysToUnlock":2,"boxId":31}])");
+        R"("isPlaced":false,"keysToUnlock":2,"boxId":31,"path":"/etc"},)"
+        R"({"id":"one","is_unlocked":true},{"id":2,"is_unlocked":true}])");
     OpenStore(0, 0);
     ASSERT_EQ(store->all_store_data.size(), 5u) << "the shipped categories";
     ASSERT_EQ(store->all_store_data[2].categories.size(), 4u);
