@@ -59,6 +59,25 @@ void KeysManager::AddCoins(int keysAmount, glm::vec3 start, int amount, glm::vec
     }));
 }
 
+void KeysManager::FlySavedSpend(wm::Transform* from, int amount, wm::Transform* target, int shownFrom,
+                                Call onComplete) {
+    const int to = VariableConstants::TOTAL_KEYS;
+    auto done = [onComplete] {
+        VariableConstants::onCurrencyChanged.Raise(1);
+        if (onComplete) onComplete();
+    };
+    if (!target || amount <= 0) {
+        SetKeys(to);
+        return done();
+    }
+    targetPosition = target->position();
+    SetupManagerSettings(std::max((shownFrom - to) / amount, 1), false, true, true);
+    SetKeys(shownFrom);
+    if (keyRun) StopCoroutine(keyRun);
+    keyRun = StartCoroutine(CreditRun(from ? from->position() : glm::vec3(0), amount, {shownFrom, to, shownFrom},
+                                      nullptr, std::move(done)));
+}
+
 wm::Coroutine KeysManager::CreditRun(glm::vec3 start, int amount, IconRun run, Call onStart, Call onEnd) {
     if (auto* manager = StoreManager::Instance()) manager->DisableInteraction(true);
     auto state = std::make_shared<IconRun>(run);

@@ -30,6 +30,10 @@ public:
                   bool start_enabled, bool end_enabled, Call onStart, Call onComplete);
     // The spend as a timed sequence for the caller to start; `price` (when 0 or more) is the
     // exact amount taken, else icons × multiplier per enabled handler.
+    // A spend already saved (with what it bought): `amount` icons fly from `from` to
+    // `target`, taking the shown balance from `shownFrom` down to the saved total; nothing
+    // is written.
+    void FlySavedSpend(wm::Transform* from, int amount, wm::Transform* target, int shownFrom, Call onComplete);
     wm::Coroutine SubtractKeys(glm::vec3 start, wm::Ref<wm::Transform> target, int amount, float runSpread,
                                float interval, glm::vec3 collectedPositionOffset, CountCall onStartUpdate,
                                CountCall onCompleteUpdate, Call onComplete, int price = -1);

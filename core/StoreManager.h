@@ -81,6 +81,12 @@ public:
     wm::Ref<PopupManager> popupManager;
     std::function<void()> badDetailCloseAction;
     std::vector<PKeyValue> diaperCollectGameKeyValues;  // the mini-game leaderboard
+    // The shortage alerts: index 0 not enough coins, 1 not enough keys; shown in the
+    // wallets' alert panels through error_title and error_msg.
+    std::vector<std::string> alert_titles, alert_msgs;
+    wm::Ref<wm::Text> error_title, error_msg;
+    // A store purchase is under way from its tap to the end of its payment.
+    static inline bool isProcessingPurchase = false;
     // Single slots: the last one to set them wins.
     static inline std::function<void()> OnCloseEvent, onCloseEventsPanel;
     using RankCalculate = wm::Event<>;
@@ -168,6 +174,8 @@ public:
     void ShowEventUnlockPopup(Call onComplete);
     void CalculateBadgeDetails();
     void ShowBadgeDetails(Call badgeAction);
+    // The alert of `currency` (0 coins, 1 keys) in that wallet's alert panel.
+    void ShowShortageAlert(int currency);
     static void BindHookMethods(wm::MethodTable& t);
     void VisitHooks(wm::FieldVisitor& v);
 

@@ -1,5 +1,7 @@
 // The game manager's store canvases, events panel, mini-game popup and badge hooks.
 
+#include "core/CoinsManagerCV.h"
+#include "core/KeysManager.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Log.h"
@@ -19,6 +21,7 @@ constexpr int kHomeScene = 8;
 const bool registered [[maybe_unused]] = wm::StaticReset::Add("StoreManager_hooks", [] {
     StoreManager::OnCloseEvent = nullptr;
     StoreManager::onCloseEventsPanel = nullptr;
+    StoreManager::isProcessingPurchase = false;
 });
 
 void Show(const wm::Ref<wm::GameObject>& object, bool shown) {
@@ -64,6 +67,10 @@ void StoreManager::VisitHooks(wm::FieldVisitor& v) {
     v.field("miniGameStartMsgPopup", miniGameStartMsgPopup);
     v.field("popupManager", popupManager);
     v.field("diaperCollectGameKeyValues", diaperCollectGameKeyValues);
+    v.field("alert_titles", alert_titles);
+    v.field("alert_msgs", alert_msgs);
+    v.field("error_title", error_title);
+    v.field("error_msg", error_msg);
 }
 
 void StoreManager::ShowStoreCanvas(bool val, bool) {
@@ -168,4 +175,18 @@ void StoreManager::ShowBadgeDetails(Call badgeAction) {
     if (wm::Transform* parent = badgeDetailsPanel->transform()->parent())
         if (auto* handler = parent->gameObject()->GetComponent<BadgeDetailsHandler>()) handler->SetupOnEnableData();
     Show(badgeDetailsPanel, true);
+}
+
+void StoreManager::ShowShortageAlert(int currency) {
+    wm::GameObject* panel = nullptr;
+    if (currency == 0) {
+        if (auto* wallet = CoinsManagerCV::Instance()) panel = wallet->coins_alert_panel.get();
+    } else if (auto* wallet = KeysManager::Instance()) {
+        panel = wallet->coins_alert_panel.get();
+    }
+    if (!panel) return;
+    const auto at = static_cast<size_t>(currency);
+    if (error_title && at < alert_titles.size()) error_title->text = alert_titles[at];
+    if (error_msg && at < alert_msgs.size()) error_msg->text = alert_msgs[at];
+    panel->SetActive(true);
 }

@@ -305,7 +305,10 @@ void HomePanel::OnButtonHomePlay(int val) {
 void HomePanel::OnUnlockChapter_Coins() {
     CoinsManagerCV* wallet = CoinsManagerCV::Instance();
     if (VariableConstants::total_user_coins < kChapterPrice) {
-        if (wallet) Show(wallet->coins_alert_panel, true);
+        if (auto* game = StoreManager::Instance())
+            game->ShowShortageAlert(0);
+        else if (wallet)
+            Show(wallet->coins_alert_panel, true);
         return;
     }
     if (!wallet || VariableConstants::CHAPTERS.size() < 2) return;

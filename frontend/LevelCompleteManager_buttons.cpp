@@ -139,7 +139,10 @@ void LevelCompleteManager::OnReplayButtonClick(int requirdKeys) {
     if (VC::TOTAL_KEYS < requirdKeys) {
         if (!keys) return;
         VC::CURRENT_KEY_COLLECT_TARGET = 1;
-        if (keys->coins_alert_panel) keys->coins_alert_panel->SetActive(true);
+        if (auto* game = StoreManager::Instance())
+            game->ShowShortageAlert(1);
+        else if (keys->coins_alert_panel)
+            keys->coins_alert_panel->SetActive(true);
         return;
     }
     auto* manager = StoreManager::Instance();

@@ -20,7 +20,7 @@ import pathlib
 HOME = pathlib.Path(__file__).resolve().parent.parent / "home.json"
 M = "MainMenu"
 GM = "GameManager"
-STORE_SCREENS = ("StoreCanvas", "RewardStorePanel")
+STORE_SCREENS = ("Store", "StoreCanvas", "RewardStorePanel", "ShortageAlert")
 
 
 def rect(pos, size, anchor=(0.5, 0.5)):
@@ -156,8 +156,8 @@ def menu():
             {"name": "Title", "components": [rect((0, 900), (900, 200)), text("Wendmoor", 110, (0.45, 0.2, 0.35, 1))]},
             {"name": "HomeView", "active": False, "components": [fill(), image((1, 1, 1, 0.6))]},
             wallet("Wallet", (-190, -90), (1, 1), "CoinsManagerCV",
-                   {"maxCoins": 20, "coins_alert_panel": f"{M}/CoinsAlert"}, (0.98, 0.75, 0.1, 1), (0.1, 0.1, 0.1, 1)),
-            wallet("KeyWallet", (190, -90), (0, 1), "KeysManager", {"maxCoins": 10}, (0.55, 0.75, 0.95, 1),
+                   {"maxCoins": 20, "coins_alert_panel": SHORTAGE}, (0.98, 0.75, 0.1, 1), (0.1, 0.1, 0.1, 1)),
+            wallet("KeyWallet", (190, -90), (0, 1), "KeysManager", {"maxCoins": 10, "coins_alert_panel": SHORTAGE}, (0.55, 0.75, 0.95, 1),
                    (0.1, 0.1, 0.1, 1)),
             {"name": "Buttons", "components": [fill()], "children": [
                 button("Play", (0, 0), (520, 160), "Play", "OnButtonHomePlay", size_text=48),
@@ -179,15 +179,6 @@ def menu():
                 button("Privacy", (290, -820), (180, 110), "Privacy", "PrivacyClick", size_text=30)]},
             {"name": "ButtonsAndroid", "active": False, "components": [fill()], "children": [
                 button("Sound", (0, -620), (150, 150), "Sound", "OnButtonHomeSound", size_text=30)]},
-            {"name": "CoinsAlert", "active": False, "components": [fill(), image((0, 0, 0, 0.5), True)],
-             "children": [
-                 {"name": "Box", "components": [rect((0, 0), (800, 420)), image((1, 1, 1, 1))], "children": [
-                     {"name": "Message", "components": [rect((0, 80), (760, 160)),
-                                                        text("Not enough coins", 48)]},
-                     {"name": "OK", "components": [rect((0, -120), (300, 120)), image((0.98, 0.78, 0.35, 1), True),
-                                                   {"type": "Button", "fields": {"onClick": [
-                                                       {"target": f"{M}/Wallet", "method": "OnCoinsAlertYes"}]}}],
-                      "children": [label("OK")]}]}]},
             {"name": "LoadingBar", "active": False, "components": [rect((0, -1000), (800, 40))], "children": [
                 {"name": "Fill", "components": [fill(), {"type": "Image", "fields": {
                     "color": [0.98, 0.6, 0.3, 1], "type": 3, "fillMethod": 0}}]}]},
@@ -220,19 +211,212 @@ def bar(name, pos, words):
             "children": [label(words, 40)]}
 
 
+# ---- The stores ----
+# The coin store and the reward store read their items from the shipped catalogue (written by
+# assets/resources/Store/store_catalogue.py); the cells here address its items by index.
+CATALOGUE = pathlib.Path(__file__).resolve().parent.parent.parent / "assets/resources/Store/catalogue.json"
+STORE = f"{GM}/StoreCanvas/StorePanel"
+REWARDS = f"{GM}/RewardStorePanel"
+STORE_DATA = f"{GM}/Store"
+REWARD_CATEGORY = 3
+CRIB_PAGE = 3  # main category 0, sub-category 3: the cribs
+DECORATIONS = range(0, 29)
+BOXES = range(31, 35)
+SPRITES = "Store/Sprites/"
+# The shortage alerts' texts, index 0 not enough coins, index 1 not enough keys.
+ALERT_TITLES = ["Not enough coins", "Not enough keys"]
+ALERT_MSGS = ["You need more coins for this. Watch a video for free coins!",
+              "You need more keys for this. Watch a video for free keys!"]
+SHORTAGE = f"{GM}/ShortageAlert"
+
+
+def catalogue():
+    return json.loads(CATALOGUE.read_text())
+
+
+def tab_button(name, pos, size, words, method, argument, target):
+    return button(name, pos, size, words, method, target=target, argument=argument, size_text=30)
+
+
+def grid(index, columns, cell, top):
+    """Where cell `index` of a grid of `columns` sits, from the row at `top` down."""
+    row, col = divmod(index, columns)
+    return (-(columns - 1) * cell / 2 + col * cell, top - row * cell)
+
+
+def coin_cell(path, m, s, k, item):
+    cell = f"{path}/Item{k}"
+    return {"name": f"Item{k}", "components": [
+        rect(grid(k, 2, 420, 260), (380, 380)), image((0.9, 0.9, 0.92, 1), True, SPRITES + "cell_locked"),
+        {"type": "Button", "fields": {"onClick": [{"target": cell, "method": "OnToggleClicked"}]}},
+        {"type": "StoreItem", "fields": {"id": k, "cat_id": s, "main_cat_id": m, "image": cell,
+                                         "picture": f"{cell}/Picture", "tick_icon": f"{cell}/Tick"}}],
+        "children": [
+            {"name": "Name", "components": [rect((0, 150), (360, 60)), text(item["name"], 30)]},
+            {"name": "Picture", "components": [rect((0, 10), (220, 220)), image((1, 1, 1, 1))]},
+            {"name": "Price", "components": [rect((0, -150), (360, 60)), text("300 coins", 28)]},
+            {"name": "Tick", "active": False, "components": [rect((140, 140), (70, 70)), image((0.3, 0.75, 0.35, 1))]}]}
+
+
+def reward_title(item):
+    """The cell's caption from the reward's picture name: "reward_teddy" reads "Teddy"."""
+    return item["store_image"].removeprefix("reward").strip("_").capitalize()
+
+
+def reward_cell(path, page, rid, item, columns, size, top, at):
+    cell = f"{path}/Reward{rid}"
+    price = "2 keys" if page == 0 else "5 keys"
+    return {"name": f"Reward{rid}", "components": [
+        rect(grid(at, columns, size + 20, top), (size, size)),
+        image((0.9, 0.92, 0.98, 1), True, SPRITES + "cell_locked_keys"),
+        {"type": "Button", "fields": {"onClick": [{"target": cell, "method": "OnToggleClicked"}]}},
+        {"type": "RewardItemUI", "fields": {"id": rid, "cat_id": page, "image": cell, "picture": f"{cell}/Picture",
+                                            "button": cell, "placedMark": f"{cell}/Placed"}}],
+        "children": [
+            {"name": "Picture", "components": [rect((0, 15), (size * 0.6, size * 0.6)), image((1, 1, 1, 1))]},
+            {"name": "Name", "components": [rect((0, -size * 0.36), (size, 40)), text(reward_title(item), 20)]},
+            {"name": "Price", "components": [rect((0, size * 0.4), (size, 36)), text(price, 22)]},
+            {"name": "Placed", "active": False,
+             "components": [rect((size * 0.35, size * 0.35), (44, 44)), image((0.3, 0.75, 0.35, 1))]}]}
+
+
+def reward_pages(path, rewards, size, top, boxes_top=None):
+    """Page 0 the decorations, page 1 the boxes: on their own tab, or shown below the
+    decorations from `boxes_top` down."""
+    decorations = [reward_cell(f"{path}/Page0", 0, i, rewards[i], 5, size, top, at)
+                   for at, i in enumerate(DECORATIONS)]
+    below = boxes_top is not None
+    boxes = [reward_cell(f"{path}/Page1", 1, i, rewards[i], 4 if below else 2, size + (40 if below else 120),
+                         boxes_top if below else top, at) for at, i in enumerate(BOXES)]
+    return [{"name": "Page0", "components": [fill()], "children": decorations},
+            {"name": "Page1", "active": below, "components": [fill()], "children": boxes}]
+
+
+def sub_tabs(path, names, method, target, y):
+    width = min(1000 // max(len(names), 1), 260)
+    return [tab_button(f"Tab{i}", (-(len(names) - 1) * width / 2 + i * width, y), (width - 20, 90), name, method, i,
+                       target) for i, name in enumerate(names)]
+
+
+def crib_preview(path, cribs):
+    """The cribs' page shows the chosen one: a variant per crib, then the stand under them all."""
+    variants = [{"name": f"Crib{k}", "active": k == 0, "components": [
+        rect((0, 40), (300, 120)), image((0.95, 0.9, 0.8, 1), sprite=SPRITES + crib["store_image"])]}
+        for k, crib in enumerate(cribs)]
+    return {"name": "Preview", "components": [rect((0, -560), (360, 220)), {"type": "CribTextureHandler"}],
+            "children": variants + [{"name": "Stand", "components": [rect((0, -50), (340, 40)),
+                                                                      image((0.5, 0.4, 0.3, 1))]}]}
+
+
+def category_view(m, entry, rewards, images):
+    path = f"{STORE}/Cat{m}"
+    if m == REWARD_CATEGORY:
+        names, pages = ["Decorations", "Boxes"], reward_pages(path, rewards, 180, 480)
+    else:
+        names = [sub["name"] for sub in entry["categories"]]
+        pages = [{"name": f"Page{s}", "active": s == 0, "components": [fill()],
+                  "children": [coin_cell(f"{path}/Page{s}", m, s, k, item)
+                               for k, item in enumerate(sub["store_cat_items"])]}
+                 for s, sub in enumerate(entry["categories"])]
+        if m == 0 and len(pages) > CRIB_PAGE:
+            pages[CRIB_PAGE]["children"].append(crib_preview(path, images[m]["c_images"][CRIB_PAGE]["sc_images"]))
+    view = {"name": f"Cat{m}", "active": m == 0, "components": [fill()],
+            "children": sub_tabs(path, names, "OnTabpressed", STORE, 660) + pages}
+    tabs = [{"id": s, "itemView": f"{path}/Page{s}", "itemTab": f"{path}/Tab{s}"} for s in range(len(names))]
+    return view, tabs
+
+
+def counter(parent, name, pos, currency, words, color):
+    """A coin (0) or key (1) counter that opens the reward panel on its tab when touched."""
+    path = f"{parent}/{name}"
+    return {"name": name, "components": [
+        rect(pos, (300, 100)), image((1, 0.95, 0.75, 1), True),
+        {"type": "Button", "fields": {"onClick": [{"target": path, "method": "OnCurrencyPressed"}]}},
+        {"type": "KeysUIController", "fields": {"txtCount": f"{path}/Count", "currencyType": currency}}],
+        "children": [{"name": "Icon", "components": [rect((-105, 0), (70, 70)), image(color)]},
+                     {"name": "Count", "components": [rect((35, 0), (200, 90)), text(words, 44)]},
+                     {"name": "Label", "active": False, "components": [fill(), text(words, 10)]}]}
+
+
+def placed_popup(path):
+    return {"name": "ItemPlaced", "active": False, "components": [
+        rect((0, -700), (700, 160)), image((0.3, 0.75, 0.35, 1)), {"type": "ItemPlacedPopup"}],
+        "children": [{"name": "Text", "components": [fill(), text("Placed in your house!", 44, (1, 1, 1, 1))]}]}
+
+
+def coin_store(data):
+    main = [entry["name"] for entry in data["all_store_data"]]
+    views, items = [], []
+    for m, entry in enumerate(data["all_store_data"]):
+        view, tabs = category_view(m, entry, data["rewardList"], data["store_images"])
+        views.append(view)
+        items.append({"id": m, "mainItemView": f"{STORE}/Cat{m}", "mainItemTab": f"{STORE}/Main/Tab{m}",
+                      "substoreItems": tabs})
+    main_row = {"name": "Main", "components": [rect((0, 790), (1060, 110))],
+                "children": sub_tabs(f"{STORE}/Main", main, "OnCatSelected", STORE, 0)}
+    return [main_row] + views + [placed_popup(STORE)], items
+
+
+def reward_panel(data):
+    """The reward panel: the collectables, and the ways to more coins and keys."""
+    names = ["Collectables", "Coins", "Keys"]
+    collect = {"name": "Page0", "components": [fill()],
+               "children": reward_pages(f"{REWARDS}/Page0", data["rewardList"], 150, 480, boxes_top=-620)}
+    coins = {"name": "Page1", "active": False, "components": [fill()], "children": [
+        button("GetCoins", (0, 200), (520, 160), "Watch a video: +300 coins", "PlayCoinsGetAnim", target=GM,
+               size_text=32)]}
+    keys = {"name": "Page2", "active": False, "components": [fill()], "children": [
+        button("GetKeys", (0, 200), (520, 160), "Watch a video: +3 keys", "PlayKeysGetAnimAd", target=GM,
+               size_text=32)]}
+    tabs = [{"id": t, "itemView": f"{REWARDS}/Page{t}", "itemTab": f"{REWARDS}/Tab{t}"} for t in range(3)]
+    return sub_tabs(REWARDS, names, "OnTabpressed", REWARDS, 660) + [collect, coins, keys], tabs
+
+
+def shortage_alert():
+    """The wallets' shortage alert; the game manager writes its title and message."""
+    return {"name": "ShortageAlert", "active": False, "components": [fill(), image((0, 0, 0, 0.5), True)],
+            "children": [{"name": "Box", "components": [rect((0, 0), (820, 480)), image((1, 1, 1, 1))], "children": [
+                {"name": "Title", "components": [rect((0, 150), (780, 90)), text(ALERT_TITLES[0], 50)]},
+                {"name": "Message", "components": [rect((0, 30), (780, 140)), text(ALERT_MSGS[0], 34)]},
+                button("OK", (0, -150), (300, 120), "OK", "OnCoinsAlertYes", target=f"{M}/Wallet")]}]}
+
+
+def store_data():
+    """The store's data hub, alive from the start so that every scene finds the looks."""
+    return {"name": "Store", "components": [{"type": "StorePanel", "fields": {
+        "catalogue": "Store/catalogue", "lock_image_coins": SPRITES + "cell_locked",
+        "unlock_image": SPRITES + "cell_bought", "equiped_image": SPRITES + "cell_equipped",
+        "lock_image": SPRITES + "cell_locked", "lock_image_2": SPRITES + "cell_locked_keys",
+        "itemPlacedPopup": f"{STORE}/ItemPlaced"}}]}
+
+
 def store_screens():
     """The game manager's store canvas (coin store, coin bar, traits panel) and the reward store
     with its key bar beside it: the reward store opens without the store canvas."""
+    data = catalogue()
+    store_children, main_items = coin_store(data)
+    store = screen("StorePanel", "Store", "OnStoreExit", store_children)
+    store["components"].append({"type": "TabManager", "fields": {
+        "mainStoreItems": main_items, "buttonCoins": f"{GM}/StoreCanvas/CoinsBar", "roomcatViewsId": 2,
+        "itemPlacedPopup": f"{STORE}/ItemPlaced"}})
+    coins_bar = counter(f"{GM}/StoreCanvas", "CoinsBar", (-300, 880), 0, "0", (0.98, 0.75, 0.1, 1))
+    coins_bar["active"] = False
     canvas = {"name": "StoreCanvas", "active": False, "components": [fill()], "children": [
-        screen("StorePanel", "Store", "OnStoreExit"),
-        screen("TraitsPanel", "Traits", "OnStoreBonusLevelExit"),
-        bar("CoinsBar", (-300, 860), "Coins")]}
-    rewards = screen("RewardStorePanel", "Collectables", "OnStoreBonusLevelExit", [bar("KeysBar", (60, 860), "Keys")])
+        store, screen("TraitsPanel", "Traits", "OnStoreBonusLevelExit"), coins_bar,
+        counter(f"{GM}/StoreCanvas", "KeysCount", (40, 880), 1, "0", (0.55, 0.75, 0.95, 1))]}
+    reward_children, reward_tabs = reward_panel(data)
+    keys_bar = counter(REWARDS, "KeysBar", (-300, 880), 1, "0", (0.55, 0.75, 0.95, 1))
+    keys_bar["active"] = False
+    rewards = screen("RewardStorePanel", "Collectables", "OnStoreBonusLevelExit", [keys_bar] + reward_children)
+    rewards["components"].append({"type": "TabManagerBonusLevels", "fields": {
+        "mainStoreItems": [{"id": 0, "substoreItems": reward_tabs}]}})
     fields = {"store_canvas": f"{GM}/StoreCanvas", "store_panel": f"{GM}/StoreCanvas/StorePanel",
               "traitsPanel": f"{GM}/StoreCanvas/TraitsPanel", "store_coins_bar": f"{GM}/StoreCanvas/CoinsBar",
               "store_keys_bar": f"{GM}/RewardStorePanel/KeysBar",
-              "reward_store_panel": f"{GM}/RewardStorePanel", "store_bonus_penal": f"{GM}/RewardStorePanel"}
-    return [canvas, rewards], fields
+              "reward_store_panel": f"{GM}/RewardStorePanel", "store_bonus_penal": f"{GM}/RewardStorePanel",
+              "alert_titles": ALERT_TITLES, "alert_msgs": ALERT_MSGS,
+              "error_title": f"{SHORTAGE}/Box/Title", "error_msg": f"{SHORTAGE}/Box/Message"}
+    return [store_data(), canvas, rewards], [shortage_alert()], fields
 
 
 def events_panel():
@@ -254,9 +438,13 @@ def add_events_panel(scene):
 
 
 def add_store_screens(scene):
+    """The stores go under the alert, the fades and the input blockers; the shortage alert over
+    everything."""
     game = next(o for o in scene["objects"] if o["name"] == GM)
-    screens, fields = store_screens()
-    game["children"] = [c for c in game.get("children", []) if c["name"] not in STORE_SCREENS] + screens
+    screens, on_top, fields = store_screens()
+    children = [c for c in game.get("children", []) if c["name"] not in STORE_SCREENS]
+    at = next(i for i, c in enumerate(children) if c["name"] == "AlertDialog")
+    game["children"] = children[:at] + screens + children[at:] + on_top
     manager = next(c for c in game["components"] if c["type"] == "StoreManager")
     manager["fields"].update(fields)
 

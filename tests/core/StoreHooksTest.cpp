@@ -9,6 +9,7 @@
 #include "frontend/HomePanel.h"
 #include "frontend/MiniGamePopup.h"
 #include "frontend/PopupManager.h"
+#include "engine/prefs/SavePackage.h"
 #include "frontend/StorePanel.h"
 #include "services/AdManager_Intersititial.h"
 #include "support/PrefsFixture.h"
@@ -47,8 +48,9 @@ TEST_F(StoreHooks, LeavingTheStoreAsksForBannersOnlyAtHomeAndAnAdOnlyOutsideTheT
         TearDown();
         SetUp();
         Build(c.scene);
-        int closes = 0;
+        int closes = 0, saves = 0;
         StoreManager::OnCloseEvent = [&] { ++closes; };
+        StorePanel::OnCoinsGiven.Subscribe([&] { ++saves; });
         VariableConstants::SELECTED_STORE_CAT = 2;
         VariableConstants::SELECTED_STORE_SUB_CAT = 4;
         VariableConstants::STORE_TUTORIAL_PLAYING = c.tutorial;
@@ -58,7 +60,8 @@ TEST_F(StoreHooks, LeavingTheStoreAsksForBannersOnlyAtHomeAndAnAdOnlyOutsideTheT
         EXPECT_EQ(!ads->isShowingMRect, c.rectangleHidden) << c.scene << " " << c.tutorial;
         EXPECT_EQ(!VariableConstants::isInterstitialLoaded, c.adAsked) << c.scene << " " << c.tutorial;
         EXPECT_EQ(closes, 1);
-        EXPECT_EQ(store->saves, 1);
+        EXPECT_EQ(saves, 1);
+        EXPECT_TRUE(wm::SavePackage::HasKey(VariableConstants::STORE_LIST));
         EXPECT_FALSE(manager->store_canvas->activeSelf());
         EXPECT_EQ(VariableConstants::SELECTED_STORE_CAT, -1);
         EXPECT_EQ(VariableConstants::SELECTED_STORE_SUB_CAT, -1);

@@ -259,13 +259,14 @@ TEST_F(Widgets, MenuPanelsRefreshWhatTheyShowWhenOpened) {
 
     // Without an ad layer the box alert's ad button stays dead; the store prepares the preview.
     auto* store = wm::GameObject::Create("Store")->AddComponent<StorePanel>();
+    store->dummyRewardItemsForBonusLevel = {-1, -1, -1};
     auto* alert = wm::GameObject::Create("BoxAlert");
     alert->SetActive(false);
     auto* panel = alert->AddComponent<BoxAlertPanel>();
     panel->btnGetKeys = wm::GameObject::Create("GetKeys")->AddComponent<wm::Button>();
     alert->SetActive(true);
     EXPECT_FALSE(panel->btnGetKeys->interactable());
-    EXPECT_EQ(store->previews, 1);
+    EXPECT_NE(store->dummyRewardItemsForBonusLevel[0], -1) << "the preview was not drawn";
 
     auto* screen = wm::GameObject::Create("LevelComplete")->AddComponent<LevelCompleteManager>();
     screen->lc_hands = wm::GameObject::Create("Hands");

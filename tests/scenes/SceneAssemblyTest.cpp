@@ -52,8 +52,9 @@ const Listed kStillToCome[] = {
     {"ReferenceManagerLED", "L12"},
     {"SoundsManagerLED", "L12"},
     // The front end's stores and panels.
-    {"StorePanel", "F1"},
     {"MiniGamePopup", "F2"},
+    {"RewardItemsManager", "F2"},
+    {"RewardItemPlacement", "F2"},
     {"BadgeDetailsHandler", "F2"},
     {"TraitsQuizManager", "F2"},
     {"PopupManager", "F2"},
