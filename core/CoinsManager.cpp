@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "core/AdService.h"
 #include "core/MyUtils.h"
+#include "core/Plug.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "frontend/LevelCompleteManager.h"
-#include "services/AdManager_Intersititial.h"
 
 WM_REGISTER_COMPONENT(CoinsManager)
 
@@ -181,7 +182,7 @@ void CoinsManager::Set2xInteractable(bool value) { SetButton(btn_2x_coins, value
 
 void CoinsManager::Give2xCoins() {
     wm::Ref<CoinsManager> self(this);
-    if (auto* ads = AdManager_Intersititial::Instance()) ads->ShowRewardedAd(
+    if (auto* ads = Plug<AdService>::Get()) ads->ShowRewardedAd(
         [self] {
             VariableConstants::is_rewarding_2x_coins = true;
             if (self) self->Set2xInteractable(false);

@@ -1,13 +1,14 @@
 #include "core/DialogUtils.h"
 
+#include "core/AdService.h"
 #include "core/CountDownTimer.h"
+#include "core/Plug.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/StaticReset.h"
 #include "engine/invoke/DelayedCalls.h"
 #include "frontend/AppRating.h"
 #include "frontend/TaskListManager.h"
-#include "services/AdManager_Intersititial.h"
 
 WM_REGISTER_COMPONENT(DialogUtils)
 
@@ -168,7 +169,7 @@ void DialogUtils::ShowErrorDialog(const std::string& title, const std::string& m
 
 void DialogUtils::OnCompleteNext() {
     Click();
-    if (auto* ads = AdManager_Intersititial::Instance()) ads->isInterstitialAdLoaded();
+    if (auto* ads = Plug<AdService>::Get()) ads->isInterstitialAdLoaded();
     if (!VariableConstants::IsNetworkAvailable()) return ShowDialog(DT::NETWORK_D, false);
     Hide(MsgCompleteDialog);
     Hide(MsgCanvas);
@@ -177,7 +178,7 @@ void DialogUtils::OnCompleteNext() {
 
 void DialogUtils::onCompleteRetry() {
     Click();
-    if (auto* ads = AdManager_Intersititial::Instance()) ads->isInterstitialAdLoaded();
+    if (auto* ads = Plug<AdService>::Get()) ads->isInterstitialAdLoaded();
     if (!VariableConstants::IsNetworkAvailable()) return ShowDialog(DT::NETWORK_D, false);
     Hide(MsgCompleteDialog);
     Hide(MsgCanvas);
@@ -243,7 +244,7 @@ void DialogUtils::OnButtonResume() {
 
 void DialogUtils::OnButtonExit() {
     Click();
-    if (auto* ads = AdManager_Intersititial::Instance()) ads->ShowInterAd(nullptr);
+    if (auto* ads = Plug<AdService>::Get()) ads->ShowInterAd(nullptr);
     Hide(PauseMenu);
     Show(MsgCanvas);
     HideGameOver();

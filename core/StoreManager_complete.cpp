@@ -1,14 +1,15 @@
 // The game manager's level-complete hand-over and the coin and key flights that pay for
 // things and reward ads.
 
+#include "core/AdService.h"
 #include "core/CoinsManagerCV.h"
 #include "core/KeysManager.h"
+#include "core/Plug.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/StaticReset.h"
 #include "engine/resources/Resources.h"
 #include "frontend/LevelCompleteManager.h"
-#include "services/AdManager_Intersititial.h"
 #include "services/NotificationConsole.h"
 
 namespace {
@@ -55,7 +56,7 @@ void StoreManager::ShowAdOrRate(Call onAdClose) {
 }
 
 void StoreManager::ShowAdmobIneterstitial(Call onAdClose) {
-    if (auto* ads = AdManager_Intersititial::Instance())
+    if (auto* ads = Plug<AdService>::Get())
         ads->ShowInterAd(onAdClose);
     else if (onAdClose)
         onAdClose();  // no ad layer: nothing to wait for
@@ -118,7 +119,7 @@ void StoreManager::PlayCoinsGetAnims() {
     if (alert) alert->SetActive(false);
     if (!VariableConstants::IsNetworkAvailable()) return ShowErrorMsg("", "", nullptr);
     wm::Ref<StoreManager> self(this);
-    if (auto* ads = AdManager_Intersititial::Instance()) ads->ShowRewardedAd([] { VariableConstants::is_rewarding_2x_coins = true; },
+    if (auto* ads = Plug<AdService>::Get()) ads->ShowRewardedAd([] { VariableConstants::is_rewarding_2x_coins = true; },
                                             [self](bool rewarded) {
                                                 if (self && rewarded) {
                                                     self->DisableInteraction(true);

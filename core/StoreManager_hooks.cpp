@@ -1,5 +1,8 @@
 // The game manager's store canvases, events panel, mini-game popup and badge hooks.
 
+#include "core/AdService.h"
+#include "core/Plug.h"
+#include "core/SetShown.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Log.h"
@@ -10,7 +13,6 @@
 #include "frontend/MiniGamePopup.h"
 #include "frontend/PopupManager.h"
 #include "frontend/StorePanel.h"
-#include "services/AdManager_Intersititial.h"
 
 namespace {
 
@@ -20,10 +22,6 @@ const bool registered [[maybe_unused]] = wm::StaticReset::Add("StoreManager_hook
     StoreManager::OnCloseEvent = nullptr;
     StoreManager::onCloseEventsPanel = nullptr;
 });
-
-void Show(const wm::Ref<wm::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 bool Shown(const wm::Ref<wm::GameObject>& object) { return object && object->activeSelf(); }
 
@@ -67,41 +65,41 @@ void StoreManager::VisitHooks(wm::FieldVisitor& v) {
 }
 
 void StoreManager::ShowStoreCanvas(bool val, bool) {
-    Show(store_canvas, true);
-    Show(store_coins_bar, true);
-    Show(store_panel, val);
+    SetShown(store_canvas, true);
+    SetShown(store_coins_bar, true);
+    SetShown(store_panel, val);
 }
 
 void StoreManager::ShowStoreCanvas2(bool val) {
-    Show(store_canvas, true);
-    Show(store_coins_bar, val);
+    SetShown(store_canvas, true);
+    SetShown(store_coins_bar, val);
 }
 
 void StoreManager::HideStoreCanvas(bool val) {
-    Show(store_coins_bar, false);
-    Show(store_panel, false);
-    Show(store_canvas, false);
-    Show(traitsPanel, false);
-    Show(reward_store_panel, val);
+    SetShown(store_coins_bar, false);
+    SetShown(store_panel, false);
+    SetShown(store_canvas, false);
+    SetShown(traitsPanel, false);
+    SetShown(reward_store_panel, val);
 }
 
-void StoreManager::ShowStore() { Show(store_panel, true); }
+void StoreManager::ShowStore() { SetShown(store_panel, true); }
 
-void StoreManager::HideStore() { Show(store_panel, false); }
+void StoreManager::HideStore() { SetShown(store_panel, false); }
 
 void StoreManager::ShowRewardStoreCanvas(bool val) {
-    Show(store_keys_bar, true);
-    Show(reward_store_panel, val);
-    if (auto* ads = AdManager_Intersititial::Instance()) ads->LoadHomeScreenBanner(false);
+    SetShown(store_keys_bar, true);
+    SetShown(reward_store_panel, val);
+    if (auto* ads = Plug<AdService>::Get()) ads->LoadHomeScreenBanner(false);
 }
 
 void StoreManager::OnStoreExit() {
     VariableConstants::SELECTED_STORE_CAT = -1;
     VariableConstants::SELECTED_STORE_SUB_CAT = -1;
     SaveStore();
-    Show(store_canvas, false);
+    SetShown(store_canvas, false);
     PlayClickSound();
-    auto* ads = AdManager_Intersititial::Instance();
+    auto* ads = Plug<AdService>::Get();
     if (ads && InHome()) {
         ads->LoadHomeScreenBanner(false);
         ads->ShowMediumRectangleBanner(false);
@@ -113,16 +111,16 @@ void StoreManager::OnStoreExit() {
 void StoreManager::OnStoreBonusLevelExit() {
     SaveStore();
     PlayClickSound();
-    Show(store_bonus_penal, false);
+    SetShown(store_bonus_penal, false);
     if (Shown(traitsPanel)) {
-        Show(traitsPanel, false);
-        Show(store_canvas, false);
+        SetShown(traitsPanel, false);
+        SetShown(store_canvas, false);
     }
     if (Shown(quizPanel)) {
-        Show(quizPanel, false);
+        SetShown(quizPanel, false);
         HideStoreCanvas(false);
     }
-    auto* ads = AdManager_Intersititial::Instance();
+    auto* ads = Plug<AdService>::Get();
     if (ads && InHome()) ads->LoadHomeScreenBanner(false);
     if (ads) ads->ShowInterAd(nullptr);
     RaiseCloseEvent();
@@ -130,8 +128,8 @@ void StoreManager::OnStoreBonusLevelExit() {
 
 void StoreManager::ShowEventsPanel(Call onClose) {
     onCloseEventsPanel = std::move(onClose);
-    Show(eventsPanle, true);
-    if (auto* ads = AdManager_Intersititial::Instance()) ads->ToggleGameplayBanner(false);
+    SetShown(eventsPanle, true);
+    if (auto* ads = Plug<AdService>::Get()) ads->ToggleGameplayBanner(false);
     VariableConstants::LogAnalyticsSFEvent(HomePanel::Instance() ? VariableConstants::Challenges_Opened_MainMenu
                                                                  : VariableConstants::Challenges_Opened_InGame);
     VariableConstants::LogAnalyticsSFEvent(VariableConstants::Challenges_Opened);
@@ -143,7 +141,7 @@ void StoreManager::ShowMiniGameStartPopup(Call onPopupClose) {
 
 void StoreManager::SetMiniGamePauseButton(Call listener) {
     if (miniGameStartMsgPopup) miniGameStartMsgPopup->SetPauseButtonListener(std::move(listener));
-    Show(eventsPanle, false);
+    SetShown(eventsPanle, false);
 }
 
 void StoreManager::HideMiniGameHUD() {
@@ -167,5 +165,5 @@ void StoreManager::ShowBadgeDetails(Call badgeAction) {
     if (!badgeDetailsPanel) return std::exchange(badDetailCloseAction, nullptr)();
     if (wm::Transform* parent = badgeDetailsPanel->transform()->parent())
         if (auto* handler = parent->gameObject()->GetComponent<BadgeDetailsHandler>()) handler->SetupOnEnableData();
-    Show(badgeDetailsPanel, true);
+    SetShown(badgeDetailsPanel, true);
 }

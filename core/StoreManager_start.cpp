@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/DeepLinkManager.h"
+#include "core/SetShown.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -12,11 +13,6 @@
 #include "frontend/MiniGamesPanel.h"
 #include "services/RemoteConfigManager.h"
 
-namespace {
-void Show(const wm::Ref<wm::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-}  // namespace
 
 void StoreManager::Start() {
     Singleton::Start();
@@ -62,8 +58,8 @@ void StoreManager::ShowMainMenuTutorial() {
 void StoreManager::ShowLoadingCanvas2(float val, std::function<void()> onLoadingDone) {
     StopCoroutine(progressRoutine);
     if (bar) bar->SetFillAmount(0);
-    Show(canvas_loading, true);
-    Show(barMain, true);
+    SetShown(canvas_loading, true);
+    SetShown(barMain, true);
     if (bar) bar->gameObject()->SetActive(true);
     progressRoutine = StartCoroutine(LoadingBar(val, std::move(onLoadingDone)));
 }
@@ -85,8 +81,8 @@ wm::Coroutine StoreManager::LoadingBar(float seconds, std::function<void()> onLo
 
 void StoreManager::OnLoadingBarEnd(const std::function<void()>& onLoadingDone) {
     OpenDeepLinkedMiniGame();
-    Show(canvas_loading, false);
-    Show(barMain, false);
+    SetShown(canvas_loading, false);
+    SetShown(barMain, false);
     if (bar) bar->gameObject()->SetActive(false);
     if (onLoadingDone) onLoadingDone();
 }
@@ -105,7 +101,7 @@ void StoreManager::OnDeepLinkAccepted() {
 }
 
 void StoreManager::HideLoadingPanel() {
-    Show(canvas_loading, false);
+    SetShown(canvas_loading, false);
     if (barMain && barMain->activeSelf()) {
         StopCoroutine(progressRoutine);
         progressRoutine = 0;
@@ -117,18 +113,18 @@ void StoreManager::SetAsyncLoadProgress(float progress) {
     if (bar) bar->SetFillAmount(progress);
 }
 
-void StoreManager::ShowLoadingPanel2() { Show(loadingPanel2, true); }
-void StoreManager::HideLoadingPanel2() { Show(loadingPanel2, false); }
+void StoreManager::ShowLoadingPanel2() { SetShown(loadingPanel2, true); }
+void StoreManager::HideLoadingPanel2() { SetShown(loadingPanel2, false); }
 
 void StoreManager::ShowErrorMsg(const std::string& title, const std::string& msg, std::function<void()> onDialogOK) {
     onCloseAlert = std::move(onDialogOK);
     if (alert_title) alert_title->text = title.empty() ? default_title : title;
     if (alert_msg) alert_msg->text = msg.empty() ? default_msg : msg;
-    Show(alert_dialog, true);
+    SetShown(alert_dialog, true);
 }
 
 void StoreManager::OnErrorAlertOK() {
-    Show(alert_dialog, false);
+    SetShown(alert_dialog, false);
     if (onCloseAlert) onCloseAlert();
 }
 

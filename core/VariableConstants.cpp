@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "chapters/house/MsgArray.h"
-#include "chapters/house/ReferenceManager.h"
 #include "core/OnlineCheck.h"
+#include "core/Plug.h"
+#include "core/StepMessages.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/platform/AnalyticsSdk.h"
@@ -12,7 +12,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
-#include "frontend/TaskListManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/RemoteConfigManager.h"
 
@@ -112,16 +111,7 @@ void VariableConstants::SetMateraial(wm::GameObject* object, float blend) {
 }
 
 void VariableConstants::SetMessage(int step) {
-    // The low-memory house has its own tables; its step text comes with that variant.
-    MsgArray* table = MsgArray::Instance();
-    ReferenceManager* house = ReferenceManager::Instance();
-    if (!table || !house) return;
-    const int level = house->currentLevel;
-    if (level < 0 || level >= static_cast<int>(table->taskMsgList.size())) return;
-    const auto& row = table->taskMsgList[level];
-    if (step < 0 || step >= static_cast<int>(row.size())) return;
-    if (house->currentTaskMsg) house->currentTaskMsg->text = row[step];
-    if (TaskListManager* tasks = TaskListManager::Instance()) tasks->SetTaskCompleted(step - 1);
+    if (StepMessages* messages = Plug<StepMessages>::Get()) messages->SetMessage(step);
 }
 
 // ---- analytics --------------------------------------------------------------------------
