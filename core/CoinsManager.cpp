@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/AdService.h"
+#include "core/FrontendCalls.h"
 #include "core/MyUtils.h"
 #include "core/Plug.h"
 #include "core/VariableConstants.h"
@@ -10,7 +11,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "frontend/LevelCompleteManager.h"
 
 WM_REGISTER_COMPONENT(CoinsManager)
 
@@ -161,8 +161,7 @@ void CoinsManager::EndOfPayout() {
     wm::Ref<CoinsManager> self(this);
     ShrinkAndHide(coin_btns, [self] {
         if (!self) return;
-        auto* screen = LevelCompleteManager::Instance();
-        if (screen && !screen->isSkipNextButton && self->level_complete_buttons) {
+        if (FrontendCalls::SkipsNextButton() == false && self->level_complete_buttons) {
             self->level_complete_buttons->transform()->SetLocalScale(glm::vec3(1));
             SetButton(self->level_complete_buttons, false);
             self->level_complete_buttons->SetActive(true);

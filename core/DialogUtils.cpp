@@ -2,13 +2,12 @@
 
 #include "core/AdService.h"
 #include "core/CountDownTimer.h"
+#include "core/FrontendCalls.h"
 #include "core/Plug.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/StaticReset.h"
 #include "engine/invoke/DelayedCalls.h"
-#include "frontend/AppRating.h"
-#include "frontend/TaskListManager.h"
 
 WM_REGISTER_COMPONENT(DialogUtils)
 
@@ -143,7 +142,7 @@ void DialogUtils::SetMessage(int id) {
     Msg_Id = id;
     StartCallback(CT::Type_Set_Message);
     if (id >= 1 && checkTaskItem)
-        if (auto* tasks = TaskListManager::Instance()) tasks->SetTaskCompletedIncrementedly();
+        FrontendCalls::SetTaskCompletedIncrementedly();
     checkTaskItem = true;
 }
 
@@ -206,7 +205,7 @@ void DialogUtils::OnButtonHomePlay() {
 
 void DialogUtils::OnButtonHomeLike() {
     Click();
-    AppRating::RateUs();
+    FrontendCalls::RateUs();
 }
 
 void DialogUtils::OnButtonHomeSound() {
@@ -382,7 +381,7 @@ void DialogUtils::OnRewardButtonOK() {
 void DialogUtils::OnMoreGamesYes() {
     Click();
     Hide(more_games_panel);
-    AppRating::MoreGames();
+    FrontendCalls::MoreGames();
 }
 
 void DialogUtils::OnMoreGamesNo() {
@@ -392,5 +391,5 @@ void DialogUtils::OnMoreGamesNo() {
 
 void DialogUtils::SetMessegeDone() {
     // The shopping and hospital controllers that show "Done" are not in the game yet.
-    if (auto* tasks = TaskListManager::Instance()) tasks->SetLasTaskCompleted();
+    FrontendCalls::SetLasTaskCompleted();
 }

@@ -1,11 +1,11 @@
 #include "core/LoadingScreenManager.h"
 
 #include "core/AdService.h"
+#include "core/FrontendCalls.h"
 #include "core/Plug.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Log.h"
-#include "frontend/HomePanel.h"
 
 WM_REGISTER_COMPONENT(LoadingScreenManager)
 
@@ -42,6 +42,6 @@ void LoadingScreenManager::OnDisable() {
     waiting_ = 0;
     AdService* ads = Plug<AdService>::Get();
     if (!ads) return;
-    if (!HomePanel::Instance()) ads->HideBanerAd();  // the home scene keeps its banner
+    if (!FrontendCalls::InHomeMenu()) ads->HideBanerAd();  // the home scene keeps its banner
     ads->ShowMediumRectangleBanner(false);
 }

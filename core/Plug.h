@@ -8,6 +8,7 @@ public:
     using Finder = Service* (*)();
     // The upper layer's instance, or null when it has none loaded (or never plugged in).
     static Service* Get() { return finder_ ? finder_() : nullptr; }
+    static bool IsSet() { return finder_ != nullptr; }
     // Returns true so it can initialise a static in the upper layer's source.
     static bool Set(Finder finder) {
         finder_ = finder;

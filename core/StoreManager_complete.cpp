@@ -3,14 +3,14 @@
 
 #include "core/AdService.h"
 #include "core/CoinsManagerCV.h"
+#include "core/FrontendCalls.h"
 #include "core/KeysManager.h"
 #include "core/Plug.h"
+#include "core/ServiceCalls.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/StaticReset.h"
 #include "engine/resources/Resources.h"
-#include "frontend/LevelCompleteManager.h"
-#include "services/NotificationConsole.h"
 
 namespace {
 const bool registered [[maybe_unused]] =
@@ -34,12 +34,11 @@ void StoreManager::DestroyCompleteParticles() {
 void StoreManager::ShowCompleteDialog(int level_id, float lt, Call onStart, Call, Call onBtnNoThanks, Call onBtnNxt,
                                       Call onbtnClaimed) {
     if (level_complete_panel) level_complete_panel->SetActive(true);
-    if (auto* screen = LevelCompleteManager::Instance())
-        screen->ShowCompleteDialog(GetGlobleCurrentLevel(VariableConstants::CURRENT_STORY_LEVEL, level_id, 0), lt,
-                                   std::move(onStart), nullptr, std::move(onBtnNoThanks), std::move(onBtnNxt),
-                                   std::move(onbtnClaimed));
+    FrontendCalls::ShowCompleteDialog(GetGlobleCurrentLevel(VariableConstants::CURRENT_STORY_LEVEL, level_id, 0), lt,
+                                      std::move(onStart), std::move(onBtnNoThanks), std::move(onBtnNxt),
+                                      std::move(onbtnClaimed));
     // Every completed level replaces the story reminders; a resume since has cancelled them.
-    if (auto* reminders = NotificationConsole::Instance()) reminders->SetNotifications();
+    ServiceCalls::SetNotifications();
 }
 
 void StoreManager::Testt() {

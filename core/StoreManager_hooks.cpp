@@ -1,6 +1,7 @@
 // The game manager's store canvases, events panel, mini-game popup and badge hooks.
 
 #include "core/AdService.h"
+#include "core/FrontendCalls.h"
 #include "core/Plug.h"
 #include "core/SetShown.h"
 #include "core/StoreManager.h"
@@ -8,11 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/scene/SceneManager.h"
-#include "frontend/BadgeDetailsHandler.h"
-#include "frontend/HomePanel.h"
-#include "frontend/MiniGamePopup.h"
-#include "frontend/PopupManager.h"
-#include "frontend/StorePanel.h"
 
 namespace {
 
@@ -26,10 +22,6 @@ const bool registered [[maybe_unused]] = wm::StaticReset::Add("StoreManager_hook
 bool Shown(const wm::Ref<wm::GameObject>& object) { return object && object->activeSelf(); }
 
 bool InHome() { return wm::SceneManager::GetActiveScene().buildIndex() == kHomeScene; }
-
-void SaveStore() {
-    if (StorePanel* store = StorePanel::Instance()) store->SaveData();
-}
 
 void RaiseCloseEvent() {
     if (StoreManager::OnCloseEvent) StoreManager::OnCloseEvent();
@@ -96,7 +88,7 @@ void StoreManager::ShowRewardStoreCanvas(bool val) {
 void StoreManager::OnStoreExit() {
     VariableConstants::SELECTED_STORE_CAT = -1;
     VariableConstants::SELECTED_STORE_SUB_CAT = -1;
-    SaveStore();
+    FrontendCalls::SaveStore();
     SetShown(store_canvas, false);
     PlayClickSound();
     auto* ads = Plug<AdService>::Get();
@@ -109,7 +101,7 @@ void StoreManager::OnStoreExit() {
 }
 
 void StoreManager::OnStoreBonusLevelExit() {
-    SaveStore();
+    FrontendCalls::SaveStore();
     PlayClickSound();
     SetShown(store_bonus_penal, false);
     if (Shown(traitsPanel)) {
@@ -130,7 +122,7 @@ void StoreManager::ShowEventsPanel(Call onClose) {
     onCloseEventsPanel = std::move(onClose);
     SetShown(eventsPanle, true);
     if (auto* ads = Plug<AdService>::Get()) ads->ToggleGameplayBanner(false);
-    VariableConstants::LogAnalyticsSFEvent(HomePanel::Instance() ? VariableConstants::Challenges_Opened_MainMenu
+    VariableConstants::LogAnalyticsSFEvent(FrontendCalls::InHomeMenu() ? VariableConstants::Challenges_Opened_MainMenu
                                                                  : VariableConstants::Challenges_Opened_InGame);
     VariableConstants::LogAnalyticsSFEvent(VariableConstants::Challenges_Opened);
 }
@@ -164,6 +156,6 @@ void StoreManager::ShowBadgeDetails(Call badgeAction) {
     // No rank panel in this scene: nothing to wait for, the caller goes on.
     if (!badgeDetailsPanel) return std::exchange(badDetailCloseAction, nullptr)();
     if (wm::Transform* parent = badgeDetailsPanel->transform()->parent())
-        if (auto* handler = parent->gameObject()->GetComponent<BadgeDetailsHandler>()) handler->SetupOnEnableData();
+        FrontendCalls::RefreshBadgeDetails(parent->gameObject());
     SetShown(badgeDetailsPanel, true);
 }

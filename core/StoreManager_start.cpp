@@ -3,15 +3,14 @@
 #include <cmath>
 
 #include "core/DeepLinkManager.h"
+#include "core/FrontendCalls.h"
+#include "core/ServiceCalls.h"
 #include "core/SetShown.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "frontend/HomePanel.h"
-#include "frontend/MiniGamesPanel.h"
-#include "services/RemoteConfigManager.h"
 
 
 void StoreManager::Start() {
@@ -24,10 +23,7 @@ void StoreManager::Start() {
     VariableConstants::TOTAL_KEYS = wm::PlayerPrefs::GetInt(VariableConstants::BONUS_KEYS_PREFS, 0);
     EnableInteraction();
     LoadTraitsData();
-    if (RemoteConfigManager* config = RemoteConfigManager::Instance()) {
-        config->SetupData();
-        if (config->isRemoteConfigUpdated) config->SetupCustumDates();
-    }
+    ServiceCalls::SetupRemoteConfig();
     Invoke("CheckAd", 3);
     wm::Ref<StoreManager> self(this);
     ShowLoadingCanvas2(5, [self] {
@@ -50,9 +46,7 @@ void StoreManager::OnDestroy() { wm::SceneManager::sceneUnloaded.Unsubscribe(sce
 void StoreManager::OnSceneUnloaded(wm::Scene) { wm::Resources::UnloadUnusedAssets(); }
 
 void StoreManager::ShowMainMenuTutorial() {
-    HomePanel* home = HomePanel::Instance();
-    if (home && wm::PlayerPrefs::GetInt(VariableConstants::KEY_MAIN_MENU_TUTORIAL, 0) == 0 && home->mainMenuTutorial)
-        home->mainMenuTutorial->ShowPlayGameTutorial();
+    if (wm::PlayerPrefs::GetInt(VariableConstants::KEY_MAIN_MENU_TUTORIAL, 0) == 0) FrontendCalls::ShowPlayGameTutorial();
 }
 
 void StoreManager::ShowLoadingCanvas2(float val, std::function<void()> onLoadingDone) {
@@ -90,14 +84,14 @@ void StoreManager::OnLoadingBarEnd(const std::function<void()>& onLoadingDone) {
 void StoreManager::OpenDeepLinkedMiniGame() {
     DeepLinkManager* links = DeepLinkManager::Instance();
     if (!links || links->selectedMinigameIndex < 0 || !eventsPanle) return;
-    if (auto* panel = eventsPanle->GetComponent<MiniGamesPanel>()) panel->OnMiniGamePressed(links->selectedMinigameIndex);
+    FrontendCalls::PressMiniGame(eventsPanle.get(), links->selectedMinigameIndex);
     eventsPanle->SetActive(true);
 }
 
 void StoreManager::OnDeepLinkAccepted() {
     // As with the launch link: the start's bar or a running one opens the panel when it
     // ends; on the menu with no bar up it opens now, and elsewhere the next bar's end does.
-    if (started() && progressRoutine == 0 && HomePanel::Instance()) OpenDeepLinkedMiniGame();
+    if (started() && progressRoutine == 0 && FrontendCalls::InHomeMenu()) OpenDeepLinkedMiniGame();
 }
 
 void StoreManager::HideLoadingPanel() {

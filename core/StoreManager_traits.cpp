@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "core/AdService.h"
+#include "core/FrontendCalls.h"
 #include "core/Plug.h"
 #include "core/SetShown.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/SavePackage.h"
-#include "frontend/TraitsQuizManager.h"
 
 namespace {
 
@@ -81,9 +81,7 @@ void StoreManager::OnPlayQuiz(int type) {
     ads->ShowRewardedAd([] {},
                         [self, type](bool rewarded) {
                             if (!rewarded || !self) return;
-                            if (self->quizPanel)
-                                if (auto* quiz = self->quizPanel->GetComponent<TraitsQuizManager>())
-                                    quiz->StartQuiz(type);
+                            FrontendCalls::StartQuiz(self->quizPanel.get(), type);
                             SetShown(self->traitsPanel, false);
                         },
                         [](AdFailedType) {});

@@ -4,6 +4,7 @@
 
 #include "core/OnlineCheck.h"
 #include "core/Plug.h"
+#include "core/ServiceCalls.h"
 #include "core/StepMessages.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
@@ -12,8 +13,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
-#include "services/AnalyticsManager.h"
-#include "services/RemoteConfigManager.h"
 
 namespace {
 const bool registered [[maybe_unused]] = wm::StaticReset::Add("VariableConstants", [] { VariableConstants::Reset(); });
@@ -123,7 +122,7 @@ std::string VariableConstants::GetCombinedString(const std::vector<std::string>&
 }
 
 void VariableConstants::SendDesignEvent(const std::string& name) {
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->DesignEvents(name);
+    ServiceCalls::DesignEvents(name);
 }
 
 void VariableConstants::LogFBEvent(const std::string& name) {
@@ -132,7 +131,7 @@ void VariableConstants::LogFBEvent(const std::string& name) {
         return;
     }
     pendingEvents.push_back(name);
-    if (RemoteConfigManager* config = RemoteConfigManager::Instance(); config && FBLoadCounter == 1) config->InitFB();
+    if (FBLoadCounter == 1) ServiceCalls::InitFB();
 }
 
 void VariableConstants::LogFBEvent(const std::string& name, const std::string& parameter) {
@@ -140,7 +139,7 @@ void VariableConstants::LogFBEvent(const std::string& name, const std::string& p
         wm::AnalyticsSdk::LogEvent(name, {{parameter, std::string("true")}});
         return;
     }
-    if (RemoteConfigManager* config = RemoteConfigManager::Instance()) config->InitFB();
+    ServiceCalls::InitFB();
 }
 
 std::string VariableConstants::LevelEventName(int chapter, int level, int status) {

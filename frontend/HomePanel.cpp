@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/CoinsManagerCV.h"
+#include "core/FrontendCalls.h"
 #include "core/OnlineCheck.h"
 #include "core/SetShown.h"
 #include "core/StoreManager.h"
@@ -24,6 +25,17 @@
 #include "services/AnalyticsManager.h"
 
 WM_REGISTER_COMPONENT(HomePanel)
+
+namespace {
+// Core asks through its own calls; these are the HomePanel's answers.
+const bool hooked [[maybe_unused]] =
+    FrontendCalls::InHomeMenu.Set([] { return HomePanel::Instance() != nullptr; }) &&
+    FrontendCalls::ShowPlayGameTutorial.Set([] {
+        HomePanel* home = HomePanel::Instance();
+        if (home && home->mainMenuTutorial) home->mainMenuTutorial->ShowPlayGameTutorial();
+    }) &&
+    FrontendCalls::ChapterUnlocked.Set([] { return &HomePanel::OnChapterUnlcoked; });
+}  // namespace
 
 namespace {
 

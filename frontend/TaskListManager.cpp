@@ -2,10 +2,22 @@
 
 #include <algorithm>
 
+#include "core/FrontendCalls.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 
 WM_REGISTER_COMPONENT(TaskListManager)
+
+namespace {
+// Core asks through its own calls; these are the TaskListManager's answers.
+const bool hooked [[maybe_unused]] =
+    FrontendCalls::SetTaskCompletedIncrementedly.Set([] {
+        if (auto* tasks = TaskListManager::Instance()) tasks->SetTaskCompletedIncrementedly();
+    }) &&
+    FrontendCalls::SetLasTaskCompleted.Set([] {
+        if (auto* tasks = TaskListManager::Instance()) tasks->SetLasTaskCompleted();
+    });
+}  // namespace
 
 namespace {
 wm::Transform* Child(wm::Transform* t, int index) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/PlayerCalls.h"
 #include "core/SetShown.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
@@ -15,6 +16,17 @@
 #include "services/AdManager_Intersititial.h"
 
 WM_REGISTER_COMPONENT(ChatingDialog3D)
+
+namespace {
+// Core asks through its own calls; these are the ChatingDialog3D's answers.
+const bool hooked [[maybe_unused]] =
+    PlayerCalls::HoldsChat.Set([](wm::GameObject* holder) { return holder && holder->GetComponent<ChatingDialog3D>(); }) &&
+    PlayerCalls::Show3dChatingDialog.Set([](wm::GameObject* holder, int chat_id, PlayerCalls::Call start, PlayerCalls::Call end,
+                                           std::function<void(const std::string&)> onMessageEvent, int pos) {
+        if (auto* chat = holder ? holder->GetComponent<ChatingDialog3D>() : nullptr)
+            chat->Show3dChatingDialog(chat_id, std::move(start), std::move(end), std::move(onMessageEvent), pos);
+    });
+}  // namespace
 
 namespace {
 constexpr float kLineClearPause = 0.6f;   // before a line starts to type

@@ -1,6 +1,16 @@
 #include "services/AnalyticsManager.h"
 
+#include "core/ServiceCalls.h"
+
 WM_REGISTER_COMPONENT(AnalyticsManager)
+
+namespace {
+// Core asks through its own calls; these are the AnalyticsManager's answers.
+const bool hooked [[maybe_unused]] =
+    ServiceCalls::DesignEvents.Set([](const std::string& eventName) {
+        if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->DesignEvents(eventName);
+    });
+}  // namespace
 
 void AnalyticsManager::Start() {
     Singleton::Start();
