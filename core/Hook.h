@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "engine/core/GameObject.h"
+
 template <class Signature>
 class Hook;
 
@@ -26,3 +28,24 @@ public:
 private:
     Call call_ = nullptr;
 };
+
+template <class Method>
+struct MethodClass;
+template <class C, class R, class... Args>
+struct MethodClass<R (C::*)(Args...)> {
+    using type = C;
+};
+
+// The usual answer to a hook: `Method` on its class's one instance, when there is one.
+template <auto Method, class... Args>
+void OnInstance(Args... args) {
+    using T = typename MethodClass<decltype(Method)>::type;
+    if (T* instance = T::Instance()) (instance->*Method)(std::forward<Args>(args)...);
+}
+
+// The other usual answer: `Method` on the object's component of its class, when it has one.
+template <auto Method, class... Args>
+void OnComponent(wm::GameObject* holder, Args... args) {
+    using T = typename MethodClass<decltype(Method)>::type;
+    if (T* component = holder ? holder->GetComponent<T>() : nullptr) (component->*Method)(std::forward<Args>(args)...);
+}

@@ -8,9 +8,7 @@ WM_REGISTER_COMPONENT(BadgeDetailsHandler)
 namespace {
 // Core asks through its own calls; these are the BadgeDetailsHandler's answers.
 const bool hooked [[maybe_unused]] =
-    FrontendCalls::RefreshBadgeDetails.Set([](wm::GameObject* holder) {
-        if (auto* handler = holder ? holder->GetComponent<BadgeDetailsHandler>() : nullptr) handler->SetupOnEnableData();
-    });
+    FrontendCalls::RefreshBadgeDetails.Set(&OnComponent<&BadgeDetailsHandler::SetupOnEnableData>);
 }  // namespace
 
 void BadgeDetailsHandler::OnEnable() {

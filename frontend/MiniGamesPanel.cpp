@@ -14,9 +14,7 @@ WM_REGISTER_COMPONENT(MiniGamesPanel)
 namespace {
 // Core asks through its own calls; these are the MiniGamesPanel's answers.
 const bool hooked [[maybe_unused]] =
-    FrontendCalls::PressMiniGame.Set([](wm::GameObject* panel, int index) {
-        if (auto* miniGames = panel ? panel->GetComponent<MiniGamesPanel>() : nullptr) miniGames->OnMiniGamePressed(index);
-    });
+    FrontendCalls::PressMiniGame.Set(&OnComponent<&MiniGamesPanel::OnMiniGamePressed, int>);
 }  // namespace
 
 void MiniGamesPanel::OnMiniGamePressed(int index) { VariableConstants::CURRENT_MINI_GAME = index; }

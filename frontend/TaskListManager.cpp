@@ -11,12 +11,8 @@ WM_REGISTER_COMPONENT(TaskListManager)
 namespace {
 // Core asks through its own calls; these are the TaskListManager's answers.
 const bool hooked [[maybe_unused]] =
-    FrontendCalls::SetTaskCompletedIncrementedly.Set([] {
-        if (auto* tasks = TaskListManager::Instance()) tasks->SetTaskCompletedIncrementedly();
-    }) &&
-    FrontendCalls::SetLasTaskCompleted.Set([] {
-        if (auto* tasks = TaskListManager::Instance()) tasks->SetLasTaskCompleted();
-    });
+    FrontendCalls::SetTaskCompletedIncrementedly.Set(&OnInstance<&TaskListManager::SetTaskCompletedIncrementedly>) &&
+    FrontendCalls::SetLasTaskCompleted.Set(&OnInstance<&TaskListManager::SetLasTaskCompleted>);
 }  // namespace
 
 namespace {

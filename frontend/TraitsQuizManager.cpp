@@ -7,7 +7,5 @@ WM_REGISTER_COMPONENT(TraitsQuizManager)
 namespace {
 // Core asks through its own calls; these are the TraitsQuizManager's answers.
 const bool hooked [[maybe_unused]] =
-    FrontendCalls::StartQuiz.Set([](wm::GameObject* panel, int type) {
-        if (auto* quiz = panel ? panel->GetComponent<TraitsQuizManager>() : nullptr) quiz->StartQuiz(type);
-    });
+    FrontendCalls::StartQuiz.Set(&OnComponent<&TraitsQuizManager::StartQuiz, int>);
 }  // namespace

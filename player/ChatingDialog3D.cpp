@@ -21,11 +21,8 @@ namespace {
 // Core asks through its own calls; these are the ChatingDialog3D's answers.
 const bool hooked [[maybe_unused]] =
     PlayerCalls::HoldsChat.Set([](wm::GameObject* holder) { return holder && holder->GetComponent<ChatingDialog3D>(); }) &&
-    PlayerCalls::Show3dChatingDialog.Set([](wm::GameObject* holder, int chat_id, PlayerCalls::Call start, PlayerCalls::Call end,
-                                           std::function<void(const std::string&)> onMessageEvent, int pos) {
-        if (auto* chat = holder ? holder->GetComponent<ChatingDialog3D>() : nullptr)
-            chat->Show3dChatingDialog(chat_id, std::move(start), std::move(end), std::move(onMessageEvent), pos);
-    });
+    PlayerCalls::Show3dChatingDialog.Set(&OnComponent<&ChatingDialog3D::Show3dChatingDialog, int, PlayerCalls::Call, PlayerCalls::Call,
+                                                         std::function<void(const std::string&)>, int>);
 }  // namespace
 
 namespace {

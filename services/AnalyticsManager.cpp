@@ -7,9 +7,7 @@ WM_REGISTER_COMPONENT(AnalyticsManager)
 namespace {
 // Core asks through its own calls; these are the AnalyticsManager's answers.
 const bool hooked [[maybe_unused]] =
-    ServiceCalls::DesignEvents.Set([](const std::string& eventName) {
-        if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->DesignEvents(eventName);
-    });
+    ServiceCalls::DesignEvents.Set(&OnInstance<&AnalyticsManager::DesignEvents, const std::string&>);
 }  // namespace
 
 void AnalyticsManager::Start() {

@@ -16,9 +16,7 @@ WM_REGISTER_COMPONENT(HouseAdServerData)
 namespace {
 // Core asks through its own calls; these are the HouseAdServerData's answers.
 const bool hooked [[maybe_unused]] =
-    ServiceCalls::StopImageDownload.Set([] {
-        if (HouseAdServerData* crossPromotion = HouseAdServerData::Instance()) crossPromotion->StopImageDownload();
-    });
+    ServiceCalls::StopImageDownload.Set(&OnInstance<&HouseAdServerData::StopImageDownload>);
 }  // namespace
 
 namespace {

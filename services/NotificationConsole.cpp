@@ -15,9 +15,7 @@ WM_REGISTER_COMPONENT(NotificationConsole)
 namespace {
 // Core asks through its own calls; these are the NotificationConsole's answers.
 const bool hooked [[maybe_unused]] =
-    ServiceCalls::SetNotifications.Set([] {
-        if (auto* reminders = NotificationConsole::Instance()) reminders->SetNotifications();
-    });
+    ServiceCalls::SetNotifications.Set(&OnInstance<&NotificationConsole::SetNotifications>);
 }  // namespace
 
 using VC = VariableConstants;

@@ -17,9 +17,7 @@ WM_REGISTER_COMPONENT(RemoteConfigManager)
 namespace {
 // Core asks through its own calls; these are the RemoteConfigManager's answers.
 const bool hooked [[maybe_unused]] =
-    ServiceCalls::InitFB.Set([] {
-        if (RemoteConfigManager* config = RemoteConfigManager::Instance()) config->InitFB();
-    }) &&
+    ServiceCalls::InitFB.Set(&OnInstance<&RemoteConfigManager::InitFB>) &&
     ServiceCalls::SetupRemoteConfig.Set([] {
         RemoteConfigManager* config = RemoteConfigManager::Instance();
         if (!config) return;
