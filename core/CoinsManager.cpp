@@ -161,7 +161,7 @@ void CoinsManager::EndOfPayout() {
     wm::Ref<CoinsManager> self(this);
     ShrinkAndHide(coin_btns, [self] {
         if (!self) return;
-        if (FrontendCalls::SkipsNextButton() == false && self->level_complete_buttons) {
+        if (FrontendCalls::OffersNextButtons() && self->level_complete_buttons) {
             self->level_complete_buttons->transform()->SetLocalScale(glm::vec3(1));
             SetButton(self->level_complete_buttons, false);
             self->level_complete_buttons->SetActive(true);

@@ -30,7 +30,7 @@ struct FrontendCalls {
     static inline Hook<void()> SaveStore;
     // The level-complete screen.
     static inline Hook<void(int, float, Call, Call, Call, Call)> ShowCompleteDialog;
-    static inline Hook<bool()> SkipsNextButton;
+    static inline Hook<bool()> OffersNextButtons;  // a screen is up and keeps its buttons
     static inline Hook<void()> HideThumbHands;
     static inline Hook<std::shared_ptr<wm::Sprite>()> NextBadgeLock;
     static inline Hook<std::shared_ptr<wm::Sprite>()> NextBadgeUnlocked;

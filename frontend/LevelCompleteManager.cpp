@@ -26,9 +26,9 @@ const bool hooked [[maybe_unused]] =
             screen->ShowCompleteDialog(level_id, lt, std::move(onStart), nullptr, std::move(onBtnNoThanks), std::move(onBtnNext),
                                        std::move(onBonusClaimed));
     }) &&
-    FrontendCalls::SkipsNextButton.Set([] {
+    FrontendCalls::OffersNextButtons.Set([] {
         auto* screen = LevelCompleteManager::Instance();
-        return screen && screen->isSkipNextButton;
+        return screen && !screen->isSkipNextButton;
     }) &&
     FrontendCalls::HideThumbHands.Set([] {
         auto* screen = LevelCompleteManager::Instance();

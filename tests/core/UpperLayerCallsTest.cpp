@@ -9,6 +9,8 @@
 #include "core/Plug.h"
 #include "core/ServiceCalls.h"
 #include "core/StepMessages.h"
+#include "engine/core/GameObject.h"
+#include "frontend/LevelCompleteManager.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -30,7 +32,7 @@ TEST_F(UpperLayerCalls, EveryCallCoreMakesUpwardIsAnswered) {
         {"CalculateStoreItems", F::CalculateStoreItems.IsSet()},
         {"SaveStore", F::SaveStore.IsSet()},
         {"ShowCompleteDialog", F::ShowCompleteDialog.IsSet()},
-        {"SkipsNextButton", F::SkipsNextButton.IsSet()},
+        {"OffersNextButtons", F::OffersNextButtons.IsSet()},
         {"HideThumbHands", F::HideThumbHands.IsSet()},
         {"NextBadgeLock", F::NextBadgeLock.IsSet()},
         {"NextBadgeUnlocked", F::NextBadgeUnlocked.IsSet()},
@@ -59,7 +61,7 @@ TEST_F(UpperLayerCalls, WithNothingLoadedTheAnswersAreEmpty) {
     EXPECT_EQ(Plug<AdService>::Get(), nullptr);
     EXPECT_EQ(Plug<StepMessages>::Get(), nullptr);
     EXPECT_FALSE(FrontendCalls::InHomeMenu());
-    EXPECT_FALSE(FrontendCalls::SkipsNextButton());
+    EXPECT_FALSE(FrontendCalls::OffersNextButtons());
     EXPECT_FALSE(FrontendCalls::PickedYear());
     EXPECT_EQ(FrontendCalls::NextBadgeLock(), nullptr);
     EXPECT_FALSE(PlayerCalls::HoldsChat(nullptr));
@@ -67,6 +69,19 @@ TEST_F(UpperLayerCalls, WithNothingLoadedTheAnswersAreEmpty) {
     FrontendCalls::StartQuiz(nullptr, 1);
     FrontendCalls::RefreshBadgeDetails(nullptr);
     PlayerCalls::Show3dChatingDialog(nullptr, 1, nullptr, nullptr, nullptr, -1);
+}
+
+// The coins' payout puts the next buttons back only on a screen that keeps them.
+TEST_F(UpperLayerCalls, TheNextButtonsAreOfferedOnlyByAScreenThatKeepsThem) {
+    const struct {
+        bool screen, skipsNext, offered;
+    } cases[] = {{false, false, false}, {true, false, true}, {true, true, false}};
+    for (const auto& c : cases) {
+        wm::GameObject* holder = wm::GameObject::Create("LevelComplete");
+        if (c.screen) holder->AddComponent<LevelCompleteManager>()->isSkipNextButton = c.skipsNext;
+        EXPECT_EQ(FrontendCalls::OffersNextButtons(), c.offered) << c.screen << c.skipsNext;
+        wm::DestroyImmediate(holder);
+    }
 }
 
 }  // namespace
