@@ -36,6 +36,7 @@ run: build
 
 # The soak (label soak) runs once, in the sanitizer pass.
 test: build build-asan
+	scripts/check-includes
 	cd build/release && ctest --output-on-failure -j $(JOBS) -LE soak
 	cd build/asan && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) fuzz

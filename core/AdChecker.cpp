@@ -1,14 +1,15 @@
 #include "core/AdChecker.h"
 
+#include "core/AdService.h"
 #include "core/CustomButton.h"
-#include "services/AdManager_Intersititial.h"
+#include "core/Plug.h"
 
 WM_REGISTER_COMPONENT(AdChecker)
 
 void AdChecker::BindMethods(wm::MethodTable& t) { t.Add("CheckAd", &AdChecker::CheckAd); }
 
 bool AdChecker::RewardedReady() {
-    AdManager_Intersititial* ads = AdManager_Intersititial::Instance();
+    AdService* ads = Plug<AdService>::Get();
     return ads && ads->IsRewardedAdLoaded();
 }
 

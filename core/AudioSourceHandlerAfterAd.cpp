@@ -1,7 +1,7 @@
 #include "core/AudioSourceHandlerAfterAd.h"
 
+#include "core/AdService.h"
 #include "core/VariableConstants.h"
-#include "services/AdManager_Intersititial.h"
 
 WM_REGISTER_COMPONENT(AudioSourceHandlerAfterAd)
 
@@ -21,14 +21,14 @@ void AudioSourceHandlerAfterAd::Awake() {
 void AudioSourceHandlerAfterAd::OnEnable() {
     TakeSource();
     startSubscription_ =
-        AdManager_Intersititial::OnAdStartAudioSettings.Subscribe([this] { OnAdStart(); }, this);
+        AdService::OnAdStartAudioSettings.Subscribe([this] { OnAdStart(); }, this);
     closeSubscription_ =
-        AdManager_Intersititial::OnAdCloseAudioSettings.Subscribe([this] { OnAdClose(); }, this);
+        AdService::OnAdCloseAudioSettings.Subscribe([this] { OnAdClose(); }, this);
 }
 
 void AudioSourceHandlerAfterAd::OnDisable() {
-    AdManager_Intersititial::OnAdStartAudioSettings.Unsubscribe(startSubscription_);
-    AdManager_Intersititial::OnAdCloseAudioSettings.Unsubscribe(closeSubscription_);
+    AdService::OnAdStartAudioSettings.Unsubscribe(startSubscription_);
+    AdService::OnAdCloseAudioSettings.Unsubscribe(closeSubscription_);
 }
 
 void AudioSourceHandlerAfterAd::SetupSourceOnPauseAndPlay(bool val) {

@@ -1,8 +1,8 @@
 #include "core/ChapterManager.h"
 
+#include "core/FrontendCalls.h"
 #include "core/VariableConstants.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "frontend/HomePanel.h"
 
 WM_REGISTER_COMPONENT(ChapterManager)
 
@@ -21,14 +21,17 @@ void ChapterManager::Start() { Invoke("ResetChapter", 0.1f); }
 void ChapterManager::OnEnable() {
     ResetChapter();
     wm::Ref<ChapterManager> self(this);
-    HomePanel::OnChapterUnlcoked.Subscribe(
-        [self] {
-            if (self) self->ResetChapter();
-        },
-        this);
+    if (wm::Event<>* unlocked = FrontendCalls::ChapterUnlocked())
+        unlocked->Subscribe(
+            [self] {
+                if (self) self->ResetChapter();
+            },
+            this);
 }
 
-void ChapterManager::OnDisable() { HomePanel::OnChapterUnlcoked.UnsubscribeOwner(this); }
+void ChapterManager::OnDisable() {
+    if (wm::Event<>* unlocked = FrontendCalls::ChapterUnlocked()) unlocked->UnsubscribeOwner(this);
+}
 
 bool ChapterManager::IsOpen(int chapter) {
     return wm::PlayerPrefs::GetInt(VariableConstants::CHAPTERS[chapter], 0) == 1;

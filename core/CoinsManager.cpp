@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "core/AdService.h"
+#include "core/FrontendCalls.h"
 #include "core/MyUtils.h"
+#include "core/Plug.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "frontend/LevelCompleteManager.h"
-#include "services/AdManager_Intersititial.h"
 
 WM_REGISTER_COMPONENT(CoinsManager)
 
@@ -160,8 +161,7 @@ void CoinsManager::EndOfPayout() {
     wm::Ref<CoinsManager> self(this);
     ShrinkAndHide(coin_btns, [self] {
         if (!self) return;
-        auto* screen = LevelCompleteManager::Instance();
-        if (screen && !screen->isSkipNextButton && self->level_complete_buttons) {
+        if (FrontendCalls::OffersNextButtons() && self->level_complete_buttons) {
             self->level_complete_buttons->transform()->SetLocalScale(glm::vec3(1));
             SetButton(self->level_complete_buttons, false);
             self->level_complete_buttons->SetActive(true);
@@ -181,7 +181,7 @@ void CoinsManager::Set2xInteractable(bool value) { SetButton(btn_2x_coins, value
 
 void CoinsManager::Give2xCoins() {
     wm::Ref<CoinsManager> self(this);
-    if (auto* ads = AdManager_Intersititial::Instance()) ads->ShowRewardedAd(
+    if (auto* ads = Plug<AdService>::Get()) ads->ShowRewardedAd(
         [self] {
             VariableConstants::is_rewarding_2x_coins = true;
             if (self) self->Set2xInteractable(false);

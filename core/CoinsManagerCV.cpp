@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "core/AdService.h"
 #include "core/MyUtils.h"
+#include "core/Plug.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Random.h"
 #include "engine/core/StaticReset.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
-#include "services/AdManager_Intersititial.h"
 
 WM_REGISTER_COMPONENT(CoinsManagerCV)
 
@@ -223,7 +224,7 @@ void CoinsManagerCV::EndSpend() { EndOfRun(); }
 void CoinsManagerCV::OnRewarding2XCoins() {
     VariableConstants::is_rewarding_2x_coins = true;
     wm::Ref<CoinsManagerCV> self(this);
-    if (auto* ads = AdManager_Intersititial::Instance()) ads->ShowRewardedAd(
+    if (auto* ads = Plug<AdService>::Get()) ads->ShowRewardedAd(
         nullptr,
         [self](bool rewarded) {
             if (!rewarded || !self) return;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "chapters/house/ReferenceManager.h"
 #include "core/DialogUtils.h"
+#include "core/RunningChapter.h"
 #include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
 #include "engine/time/Time.h"
@@ -104,7 +104,6 @@ void CountDownTimer::Show(float t) {
 }
 
 void CountDownTimer::GameOverDispatch() {
-    auto* house = ReferenceManager::Instance();
-    if (house && house->isActiveAndEnabled()) house->OnGameOver();
+    RunningChapter::OnGameOver();
     TimesUpCallBack.Raise();
 }

@@ -1,13 +1,13 @@
 #include "core/DialogUtils.h"
 
+#include "core/AdService.h"
 #include "core/CountDownTimer.h"
+#include "core/FrontendCalls.h"
+#include "core/Plug.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/StaticReset.h"
 #include "engine/invoke/DelayedCalls.h"
-#include "frontend/AppRating.h"
-#include "frontend/TaskListManager.h"
-#include "services/AdManager_Intersititial.h"
 
 WM_REGISTER_COMPONENT(DialogUtils)
 
@@ -142,7 +142,7 @@ void DialogUtils::SetMessage(int id) {
     Msg_Id = id;
     StartCallback(CT::Type_Set_Message);
     if (id >= 1 && checkTaskItem)
-        if (auto* tasks = TaskListManager::Instance()) tasks->SetTaskCompletedIncrementedly();
+        FrontendCalls::SetTaskCompletedIncrementedly();
     checkTaskItem = true;
 }
 
@@ -168,7 +168,7 @@ void DialogUtils::ShowErrorDialog(const std::string& title, const std::string& m
 
 void DialogUtils::OnCompleteNext() {
     Click();
-    if (auto* ads = AdManager_Intersititial::Instance()) ads->isInterstitialAdLoaded();
+    if (auto* ads = Plug<AdService>::Get()) ads->isInterstitialAdLoaded();
     if (!VariableConstants::IsNetworkAvailable()) return ShowDialog(DT::NETWORK_D, false);
     Hide(MsgCompleteDialog);
     Hide(MsgCanvas);
@@ -177,7 +177,7 @@ void DialogUtils::OnCompleteNext() {
 
 void DialogUtils::onCompleteRetry() {
     Click();
-    if (auto* ads = AdManager_Intersititial::Instance()) ads->isInterstitialAdLoaded();
+    if (auto* ads = Plug<AdService>::Get()) ads->isInterstitialAdLoaded();
     if (!VariableConstants::IsNetworkAvailable()) return ShowDialog(DT::NETWORK_D, false);
     Hide(MsgCompleteDialog);
     Hide(MsgCanvas);
@@ -205,7 +205,7 @@ void DialogUtils::OnButtonHomePlay() {
 
 void DialogUtils::OnButtonHomeLike() {
     Click();
-    AppRating::RateUs();
+    FrontendCalls::RateUs();
 }
 
 void DialogUtils::OnButtonHomeSound() {
@@ -243,7 +243,7 @@ void DialogUtils::OnButtonResume() {
 
 void DialogUtils::OnButtonExit() {
     Click();
-    if (auto* ads = AdManager_Intersititial::Instance()) ads->ShowInterAd(nullptr);
+    if (auto* ads = Plug<AdService>::Get()) ads->ShowInterAd(nullptr);
     Hide(PauseMenu);
     Show(MsgCanvas);
     HideGameOver();
@@ -381,7 +381,7 @@ void DialogUtils::OnRewardButtonOK() {
 void DialogUtils::OnMoreGamesYes() {
     Click();
     Hide(more_games_panel);
-    AppRating::MoreGames();
+    FrontendCalls::MoreGames();
 }
 
 void DialogUtils::OnMoreGamesNo() {
@@ -391,5 +391,5 @@ void DialogUtils::OnMoreGamesNo() {
 
 void DialogUtils::SetMessegeDone() {
     // The shopping and hospital controllers that show "Done" are not in the game yet.
-    if (auto* tasks = TaskListManager::Instance()) tasks->SetLasTaskCompleted();
+    FrontendCalls::SetLasTaskCompleted();
 }

@@ -9,7 +9,6 @@
 #include "engine/core/StaticReset.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
-#include "services/AdManager_Intersititial.h"
 
 WM_REGISTER_COMPONENT(KeysManager)
 

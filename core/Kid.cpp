@@ -1,6 +1,6 @@
 #include "core/Kid.h"
 
-#include "chapters/house/ReferenceManager.h"
+#include "core/RunningChapter.h"
 #include "core/VariableConstants.h"
 
 WM_REGISTER_COMPONENT(Kid)
@@ -80,9 +80,8 @@ void Kid::PlayKidSleepAnim(int) {
 }
 
 void Kid::PlaykidSitIdleAnimsBoth() {
-    ReferenceManager* house = ReferenceManager::Instance();
-    if (!house || house->currentLevel != VariableConstants::LEVEL_MAKE_BREAKFAST_FOR_KID ||
-        !kidAnimator)
+    if (!RunningChapter::Is(Chapter::House) ||
+        RunningChapter::CurrentLevel() != VariableConstants::LEVEL_MAKE_BREAKFAST_FOR_KID || !kidAnimator)
         return;
     if (kidAnimator->GetBool("is_sit_idle_2"))
         PlayKidSitIdleAnim(1);

@@ -1,6 +1,6 @@
 #include "core/LevelManager.h"
 
-#include "chapters/house/ReferenceManager.h"
+#include "core/RunningChapter.h"
 #include "engine/core/StaticReset.h"
 
 WM_REGISTER_COMPONENT(LevelManager)
@@ -18,5 +18,5 @@ void LevelManager::visit(wm::FieldVisitor& v) {
 
 void LevelManager::OnInstructionComplete() {
     ++current_level_instruction;
-    if (auto* house = ReferenceManager::Instance()) house->SetMapPoint();
+    RunningChapter::SetMapPoint();
 }

@@ -1,10 +1,11 @@
 #include "core/LoadingScreenManager.h"
 
+#include "core/AdService.h"
+#include "core/FrontendCalls.h"
+#include "core/Plug.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Log.h"
-#include "frontend/HomePanel.h"
-#include "services/AdManager_Intersititial.h"
 
 WM_REGISTER_COMPONENT(LoadingScreenManager)
 
@@ -16,15 +17,15 @@ void LoadingScreenManager::Start() {
 }
 
 void LoadingScreenManager::OnEnable() {
-    if (AdManager_Intersititial::Instance()) waiting_ = StartCoroutine(ShowBannersWhenLoaded());
+    if (Plug<AdService>::Get()) waiting_ = StartCoroutine(ShowBannersWhenLoaded());
 }
 
 wm::Coroutine LoadingScreenManager::ShowBannersWhenLoaded() {
     co_await wm::WaitUntil{[] {
-        AdManager_Intersititial* ads = AdManager_Intersititial::Instance();
-        return !ads || ads->isBannerAdLoaded;
+        AdService* ads = Plug<AdService>::Get();
+        return !ads || ads->IsBannerAdLoaded();
     }};
-    AdManager_Intersititial* ads = AdManager_Intersititial::Instance();
+    AdService* ads = Plug<AdService>::Get();
     if (!ads) co_return;
     ads->ToggleGameplayBanner(true);
     if (isFirstTime) {
@@ -39,8 +40,8 @@ wm::Coroutine LoadingScreenManager::ShowBannersWhenLoaded() {
 void LoadingScreenManager::OnDisable() {
     StopCoroutine(waiting_);
     waiting_ = 0;
-    AdManager_Intersititial* ads = AdManager_Intersititial::Instance();
+    AdService* ads = Plug<AdService>::Get();
     if (!ads) return;
-    if (!HomePanel::Instance()) ads->HideBanerAd();  // the home scene keeps its banner
+    if (!FrontendCalls::InHomeMenu()) ads->HideBanerAd();  // the home scene keeps its banner
     ads->ShowMediumRectangleBanner(false);
 }

@@ -1,12 +1,14 @@
 #include "core/SafeAreaDelegate.h"
 
+#include "core/FrontendCalls.h"
 #include "engine/ui/RectTransform.h"
-#include "frontend/SafeArea.h"
 
 WM_REGISTER_COMPONENT(SafeAreaDelegate)
 
 void SafeAreaDelegate::OnEnable() {
-    subscription_ = SafeArea::onSafeAreaMarked.Subscribe(
+    wm::Event<glm::vec2, glm::vec2>* marked = FrontendCalls::SafeAreaMarked();
+    if (!marked) return;
+    subscription_ = marked->Subscribe(
         [this](glm::vec2 anchorMin, glm::vec2 anchorMax) {
             if (auto* rect = GetComponent<wm::RectTransform>()) {
                 rect->SetAnchorMin(anchorMin);
@@ -16,4 +18,6 @@ void SafeAreaDelegate::OnEnable() {
         this);
 }
 
-void SafeAreaDelegate::OnDisable() { SafeArea::onSafeAreaMarked.Unsubscribe(subscription_); }
+void SafeAreaDelegate::OnDisable() {
+    if (wm::Event<glm::vec2, glm::vec2>* marked = FrontendCalls::SafeAreaMarked()) marked->Unsubscribe(subscription_);
+}

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <chrono>
 
+#include "core/FrontendCalls.h"
+#include "core/ServiceCalls.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AndroidBridge.h"
@@ -10,8 +12,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
-#include "frontend/year.h"
-#include "services/AnalyticsManager.h"
 
 WM_REGISTER_COMPONENT(SplashScene)
 
@@ -105,15 +105,14 @@ void SplashScene::StoreAge(int age) {
 
 void SplashScene::GetUserAge() {
     wm::PlayerPrefs::SetInt("show_age_once1", 1);
-    const year* picker = year::Instance();
-    const scrocontroller* entry = picker ? picker->centred.get() : nullptr;
-    const auto born = entry && entry->text ? ParseWhole(entry->text->text) : std::nullopt;
+    const std::optional<std::string> picked = FrontendCalls::PickedYear();
+    const auto born = picked ? ParseWhole(*picked) : std::nullopt;
     // The age, not the year, decides: a birth year of this year stores nothing.
     if (born && *born >= 1) {
         const int age = CurrentYear() - *born;
         if (age >= 1) {
             StoreAge(age);
-            if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->DesignEvents("Birth");
+            ServiceCalls::DesignEvents("Birth");
         }
     }
     GotoNextScene();

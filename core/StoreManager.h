@@ -11,6 +11,8 @@
 #include "core/CutSceneData.h"
 #include "core/LevelN.h"
 #include "core/MGEventData.h"
+#include "core/MessagePopup.h"
+#include "core/MiniGameHud.h"
 #include "core/PKeyValue.h"
 #include "core/Singleton.h"
 #include "core/StoryLevelTrait.h"
@@ -21,9 +23,6 @@
 #include "engine/resources/Prefab.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-
-class MiniGamePopup;
-class PopupManager;
 
 class StoreManager : public Singleton<StoreManager> {
     WM_COMPONENT(StoreManager, Singleton<StoreManager>)
@@ -77,8 +76,8 @@ public:
     // The store, reward store, traits, events, badge and mini-game canvases.
     wm::Ref<wm::GameObject> store_canvas, store_coins_bar, store_keys_bar, store_panel, reward_store_panel;
     wm::Ref<wm::GameObject> store_bonus_penal, traitsPanel, quizPanel, badgeDetailsPanel;
-    wm::Ref<MiniGamePopup> miniGameStartMsgPopup;
-    wm::Ref<PopupManager> popupManager;
+    wm::Ref<MiniGameHud> miniGameStartMsgPopup;
+    wm::Ref<MessagePopup> popupManager;
     std::function<void()> badDetailCloseAction;
     std::vector<PKeyValue> diaperCollectGameKeyValues;  // the mini-game leaderboard
     // The shortage alerts: index 0 not enough coins, 1 not enough keys; shown in the

@@ -1,12 +1,12 @@
 // Story chats and cut-scenes: the chat object of each plan start, the plan's chat
 // cut-scene player kept under the game manager, and the intro player's removal.
 
+#include "core/PlayerCalls.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "core/VideoPlayingControl.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
-#include "player/ChatingDialog3D.h"
 
 namespace {
 constexpr float kChatRetryDelay = 0.5f;
@@ -31,10 +31,9 @@ void StoreManager::ShowChatDialog3d(int chat_id, Call onStart, Call onEnd,
     if (chat_dialog) wm::DestroyImmediate(chat_dialog.get());
     bgMusic = bgSound;
     chat_dialog = wm::Instantiate(wm::Resources::Load<wm::Prefab>(kChatTemplate));
-    ChatingDialog3D* chat = chat_dialog ? chat_dialog->GetComponent<ChatingDialog3D>() : nullptr;
-    if (chat) {
-        chat->Show3dChatingDialog(chat_id, std::move(onStart), std::move(onEnd), std::move(onMessageEvent),
-                                  CutScenePosition());
+    if (PlayerCalls::HoldsChat(chat_dialog.get())) {
+        PlayerCalls::Show3dChatingDialog(chat_dialog.get(), chat_id, std::move(onStart), std::move(onEnd),
+                                         std::move(onMessageEvent), CutScenePosition());
         return;
     }
     StartCoroutine(RetryChat(chat_id, std::move(onStart), std::move(onEnd), std::move(onMessageEvent)));
@@ -43,8 +42,7 @@ void StoreManager::ShowChatDialog3d(int chat_id, Call onStart, Call onEnd,
 wm::Coroutine StoreManager::RetryChat(int chat_id, Call onStart, Call onEnd,
                                       std::function<void(const std::string&)> onMessageEvent) {
     co_await wm::WaitForSeconds{kChatRetryDelay};
-    ChatingDialog3D* chat = chat_dialog ? chat_dialog->GetComponent<ChatingDialog3D>() : nullptr;
-    if (!chat) {
+    if (!PlayerCalls::HoldsChat(chat_dialog.get())) {
         // Without a chat the level must still start: the chat counts as over.
         wm::Log::Error("story chat " + std::to_string(chat_id) + ": no chat object from '" + kChatTemplate + "'");
         if (onStart) onStart();
@@ -52,7 +50,8 @@ wm::Coroutine StoreManager::RetryChat(int chat_id, Call onStart, Call onEnd,
         if (onEnd) onEnd();
         co_return;
     }
-    chat->Show3dChatingDialog(chat_id, std::move(onStart), std::move(onEnd), std::move(onMessageEvent), -1);
+    PlayerCalls::Show3dChatingDialog(chat_dialog.get(), chat_id, std::move(onStart), std::move(onEnd),
+                                     std::move(onMessageEvent), -1);
 }
 
 void StoreManager::PrepareCUtScene() {

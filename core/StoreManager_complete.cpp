@@ -1,15 +1,16 @@
 // The game manager's level-complete hand-over and the coin and key flights that pay for
 // things and reward ads.
 
+#include "core/AdService.h"
 #include "core/CoinsManagerCV.h"
+#include "core/FrontendCalls.h"
 #include "core/KeysManager.h"
+#include "core/Plug.h"
+#include "core/ServiceCalls.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/StaticReset.h"
 #include "engine/resources/Resources.h"
-#include "frontend/LevelCompleteManager.h"
-#include "services/AdManager_Intersititial.h"
-#include "services/NotificationConsole.h"
 
 namespace {
 const bool registered [[maybe_unused]] =
@@ -33,12 +34,11 @@ void StoreManager::DestroyCompleteParticles() {
 void StoreManager::ShowCompleteDialog(int level_id, float lt, Call onStart, Call, Call onBtnNoThanks, Call onBtnNxt,
                                       Call onbtnClaimed) {
     if (level_complete_panel) level_complete_panel->SetActive(true);
-    if (auto* screen = LevelCompleteManager::Instance())
-        screen->ShowCompleteDialog(GetGlobleCurrentLevel(VariableConstants::CURRENT_STORY_LEVEL, level_id, 0), lt,
-                                   std::move(onStart), nullptr, std::move(onBtnNoThanks), std::move(onBtnNxt),
-                                   std::move(onbtnClaimed));
+    FrontendCalls::ShowCompleteDialog(GetGlobleCurrentLevel(VariableConstants::CURRENT_STORY_LEVEL, level_id, 0), lt,
+                                      std::move(onStart), std::move(onBtnNoThanks), std::move(onBtnNxt),
+                                      std::move(onbtnClaimed));
     // Every completed level replaces the story reminders; a resume since has cancelled them.
-    if (auto* reminders = NotificationConsole::Instance()) reminders->SetNotifications();
+    ServiceCalls::SetNotifications();
 }
 
 void StoreManager::Testt() {
@@ -55,7 +55,7 @@ void StoreManager::ShowAdOrRate(Call onAdClose) {
 }
 
 void StoreManager::ShowAdmobIneterstitial(Call onAdClose) {
-    if (auto* ads = AdManager_Intersititial::Instance())
+    if (auto* ads = Plug<AdService>::Get())
         ads->ShowInterAd(onAdClose);
     else if (onAdClose)
         onAdClose();  // no ad layer: nothing to wait for
@@ -118,7 +118,7 @@ void StoreManager::PlayCoinsGetAnims() {
     if (alert) alert->SetActive(false);
     if (!VariableConstants::IsNetworkAvailable()) return ShowErrorMsg("", "", nullptr);
     wm::Ref<StoreManager> self(this);
-    if (auto* ads = AdManager_Intersititial::Instance()) ads->ShowRewardedAd([] { VariableConstants::is_rewarding_2x_coins = true; },
+    if (auto* ads = Plug<AdService>::Get()) ads->ShowRewardedAd([] { VariableConstants::is_rewarding_2x_coins = true; },
                                             [self](bool rewarded) {
                                                 if (self && rewarded) {
                                                     self->DisableInteraction(true);

@@ -1,18 +1,16 @@
 // The game manager's store canvases, events panel, mini-game popup and badge hooks.
 
+#include "core/AdService.h"
 #include "core/CoinsManagerCV.h"
+#include "core/FrontendCalls.h"
 #include "core/KeysManager.h"
+#include "core/Plug.h"
+#include "core/SetShown.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/scene/SceneManager.h"
-#include "frontend/BadgeDetailsHandler.h"
-#include "frontend/HomePanel.h"
-#include "frontend/MiniGamePopup.h"
-#include "frontend/PopupManager.h"
-#include "frontend/StorePanel.h"
-#include "services/AdManager_Intersititial.h"
 
 namespace {
 
@@ -24,17 +22,9 @@ const bool registered [[maybe_unused]] = wm::StaticReset::Add("StoreManager_hook
     StoreManager::isProcessingPurchase = false;
 });
 
-void Show(const wm::Ref<wm::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 bool Shown(const wm::Ref<wm::GameObject>& object) { return object && object->activeSelf(); }
 
 bool InHome() { return wm::SceneManager::GetActiveScene().buildIndex() == kHomeScene; }
-
-void SaveStore() {
-    if (StorePanel* store = StorePanel::Instance()) store->SaveData();
-}
 
 void RaiseCloseEvent() {
     if (StoreManager::OnCloseEvent) StoreManager::OnCloseEvent();
@@ -74,41 +64,41 @@ void StoreManager::VisitHooks(wm::FieldVisitor& v) {
 }
 
 void StoreManager::ShowStoreCanvas(bool val, bool) {
-    Show(store_canvas, true);
-    Show(store_coins_bar, true);
-    Show(store_panel, val);
+    SetShown(store_canvas, true);
+    SetShown(store_coins_bar, true);
+    SetShown(store_panel, val);
 }
 
 void StoreManager::ShowStoreCanvas2(bool val) {
-    Show(store_canvas, true);
-    Show(store_coins_bar, val);
+    SetShown(store_canvas, true);
+    SetShown(store_coins_bar, val);
 }
 
 void StoreManager::HideStoreCanvas(bool val) {
-    Show(store_coins_bar, false);
-    Show(store_panel, false);
-    Show(store_canvas, false);
-    Show(traitsPanel, false);
-    Show(reward_store_panel, val);
+    SetShown(store_coins_bar, false);
+    SetShown(store_panel, false);
+    SetShown(store_canvas, false);
+    SetShown(traitsPanel, false);
+    SetShown(reward_store_panel, val);
 }
 
-void StoreManager::ShowStore() { Show(store_panel, true); }
+void StoreManager::ShowStore() { SetShown(store_panel, true); }
 
-void StoreManager::HideStore() { Show(store_panel, false); }
+void StoreManager::HideStore() { SetShown(store_panel, false); }
 
 void StoreManager::ShowRewardStoreCanvas(bool val) {
-    Show(store_keys_bar, true);
-    Show(reward_store_panel, val);
-    if (auto* ads = AdManager_Intersititial::Instance()) ads->LoadHomeScreenBanner(false);
+    SetShown(store_keys_bar, true);
+    SetShown(reward_store_panel, val);
+    if (auto* ads = Plug<AdService>::Get()) ads->LoadHomeScreenBanner(false);
 }
 
 void StoreManager::OnStoreExit() {
     VariableConstants::SELECTED_STORE_CAT = -1;
     VariableConstants::SELECTED_STORE_SUB_CAT = -1;
-    SaveStore();
-    Show(store_canvas, false);
+    FrontendCalls::SaveStore();
+    SetShown(store_canvas, false);
     PlayClickSound();
-    auto* ads = AdManager_Intersititial::Instance();
+    auto* ads = Plug<AdService>::Get();
     if (ads && InHome()) {
         ads->LoadHomeScreenBanner(false);
         ads->ShowMediumRectangleBanner(false);
@@ -118,18 +108,18 @@ void StoreManager::OnStoreExit() {
 }
 
 void StoreManager::OnStoreBonusLevelExit() {
-    SaveStore();
+    FrontendCalls::SaveStore();
     PlayClickSound();
-    Show(store_bonus_penal, false);
+    SetShown(store_bonus_penal, false);
     if (Shown(traitsPanel)) {
-        Show(traitsPanel, false);
-        Show(store_canvas, false);
+        SetShown(traitsPanel, false);
+        SetShown(store_canvas, false);
     }
     if (Shown(quizPanel)) {
-        Show(quizPanel, false);
+        SetShown(quizPanel, false);
         HideStoreCanvas(false);
     }
-    auto* ads = AdManager_Intersititial::Instance();
+    auto* ads = Plug<AdService>::Get();
     if (ads && InHome()) ads->LoadHomeScreenBanner(false);
     if (ads) ads->ShowInterAd(nullptr);
     RaiseCloseEvent();
@@ -137,9 +127,9 @@ void StoreManager::OnStoreBonusLevelExit() {
 
 void StoreManager::ShowEventsPanel(Call onClose) {
     onCloseEventsPanel = std::move(onClose);
-    Show(eventsPanle, true);
-    if (auto* ads = AdManager_Intersititial::Instance()) ads->ToggleGameplayBanner(false);
-    VariableConstants::LogAnalyticsSFEvent(HomePanel::Instance() ? VariableConstants::Challenges_Opened_MainMenu
+    SetShown(eventsPanle, true);
+    if (auto* ads = Plug<AdService>::Get()) ads->ToggleGameplayBanner(false);
+    VariableConstants::LogAnalyticsSFEvent(FrontendCalls::InHomeMenu() ? VariableConstants::Challenges_Opened_MainMenu
                                                                  : VariableConstants::Challenges_Opened_InGame);
     VariableConstants::LogAnalyticsSFEvent(VariableConstants::Challenges_Opened);
 }
@@ -150,7 +140,7 @@ void StoreManager::ShowMiniGameStartPopup(Call onPopupClose) {
 
 void StoreManager::SetMiniGamePauseButton(Call listener) {
     if (miniGameStartMsgPopup) miniGameStartMsgPopup->SetPauseButtonListener(std::move(listener));
-    Show(eventsPanle, false);
+    SetShown(eventsPanle, false);
 }
 
 void StoreManager::HideMiniGameHUD() {
@@ -173,8 +163,8 @@ void StoreManager::ShowBadgeDetails(Call badgeAction) {
     // No rank panel in this scene: nothing to wait for, the caller goes on.
     if (!badgeDetailsPanel) return std::exchange(badDetailCloseAction, nullptr)();
     if (wm::Transform* parent = badgeDetailsPanel->transform()->parent())
-        if (auto* handler = parent->gameObject()->GetComponent<BadgeDetailsHandler>()) handler->SetupOnEnableData();
-    Show(badgeDetailsPanel, true);
+        FrontendCalls::RefreshBadgeDetails(parent->gameObject());
+    SetShown(badgeDetailsPanel, true);
 }
 
 void StoreManager::ShowShortageAlert(int currency) {

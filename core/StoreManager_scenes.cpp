@@ -1,11 +1,11 @@
 // Scene switching: the relayed switch through "SceneSwitcher", direct loads, loads of
 // addressable scenes by name, and the additive swap of two named scenes.
 
+#include "core/ServiceCalls.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
-#include "services/HouseAdServerData.h"
 
 bool StoreManager::RelayAccepts(int index) {
     return (index >= 0 && index <= 6) || index == 8 || (index >= 11 && index <= 23);
@@ -31,7 +31,7 @@ void StoreManager::SwitchSceneS(const std::string& c_scene) {
 void StoreManager::CoverSceneChange(float barSeconds) {
     ShowLoadingCanvas2(barSeconds, nullptr);
     HideStoreCanvas(false);
-    if (HouseAdServerData* crossPromotion = HouseAdServerData::Instance()) crossPromotion->StopImageDownload();
+    ServiceCalls::StopImageDownload();
 }
 
 void StoreManager::SwitchScene(const std::string& sceneToUnload, const std::string& sceneToLoad) {

@@ -3,21 +3,16 @@
 #include <cmath>
 
 #include "core/DeepLinkManager.h"
+#include "core/FrontendCalls.h"
+#include "core/ServiceCalls.h"
+#include "core/SetShown.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStorage.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "frontend/HomePanel.h"
-#include "frontend/MiniGamesPanel.h"
-#include "services/RemoteConfigManager.h"
 
-namespace {
-void Show(const wm::Ref<wm::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-}  // namespace
 
 void StoreManager::Start() {
     Singleton::Start();
@@ -31,10 +26,7 @@ void StoreManager::Start() {
     VariableConstants::TOTAL_KEYS = wm::PlayerPrefs::GetInt(VariableConstants::BONUS_KEYS_PREFS, 0);
     EnableInteraction();
     LoadTraitsData();
-    if (RemoteConfigManager* config = RemoteConfigManager::Instance()) {
-        config->SetupData();
-        if (config->isRemoteConfigUpdated) config->SetupCustumDates();
-    }
+    ServiceCalls::SetupRemoteConfig();
     Invoke("CheckAd", 3);
     wm::Ref<StoreManager> self(this);
     ShowLoadingCanvas2(5, [self] {
@@ -60,16 +52,14 @@ void StoreManager::OnDestroy() {
 void StoreManager::OnSceneUnloaded(wm::Scene) { wm::Resources::UnloadUnusedAssets(); }
 
 void StoreManager::ShowMainMenuTutorial() {
-    HomePanel* home = HomePanel::Instance();
-    if (home && wm::PlayerPrefs::GetInt(VariableConstants::KEY_MAIN_MENU_TUTORIAL, 0) == 0 && home->mainMenuTutorial)
-        home->mainMenuTutorial->ShowPlayGameTutorial();
+    if (wm::PlayerPrefs::GetInt(VariableConstants::KEY_MAIN_MENU_TUTORIAL, 0) == 0) FrontendCalls::ShowPlayGameTutorial();
 }
 
 void StoreManager::ShowLoadingCanvas2(float val, std::function<void()> onLoadingDone) {
     StopCoroutine(progressRoutine);
     if (bar) bar->SetFillAmount(0);
-    Show(canvas_loading, true);
-    Show(barMain, true);
+    SetShown(canvas_loading, true);
+    SetShown(barMain, true);
     if (bar) bar->gameObject()->SetActive(true);
     progressRoutine = StartCoroutine(LoadingBar(val, std::move(onLoadingDone)));
 }
@@ -91,8 +81,8 @@ wm::Coroutine StoreManager::LoadingBar(float seconds, std::function<void()> onLo
 
 void StoreManager::OnLoadingBarEnd(const std::function<void()>& onLoadingDone) {
     OpenDeepLinkedMiniGame();
-    Show(canvas_loading, false);
-    Show(barMain, false);
+    SetShown(canvas_loading, false);
+    SetShown(barMain, false);
     if (bar) bar->gameObject()->SetActive(false);
     if (onLoadingDone) onLoadingDone();
 }
@@ -100,18 +90,18 @@ void StoreManager::OnLoadingBarEnd(const std::function<void()>& onLoadingDone) {
 void StoreManager::OpenDeepLinkedMiniGame() {
     DeepLinkManager* links = DeepLinkManager::Instance();
     if (!links || links->selectedMinigameIndex < 0 || !eventsPanle) return;
-    if (auto* panel = eventsPanle->GetComponent<MiniGamesPanel>()) panel->OnMiniGamePressed(links->selectedMinigameIndex);
+    FrontendCalls::PressMiniGame(eventsPanle.get(), links->selectedMinigameIndex);
     eventsPanle->SetActive(true);
 }
 
 void StoreManager::OnDeepLinkAccepted() {
     // As with the launch link: the start's bar or a running one opens the panel when it
     // ends; on the menu with no bar up it opens now, and elsewhere the next bar's end does.
-    if (started() && progressRoutine == 0 && HomePanel::Instance()) OpenDeepLinkedMiniGame();
+    if (started() && progressRoutine == 0 && FrontendCalls::InHomeMenu()) OpenDeepLinkedMiniGame();
 }
 
 void StoreManager::HideLoadingPanel() {
-    Show(canvas_loading, false);
+    SetShown(canvas_loading, false);
     if (barMain && barMain->activeSelf()) {
         StopCoroutine(progressRoutine);
         progressRoutine = 0;
@@ -123,18 +113,18 @@ void StoreManager::SetAsyncLoadProgress(float progress) {
     if (bar) bar->SetFillAmount(progress);
 }
 
-void StoreManager::ShowLoadingPanel2() { Show(loadingPanel2, true); }
-void StoreManager::HideLoadingPanel2() { Show(loadingPanel2, false); }
+void StoreManager::ShowLoadingPanel2() { SetShown(loadingPanel2, true); }
+void StoreManager::HideLoadingPanel2() { SetShown(loadingPanel2, false); }
 
 void StoreManager::ShowErrorMsg(const std::string& title, const std::string& msg, std::function<void()> onDialogOK) {
     onCloseAlert = std::move(onDialogOK);
     if (alert_title) alert_title->text = title.empty() ? default_title : title;
     if (alert_msg) alert_msg->text = msg.empty() ? default_msg : msg;
-    Show(alert_dialog, true);
+    SetShown(alert_dialog, true);
 }
 
 void StoreManager::OnErrorAlertOK() {
-    Show(alert_dialog, false);
+    SetShown(alert_dialog, false);
     if (onCloseAlert) onCloseAlert();
 }
 

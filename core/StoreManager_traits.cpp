@@ -3,12 +3,14 @@
 
 #include <algorithm>
 
+#include "core/AdService.h"
+#include "core/FrontendCalls.h"
+#include "core/Plug.h"
+#include "core/SetShown.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/SavePackage.h"
-#include "frontend/TraitsQuizManager.h"
-#include "services/AdManager_Intersititial.h"
 
 namespace {
 
@@ -26,10 +28,6 @@ std::vector<int> Mended(std::vector<int> scores, const std::vector<int>& startin
         scores[i] = Clamped(scores[i]);
     }
     return scores;
-}
-
-void Show(const wm::Ref<wm::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 }  // namespace
@@ -69,24 +67,22 @@ void StoreManager::SetupTraitsData() {
 
 void StoreManager::ShowTraitsPanel2(int val) {
     VariableConstants::BAR_SELECT = val;
-    Show(store_canvas, true);
-    Show(store_coins_bar, true);
-    Show(store_keys_bar, true);
-    Show(traitsPanel, true);
+    SetShown(store_canvas, true);
+    SetShown(store_coins_bar, true);
+    SetShown(store_keys_bar, true);
+    SetShown(traitsPanel, true);
 }
 
 void StoreManager::OnPlayQuiz(int type) {
     PlayClickSound();
-    AdManager_Intersititial* ads = AdManager_Intersititial::Instance();
+    AdService* ads = Plug<AdService>::Get();
     if (!ads) return;
     wm::Ref<StoreManager> self(this);
     ads->ShowRewardedAd([] {},
                         [self, type](bool rewarded) {
                             if (!rewarded || !self) return;
-                            if (self->quizPanel)
-                                if (auto* quiz = self->quizPanel->GetComponent<TraitsQuizManager>())
-                                    quiz->StartQuiz(type);
-                            Show(self->traitsPanel, false);
+                            FrontendCalls::StartQuiz(self->quizPanel.get(), type);
+                            SetShown(self->traitsPanel, false);
                         },
                         [](AdFailedType) {});
 }

@@ -1,12 +1,13 @@
 #include "core/StoryLevelBar.h"
 
+#include "core/FrontendCalls.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Random.h"
+#include "engine/resources/Sprite.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
-#include "frontend/LevelCompleteManager.h"
 
 WM_REGISTER_COMPONENT(StoryLevelBar)
 
@@ -121,10 +122,11 @@ void StoryLevelBar::SetupList(int currentBar) {
 }
 
 void StoryLevelBar::SetupBadeges() {
-    const LevelCompleteManager* screen = LevelCompleteManager::Instance();
-    if (lockedBadge && screen && screen->nextBadgeLock) lockedBadge->sprite = screen->nextBadgeLock->path;
+    const std::shared_ptr<wm::Sprite> lock = FrontendCalls::NextBadgeLock();
+    if (lockedBadge && lock) lockedBadge->sprite = lock->path;
     if (unlockedBadge) {
-        if (screen && screen->nextBadgeUnlocked) unlockedBadge->sprite = screen->nextBadgeUnlocked->path;
+        if (const std::shared_ptr<wm::Sprite> unlocked = FrontendCalls::NextBadgeUnlocked())
+            unlockedBadge->sprite = unlocked->path;
         unlockedBadge->gameObject()->SetActive(false);
     }
 }

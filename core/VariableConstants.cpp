@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "chapters/house/MsgArray.h"
-#include "chapters/house/ReferenceManager.h"
 #include "core/OnlineCheck.h"
+#include "core/Plug.h"
+#include "core/ServiceCalls.h"
+#include "core/StepMessages.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/platform/AnalyticsSdk.h"
@@ -12,9 +13,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
-#include "frontend/TaskListManager.h"
-#include "services/AnalyticsManager.h"
-#include "services/RemoteConfigManager.h"
 
 namespace {
 const bool registered [[maybe_unused]] = wm::StaticReset::Add("VariableConstants", [] { VariableConstants::Reset(); });
@@ -112,16 +110,7 @@ void VariableConstants::SetMateraial(wm::GameObject* object, float blend) {
 }
 
 void VariableConstants::SetMessage(int step) {
-    // The low-memory house has its own tables; its step text comes with that variant.
-    MsgArray* table = MsgArray::Instance();
-    ReferenceManager* house = ReferenceManager::Instance();
-    if (!table || !house) return;
-    const int level = house->currentLevel;
-    if (level < 0 || level >= static_cast<int>(table->taskMsgList.size())) return;
-    const auto& row = table->taskMsgList[level];
-    if (step < 0 || step >= static_cast<int>(row.size())) return;
-    if (house->currentTaskMsg) house->currentTaskMsg->text = row[step];
-    if (TaskListManager* tasks = TaskListManager::Instance()) tasks->SetTaskCompleted(step - 1);
+    if (StepMessages* messages = Plug<StepMessages>::Get()) messages->SetMessage(step);
 }
 
 // ---- analytics --------------------------------------------------------------------------
@@ -133,7 +122,7 @@ std::string VariableConstants::GetCombinedString(const std::vector<std::string>&
 }
 
 void VariableConstants::SendDesignEvent(const std::string& name) {
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->DesignEvents(name);
+    ServiceCalls::DesignEvents(name);
 }
 
 void VariableConstants::LogFBEvent(const std::string& name) {
@@ -142,7 +131,7 @@ void VariableConstants::LogFBEvent(const std::string& name) {
         return;
     }
     pendingEvents.push_back(name);
-    if (RemoteConfigManager* config = RemoteConfigManager::Instance(); config && FBLoadCounter == 1) config->InitFB();
+    if (FBLoadCounter == 1) ServiceCalls::InitFB();
 }
 
 void VariableConstants::LogFBEvent(const std::string& name, const std::string& parameter) {
@@ -150,7 +139,7 @@ void VariableConstants::LogFBEvent(const std::string& name, const std::string& p
         wm::AnalyticsSdk::LogEvent(name, {{parameter, std::string("true")}});
         return;
     }
-    if (RemoteConfigManager* config = RemoteConfigManager::Instance()) config->InitFB();
+    ServiceCalls::InitFB();
 }
 
 std::string VariableConstants::LevelEventName(int chapter, int level, int status) {

@@ -1,5 +1,7 @@
 #include "core/VideoPlayingControl.h"
 
+#include "core/AdService.h"
+#include "core/Plug.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Log.h"
@@ -8,7 +10,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
-#include "services/AdManager_Intersititial.h"
 
 WM_REGISTER_COMPONENT(VideoPlayingControl)
 
@@ -101,7 +102,7 @@ void VideoPlayingControl::StartVideo(std::function<void()> action) {
     played_ = true;
     FollowScene();
     completeAction = std::move(action);
-    if (auto* ads = AdManager_Intersititial::Instance()) ads->LoadHomeScreenBanner(false);
+    if (auto* ads = Plug<AdService>::Get()) ads->LoadHomeScreenBanner(false);
     if (btnSkip) {
         SetSkipButton(true, false);
         StartCoroutine(SkipCountdown());
@@ -204,7 +205,7 @@ void VideoPlayingControl::SkipVideo() {
 
 void VideoPlayingControl::OnVideoStoped() {
     if (onVideoStop) onVideoStop();
-    if (auto* ads = AdManager_Intersititial::Instance()) ads->HideBanerAd();
+    if (auto* ads = Plug<AdService>::Get()) ads->HideBanerAd();
 }
 
 void VideoPlayingControl::StopVideo() {

@@ -3,7 +3,9 @@
 #include <charconv>
 
 #include "core/CoinsManagerCV.h"
+#include "core/FrontendCalls.h"
 #include "core/OnlineCheck.h"
+#include "core/SetShown.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/audio/AudioListener.h"
@@ -23,6 +25,17 @@
 #include "services/AnalyticsManager.h"
 
 WM_REGISTER_COMPONENT(HomePanel)
+
+namespace {
+// Core asks through its own calls; these are the HomePanel's answers.
+const bool hooked [[maybe_unused]] =
+    FrontendCalls::InHomeMenu.Set([] { return HomePanel::Instance() != nullptr; }) &&
+    FrontendCalls::ShowPlayGameTutorial.Set([] {
+        HomePanel* home = HomePanel::Instance();
+        if (home && home->mainMenuTutorial) home->mainMenuTutorial->ShowPlayGameTutorial();
+    }) &&
+    FrontendCalls::ChapterUnlocked.Set([] { return &HomePanel::OnChapterUnlcoked; });
+}  // namespace
 
 namespace {
 
@@ -46,10 +59,6 @@ bool StartPoint(const wm::Arg& arg, wm::GameObject*& out) {
         return true;
     }
     return wm::MethodTable::Convert(arg, out);
-}
-
-void Show(wm::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 }  // namespace
@@ -140,10 +149,10 @@ void HomePanel::Start() {
     ShowBackground();
     VariableConstants::CURRENT_SCENE_INDEX = 0;
     if (btns_view_ios) btnsView = btns_view_ios;
-    Show(barMain, false);
-    if (auto* wallet = CoinsManagerCV::Instance()) Show(wallet->coins_alert_panel, false);
-    Show(btnsView, true);
-    Show(homeView, false);
+    SetShown(barMain, false);
+    if (auto* wallet = CoinsManagerCV::Instance()) SetShown(wallet->coins_alert_panel, false);
+    SetShown(btnsView, true);
+    SetShown(homeView, false);
     if (!kLevelSelect && level_select_panel) wm::Destroy(level_select_panel.get());
     RestoreStoryPosition();
     Invoke("DeleteVideo", kDeleteVideoDelay);
@@ -217,7 +226,7 @@ void HomePanel::OnEnable() {
     }
     if (VariableConstants::IS_RETURN_FROM_MINIGAME()) {
         VariableConstants::SetIS_RETURN_FROM_MINIGAME(false);
-        if (game) Show(game->eventsPanle, true);
+        if (game) SetShown(game->eventsPanle, true);
     }
     wm::AudioListener::SetPause(false);
 }
@@ -296,7 +305,7 @@ void HomePanel::OnButtonHomePlay(int val) {
         return;
     }
     scene_no = val;
-    Show(btnsView, false);
+    SetShown(btnsView, false);
     if (game) game->SwitchScene(val);
 }
 
@@ -308,7 +317,7 @@ void HomePanel::OnUnlockChapter_Coins() {
         if (auto* game = StoreManager::Instance())
             game->ShowShortageAlert(0);
         else if (wallet)
-            Show(wallet->coins_alert_panel, true);
+            SetShown(wallet->coins_alert_panel, true);
         return;
     }
     if (!wallet || VariableConstants::CHAPTERS.size() < 2) return;
@@ -373,7 +382,7 @@ void HomePanel::OnTraitsButtonClick() {
 
 void HomePanel::ShowEventsPanel() {
     PlayClick();
-    if (auto* game = StoreManager::Instance()) Show(game->eventsPanle, true);
+    if (auto* game = StoreManager::Instance()) SetShown(game->eventsPanle, true);
     // Opened from the menu, the panel has no level to resume on its way back: a resume a
     // chapter left behind would call into a scene that is gone.
     StoreManager::onCloseEventsPanel = nullptr;

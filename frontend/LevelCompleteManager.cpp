@@ -1,5 +1,6 @@
 // The level-complete screen's fields, its opening and the steps it shows by mode.
 
+#include "core/FrontendCalls.h"
 #include "frontend/LevelCompleteManager.h"
 
 #include <optional>
@@ -15,6 +16,33 @@
 #include "services/AdManager_Intersititial.h"
 
 WM_REGISTER_COMPONENT(LevelCompleteManager)
+
+namespace {
+// Core asks through its own calls; these are the LevelCompleteManager's answers.
+const bool hooked [[maybe_unused]] =
+    FrontendCalls::ShowCompleteDialog.Set([](int level_id, float lt, LevelCompleteManager::Call onStart, LevelCompleteManager::Call onBtnNoThanks,
+                                             LevelCompleteManager::Call onBtnNext, LevelCompleteManager::Call onBonusClaimed) {
+        if (auto* screen = LevelCompleteManager::Instance())
+            screen->ShowCompleteDialog(level_id, lt, std::move(onStart), nullptr, std::move(onBtnNoThanks), std::move(onBtnNext),
+                                       std::move(onBonusClaimed));
+    }) &&
+    FrontendCalls::OffersNextButtons.Set([] {
+        auto* screen = LevelCompleteManager::Instance();
+        return screen && !screen->isSkipNextButton;
+    }) &&
+    FrontendCalls::HideThumbHands.Set([] {
+        auto* screen = LevelCompleteManager::Instance();
+        if (screen && screen->lc_hands) screen->lc_hands->SetActive(false);
+    }) &&
+    FrontendCalls::NextBadgeLock.Set([] {
+        auto* screen = LevelCompleteManager::Instance();
+        return screen ? screen->nextBadgeLock : nullptr;
+    }) &&
+    FrontendCalls::NextBadgeUnlocked.Set([] {
+        auto* screen = LevelCompleteManager::Instance();
+        return screen ? screen->nextBadgeUnlocked : nullptr;
+    });
+}  // namespace
 
 using VC = VariableConstants;
 using namespace lc;

@@ -3,11 +3,12 @@
 
 #include <functional>
 
+#include "core/MiniGameHud.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/ui/Button.h"
 
-class MiniGamePopup : public wm::MonoBehaviour {
+class MiniGamePopup : public wm::MonoBehaviour, public MiniGameHud {
     WM_COMPONENT(MiniGamePopup, wm::MonoBehaviour)
 public:
     void visit(wm::FieldVisitor& v) override;
@@ -17,9 +18,7 @@ public:
     std::function<void()> onClose;
     int shownGame = -1;
 
-    // Marks a mini-game as playing, shows the HUD and the popup; `onClose` runs when it closes.
-    void ShowPopup(int miniGame, std::function<void()> onPopupClose);
-    // The pause button gets `listener` as its only listener.
-    void SetPauseButtonListener(std::function<void()> listener);
-    void CloseHUD();
+    void ShowPopup(int miniGame, std::function<void()> onPopupClose) override;
+    void SetPauseButtonListener(std::function<void()> listener) override;
+    void CloseHUD() override;
 };

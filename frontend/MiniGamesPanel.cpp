@@ -1,6 +1,7 @@
 #include "frontend/MiniGamesPanel.h"
 
 #include "core/DeepLinkManager.h"
+#include "core/FrontendCalls.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +10,12 @@
 #include "services/AdManager_Intersititial.h"
 
 WM_REGISTER_COMPONENT(MiniGamesPanel)
+
+namespace {
+// Core asks through its own calls; these are the MiniGamesPanel's answers.
+const bool hooked [[maybe_unused]] =
+    FrontendCalls::PressMiniGame.Set(&OnComponent<&MiniGamesPanel::OnMiniGamePressed, int>);
+}  // namespace
 
 void MiniGamesPanel::OnMiniGamePressed(int index) { VariableConstants::CURRENT_MINI_GAME = index; }
 

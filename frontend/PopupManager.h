@@ -5,9 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "core/MessagePopup.h"
 #include "engine/core/MonoBehaviour.h"
 
-class PopupManager : public wm::MonoBehaviour {
+class PopupManager : public wm::MonoBehaviour, public MessagePopup {
     WM_COMPONENT(PopupManager, wm::MonoBehaviour)
 public:
     static void BindMethods(wm::MethodTable& t);
@@ -15,6 +16,6 @@ public:
     std::string title, message;
     std::function<void()> onClose;
 
-    void ShowPopup(const std::string& popupTitle, const std::string& popupMessage, std::function<void()> close);
+    void ShowPopup(const std::string& popupTitle, const std::string& popupMessage, std::function<void()> close) override;
     void Close();
 };

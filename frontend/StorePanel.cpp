@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "core/FrontendCalls.h"
 #include "core/VariableConstants.h"
 #include "engine/core/StaticReset.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -10,6 +11,11 @@
 WM_REGISTER_COMPONENT(StorePanel)
 
 namespace {
+// Core asks through its own calls; these are the StorePanel's answers.
+const bool hooked [[maybe_unused]] =
+    FrontendCalls::CalculateStoreItems.Set(&OnInstance<&StorePanel::CalculateItemsData>) &&
+    FrontendCalls::SaveStore.Set(&OnInstance<&StorePanel::SaveData>);
+
 const bool registered [[maybe_unused]] = wm::StaticReset::Add("StorePanel", [] {
     StorePanel::is_unlcok_item = false;
     StorePanel::selectedRewardItem.reset();

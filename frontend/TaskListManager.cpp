@@ -2,10 +2,18 @@
 
 #include <algorithm>
 
+#include "core/FrontendCalls.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 
 WM_REGISTER_COMPONENT(TaskListManager)
+
+namespace {
+// Core asks through its own calls; these are the TaskListManager's answers.
+const bool hooked [[maybe_unused]] =
+    FrontendCalls::SetTaskCompletedIncrementedly.Set(&OnInstance<&TaskListManager::SetTaskCompletedIncrementedly>) &&
+    FrontendCalls::SetLasTaskCompleted.Set(&OnInstance<&TaskListManager::SetLasTaskCompleted>);
+}  // namespace
 
 namespace {
 wm::Transform* Child(wm::Transform* t, int index) {

@@ -30,7 +30,10 @@ void ReferenceManagerLED::Start() {
     subscription_ = FPSPlayer::OnHitUsableItem.Subscribe([this](wm::Collider* hit) { onItemHit(hit); }, this);
 }
 
-void ReferenceManagerLED::OnDestroy() { FPSPlayer::OnHitUsableItem.Unsubscribe(subscription_); }
+void ReferenceManagerLED::OnDestroy() {
+    RunningChapter::Unregister(this);
+    FPSPlayer::OnHitUsableItem.Unsubscribe(subscription_);
+}
 
 void ReferenceManagerLED::onItemHit(wm::Collider* hit) {
     ++itemHits;

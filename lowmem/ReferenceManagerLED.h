@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/RunningChapter.h"
 #include "core/Singleton.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,7 @@ class GameObject;
 class ReferenceManagerLED : public Singleton<ReferenceManagerLED> {
     WM_COMPONENT(ReferenceManagerLED, Singleton<ReferenceManagerLED>)
 public:
+    void OnAwake() override { RunningChapter::Register(this, Chapter::LowMemoryHouse); }
     static void BindMethods(wm::MethodTable& t);
     void visit(wm::FieldVisitor& v) override;
     void Start() override;

@@ -1,12 +1,10 @@
 // The baby's fields, the methods scenes and animation events reach by name, and its poses
 // with their per-chapter angles and sounds.
 
+#include "core/RunningChapter.h"
 #include "player/Baby.h"
 
-#include "chapters/hospital/ReferenceManager_Hospital.h"
 #include "chapters/hospital/SoundManager_Hospital.h"
-#include "chapters/house/ReferenceManager.h"
-#include "chapters/shopping/ReferenceManager_Shoping.h"
 #include "chapters/shopping/SoundManager_Shoping.h"
 #include "core/MyUtils.h"
 #include "core/SoundsManager.h"
@@ -70,16 +68,15 @@ void Baby::Turn(const glm::vec3& angles) {
 
 namespace {
 
-// The chapter whose pose angles apply: the first controller present, in this order.
-enum class Chapter { House, Shopping, Hospital, Other };
-Chapter Present() {
-    if (ReferenceManager::Instance()) return Chapter::House;
-    if (ReferenceManager_Shoping::Instance()) return Chapter::Shopping;
-    if (ReferenceManager_Hospital::Instance()) return Chapter::Hospital;
-    return Chapter::Other;
-}
-
 const glm::vec3 kHappy{-88.9f, 90, 0}, kNotHappy{-82, 90, 0}, kLively{-81.54f, 90, 0};
+
+// The crying pose of the running chapter; other chapters keep the baby as it is.
+std::optional<glm::vec3> CryAngle(bool crying) {
+    if (RunningChapter::Is(Chapter::House) || RunningChapter::Is(Chapter::Shopping))
+        return crying ? glm::vec3(-63.3f, 90, 0) : kNotHappy;
+    if (RunningChapter::Is(Chapter::Hospital)) return crying ? glm::vec3(0, -2.5f, 0) : glm::vec3(0);
+    return std::nullopt;
+}
 
 void Stop(const wm::Ref<wm::AudioSource>& s) {
     if (s) s->Stop();
@@ -143,17 +140,7 @@ void Baby::SetBabyCryAnim(bool v) {
     if (v) StopAllBabyAnims();
     Set("isCrying", v);
     const bool crying = Get("isCrying");
-    switch (Present()) {
-        case Chapter::House:
-        case Chapter::Shopping:
-            Turn(crying ? glm::vec3(-63.3f, 90, 0) : kNotHappy);
-            break;
-        case Chapter::Hospital:
-            Turn(crying ? glm::vec3(0, -2.5f, 0) : glm::vec3(0));
-            break;
-        case Chapter::Other:
-            break;
-    }
+    if (auto angle = CryAngle(crying)) Turn(*angle);
     CrySound(crying, true);
 }
 
@@ -211,8 +198,8 @@ void Baby::SetBabyClappingAnim(bool v) {
 namespace {
 // The seated angle of the house or the hospital; none elsewhere.
 std::optional<glm::vec3> SeatedAngle() {
-    if (ReferenceManager::Instance()) return glm::vec3(0, 90, 0);
-    if (ReferenceManager_Hospital::Instance()) return glm::vec3(0, -2.5f, 0);
+    if (RunningChapter::Is(Chapter::House)) return glm::vec3(0, 90, 0);
+    if (RunningChapter::Is(Chapter::Hospital)) return glm::vec3(0, -2.5f, 0);
     return std::nullopt;
 }
 }  // namespace

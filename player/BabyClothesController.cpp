@@ -1,5 +1,6 @@
 #include "player/BabyClothesController.h"
 
+#include "core/SetShown.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -19,11 +20,6 @@ void BabyClothesController::visit(wm::FieldVisitor& v) {
     v.field("shirt2Mat", shirt2Mat);
 }
 
-namespace {
-void Show(const wm::Ref<wm::GameObject>& part, bool shown) {
-    if (part) part->SetActive(shown);
-}
-}  // namespace
 
 void BabyClothesController::changeClothes() {
     no = wm::PlayerPrefs::GetInt(kClothesKey, 0);
@@ -31,17 +27,17 @@ void BabyClothesController::changeClothes() {
     switch (no) {
         case 2:
             DressInPyjamas(shirt2Mat);
-            Show(babyDiaper, false);
+            SetShown(babyDiaper, false);
             break;
         case 1:
             DressInPyjamas(shirt1Mat);
-            Show(babyDiaper, false);
-            Show(babyBody, false);
+            SetShown(babyDiaper, false);
+            SetShown(babyBody, false);
             break;
         default:
-            Show(babyDiaper, true);
-            Show(babyBody, true);
-            Show(pyjamas, false);
+            SetShown(babyDiaper, true);
+            SetShown(babyBody, true);
+            SetShown(pyjamas, false);
             break;
     }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/PlayerCalls.h"
+#include "core/SetShown.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
@@ -16,14 +18,18 @@
 WM_REGISTER_COMPONENT(ChatingDialog3D)
 
 namespace {
+// Core asks through its own calls; these are the ChatingDialog3D's answers.
+const bool hooked [[maybe_unused]] =
+    PlayerCalls::HoldsChat.Set([](wm::GameObject* holder) { return holder && holder->GetComponent<ChatingDialog3D>(); }) &&
+    PlayerCalls::Show3dChatingDialog.Set(&OnComponent<&ChatingDialog3D::Show3dChatingDialog, int, PlayerCalls::Call, PlayerCalls::Call,
+                                                         std::function<void(const std::string&)>, int>);
+}  // namespace
+
+namespace {
 constexpr float kLineClearPause = 0.6f;   // before a line starts to type
 constexpr float kCharacterPause = 0.005f;
 constexpr float kDestroyDelay = 0.9f;     // after the chat ends
 constexpr float kAnswerGrow = 0.25f;      // the answer buttons grow in from nothing
-
-void Show(const wm::Ref<wm::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 // The label of an answer button: the text of its first child.
 void SetButtonLabel(const wm::Ref<wm::GameObject>& button, const std::string& label) {
@@ -116,9 +122,9 @@ void ChatingDialog3D::SelectChat(int chat_id) {
 
 void ChatingDialog3D::Next_Instruction_Pressed() {
     if (completed_) return;
-    Show(Next_Dialog_Button, false);
-    Show(choiceBtnYes, false);
-    Show(choiceBtnNo, false);
+    SetShown(Next_Dialog_Button, false);
+    SetShown(choiceBtnYes, false);
+    SetShown(choiceBtnNo, false);
     if (!isSkiping && chat_dialog.Current_Dialog_Index == postionToShowCutScene)
         PlayCutScene();
     else
@@ -152,9 +158,9 @@ void ChatingDialog3D::ShowNextLine() {
 
 void ChatingDialog3D::ShowSpeaker(ChatPlayerType speaker) {
     const bool second = speaker == ChatPlayerType::PLAYER_2;
-    Show(second ? messageView2 : messageView1, false);
-    Show(second ? messageView1 : messageView2, false);
-    Show(second ? messageView1 : messageView2, true);
+    SetShown(second ? messageView2 : messageView1, false);
+    SetShown(second ? messageView1 : messageView2, false);
+    SetShown(second ? messageView1 : messageView2, true);
     if (second) {
         SetTalking(true);
         return;
@@ -191,7 +197,7 @@ wm::Coroutine ChatingDialog3D::Typewriter(wm::Ref<wm::Text> text, std::string li
         co_return;
     }
     SetTypingSound(text.get(), true);
-    Show(Next_Dialog_Button, false);
+    SetShown(Next_Dialog_Button, false);
     for (char c : line) {
         if (text) text->text += c;
         co_await wm::WaitForSeconds{kCharacterPause};
@@ -222,7 +228,7 @@ void ChatingDialog3D::EndOfLine() {
             wm::Tweens::Scale((*button)->transform(), 1.0f, kAnswerGrow)->SetEase(wm::Ease::OutBack);
         }
     } else if (!completed_) {
-        Show(Next_Dialog_Button, true);
+        SetShown(Next_Dialog_Button, true);
     }
     const int count = chat_dialog.lineCount();
     if (index < count) {
@@ -241,8 +247,8 @@ void ChatingDialog3D::OnChoiceBtnYes() {
     wm::PlayerPrefs::SetInt(VariableConstants::SELECTED_PERSON_KEY, 0);
     // The line shown after Yes is the one stored as the "no" answer, as the chats are written.
     PlaceAnswer(&ChatingDialogChoiceItem::choiceNoMsg);
-    Show(choiceBtnYes, false);
-    Show(choiceBtnNo, false);
+    SetShown(choiceBtnYes, false);
+    SetShown(choiceBtnNo, false);
 }
 
 void ChatingDialog3D::OnChoiceBtnNo() {

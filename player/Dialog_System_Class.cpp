@@ -1,7 +1,7 @@
 #include "player/Dialog_System_Class.h"
 
-#include "chapters/shopping/ReferenceManager_Shoping.h"
 #include "core/DialogUtils.h"
+#include "core/RunningChapter.h"
 
 This_Dialog_Data Dialog_System_Class::Next_Line_In_Dialog() {
     const int i = Current_Dialog_Index;
@@ -30,7 +30,7 @@ void Dialog_System_Class::ResetDialog() {
     Current_Dialog_Index = 0;
     Is_Dialog_Complete = false;
     Is_Player_Communicating = true;
-    if (!ReferenceManager_Shoping::Instance()) return;
+    if (!RunningChapter::Is(Chapter::Shopping)) return;
     if (DialogUtils* hub = DialogUtils::Instance(); hub && hub->currenTaskContent) hub->currenTaskContent->SetActive(false);
 }
 

@@ -3,18 +3,18 @@
 #include <cmath>
 #include <vector>
 
-#include "chapters/house/ReferenceManager.h"
-#include "chapters/shopping/ReferenceManager_Shoping.h"
+#include "core/RunningChapter.h"
+#include "core/SetShown.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "lowmem/ReferenceManagerLED.h"
 #include "player/IPickable.h"
 #include "player/rig/CameraControl.h"
 #include "player/rig/FPSRigidBodyWalker.h"
@@ -40,10 +40,6 @@ void SetImage(wm::GameObject* object, const std::string& sprite, const wm::Color
 void Paint(wm::GameObject* object, const wm::Color& color) {
     if (!object) return;
     if (auto* image = object->GetComponent<wm::Image>()) image->color = color;
-}
-
-void Show(wm::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 void AnchorAt(wm::GameObject* object, glm::vec2 point) {
@@ -93,7 +89,7 @@ void FPSPlayer::Start() {
     if (cameraControl_) hands_ = cameraControl_->weaponObj;
     if (weaponCameraObj)
         if (auto* handsCam = weaponCameraObj->GetComponent<wm::Camera>()) handsCam->nearClipPlane = 0.16f;
-    Show(canvasObj, true);
+    SetShown(canvasObj, true);
     const std::vector<wm::AudioSource*> sources = gameObject()->GetComponents<wm::AudioSource>();
     if (sources.size() > 0) otherfx = sources[0];
     if (sources.size() > 1) hitmarkfx = sources[1];
@@ -123,7 +119,7 @@ void FPSPlayer::SetUpCrosshair() {
             image->sprite = aimingReticle;
             initialReticleColor = image->color;
         }
-    Show(hitmarkerUiObj, false);
+    SetShown(hitmarkerUiObj, false);
     pickupReticleColor.a = 0.95f;
     if (crosshairEnabled) {
         reticleColor.a = initialReticleColor.a;
@@ -145,8 +141,8 @@ void FPSPlayer::Update() {
         if (collider->gameObject()->CompareTag(usableItemTag)) {
             OnUsableHit(collider);
         } else {
-            Show(usableBtn, false);
-            Show(usableBtnCenter, false);
+            SetShown(usableBtn, false);
+            SetShown(usableBtnCenter, false);
             objToPickup = nullptr;
             if (crosshairTextureState) ShowNormalLook();
         }
@@ -207,11 +203,9 @@ bool FPSPlayer::Cast() {
 }
 
 void FPSPlayer::OnUsableHit(wm::Collider* collider) {
-    if (auto* house = ReferenceManager::Instance()) house->onItemHit(collider);
-    if (auto* lowMemHouse = ReferenceManagerLED::Instance()) lowMemHouse->onItemHit(collider);
-    if (auto* shopping = ReferenceManager_Shoping::Instance()) shopping->onItemHit(collider);
-    Show(usableBtn, true);
-    Show(usableBtnCenter, true);
+    RunningChapter::onItemHit(collider);
+    SetShown(usableBtn, true);
+    SetShown(usableBtnCenter, true);
     if (TapPasses(collider)) Use(collider);
     pickupTex = pickupReticle;
     OnHitUsableItem.Raise(collider);
@@ -238,14 +232,14 @@ void FPSPlayer::Use(wm::Collider* collider) {
 void FPSPlayer::ShowPickupLook() {
     SetImage(crosshairUiObj, pickupTex, pickupReticleColor);
     crosshairTextureState = true;
-    Show(usableBtnCenter, true);
+    SetShown(usableBtnCenter, true);
 }
 
 void FPSPlayer::ShowNormalLook() {
     SetImage(crosshairUiObj, aimingReticle, reticleColor);
     crosshairTextureState = false;
-    Show(usableBtn, false);
-    Show(usableBtnCenter, false);
+    SetShown(usableBtn, false);
+    SetShown(usableBtnCenter, false);
 }
 
 void FPSPlayer::EndFrame() {

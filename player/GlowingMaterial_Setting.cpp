@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "chapters/hospital/ReferenceManager_Hospital.h"
-#include "chapters/house/ReferenceManager.h"
-#include "chapters/night/NC_ReferenceManager.h"
-#include "chapters/puppy/References.h"
-#include "chapters/shopping/ReferenceManager_Shoping.h"
+#include "core/RunningChapter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "lowmem/ReferenceManagerLED.h"
 
 WM_REGISTER_COMPONENT(GlowingMaterial_Setting)
 
@@ -20,24 +15,6 @@ namespace {
 constexpr const char* kGlowName = "DecayMaterial";
 
 bool IsGlow(const std::shared_ptr<wm::Material>& m) { return m && m->name.find(kGlowName) != std::string::npos; }
-
-// The player camera of the running chapter: the house's first, replaced by the first of the
-// other chapters' holders that exists.
-wm::GameObject* ChapterCamera() {
-    wm::GameObject* cam = nullptr;
-    if (auto* house = ReferenceManager::Instance()) cam = house->fpsCamera;
-    if (auto* lowMem = ReferenceManagerLED::Instance())
-        cam = lowMem->fpsCamera;
-    else if (auto* shopping = ReferenceManager_Shoping::Instance())
-        cam = shopping->fpsCamera;
-    else if (auto* puppy = References::Instance())
-        cam = puppy->fpsCamera;
-    else if (auto* hospital = ReferenceManager_Hospital::Instance())
-        cam = hospital->fpsCamera;
-    else if (auto* night = NC_ReferenceManager::Instance())
-        cam = night->fpsCamera;
-    return cam;
-}
 
 }  // namespace
 
@@ -54,7 +31,7 @@ void GlowingMaterial_Setting::visit(wm::FieldVisitor& v) {
 void GlowingMaterial_Setting::Start() { InitOutLineAnimation(); }
 
 void GlowingMaterial_Setting::InitOutLineAnimation() {
-    wm::GameObject* cam = ChapterCamera();
+    wm::GameObject* cam = RunningChapter::PlayerCamera();
     if (!cam || cam->transform()->childCount() == 0) return;
     _OutlineAnimation = cam->transform()->GetChild(0)->gameObject()->GetComponent<OutlineAnimation2>();
     if (_OutlineAnimation) _Glow = _OutlineAnimation->GlowMaterial;

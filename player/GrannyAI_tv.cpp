@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "chapters/night/NC_ReferenceManager.h"
+#include "core/RunningChapter.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "player/GrannyAI.h"
@@ -44,7 +45,7 @@ void GrannyAI::StopVideo() {
 }
 
 void GrannyAI::SetKidDirection() {
-    NC_ReferenceManager* night = NC_ReferenceManager::Instance();
+    auto* night = RunningChapter::As<NC_ReferenceManager>();
     if (!has_to_change_kid_direction || !night) return;
     if (night->fpsPlayer) {
         glm::vec3 toPlayer = night->fpsPlayer->transform()->position() - transform()->position();

@@ -4,16 +4,13 @@
 #include "chapters/house/ReferenceManager.h"
 #include "chapters/night/NC_LevelManager.h"
 #include "chapters/shopping/ReferenceManager_Shoping.h"
+#include "core/RunningChapter.h"
+#include "core/SetShown.h"
 #include "engine/core/GameObject.h"
-#include "lowmem/ReferenceManagerLED.h"
 
 WM_REGISTER_COMPONENT(HandAnimEvents)
 
 namespace {
-
-void SetShown(wm::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 // Hides one hospital prop, then shows the other.
 void SwapProps(wm::Ref<wm::GameObject> ReferenceManager_Hospital::*hide, wm::Ref<wm::GameObject> ReferenceManager_Hospital::*show) {
@@ -77,15 +74,13 @@ void HandAnimEvents::BindMethods(wm::MethodTable& t) {
 }
 
 void HandAnimEvents::OnThrowObject() {
-    if (auto* house = ReferenceManager::Instance()) house->OnThrowObject();
-    else if (auto* lowMemHouse = ReferenceManagerLED::Instance()) lowMemHouse->OnThrowObject();
-    else if (auto* night = NC_LevelManager::Instance()) night->OnThrowObject();
+    RunningChapter::OnThrowObject();
+    // The night's hands report to its level manager, not to its reference holder.
+    if (auto* night = NC_LevelManager::Instance()) night->OnThrowObject();
 }
 
 void HandAnimEvents::OnBartending() {
-    if (auto* house = ReferenceManager::Instance()) house->OnBartending();
-    else if (auto* lowMemHouse = ReferenceManagerLED::Instance()) lowMemHouse->OnBartending();
-    else if (auto* hospital = ReferenceManager_Hospital::Instance()) hospital->OnHandEvent();
+    RunningChapter::OnBartending();
 }
 
 void HandAnimEvents::OnBartendingEnd() {
@@ -93,9 +88,7 @@ void HandAnimEvents::OnBartendingEnd() {
 }
 
 void HandAnimEvents::OnPickingUp() {
-    if (auto* house = ReferenceManager::Instance()) house->OnPickingUp();
-    else if (auto* lowMemHouse = ReferenceManagerLED::Instance()) lowMemHouse->OnPickingUp();
-    else if (auto* hospital = ReferenceManager_Hospital::Instance()) hospital->OnPickingUp();
+    RunningChapter::OnPickingUp();
 }
 
 void HandAnimEvents::OnCerilacPickup() {
@@ -134,8 +127,7 @@ void HandAnimEvents::OnPlateSoapPick() {
 }
 
 void HandAnimEvents::OnEFFinish() {
-    if (auto* house = ReferenceManager::Instance()) house->OnEFFinishEvent();
-    else if (auto* lowMemHouse = ReferenceManagerLED::Instance()) lowMemHouse->OnEFFinishEvent();
+    RunningChapter::OnEFFinishEvent();
 }
 
 void HandAnimEvents::OnPramPicking() {

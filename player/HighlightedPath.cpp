@@ -1,5 +1,6 @@
 #include "player/HighlightedPath.h"
 
+#include "core/SetShown.h"
 #include "engine/core/ObjectSerializer.h"
 #include "player/Grid.h"
 #include "player/PathController.h"
@@ -78,7 +79,7 @@ wm::Transform* HighlightedPath::ControllerTransform() {
 }
 
 void HighlightedPath::SetActive(const wm::Ref<wm::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
+    SetShown(object, active);
 }
 
 wm::GameObject* HighlightedPath::Copy(wm::GameObject* prefab, wm::Transform* parent) {

@@ -3,6 +3,7 @@
 
 #include "services/AdManager_Intersititial.h"
 
+#include "core/Plug.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/StaticReset.h"
@@ -23,6 +24,9 @@
 WM_REGISTER_COMPONENT(AdManager_Intersititial)
 
 namespace {
+// Core asks for ads through its own interface; this is how it finds the one ad layer.
+const bool pluggedIn [[maybe_unused]] = Plug<AdService>::Set([]() -> AdService* { return AdManager_Intersititial::Instance(); });
+
 const bool registered [[maybe_unused]] = wm::StaticReset::Add("AdManager_Intersititial", [] {
     AdManager_Intersititial::isShowBanner = false;
     AdManager_Intersititial::IsGettingTime = false;

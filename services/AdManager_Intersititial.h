@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "core/AdService.h"
 #include "core/Singleton.h"
 #include "engine/core/Event.h"
 #include "engine/core/EventList.h"
 #include "engine/platform/AdTypes.h"
 #include "engine/ui/Text.h"
-#include "services/AdFailedType.h"
 #include "services/MediationAdIds.h"
 
 class AndroidReviewManager;
 class NoAdPopup;
 class HouseAdServerData;
 
-class AdManager_Intersititial : public Singleton<AdManager_Intersititial> {
+class AdManager_Intersititial : public Singleton<AdManager_Intersititial>, public AdService {
     WM_COMPONENT(AdManager_Intersititial, Singleton<AdManager_Intersititial>)
 public:
     static void BindMethods(wm::MethodTable& t);
@@ -63,8 +63,6 @@ public:
         OnRewardedAdFailedToLoadCustomEvent, OnRewardedAdOpenCustomEvent, OnRewardedAdFailedToShowCustomEvent,
         OnRewardedAdClosedCustomEvent, OnUserEarnedRewardCustomEvent;
     static inline bool isShowBanner = false;
-    static inline wm::Event<> OnAdCloseAudioSettings;
-    static inline wm::Event<> OnAdStartAudioSettings;
     std::vector<std::string> excludedScenes;
     static inline wm::Event<bool> OnPanelToggle;
     int interRetryCounter = 0;
@@ -89,38 +87,39 @@ public:
     void ResetAudioSettings();
 
     // Loading (AdManager_Intersititial_loading.cpp).
-    bool isInterstitialAdLoaded();
+    bool isInterstitialAdLoaded() override;
     void LoadInterstitial();
     void LoadRewardedAd();
-    bool IsRewardedAdLoaded();
+    bool IsRewardedAdLoaded() override;
     bool IsRewardedAdLoadedSimple();
     void InitializeInterstitialAds();
     void InitializeRewardedAds();
 
     // Interstitials (AdManager_Intersititial_interstitial.cpp).
-    void ShowInterAd(std::function<void()> onAdclose);
+    void ShowInterAd(std::function<void()> onAdclose) override;
     void ShowMediationInterstitial();
     void ShowInterruptingAd();
 
     // Rewarded ads (AdManager_Intersititial_rewarded.cpp).
     void ShowRewardedAd(std::function<void()> onShowStart, std::function<void(bool)> onclose,
-                        std::function<void(AdFailedType)> onFailedtoShow);
+                        std::function<void(AdFailedType)> onFailedtoShow) override;
     void ShowRewardedAd();
     void ShowNoAdPopup(std::function<void()> onShow, std::function<void()> onRetry, std::function<void()> onClose);
     void HandleRewardedAdFailedToShow();
 
     // Banners and medium rectangles (AdManager_Intersititial_banners.cpp).
     void ShowGamePlayBanner();
-    void ToggleGameplayBanner(bool val);
-    void HideBanerAd();
+    void ToggleGameplayBanner(bool val) override;
+    void HideBanerAd() override;
     void HideBanerAdInDelay();
+    bool IsBannerAdLoaded() const override { return isBannerAdLoaded; }
     void HideGamePlayerBanner();
-    void LoadHomeScreenBanner(bool showOnload);
+    void LoadHomeScreenBanner(bool showOnload) override;
     void LoadBannerAd(int width, wm::AdViewPosition position);
     void LoadBannerOnFailed();
     void ShowBanner(const std::string& bannerid);
     void HideBanner(const std::string& bannerId);
-    void ShowMediumRectangleBanner(bool status);
+    void ShowMediumRectangleBanner(bool status) override;
     void InitializeMRecAds();
 
     // What the script-facing calls heard: each request's answers, for the must-show scripts.

@@ -1,6 +1,7 @@
 // The ad layer's interstitials: the pacing counter, ShowInterAd with its one callback per
 // request, the close poll and close sequence, and the optional ad break.
 
+#include "core/SetShown.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AdMediationSdk.h"
@@ -17,10 +18,6 @@ void Run(std::function<void()>& callback) {
     auto once = std::move(callback);
     callback = nullptr;
     if (once) once();
-}
-
-void Show(const wm::Ref<wm::GameObject>& object) {
-    if (object) object->SetActive(true);
 }
 
 }  // namespace
@@ -169,8 +166,8 @@ void AdManager_Intersititial::ShowInterruptingAd() {
             _txt_timer->text = "3";
             _txt_timer->gameObject()->SetActive(true);
         }
-        Show(_mainLoading);
-        Show(_canvas);
+        SetShown(_mainLoading, true);
+        SetShown(_canvas, true);
         VC::LogAnalyticsAdEvent();
         StopCoroutine(adBreakTween_);
         adBreakTween_ = StartCoroutine([](AdManager_Intersititial* self) -> wm::Coroutine {

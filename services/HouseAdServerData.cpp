@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/ServiceCalls.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -11,6 +12,12 @@
 #include "services/WebRequests.h"
 
 WM_REGISTER_COMPONENT(HouseAdServerData)
+
+namespace {
+// Core asks through its own calls; these are the HouseAdServerData's answers.
+const bool hooked [[maybe_unused]] =
+    ServiceCalls::StopImageDownload.Set(&OnInstance<&HouseAdServerData::StopImageDownload>);
+}  // namespace
 
 namespace {
 

@@ -1,14 +1,10 @@
 #include "services/NoAdPopup.h"
 
+#include "core/SetShown.h"
 #include "services/AdManager_Intersititial.h"
 
 WM_REGISTER_COMPONENT(NoAdPopup)
 
-namespace {
-void Show(const wm::Ref<wm::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-}  // namespace
 
 void NoAdPopup::BindMethods(wm::MethodTable& t) {
     t.Add("OnRetryClick", &NoAdPopup::OnRetryClick);
@@ -39,7 +35,7 @@ void NoAdPopup::SetButtons(bool interactable, std::optional<bool> shown) {
 void NoAdPopup::ShowFailure() {
     if (txtDescription) txtDescription->text = adnotLoadedText;
     SetButtons(true, true);
-    Show(imgLoadingProgress, false);
+    SetShown(imgLoadingProgress, false);
 }
 
 void NoAdPopup::ShowAdPopUp(bool isShowLoading, std::function<void()> adShow, std::function<void()> adRetry,
@@ -50,17 +46,17 @@ void NoAdPopup::ShowAdPopUp(bool isShowLoading, std::function<void()> adShow, st
     if (isShowLoading) {
         SetButtons(false, false);
         // The panel carries the loading message and, later, the Close button: it must show.
-        Show(popupPanel, true);
+        SetShown(popupPanel, true);
         OnRetryClick();
         return;
     }
     ShowFailure();
     isAdReady = false;
-    Show(popupPanel, true);
+    SetShown(popupPanel, true);
 }
 
 void NoAdPopup::OnRetryClick() {
-    Show(imgLoadingProgress, true);
+    SetShown(imgLoadingProgress, true);
     SetButtons(false);
     if (txtDescription) txtDescription->text = adloadingText;
     if (AdManager_Intersititial* ads = AdManager_Intersititial::Instance()) ads->LoadRewardedAd();
@@ -85,22 +81,22 @@ wm::Coroutine NoAdPopup::Poll() {
         co_return;
     }
     isAdReady = false;
-    Show(imgLoadingProgress, false);
+    SetShown(imgLoadingProgress, false);
     if (onAdShow) onAdShow();
-    Show(popupPanel, false);
+    SetShown(popupPanel, false);
     co_await wm::WaitForSeconds{0.1f};
     if (AdManager_Intersititial* ads = AdManager_Intersititial::Instance()) ads->ShowRewardedAd();
 }
 
 void NoAdPopup::OnCloseClick() {
-    Show(popupPanel, false);
+    SetShown(popupPanel, false);
     if (onPopupClose) onPopupClose();
 }
 
 void NoAdPopup::OnEnable() {
     if (txtDescription) txtDescription->text = adnotLoadedText;
     SetButtons(true);
-    Show(imgLoadingProgress, false);
+    SetShown(imgLoadingProgress, false);
 }
 
 void NoAdPopup::OnDisable() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ServiceCalls.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Log.h"
@@ -10,6 +11,12 @@
 #include "services/NotificationManagerG.h"
 
 WM_REGISTER_COMPONENT(NotificationConsole)
+
+namespace {
+// Core asks through its own calls; these are the NotificationConsole's answers.
+const bool hooked [[maybe_unused]] =
+    ServiceCalls::SetNotifications.Set(&OnInstance<&NotificationConsole::SetNotifications>);
+}  // namespace
 
 using VC = VariableConstants;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/ServiceCalls.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Application.h"
@@ -12,6 +13,18 @@
 #include "engine/core/World.h"
 
 WM_REGISTER_COMPONENT(RemoteConfigManager)
+
+namespace {
+// Core asks through its own calls; these are the RemoteConfigManager's answers.
+const bool hooked [[maybe_unused]] =
+    ServiceCalls::InitFB.Set(&OnInstance<&RemoteConfigManager::InitFB>) &&
+    ServiceCalls::SetupRemoteConfig.Set([] {
+        RemoteConfigManager* config = RemoteConfigManager::Instance();
+        if (!config) return;
+        config->SetupData();
+        if (config->isRemoteConfigUpdated) config->SetupCustumDates();
+    });
+}  // namespace
 
 void RemoteConfigManager::Awake() {
     if (instance) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/RunningChapter.h"
 #include "core/Singleton.h"
 #include "engine/core/Ref.h"
 
@@ -15,6 +16,8 @@ class GameObject;
 class ReferenceManager_Hospital : public Singleton<ReferenceManager_Hospital> {
     WM_COMPONENT(ReferenceManager_Hospital, Singleton<ReferenceManager_Hospital>)
 public:
+    void OnAwake() override { RunningChapter::Register(this, Chapter::Hospital); }
+    void OnDestroy() override { RunningChapter::Unregister(this); }
     static void BindMethods(wm::MethodTable& t);
     void visit(wm::FieldVisitor& v) override;
     void OnHandEvent();

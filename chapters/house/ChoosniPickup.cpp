@@ -3,6 +3,7 @@
 #include "chapters/house/PickupSounds.h"
 #include "chapters/house/ReferenceManager.h"
 #include "core/CountDownTimer.h"
+#include "core/SetShown.h"
 #include "core/VariableConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -16,9 +17,6 @@ constexpr int kPacifierGlow = 1;
 constexpr int kPathToCradle = 7, kMapCradle = 1;
 constexpr int kPathToTap = 1, kMapTap = 8;
 
-void Show(const wm::Ref<wm::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 }  // namespace
 
 void ChoosniPickup::BindMethods(wm::MethodTable& t) { t.Add("HideAfter2Sec", &ChoosniPickup::HideAfter2Sec); }
@@ -39,24 +37,24 @@ void ChoosniPickup::PickUpItem() {
     house->BabyItem = gameObject();
     house->HasBabyItem = true;
     gameObject()->SetActive(false);
-    Show(house->choosniHands, true);
+    SetShown(house->choosniHands, true);
     house->EnableGlow(kPacifierGlow, false);
     // A pacifier put down half washed keeps its half-clean look.
     if (!house->isWashed && house->choosniHands) VC::SetMateraial(house->choosniHands.get(), house->progress);
     VC::LogFBEvent(VC::level_1_events[1]);
-    if (!house->level_1_colliders.empty()) Show(house->level_1_colliders[0], false);
+    if (!house->level_1_colliders.empty()) SetShown(house->level_1_colliders[0], false);
     if (house->isWashed) {
         house->activatePath(kPathToCradle);
         house->SetMapPoint(kMapCradle);
         house->isWashable = false;
-        Show(house->ringChoosni, false);
+        SetShown(house->ringChoosni, false);
         if (house->currentLevel == VC::LEVEL_CHOOSNI_SIMPLE) house->LerpPlayerTowardsBaby();
     } else {
         house->activatePath(kPathToTap);
         house->SetMapPoint(kMapTap);
         house->isWashable = true;
-        Show(house->ringChoosni, false);
-        Show(house->ringTapWater, true);
+        SetShown(house->ringChoosni, false);
+        SetShown(house->ringTapWater, true);
     }
     VC::SetMessage(1);
 }

@@ -2,6 +2,7 @@
 
 #include "chapters/house/PickupSounds.h"
 #include "chapters/house/ReferenceManager.h"
+#include "core/SetShown.h"
 #include "core/VariableConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -16,10 +17,6 @@ using VC = VariableConstants;
 using Obj = wm::Ref<wm::GameObject>;
 
 constexpr int kPathToBaby = 20, kMapBaby = 1;
-
-void Show(const Obj& o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 wm::Material* FirstChildMaterial(wm::GameObject* o) {
     if (!o || o->transform()->childCount() == 0) return nullptr;
@@ -57,7 +54,7 @@ void ClothPickup::PickUpItem() {
         Hold(*house);
         TakeOutfit(*house);
     }
-    Show(house->clothesHand[static_cast<size_t>(clothes_id)], true);
+    SetShown(house->clothesHand[static_cast<size_t>(clothes_id)], true);
     if (house->currentLevel == VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES) VC::SetMessage(4);
 }
 
@@ -67,8 +64,8 @@ void ClothPickup::Hold(ReferenceManager& house) {
 }
 
 void ClothPickup::SwapOutfit(ReferenceManager& house) {
-    for (const Obj& outfit : house.clothesWardrobe) Show(outfit, true);
-    for (const Obj& outfit : house.clothesHand) Show(outfit, false);
+    for (const Obj& outfit : house.clothesWardrobe) SetShown(outfit, true);
+    for (const Obj& outfit : house.clothesHand) SetShown(outfit, false);
     gameObject()->SetActive(false);
     house.hasBabyClothes = true;
     VC::EnableCollider(house.diapperCollider.get(), false);

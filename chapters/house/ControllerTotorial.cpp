@@ -1,8 +1,8 @@
 #include "chapters/house/ControllerTotorial.h"
 
-#include "chapters/house/ReferenceManager.h"
-#include "chapters/shopping/ReferenceManager_Shoping.h"
+#include "core/RunningChapter.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 
 WM_REGISTER_COMPONENT(ControllerTotorial)
@@ -38,8 +38,7 @@ void ControllerTotorial::Update() {
 }
 
 void ControllerTotorial::DisableCanvas() {
-    if (auto* house = ReferenceManager::Instance()) house->OnPositiveButton();
-    if (auto* shopping = ReferenceManager_Shoping::Instance()) shopping->OnPositiveButton();
+    RunningChapter::OnPositiveButton();
     gameObject()->SetActive(false);
     wm::Destroy(gameObject(), kDestroyAfter);
 }

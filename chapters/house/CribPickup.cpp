@@ -4,6 +4,7 @@
 #include "chapters/house/PickupSounds.h"
 #include "chapters/house/ReferenceManager.h"
 #include "chapters/house/TutorialManager.h"
+#include "core/SetShown.h"
 #include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
@@ -25,10 +26,6 @@ constexpr int kBabyGlow = 2;
 constexpr int kTutorialGiveStep = 4;
 const glm::vec3 kPlateOnChairScale{23.2654f, 26.08817f, 25.7849f};
 
-void Show(const wm::Ref<wm::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 bool Shown(const wm::Ref<wm::GameObject>& object) {
     return object && object->activeSelf();
 }
@@ -47,7 +44,7 @@ bool InRange(const std::vector<T>& list, int index) {
 }
 
 void ShowAt(const std::vector<wm::Ref<wm::GameObject>>& list, int index, bool shown) {
-    if (InRange(list, index)) Show(list[static_cast<size_t>(index)], shown);
+    if (InRange(list, index)) SetShown(list[static_cast<size_t>(index)], shown);
 }
 
 Baby* BabyOf(const ReferenceManager& house) {
@@ -156,15 +153,15 @@ void CribPickup::WithItem(ReferenceManager& house) {
 void CribPickup::PutPlateOnChair(ReferenceManager& house) {
     PickupSound();
     house.EnableGlow(43, true);
-    Show(house.catleChair, true);
-    Show(house.catleHand, false);
+    SetShown(house.catleChair, true);
+    SetShown(house.catleHand, false);
     house.PlayPickupAnimation(false);
-    Show(house.cerlacMatPlateChair, true);
+    SetShown(house.cerlacMatPlateChair, true);
     house.hasBabyCatle = true;
     if (house.cerlacMatPlateChair)
         house.cerlacMatPlateChair->transform()->SetLocalScale(kPlateOnChairScale);
-    Show(house.spoonPlateHand, true);
-    Show(house.spoonPlate, false);
+    SetShown(house.spoonPlateHand, true);
+    SetShown(house.spoonPlate, false);
     house.BabyItem = house.spoonPlateHand;  // the spoon stays in hand
     VC::SetMessage(6);
 }
@@ -219,8 +216,8 @@ void CribPickup::GiveFeeder(ReferenceManager& house) {
         return house.isWashed ? house.showErrorMsg2() : house.showErrorMsg();
     }
     PickupSound();
-    Show(house.feederHands, false);
-    Show(cribFeeder, true);
+    SetShown(house.feederHands, false);
+    SetShown(cribFeeder, true);
     house.HasBabyItem = false;
     if (cribFeeder) {
         wm::Transform* feeder = cribFeeder->transform();
@@ -233,7 +230,7 @@ void CribPickup::GiveFeeder(ReferenceManager& house) {
     house.hasGivenMilk = true;
     VC::EnableCollider(house.roomBlanket.get(), true);
     VC::SetMessage(7);
-    Show(house.diapperCrib2, false);
+    SetShown(house.diapperCrib2, false);
     DisableSkin(house.diapperCrib2);
     house.activatePath(21);
     house.SetMapPoint(6);
@@ -246,8 +243,8 @@ void CribPickup::GivePacifier(ReferenceManager& house) {
         house.has_to_show_tutorial == 0 && tutorial &&
         tutorial->Tutorial_Counter == kTutorialGiveStep)
         tutorial->PlayTutorial();
-    Show(house.choosniHands, false);
-    Show(cribChoosni, true);
+    SetShown(house.choosniHands, false);
+    SetShown(cribChoosni, true);
     house.SetBabyDrinkingMilkAnim(true);
     house.ShowCompleteDialog();
     house.HasBabyItem = false;
@@ -261,7 +258,7 @@ void CribPickup::GivePacifier(ReferenceManager& house) {
 void CribPickup::GivePowder(ReferenceManager& house) {
     if (!Shown(house.powderHands)) return ErrorClip();
     PickupSound();
-    Show(house.ProgressPanel, true);
+    SetShown(house.ProgressPanel, true);
     house.HideCFCanvas();
     house.startPowderAnim();
 }
@@ -274,8 +271,8 @@ void CribPickup::GiveShampoo(ReferenceManager& house) {
 
 void CribPickup::PutOnNapkin(ReferenceManager& house) {
     PickupSound();
-    Show(house.napkinBabyChair, true);
-    Show(house.napkinHand, false);
+    SetShown(house.napkinBabyChair, true);
+    SetShown(house.napkinHand, false);
     house.HasBabyItem = false;
     house.hasBabyNapkin = true;
     house.SetMapPoint(9);
@@ -300,8 +297,8 @@ void CribPickup::CoverWithBlanket(ReferenceManager& house) {
         !Shown(house.handBlanket))
         return;
     PickupSound();
-    Show(house.babyBlanket, true);
-    Show(house.handBlanket, false);
+    SetShown(house.babyBlanket, true);
+    SetShown(house.handBlanket, false);
     house.SetBabySleepAnim(true);
     if (!watchTv) return house.ShowCompleteDialog();
     house.HasBabyItem = false;
@@ -315,12 +312,12 @@ void CribPickup::CoverWithBlanket(ReferenceManager& house) {
 void CribPickup::Dress(ReferenceManager& house) {
     PickupSound();
     DressLook(house);
-    Show(house.babyDressObject, true);
-    Show(house.babyDressObject2, true);
-    Show(house.baby_body, false);
+    SetShown(house.babyDressObject, true);
+    SetShown(house.babyDressObject2, true);
+    SetShown(house.baby_body, false);
     DisableSkin(house.diapperCrib);
     DisableSkin(house.diapperCrib2);
-    for (auto& hand : house.clothesHand) Show(hand, false);
+    for (auto& hand : house.clothesHand) SetShown(hand, false);
     wm::PlayerPrefs::SetInt(VC::CLOTHES_ID, house.clothes_id);
     house.ShowCompleteDialog();
 }
@@ -340,10 +337,10 @@ bool CribPickup::LiftForBath(ReferenceManager& house) {
         return false;
     PickupSound();
     VC::EnableCollider(house.shampooWashroom.get(), false);
-    Show(house.babyHand, true);
-    Show(house.babyHandDiaper, false);
-    Show(house.baby, false);
-    Show(house.babyWashRooom, false);
+    SetShown(house.babyHand, true);
+    SetShown(house.babyHandDiaper, false);
+    SetShown(house.baby, false);
+    SetShown(house.babyWashRooom, false);
     house.hasBabyInHands = true;
     VC::EnableCollider(house.babyMatrix.get(), true);
     Carry(house, house.baby);
@@ -351,7 +348,7 @@ bool CribPickup::LiftForBath(ReferenceManager& house) {
     house.EnableGlow(52, true);
     house.activatePath(23);
     house.PlayPickupAnimation(true);
-    if (IsLevel(house, VC::LEVEL_DIAPER_AND_WASH_BABY)) Show(house.baby_bad_hair_hand, true);
+    if (IsLevel(house, VC::LEVEL_DIAPER_AND_WASH_BABY)) SetShown(house.baby_bad_hair_hand, true);
     VC::EnableCollider(house.tub.get(), true);
     return true;
 }
@@ -359,14 +356,14 @@ bool CribPickup::LiftForBath(ReferenceManager& house) {
 bool CribPickup::LiftOutOfTub(ReferenceManager& house) {
     if (!house.hasBabyBathed || !house.isBabyInTub) return false;
     PickupSound();
-    Show(house.babyHand, true);
-    Show(house.baby, false);
-    Show(house.babyWashRooom, false);
+    SetShown(house.babyHand, true);
+    SetShown(house.baby, false);
+    SetShown(house.babyWashRooom, false);
     house.hasBabyInHands = true;
     house.HasBabyItem = true;
     VC::EnableCollider(house.babyMatrix.get(), true);
-    Show(house.babyHandDiaper, false);
-    Show(house.soapHand, false);
+    SetShown(house.babyHandDiaper, false);
+    SetShown(house.soapHand, false);
     house.isBabyInTub = false;
     house.PlayPickupAnimation(true);
     house.activatePath(19);
@@ -383,11 +380,11 @@ bool CribPickup::LiftForFeeding(ReferenceManager& house) {
         return false;
     PickupSound();
     house.SetBabyCryAnim(false);
-    Show(house.babyHand, true);
-    Show(house.baby, false);
-    Show(house.tubeBabyHand, false);
+    SetShown(house.babyHand, true);
+    SetShown(house.baby, false);
+    SetShown(house.tubeBabyHand, false);
     house.hasBabyInHands = true;
-    Show(house.babyHandDiaper, true);
+    SetShown(house.babyHandDiaper, true);
     VC::EnableCollider(house.babyMatrix.get(), true);
     Carry(house, house.baby);
     house.SetMapPoint(5);
@@ -403,11 +400,11 @@ bool CribPickup::LiftToFillingTub(ReferenceManager& house) {
         house.isBabyInTub || house.hasBabyBathed || !(house.startTubFilling || house.isTubFilled))
         return false;
     PickupSound();
-    Show(house.babyWashRooom2, false);
+    SetShown(house.babyWashRooom2, false);
     house.hasBabyInHands = true;
-    Show(house.babyHand, true);
+    SetShown(house.babyHand, true);
     house.PlayPickupAnimation(true);
-    Show(house.babyHandDiaper, false);
+    SetShown(house.babyHandDiaper, false);
     house.activatePath(29);
     VC::EnableCollider(house.tub.get(), true);
     MapAtTub(house);
@@ -423,11 +420,11 @@ bool CribPickup::LiftForPeeBath(ReferenceManager& house) {
         return false;
     PickupSound();
     house.MoveBabytoCradle();
-    Show(house.baby, false);
+    SetShown(house.baby, false);
     house.hasBabyInHands = true;
-    Show(house.babyHand, true);
+    SetShown(house.babyHand, true);
     house.PlayPickupAnimation(true);
-    Show(house.babyHandDiaper, false);
+    SetShown(house.babyHandDiaper, false);
     MapAtTub(house);
     house.activatePath(23);
     house.EnableGlow(52, true);
@@ -440,9 +437,9 @@ bool CribPickup::LiftForPram(ReferenceManager& house) {
     if (!IsLevel(house, VC::LEVEL_PRAM_BABY) || house.has_baby_in_pram) return false;
     PickupSound();
     if (Baby* baby = BabyOf(house)) baby->SetBabyCryAnim(false);
-    Show(house.baby, false);
+    SetShown(house.baby, false);
     house.hasBabyInHands = true;
-    Show(house.babyHand, true);
+    SetShown(house.babyHand, true);
     house.PlayPickupAnimation(true);
     house.SetMapPoint(25);
     house.activatePath(54);

@@ -4,6 +4,7 @@
 
 #include "chapters/house/PickupSounds.h"
 #include "chapters/house/ReferenceManager.h"
+#include "core/SetShown.h"
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -22,10 +23,6 @@ constexpr int kBabyDiaperGlow = 5, kBinGlow = 13;
 constexpr int kPathToBin = 4, kMapBin = 3;
 constexpr int kPathToBaby = 7, kMapBaby = 1;
 constexpr int kPathToWardrobe = 21, kMapWardrobe = 6;
-
-void Show(const Obj& o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 bool Shown(const Obj& o) { return o && o->activeSelf(); }
 
@@ -83,7 +80,7 @@ void DiaperPickup::PickUpItem() {
 void DiaperPickup::Sound() const { PickupSounds::PickupAt(transform()->position()); }
 
 void DiaperPickup::TakeLoose(ReferenceManager& house) {
-    Show(house.diapperHand, true);
+    SetShown(house.diapperHand, true);
     house.hasBabyDiaper = true;
     Destroy(gameObject());
 }
@@ -96,7 +93,7 @@ void DiaperPickup::AtTheBaby(ReferenceManager& house) {
 
 void DiaperPickup::PullOff(ReferenceManager& house) {
     house.isBabyNaked = true;
-    Show(house.diapperHand, true);
+    SetShown(house.diapperHand, true);
     house.EnableGlow(kBinGlow, false);
     const bool simple = house.currentLevel == VC::LEVEL_DIAPER_CHANGE_SIMPLE;
     VC::SetMateraial(house.diapperHand.get(), house.isDiaperCleen ? 0 : 1);
@@ -116,7 +113,7 @@ void DiaperPickup::PullOff(ReferenceManager& house) {
 }
 
 void DiaperPickup::PutOn(ReferenceManager& house) {
-    Show(house.diapperHand, false);
+    SetShown(house.diapperHand, false);
     house.hasBabyDiaper = false;
     house.isBabyNaked = false;
     RendererOn(gameObject(), true);
@@ -146,18 +143,18 @@ void DiaperPickup::TakeClean(ReferenceManager& house) {
     Sound();
     // A second clean diaper: the one held goes back to the drawer.
     if (house.hasBabyDiaper && house.isDiaperCleen)
-        for (const Obj* diaper : {&house.diapper1, &house.diapper2, &house.diapper3}) Show(*diaper, true);
+        for (const Obj* diaper : {&house.diapper1, &house.diapper2, &house.diapper3}) SetShown(*diaper, true);
     if (PowderLevel(house.currentLevel)) {
-        Show(house.powder, true);
-        Show(house.powderHands, false);
+        SetShown(house.powder, true);
+        SetShown(house.powderHands, false);
         VC::EnableCollider(house.powder.get(), false);
     }
-    Show(house.diapperHand, true);
+    SetShown(house.diapperHand, true);
     VC::SetMateraial(house.diapperHand.get(), 0);
     VC::EnableCollider(house.diapperCrib.get(), true);
     VC::EnableCollider(house.faceCollider.get(), false);
     VC::EnableCollider(house.diapperCollider.get(), true);
-    Show(house.diapperCrib, true);
+    SetShown(house.diapperCrib, true);
     RendererOn(house.diapperCrib.get(), true);
     house.hasBabyDiaper = true;
     house.isDiaperCleen = true;
@@ -178,7 +175,7 @@ void DiaperPickup::TakeClean(ReferenceManager& house) {
         case VC::LEVEL_DIAPER_AND_POWDER: VC::SetMessage(6); break;
         case VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES:
             VC::SetMessage(2);
-            Show(house.diapperCrib, true);
+            SetShown(house.diapperCrib, true);
             RendererOn(house.diapperCrib.get(), false);
             break;
         default: break;

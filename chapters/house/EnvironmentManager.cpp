@@ -1,11 +1,11 @@
 #include "chapters/house/EnvironmentManager.h"
 
 #include "chapters/house/RoomsManager.h"
+#include "core/RunningChapter.h"
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
-#include "lowmem/ReferenceManagerLED.h"
 
 WM_REGISTER_COMPONENT(EnvironmentManager)
 
@@ -51,7 +51,7 @@ void EnvironmentManager::OnAwake() {
     VariableConstants::SetIS_HOUSE_LOADED(true);
     Close(drawer);
     // The low-memory house leaves its fridge doors as they are.
-    if (!ReferenceManagerLED::Instance()) {
+    if (!RunningChapter::Is(Chapter::LowMemoryHouse)) {
         Close(fridgeDoorUpper);
         Close(fridgeDoorLower);
     }

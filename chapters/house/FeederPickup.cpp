@@ -5,6 +5,7 @@
 #include "chapters/house/FeederLook.h"
 #include "chapters/house/PickupSounds.h"
 #include "chapters/house/ReferenceManager.h"
+#include "core/SetShown.h"
 #include "core/VariableConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -18,10 +19,6 @@ using VC = VariableConstants;
 constexpr int kFeederGlow = 1, kBabyGlow = 2, kMilkGlow = 7, kCoverGlow = 9;
 constexpr int kPathToTap = 1, kMapTap = 8, kPathToBaby = 2, kMapCradle = 1;
 
-void Show(const wm::Ref<wm::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void DesignEvent(const std::string& event) {
     if (auto* analytics = AnalyticsManager::Instance())
         analytics->DesignEvents("Chapter" + std::to_string(VC::CURRENT_STORY_LEVEL + 1) + event);
@@ -29,8 +26,8 @@ void DesignEvent(const std::string& event) {
 
 // The milk pack goes back to its shelf.
 void ShelveMilk(ReferenceManager& house) {
-    Show(house.milkHand, false);
-    Show(house.milkKitchen, true);
+    SetShown(house.milkHand, false);
+    SetShown(house.milkKitchen, true);
 }
 }  // namespace
 
@@ -41,18 +38,18 @@ void FeederPickup::visit(wm::FieldVisitor& v) {
     v.field("removeOnUse", removeOnUse);
 }
 
-void FeederPickup::Start() { Show(cover2, false); }
+void FeederPickup::Start() { SetShown(cover2, false); }
 
 void FeederPickup::OnEnable() {
     ReferenceManager* house = ReferenceManager::Instance();
     const bool washed = house && house->isWashed;
-    if (washed) Show(botle, true);
+    if (washed) SetShown(botle, true);
     FeederLook::Set(botle, washed);
     if (!HasCovers()) return;
     FeederLook::Set(cover1, washed);
     FeederLook::Set(cover2, washed);
-    if (!washed) Show(cover1, true);
-    Show(cover2, false);
+    if (!washed) SetShown(cover1, true);
+    SetShown(cover2, false);
 }
 
 void FeederPickup::PickUpItem() {
@@ -98,9 +95,9 @@ void FeederPickup::OpenForMilk(ReferenceManager& house) {
     PickupSounds::PickupAt(transform()->position());
     house.isFeederCoverOffed = true;
     if (HasCovers()) {
-        Show(cover1, false);
-        Show(cover2, true);
-        Show(botle, true);
+        SetShown(cover1, false);
+        SetShown(cover2, true);
+        SetShown(botle, true);
         house.EnableGlow(kCoverGlow, false);
     }
     house.DisableGlow(kMilkGlow);
@@ -109,9 +106,9 @@ void FeederPickup::OpenForMilk(ReferenceManager& house) {
 
 void FeederPickup::CloseCover(ReferenceManager& house) {
     PickupSounds::PickupAt(transform()->position());
-    Show(cover2, false);
-    Show(cover1, true);
-    Show(botle, true);
+    SetShown(cover2, false);
+    SetShown(cover1, true);
+    SetShown(botle, true);
     house.isFeederCoverOffed = false;
     VC::SetMessage(5);
     ShelveMilk(house);
@@ -134,6 +131,6 @@ void FeederPickup::TakeReady(ReferenceManager& house) {
 // Takes the feeder into the hand, its hand model looking as washed as it is.
 void FeederPickup::Hold(ReferenceManager& house) {
     gameObject()->SetActive(false);
-    Show(house.feederHands, true);
+    SetShown(house.feederHands, true);
     FeederLook::SetChildren(house.feederHands, house.isWashed);
 }

@@ -1,6 +1,7 @@
 #include "chapters/house/Level1Collider.h"
 
 #include "chapters/house/ReferenceManager.h"
+#include "core/RunningChapter.h"
 #include "core/VariableConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -14,8 +15,8 @@ using VC = VariableConstants;
 
 void Level1Collider::OnTriggerEnter(wm::Collider* other) {
     if (!other || other->transform()->gameObject()->name() != "FPS Player") return;
-    ReferenceManager* house = ReferenceManager::Instance();
-    ReferenceManagerLED* lowMemHouse = house ? nullptr : ReferenceManagerLED::Instance();
+    ReferenceManager* house = RunningChapter::As<ReferenceManager>();
+    ReferenceManagerLED* lowMemHouse = house ? nullptr : RunningChapter::As<ReferenceManagerLED>();
     if (!house && !lowMemHouse) return;
     const std::string& name = gameObject()->name();
     int glow = 0;

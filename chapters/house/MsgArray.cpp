@@ -2,15 +2,20 @@
 
 #include <stdexcept>
 
+#include "chapters/house/ReferenceManager.h"
+#include "core/Plug.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectSerializer.h"
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
+#include "frontend/TaskListManager.h"
 
 WM_REGISTER_COMPONENT(MsgArray)
 
 namespace {
+// Core asks for the step texts through its own interface; the house's table answers.
+const bool pluggedIn [[maybe_unused]] = Plug<StepMessages>::Set([]() -> StepMessages* { return MsgArray::Instance(); });
 
 struct Tables {
     MsgArray::Rows msg, steps, checklist;
@@ -133,4 +138,15 @@ std::string MsgArray::LevelCompleteQuote(int levelType) const {
     else
         index = wm::Random::Range(3, 20);
     return index < static_cast<int>(level_complete_msgs.size()) ? level_complete_msgs[index] : std::string();
+}
+
+void MsgArray::SetMessage(int step) {
+    ReferenceManager* house = ReferenceManager::Instance();
+    if (!house) return;
+    const int level = house->currentLevel;
+    if (level < 0 || level >= static_cast<int>(taskMsgList.size())) return;
+    const auto& row = taskMsgList[level];
+    if (step < 0 || step >= static_cast<int>(row.size())) return;
+    if (house->currentTaskMsg) house->currentTaskMsg->text = row[step];
+    if (TaskListManager* tasks = TaskListManager::Instance()) tasks->SetTaskCompleted(step - 1);
 }

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "core/StepMessages.h"
 
-class MsgArray : public Singleton<MsgArray> {
+class MsgArray : public Singleton<MsgArray>, public StepMessages {
     WM_COMPONENT(MsgArray, Singleton<MsgArray>)
 public:
     using Rows = std::vector<std::vector<std::string>>;
@@ -40,6 +41,8 @@ public:
     // The level-complete quote of level type `levelType`: its own entry for types 0 to 2,
     // entry 21 for the plate washing, else a random entry from 3 to 19.
     std::string LevelCompleteQuote(int levelType) const;
+    // The house's step text of the running level; the low-memory house has its own tables.
+    void SetMessage(int step) override;
 
 protected:
     // Every row empty, 20 empty quotes, and the toy names from the table file.

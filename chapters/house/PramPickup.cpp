@@ -4,6 +4,7 @@
 
 #include "chapters/house/PickupSounds.h"
 #include "chapters/house/ReferenceManager.h"
+#include "core/SetShown.h"
 #include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/GameObject.h"
@@ -16,9 +17,6 @@ WM_REGISTER_COMPONENT(PramPickup)
 namespace {
 constexpr int kMapStreet = 26, kPathOut = 50, kPathStreet = 51;
 
-void Show(const wm::Ref<wm::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 }  // namespace
 
 void PramPickup::PickUpItem() {
@@ -39,21 +37,21 @@ void PramPickup::PushAway(ReferenceManager& house) {
     house.SetMapPoint(kMapStreet);
     house.activatePath(std::vector<int>{kPathOut, kPathStreet});
     if (auto* sounds = SoundsManager::Instance()) sounds->SetPramSound(sounds->baby_pram_sound, kPramSoundVolume);
-    Show(house.pram, false);
-    Show(house.pram_hand, true);
+    SetShown(house.pram, false);
+    SetShown(house.pram_hand, true);
     if (house.pram_hand)
         if (auto* collider = house.pram_hand->GetComponent<wm::Collider>()) collider->SetEnabled(false);
     house.is_picking_baby_pram = true;
-    Show(house.hands, false);
-    Show(house.baby, false);
+    SetShown(house.hands, false);
+    SetShown(house.baby, false);
     house.OnPramPicking();
 }
 
 void PramPickup::PutBabyIn(ReferenceManager& house) {
     house.hasBabyInHands = false;
     house.HasBabyItem = false;
-    Show(house.babyHand, false);
-    Show(house.baby, true);
+    SetShown(house.babyHand, false);
+    SetShown(house.baby, true);
     house.has_baby_in_pram = true;
     if (house.baby)
         if (auto* baby = house.baby->GetComponent<Baby>()) {

@@ -21,6 +21,7 @@
 
 #include "core/Level.h"
 #include "core/ObjectPosition.h"
+#include "core/RunningChapter.h"
 #include "core/Singleton.h"
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
@@ -45,6 +46,7 @@ class SoundsManager;
 class ReferenceManager : public Singleton<ReferenceManager> {
     WM_COMPONENT(ReferenceManager, Singleton<ReferenceManager>)
 public:
+    void OnAwake() override { RunningChapter::Register(this, Chapter::House); }
     static void BindMethods(wm::MethodTable& t);
     void visit(wm::FieldVisitor& v) override;
 

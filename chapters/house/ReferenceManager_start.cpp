@@ -95,6 +95,7 @@ void ReferenceManager::ApplySoundSetting() {
 }
 
 void ReferenceManager::OnDestroy() {
+    RunningChapter::Unregister(this);
     FPSPlayer::OnHitUsableItem.Unsubscribe(hitSubscription_);
     if (drawerItemHolder) wm::Destroy(drawerItemHolder.get());
 }

@@ -4,6 +4,7 @@
 
 #include "chapters/house/ReferenceManager.h"
 #include "chapters/house/Tutorial_Handler.h"
+#include "core/SetShown.h"
 #include "core/VariableConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,9 +20,6 @@ constexpr const char* kStepEvents[TutorialManager::kSteps] = {
     nullptr, "Tutorial:Joystick", "Tutorial:Finger", "Tutorial:PickPacifier", "Tutorial:GivePacifierToBaby",
     "Tutorial:Completed", "Tutorial:NoThanks"};
 
-void Show(const wm::Ref<wm::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 }  // namespace
 
 void TutorialManager::BindMethods(wm::MethodTable& t) {
@@ -44,10 +42,10 @@ void TutorialManager::visit(wm::FieldVisitor& v) {
 }
 
 void TutorialManager::OpenTutorial() {
-    Show(Tutorial_JoyStick, true);
-    Show(joypanel, true);
-    Show(DragField, false);
-    Show(Tutorial_Trigger, true);
+    SetShown(Tutorial_JoyStick, true);
+    SetShown(joypanel, true);
+    SetShown(DragField, false);
+    SetShown(Tutorial_Trigger, true);
 }
 
 void TutorialManager::PlayTutorial() {
@@ -59,23 +57,23 @@ void TutorialManager::PlayTutorial() {
     ReferenceManager* house = ReferenceManager::Instance();
     switch (step) {
         case 0:
-            for (auto* shown : {&Tutorial_Trigger, &joypanel, &Tutorial_JoyStick}) Show(*shown, true);
-            for (auto* hidden : {&tasklist, &DragField, &LED_OutLine_0, &LED_OutLine_1}) Show(*hidden, false);
+            for (auto* shown : {&Tutorial_Trigger, &joypanel, &Tutorial_JoyStick}) SetShown(*shown, true);
+            for (auto* hidden : {&tasklist, &DragField, &LED_OutLine_0, &LED_OutLine_1}) SetShown(*hidden, false);
             break;
         case 1:
-            for (auto* shown : {&LED_OutLine_0, &LED_OutLine_1, &DragField, &Tutorial_MoveAround}) Show(*shown, true);
-            Show(Tutorial_JoyStick, false);
+            for (auto* shown : {&LED_OutLine_0, &LED_OutLine_1, &DragField, &Tutorial_MoveAround}) SetShown(*shown, true);
+            SetShown(Tutorial_JoyStick, false);
             wm::Input::SetJoystickHorizontalLocked(false);
             break;
         case 2:
-            Show(Tutorial_ActionButton, true);
-            for (auto* hidden : {&joypanel, &DragField, &Tutorial_JoyStick, &Tutorial_MoveAround}) Show(*hidden, false);
+            SetShown(Tutorial_ActionButton, true);
+            for (auto* hidden : {&joypanel, &DragField, &Tutorial_JoyStick, &Tutorial_MoveAround}) SetShown(*hidden, false);
             break;
         case 3:
-            for (auto* shown : {&joypanel, &DragField, &LED_OutLine_1, &tasklist}) Show(*shown, true);
+            for (auto* shown : {&joypanel, &DragField, &LED_OutLine_1, &tasklist}) SetShown(*shown, true);
             for (auto* hidden : {&Tutorial_JoyStick, &Tutorial_MoveAround, &Tutorial_ActionButton, &Tutorial_Trigger,
                                  &LED_OutLine_0})
-                Show(*hidden, false);
+                SetShown(*hidden, false);
             wm::PlayerPrefs::SetInt(VariableConstants::CONTROL_TUTORIAL, 1);
             if (house) {
                 house->SetCollidersForTutorials(true);
@@ -92,7 +90,7 @@ void TutorialManager::PlayTutorial() {
 }
 
 void TutorialManager::ShowJoyStickTutorial(int isSingle) {
-    Show(Tutorial_JoyStick, true);
+    SetShown(Tutorial_JoyStick, true);
     if (!Tutorial_JoyStick) return;
     if (auto* handler = Tutorial_JoyStick->GetComponent<Tutorial_Handler>()) {
         handler->SetEnabled(true);

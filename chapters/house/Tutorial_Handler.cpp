@@ -1,11 +1,10 @@
 #include "chapters/house/Tutorial_Handler.h"
 
-#include "chapters/house/ReferenceManager.h"
 #include "chapters/house/TutorialManager.h"
+#include "core/RunningChapter.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/time/Time.h"
-#include "lowmem/ReferenceManagerLED.h"
 
 WM_REGISTER_COMPONENT(Tutorial_Handler)
 
@@ -43,10 +42,7 @@ void Tutorial_Handler::Handler_Tutorial() { SubTutorial_Event_Start.Invoke(); }
 
 void Tutorial_Handler::Tutorial_Part_Completed() {
     SubTutorial_Event_End.Invoke();
-    if (auto* house = ReferenceManager::Instance())
-        house->PlayTutorial();
-    else if (auto* lowMemHouse = ReferenceManagerLED::Instance())
-        lowMemHouse->PlayTutorial();
+    RunningChapter::PlayTutorial();
     SetEnabled(false);  // a hint completes once until it is enabled again
 }
 

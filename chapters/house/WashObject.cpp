@@ -2,6 +2,8 @@
 
 #include "chapters/house/ReferenceManager.h"
 #include "chapters/house/TutorialManager.h"
+#include "core/RunningChapter.h"
+#include "core/SetShown.h"
 #include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/GameObject.h"
@@ -19,10 +21,6 @@ namespace {
 using VC = VariableConstants;
 
 constexpr int kBabyGlow = 2, kFeederGlow = 8, kCupGlow = 28, kPlateGlow = 35;
-
-void Show(const wm::Ref<wm::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void BlendChildren(wm::GameObject& object, float blend) {
     wm::Transform* t = object.transform();
@@ -83,9 +81,9 @@ bool WashObject::TakeContact(Controller& controller) {
 
 void WashObject::OnParticleCollision(wm::GameObject*) {
     if (isStartWashing) return;
-    if (ReferenceManager* house = ReferenceManager::Instance()) {
+    if (auto* house = RunningChapter::As<ReferenceManager>()) {
         if (TakeContact(*house)) Invoke("PlayWashProgress", 0);
-    } else if (ReferenceManagerLED* lowMemory = ReferenceManagerLED::Instance()) {
+    } else if (ReferenceManagerLED* lowMemory = RunningChapter::As<ReferenceManagerLED>()) {
         if (TakeContact(*lowMemory)) Invoke("PlayWashProgress2", 0);
     } else {
         isStartWashing = true;
@@ -106,7 +104,7 @@ void WashObject::PlayWashProgress() {
 }
 
 void WashObject::PlayWashProgress2() {
-    ReferenceManagerLED* lowMemory = ReferenceManagerLED::Instance();
+    ReferenceManagerLED* lowMemory = RunningChapter::As<ReferenceManagerLED>();
     if (!lowMemory) return;
     wm::Ref<WashObject> self(this);
     lowMemory->ShowWasingProgress(
@@ -140,7 +138,7 @@ void WashObject::OnProgressComplete() {
     StopWashSound();
     const std::string& name = gameObject()->name();
     if (name == "Choosni") {
-        Show(house->ringTapWater, false);
+        SetShown(house->ringTapWater, false);
         isDone = true;
         VC::LogFBEvent(VC::level_1_events[2]);
         if (auto* tutorial = TutorialManager::Instance()) tutorial->ShowJoyStickTutorial(1);
@@ -187,7 +185,7 @@ void WashObject::OnProgressComplete() {
 
 // The low-memory house washes only the pacifier and the feeder.
 void WashObject::OnLowMemoryProgressUpdate(float progress) {
-    ReferenceManagerLED* lowMemory = ReferenceManagerLED::Instance();
+    ReferenceManagerLED* lowMemory = RunningChapter::As<ReferenceManagerLED>();
     if (!lowMemory) return;
     const std::string& name = gameObject()->name();
     if (name == "Choosni") {
@@ -198,7 +196,7 @@ void WashObject::OnLowMemoryProgressUpdate(float progress) {
 }
 
 void WashObject::OnLowMemoryProgressComplete() {
-    ReferenceManagerLED* lowMemory = ReferenceManagerLED::Instance();
+    ReferenceManagerLED* lowMemory = RunningChapter::As<ReferenceManagerLED>();
     if (!lowMemory) return;
     lowMemory->isWashing = false;
     StopLowMemoryWashSound();
@@ -210,7 +208,7 @@ void WashObject::OnLowMemoryProgressComplete() {
 }
 
 void WashObject::CompleteLowMemoryPacifier(ReferenceManagerLED& lowMemory) {
-    Show(lowMemory.ringTapWater, false);
+    SetShown(lowMemory.ringTapWater, false);
     isDone = true;
     VC::LogFBEvent(VC::level_1_events[2]);
     lowMemory.isWashed = true;

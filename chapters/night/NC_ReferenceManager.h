@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/RunningChapter.h"
 #include "core/Singleton.h"
 #include "engine/core/Ref.h"
 
@@ -14,6 +15,8 @@ class GameObject;
 class NC_ReferenceManager : public Singleton<NC_ReferenceManager> {
     WM_COMPONENT(NC_ReferenceManager, Singleton<NC_ReferenceManager>)
 public:
+    void OnAwake() override { RunningChapter::Register(this, Chapter::Night); }
+    void OnDestroy() override { RunningChapter::Unregister(this); }
     void visit(wm::FieldVisitor& v) override;
 
     wm::Ref<wm::GameObject> fpsCamera;  // the player's camera; its first child pulses the glow

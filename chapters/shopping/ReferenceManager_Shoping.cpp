@@ -21,7 +21,10 @@ void ReferenceManager_Shoping::Start() {
     subscription_ = FPSPlayer::OnHitUsableItem.Subscribe([this](wm::Collider* hit) { onItemHit(hit); }, this);
 }
 
-void ReferenceManager_Shoping::OnDestroy() { FPSPlayer::OnHitUsableItem.Unsubscribe(subscription_); }
+void ReferenceManager_Shoping::OnDestroy() {
+    RunningChapter::Unregister(this);
+    FPSPlayer::OnHitUsableItem.Unsubscribe(subscription_);
+}
 
 void ReferenceManager_Shoping::onItemHit(wm::Collider* hit) {
     ++itemHits;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/RunningChapter.h"
 #include "core/Singleton.h"
 #include "engine/core/Ref.h"
 
@@ -15,6 +16,7 @@ class GameObject;
 class ReferenceManager_Shoping : public Singleton<ReferenceManager_Shoping> {
     WM_COMPONENT(ReferenceManager_Shoping, Singleton<ReferenceManager_Shoping>)
 public:
+    void OnAwake() override { RunningChapter::Register(this, Chapter::Shopping); }
     static void BindMethods(wm::MethodTable& t);
     void visit(wm::FieldVisitor& v) override;
     void Start() override;

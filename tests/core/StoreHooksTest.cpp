@@ -155,13 +155,14 @@ TEST_F(StoreHooks, TheMiniGamePopupHooksReachThePopupAndItsHud) {
 
 TEST_F(StoreHooks, TheUnlockPopupRunsItsCompletionWhenClosed) {
     Build(1);
-    manager->popupManager = wm::GameObject::Create("Popup")->AddComponent<PopupManager>();
+    auto* popups = wm::GameObject::Create("Popup")->AddComponent<PopupManager>();
+    manager->popupManager = popups;
     bool done = false;
     manager->ShowEventUnlockPopup([&] { done = true; });
-    EXPECT_EQ(manager->popupManager->title, "Important Update");
-    EXPECT_EQ(manager->popupManager->message, "New changes have been applied to the system.");
+    EXPECT_EQ(popups->title, "Important Update");
+    EXPECT_EQ(popups->message, "New changes have been applied to the system.");
     EXPECT_FALSE(done);
-    manager->popupManager->Close();
+    popups->Close();
     EXPECT_TRUE(done);
     EXPECT_NE(std::find(log.begin(), log.end(), "Popup closed!"), log.end());
 }

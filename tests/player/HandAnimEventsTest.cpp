@@ -1,5 +1,5 @@
-// The hand-event relay: every clip event name reaches the controllers of its table, in
-// the table's form (first present, each present, or a single one).
+// The hand-event relay: every clip event name reaches the running chapter's controller when
+// that chapter takes it, and no other.
 
 #include <map>
 #include <set>
@@ -64,17 +64,17 @@ protected:
 
 struct Route {
     const char* event;
-    Heard withAll;  // what each controller hears when all five are present
+    Heard heard;  // what each controller hears when its chapter runs alone
 };
 
-// The whole table, with every controller present: "first of" rows reach the first only.
-// The house acts on every hand event it takes; its chore tests check what each does.
+// The whole table. The house acts on every hand event it takes; its chore tests check
+// what each does.
 const std::vector<Route>& Table() {
     static const std::vector<Route> table = {
-        {"OnThrowObject", {}},
-        {"OnBartending", {}},
+        {"OnThrowObject", {{LowMem, {"OnThrowObject"}}, {Night, {"OnThrowObject"}}}},
+        {"OnBartending", {{LowMem, {"OnBartending"}}, {Hospital, {"OnHandEvent"}}}},
         {"OnBartendingEnd", {}},
-        {"OnPickingUp", {}},
+        {"OnPickingUp", {{LowMem, {"OnPickingUp"}}, {Hospital, {"OnPickingUp"}}}},
         {"OnCerilacPickup", {}},
         {"OnCerilacFeed", {}},
         {"OnPoopPickedUp", {}},
@@ -82,7 +82,7 @@ const std::vector<Route>& Table() {
         {"OnToaserAnimEnd", {}},
         {"OnPlateSoapFinish", {{Night, {"OnAnimationEvent(1)"}}}},
         {"OnPlateSoapPick", {{Night, {"OnAnimationEvent(0)"}}}},
-        {"OnEFFinish", {}},
+        {"OnEFFinish", {{LowMem, {"OnEFFinishEvent"}}}},
         {"OnPramPicking", {}},
         {"OnBusAnimEnd", {}},
         {"OnToothPasteShowEvent", {{Night, {"OnAnimationEvent(0)"}}}},
@@ -117,44 +117,25 @@ const std::vector<Route>& Table() {
     return table;
 }
 
-TEST_F(HandEvents, EveryEventNameReachesItsControllersWhenAllArePresent) {
+TEST_F(HandEvents, EveryEventNameReachesTheRunningChapterOnly) {
     for (const Route& r : Table()) {
-        SCOPED_TRACE(r.event);
-        Runtime::ResetAll();
-        Forget();
-        Scene({House, LowMem, Shop, Hospital, Night});
-        EXPECT_TRUE(hands->GetComponent<HandAnimEvents>()->CallByName(r.event));
-        EXPECT_EQ(Collected(), r.withAll);
+        for (Ctl running : {House, LowMem, Shop, Hospital, Night}) {
+            SCOPED_TRACE(std::string(r.event) + " with controller " + std::to_string(running));
+            Runtime::ResetAll();
+            Forget();
+            Scene({running});
+            EXPECT_TRUE(hands->GetComponent<HandAnimEvents>()->CallByName(r.event, Arg(5)));
+            Heard expected;
+            if (auto it = r.heard.find(running); it != r.heard.end()) expected.insert(*it);
+            EXPECT_EQ(Collected(), expected);
+        }
     }
 }
 
-TEST_F(HandEvents, FirstOfFallsThroughToTheFirstControllerPresent) {
-    struct Case {
-        const char* event;
-        std::set<Ctl> present;
-        Heard heard;
-    };
-    const Case cases[] = {
-        {"OnThrowObject", {LowMem, Night}, {{LowMem, {"OnThrowObject"}}}},
-        {"OnThrowObject", {Night}, {{Night, {"OnThrowObject"}}}},
-        {"OnBartending", {LowMem, Hospital}, {{LowMem, {"OnBartending"}}}},
-        {"OnBartending", {Hospital}, {{Hospital, {"OnHandEvent"}}}},
-        {"OnPickingUp", {Hospital, Night}, {{Hospital, {"OnPickingUp"}}}},
-        {"OnEFFinish", {LowMem}, {{LowMem, {"OnEFFinishEvent"}}}},
-        {"OnPlateSoapPick", {Night}, {{Night, {"OnAnimationEvent(0)"}}}},
-        {"OnAnimationEventInvoked", {Night, House}, {{Night, {"OnAnimationEvent(5)"}}}},
-        {"OnCerilacFeed", {LowMem, Night}, {}},
-        {"OnStethoFinsih", {House, LowMem, Shop, Night}, {}},
-        {"OnAtmRecipt", {House, Hospital}, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.event);
-        Runtime::ResetAll();
-        Forget();
-        Scene(c.present);
-        hands->GetComponent<HandAnimEvents>()->CallByName(c.event, Arg(5));
-        EXPECT_EQ(Collected(), c.heard);
-    }
+TEST_F(HandEvents, TheNightsLevelManagerHearsItsNumberedEvent) {
+    Scene({Night});
+    hands->GetComponent<HandAnimEvents>()->CallByName("OnAnimationEventInvoked", Arg(5));
+    EXPECT_EQ(Collected(), (Heard{{Night, {"OnAnimationEvent(5)"}}}));
 }
 
 TEST_F(HandEvents, HospitalPropEventsHideThenShow) {
