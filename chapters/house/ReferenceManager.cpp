@@ -23,13 +23,6 @@ void ReferenceManager::ResetStatics() {
     previous_glow_id = -1;
 }
 
-std::function<void()> ReferenceManager::Once(std::function<void()> call) {
-    auto pending = std::make_shared<std::function<void()>>(std::move(call));
-    return [pending] {
-        if (auto run = std::exchange(*pending, nullptr)) run();
-    };
-}
-
 void ReferenceManager::BindMethods(wm::MethodTable& t) {
     // Delayed calls of the start-up and the level flow.
     t.Add("SetStoreTextures", &ReferenceManager::SetStoreTextures);
@@ -37,7 +30,6 @@ void ReferenceManager::BindMethods(wm::MethodTable& t) {
     t.Add("CheckHouseAdIsLoaded", &ReferenceManager::CheckHouseAdIsLoaded);
     t.Add("SetupChating", &ReferenceManager::SetupChating);
     t.Add("PlayCutScene", &ReferenceManager::PlayCutScene);
-    t.Add("ShowChating", &ReferenceManager::ShowChating);
     t.Add("ShowGameFinish", &ReferenceManager::ShowGameFinish);
     t.Add("EnableHighlit", &ReferenceManager::EnableHighlit);
     t.Add("SetupRandetails", &ReferenceManager::SetupRandetails);
@@ -45,8 +37,6 @@ void ReferenceManager::BindMethods(wm::MethodTable& t) {
     t.Add("ShowRating", &ReferenceManager::ShowRating);
     t.Add("ShowChatEndAd", &ReferenceManager::ShowChatEndAd);
     t.Add("OnLevelComplete", &ReferenceManager::OnLevelComplete);
-    t.Add("SetFpsPlayerPosition", &ReferenceManager::SetFpsPlayerPosition);
-    t.Add("onCompleteNextNew", &ReferenceManager::onCompleteNextNew);
     // Scene controls and chat lines.
     t.Add("HideParticles", &ReferenceManager::HideParticles);
     t.Add("OnMsgPositiveBtnClick", &ReferenceManager::OnMsgPositiveBtnClick);
@@ -58,10 +48,7 @@ void ReferenceManager::BindMethods(wm::MethodTable& t) {
         static_cast<ReferenceManager*>(c)->InitLevel(type, false);
         return true;
     });
-    t.Add("ShowCompleteDialog", &ReferenceManager::ShowCompleteDialog);
-    t.Add("OnInstructionComplete", &ReferenceManager::OnInstructionComplete);
     t.Add("HideAllDialogs", &ReferenceManager::HideAllDialogs);
-    t.Add("PauseTimer", &ReferenceManager::PauseTimer);
     t.Add("ShowCFCanvas", &ReferenceManager::ShowCFCanvas);
     t.Add("EnableAnimator", &ReferenceManager::EnableAnimator);
     t.Add("SetHandPositionAfterMilkPoured", &ReferenceManager::SetHandPositionAfterMilkPoured);

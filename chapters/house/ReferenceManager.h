@@ -19,9 +19,10 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "chapters/common/ChapterFlow.h"
 #include "core/Level.h"
 #include "core/ObjectPosition.h"
-#include "core/Singleton.h"
+#include "core/VariableConstants.h"
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/particles/ParticleSystem.h"
@@ -42,9 +43,20 @@ class LevelManager;
 class SmoothMouseLook;
 class SoundsManager;
 
-class ReferenceManager : public Singleton<ReferenceManager> {
-    WM_COMPONENT(ReferenceManager, Singleton<ReferenceManager>)
+class ReferenceManager : public ChapterFlow<ReferenceManager> {
+    WM_COMPONENT(ReferenceManager, ChapterFlow<ReferenceManager>)
+    friend class ChapterBase<ReferenceManager>;
+    friend class ChapterFlow<ReferenceManager>;
+
 public:
+    // The chapter's data for the shared level machine.
+    using SoundSingleton = SoundsManager;
+    static constexpr int kChapterNumber = 1;
+    static constexpr const char* kChapterName = "house";
+    static constexpr const char* kCompletedLevelKey = VariableConstants::COMPLETED_LEVEL;
+    static constexpr float kPrepareDelay = 1.2f;  // from the level-complete screen to the next level's set-up
+    static constexpr float kAdvanceDelay = 0.1f;  // from Next to the advance
+
     static void BindMethods(wm::MethodTable& t);
     void visit(wm::FieldVisitor& v) override;
 
@@ -154,12 +166,8 @@ public:
     void SetupChating();
     void PlayCutScene();
     void EndReached();
-    void ShowChating();
-    void StartChating();
     void CheckHouseAdIsLoaded();
     void SetupRandetails();
-    // A chat line's event: the controller operation it names, 0.1 s later.
-    void OnChatMessageEvent(const std::string& eventName);
 
     // ---- play screen off and on (start) ---------------------------------------------------------
     void ShowGameFinishParticles(bool is_for_level_complete, bool is_main_camera_off, bool is_cutscen);
@@ -175,32 +183,17 @@ public:
     void OnPositiveButton();
     void ShowChatEndAd();
     void setPosition();
-    void ResetCurrentLevel(int id);
-    void SetNextInstruction();
-    void OnInstructionComplete();
-    // The use-ray's hit, every frame it rests on a usable object.
+    // The use-ray's hit, every frame it rests on a usable object: the use button's icon.
     void onItemHit(wm::Collider* collider);
-    void ShowCompleteDialog();
     void SetLevelCompleteMsg();
     void OnLevelComplete();
     void Show_LC_Dialog();
     void ShowAdOrRate();
     void ShowAdmobIneterstitial(std::function<void()> onAdClose);
-    void OnLCStart();
-    void SetFpsPlayerPosition();
-    void OnCompletNxt();
-    void onCompleteNextNew();
-    void InitLevelBase();
-    void PlayNextLevel();
-    int GetCurrentLevel();
-    int GetNextLevelId() const;
     void HideAllDialogs();
     void ShowRating();
     void InvokePlayKidWalkRoomAnim(float val);
     void CheckAd();
-    void PauseTimer();
-    // The level holder of the scene, or null.
-    LevelManager* Levels() const;
     // The main view camera's object (the look rig's first child), or null.
     wm::GameObject* MainViewCamera() const;
     // The player's look control, or null.
@@ -618,55 +611,14 @@ public:
     void ShowFireFinishProgress();
 
     // ---- failure, offers, pause and dialogs (failure) ---------------------------------------------
-    // Bound to the dialogs' buttons by name (BindFailureMethods), except where noted.
+    // The time-out, the offers and pause run on the shared level machine; these are the
+    // house's part of them. Bound to the dialogs' buttons by name (BindFailureMethods).
     static void BindFailureMethods(wm::MethodTable& t);
     wm::Ref<wm::GameObject> HomeMenu, LevelMenu;  // the old in-scene menu
-    // Time-out (the countdown at zero) and the game-over panel.
-    void OnGameOver();
-    void OnGameOver2();
-    // Extra time for a rewarded ad.
-    void OnMoreTimeClickYes();
-    void OnMoreTimeClickNo();
-    void OnRewardButtonOK();
-    void GiveMoreTime();
-    // The retry of a failed extra-time ad.
-    void OnAdLoadToFailed();
-    void ShowRetryAdDialog();
-    void OnRetryDialogYes();
-    void OnRetryDialogNo();
-    void OnRetryLoadingFailed();
-    void HideLoadingDialog();
-    void ShowLoadingsDialog();
-    void HideLoadingsDialog();
-    // Skipping the level for a rewarded ad.
-    void OnButtonGameOverSkip();
-    void OnButtonUnlockLevelNo();
-    void OnButtonUnlockLevelYes();
-    // The footstep hint for a rewarded ad.
-    void OnHintClick();
-    void OnCloseRateDialog();
-    void OpenApp();
-    // The rewarded-ad wrapper; either callback may be empty.
-    void ShowRewardedAd(std::function<void()> onRewardGiven, std::function<void()> OnFailedToGiveReward);
-    void OnRewarded();
-    void OnRewardFailed();
-    void ShowNoAdPopup(std::function<void()> onclose);
-    void ShowRewardDialog();
-    void HideRewardDialog();
-    void OnNetworkDialogClosed();
-    // Leaving the game-over panel.
-    void onCompleteRetry();
-    void onCompleteHome();
-    // Pause and exit; a pause with showPauseDialog false is silent (no menu, no ad on resume).
-    void OnButtonPause();
-    void OnButtonResume();
-    void onButtonExit();
-    void PauseListner() {}
+    // The baby's animations stop with a pause and come back with the resume.
     void PauseAllAnimations();
     void PlayAllAnimations();
     void PauseAllSounds();
-    void PlayAllSoundss();
-    void ResetBgSound();
     // A chore tried in the wrong order.
     void showErrorMsg();
     void showErrorMsg2();
@@ -707,8 +659,6 @@ public:
     float washSpeed = 0.5f;  // of the progress bar, per second
     // The wash button: starts or stops washing the held item at the tap.
     void OnbtnClicked();
-    // The progress loop of a wash: onUpdate every frame while not paused, onComplete once.
-    void ShowWasingProgress(std::function<void(float)> onProgressUpdate, std::function<void(float)> onProgressComplete);
     void StartWashHandAnim();
     void StartWashHandAnim2();
     void StartWashHandAnim3();
@@ -742,28 +692,23 @@ public:
     wm::Ref<wm::Transform> HandDropableObjectParent;  // the hand's holder of a carried toy
     wm::Ref<wm::GameObject> remote_tv_hand, music_phone_hand, pram_hand;
 
-    // ---- use-ray record -----------------------------------------------------------------------------
-    int itemHits = 0;  // use-ray hits heard, directly and through the player's event
-    wm::Ref<wm::Collider> lastItemHit;
-
 private:
-    // `call` made to run at most once: two fades that overlap both reach their middle.
-    static std::function<void()> Once(std::function<void()> call);
+    // The house's hooks on the shared level machine.
+    bool KeepsMessageCanvas() const;  // the homework notebook stays up over its level
+    bool CountdownWaits() const;      // the control tutorial holds the first level's countdown
+    void FreezeActors(bool frozen);   // the kid
+    void OnLevelDone();
+    void OnChatEnd();
+    void OnPausing();
+    void OnResuming();
+    void OnRetrying();
     void ApplySoundSetting();
     void ShowIntro(int level_no);
     // The use button's icon for a hit on `hit`, by the first matching rule.
     int UseIcon(const wm::GameObject& hit) const;
     void OnBonusBoxClaimed();
-    // The preparation behind the screen could not set the next level up: Next advances.
-    void UndoPreparedAdvance();
-    // Starts the level after the one just finished: once per completed level, whether the
-    // screen's Next or the preparation behind the screen comes first.
-    void StartNextLevel();
-    void UnlockNextChapter();
 
     wm::Coroutine TurnTowards(glm::vec3 point, float seconds);
-    // The callback-driven bar of a wash: fills while not paused, completes once.
-    void ProgressUpdate();
     void HandBool(const char* parameter, bool on, int preset);
     // The set-ups of types 0 to 9 and their shared groups.
     void SetupPacifier();
@@ -792,9 +737,7 @@ private:
                             glm::vec3 pos, glm::vec3 rot, glm::vec3 scale, float time);
     // One frame of a speed-driven chore; `done` runs once its fill reaches 1.
     void RunChore(bool& running, bool pauses, const std::function<void()>& done);
-    std::function<void(float)> onWashUpdate_, onWashComplete_;
-    bool washLoop_ = false;     // the progress loop of a wash is filling
     bool tapRunning_ = false;   // the tap's water runs for a wash
-    int hitSubscription_ = 0;
-    bool is_advance_pending_ = false;  // a completed level still owes its one advance
 };
+
+extern template class ChapterFlow<ReferenceManager>;

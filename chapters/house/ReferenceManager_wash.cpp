@@ -91,26 +91,6 @@ void ReferenceManager::EndSinkWash() {
     HideProgressBar();
 }
 
-void ReferenceManager::ShowWasingProgress(std::function<void(float)> onProgressUpdate,
-                                          std::function<void(float)> onProgressComplete) {
-    onWashUpdate_ = std::move(onProgressUpdate);
-    onWashComplete_ = std::move(onProgressComplete);
-    washLoop_ = true;
-}
-
-void ReferenceManager::ProgressUpdate() {
-    if (!washLoop_ || isPaused) return;
-    if (progress < 1) {
-        SetProgress();
-        if (onWashUpdate_) onWashUpdate_(progress);
-        return;
-    }
-    washLoop_ = false;
-    onWashUpdate_ = nullptr;
-    // The callback may start the next wash: it runs on what was installed for this one.
-    if (auto done = std::exchange(onWashComplete_, nullptr)) done(progress);
-}
-
 // ---- hand washing ---------------------------------------------------------------------------------
 
 void ReferenceManager::StartWashHandAnim() {
