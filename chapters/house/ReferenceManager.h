@@ -1,16 +1,24 @@
 #pragma once
 // The house chapter's controller: opens the story position, sets up and runs each level,
-// hands finished levels to the level-complete screen and moves the story on. Everything in
-// the house reports to it; its operations are split over sources by concern:
-//   ReferenceManager.cpp          fields, method table, statics
-//   ReferenceManager_start.cpp    enable/start, cut-scene, rank panel, chat, play screen on/off, teardown
-//   ReferenceManager_flow.cpp     level set-up frame, start of play, steps, completion, hand-over, advance
+// hands finished levels to the level-complete screen and moves the story on. The level
+// machine it shares with the other chapters (chapters/common/ChapterFlow.h) runs the story
+// opening, the steps, completion, the advance, the time-out, the offers and pause; the
+// house's own operations are split over sources by concern, each with its method table:
+//   ReferenceManager.cpp          fields, the list of method tables, statics
+//   ReferenceManager_start.cpp    enable/start, cut-scene, chat end, play screen on/off, teardown
+//   ReferenceManager_flow.cpp     level set-up frame, start of play, use icon, completion, hand-over
 //   ReferenceManager_setup.cpp    the per-type level set-ups and level props
 //   ReferenceManager_reset.cpp    the object reset between levels
-//   ReferenceManager_guidance.cpp glow, footstep paths, mini-map, tutorial pose
-//   ReferenceManager_chores.cpp   hand-animation events and chore routines
-//   ReferenceManager_failure.cpp  time-out and game over
+//   ReferenceManager_guidance.cpp glow, footstep paths, mini-map, chore poses, object moves, hands
+//   ReferenceManager_chores.cpp   the timed chores' bar, the per-frame dispatch, the control cover
+//   ReferenceManager_feeding.cpp  pouring, feeding, powder and drops
+//   ReferenceManager_bathing.cpp  the bath, plates, floors, the washing machine
+//   ReferenceManager_routines.cpp toilet, diaper, poop, music, pram, the kid, homework
+//   ReferenceManager_kitchen.cpp  breakfast, oven, eating and fire
+//   ReferenceManager_wash.cpp     the tap's wash, hand washing, view turns, the baby's poses
+//   ReferenceManager_failure.cpp  the house's part in pause, resume and retry; error messages
 //   ReferenceManager_store.cpp    store looks, store and mini-game tutorials, notebook
+//   ReferenceManager_toys.cpp     hand models of the toys, TV remote, music player and pram
 
 #include <functional>
 #include <string>
@@ -158,6 +166,7 @@ public:
     static void ResetStatics();
 
     // ---- lifetime (start) ----------------------------------------------------------------------
+    static void BindStartMethods(wm::MethodTable& t);
     void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
@@ -175,8 +184,13 @@ public:
     void ShowGameFinish();
     void EnableHighlit();
     void HideParticles() { HideGameFinishParticles(true, true, true); }
+    // The main view camera's object (the look rig's first child), or null.
+    wm::GameObject* MainViewCamera() const;
+    // The player's look control, or null.
+    SmoothMouseLook* Look() const;
 
     // ---- one level (flow) ----------------------------------------------------------------------
+    static void BindFlowMethods(wm::MethodTable& t);
     void InitLevel(int level_no, bool val);
     void OnMsgPositiveBtnClick();
     void CompleteNextOnPositiveButton();
@@ -194,10 +208,6 @@ public:
     void ShowRating();
     void InvokePlayKidWalkRoomAnim(float val);
     void CheckAd();
-    // The main view camera's object (the look rig's first child), or null.
-    wm::GameObject* MainViewCamera() const;
-    // The player's look control, or null.
-    SmoothMouseLook* Look() const;
 
     // ---- level set-ups and props (setup) ----------------------------------------------------------
     void SetupLevelByType(int level_no);
@@ -254,6 +264,7 @@ public:
     bool isCradleDoorOpened = false;
 
     // ---- guidance, chore poses and hand animations (guidance) -------------------------------------
+    static void BindGuidanceMethods(wm::MethodTable& t);
     std::vector<wm::Ref<wm::GameObject>> levelPaths;  // footstep paths by id
     wm::Ref<wm::GameObject> miniMap;    // the mini-map panel
     wm::Ref<wm::GameObject> mapObject;  // the target marker, placed in the house; shown with its item
@@ -317,7 +328,8 @@ public:
     wm::Ref<wm::Transform> basketTarget;
     wm::Ref<wm::GameObject> destroyableObj;
 
-    // ---- timed chores and hand-animation events (chores) ------------------------------------------
+    // ---- timed chores (chores) --------------------------------------------------------------------
+    static void BindChoresMethods(wm::MethodTable& t);
     wm::Ref<wm::GameObject> ProgressPanel;  // holds the main bar; its parent sits at (9, 57)
     wm::Ref<wm::Slider> progressbar;
     wm::Ref<wm::Text> progressText;
@@ -343,20 +355,11 @@ public:
     void StartProgress(float interval);
     void OnProgressComplete();
     void ShowCFCanvas();
-    // Every timed chore's frame, in their fixed order.
+    // Every timed chore's frame, in their fixed order (the kitchen's and the bathing's below).
+    void Update() override;
     void ShowMainProgress();
-    void ShowToasterProgress();
-    void ShowKidEatingProgress();
-    void StartWMPlayProgress();
     void ShowPoopingProgress();
-    void ShowChickenRoastingProgress();
-    void ShowTubFilling();
     void HideCFCanvas();
-    void OnPickingUp();
-    void OnToasterAnimEnd();
-    void OnPlateFinishEvent();
-    void OnPlateSoapPick();
-    void OnEFFinishEvent();
 
     // ---- pouring, feeding, powder and drops (feeding) ---------------------------------------------
     // The delayed calls and the hands' animation events of these chores, by name.
@@ -471,23 +474,16 @@ public:
     // One frame of a bar that fills at its chore's own rate, not progressSpeed.
     void SetOwnRateProgress(float rate);
     // Per-frame chores: the bath runs one of soap, shampoo and shower in the bath levels.
-    void showHandwashProgress();
     void ShowPeeCleanProgress();
     void ShowBathProgress();
     void ShowSoapingProgress();
     void ShowShampooProgress();
     void ShowShoweringProgress();
-
-private:
-    // The kitchen sink's wash runs while the hands play it.
-    bool SinkWashPlays() const;
-    void StartSinkWash();
-    void EndSinkWash();
-    // A basin: its pose, its water and that water's sound.
-    void StartHandWash(const std::function<void()>& pose, wm::ParticleSystem* water, void (SoundsManager::*sound)());
-    void OnHandsWashed();  // where the level goes once the hands are clean
-
-public:
+    void ShowTubFilling();
+    void StartWMPlayProgress();
+    // The plates' hand-animation events.
+    void OnPlateFinishEvent();
+    void OnPlateSoapPick();
 
     // ---- toilet, diaper, poop, baby and kid routines (routines) ------------------------------------
     // Bound by name (delayed calls, hand and bus events, buttons) in BindRoutineMethods.
@@ -609,6 +605,13 @@ public:
     // Sprays fire `current_plate_id`; a fire that is out or not in the lists is refused.
     void PlayFireExtinguisher();
     void ShowFireFinishProgress();
+    void ShowToasterProgress();
+    void ShowKidEatingProgress();
+    void ShowChickenRoastingProgress();
+    // The hands' animation events of these chores.
+    void OnPickingUp();
+    void OnToasterAnimEnd();
+    void OnEFFinishEvent();
 
     // ---- failure, offers, pause and dialogs (failure) ---------------------------------------------
     // The time-out, the offers and pause run on the shared level machine; these are the
@@ -629,8 +632,8 @@ public:
     void OnButtonHomeLike();
     void OnButtonHomeSound();
 
-    // ---- the first level's chores: pacifier, tap washing, dishes, the baby (fields of the
-    // house interactables, which read and write them directly) -----------------------------------
+    // ---- the first level's chores: pacifier, tap washing, dishes, the baby (wash); its fields
+    // are the house interactables', which read and write them directly --------------------------
     bool isWashed = false;    // the held item is clean
     bool isWashable = false;  // the held item may be washed at the tap
     bool isWashing = false;   // a wash by water contact is running
@@ -672,9 +675,11 @@ public:
     void PlayPlateSoapAnimation(bool val);
     // The control tutorial's next step ("KVR--PlayTutorial").
     void PlayTutorial();
-    void Update() override;
+    // The hand wash's frame, from the per-frame dispatch.
+    void showHandwashProgress();
 
     // ---- store and tutorials (store) -----------------------------------------------------------
+    static void BindStoreMethods(wm::MethodTable& t);
     void SetStoreTextures();
     void OnCloseStore();
     void PlayMiniGamePlayTutorial(std::function<void()> onComplete);
@@ -693,24 +698,36 @@ public:
     wm::Ref<wm::GameObject> remote_tv_hand, music_phone_hand, pram_hand;
 
 private:
-    // The house's hooks on the shared level machine.
-    bool KeepsMessageCanvas() const;  // the homework notebook stays up over its level
-    bool CountdownWaits() const;      // the control tutorial holds the first level's countdown
-    void FreezeActors(bool frozen);   // the kid
-    void OnLevelDone();
-    void OnChatEnd();
-    void OnPausing();
-    void OnResuming();
-    void OnRetrying();
+    // The house's hooks on the shared level machine, in the sources that name them:
+    void OnChatEnd();                  // (start)
+    void OnLevelDone();                // (flow)
+    bool KeepsMessageCanvas() const;   // (failure) the homework notebook stays up over its level
+    bool CountdownWaits() const;       // (failure) the control tutorial holds the first countdown
+    void FreezeActors(bool frozen);    // (failure) the kid
+    void OnPausing();                  // (failure)
+    void OnResuming();                 // (failure)
+    void OnRetrying();                 // (failure)
+    // (start)
     void ApplySoundSetting();
+    // (flow)
     void ShowIntro(int level_no);
     // The use button's icon for a hit on `hit`, by the first matching rule.
     int UseIcon(const wm::GameObject& hit) const;
     void OnBonusBoxClaimed();
-
+    // (wash) The kitchen sink's wash runs while the hands play it.
+    bool SinkWashPlays() const;
+    void StartSinkWash();
+    void EndSinkWash();
+    // A basin: its pose, its water and that water's sound.
+    void StartHandWash(const std::function<void()>& pose, wm::ParticleSystem* water, void (SoundsManager::*sound)());
+    void OnHandsWashed();  // where the level goes once the hands are clean
     wm::Coroutine TurnTowards(glm::vec3 point, float seconds);
+    bool tapRunning_ = false;  // the tap's water runs for a wash
+    // (guidance)
     void HandBool(const char* parameter, bool on, int preset);
-    // The set-ups of types 0 to 9 and their shared groups.
+    wm::Coroutine MoveLater(wm::Ref<wm::GameObject> obj, wm::Ref<wm::GameObject> newParent, bool local, bool applyRM,
+                            glm::vec3 pos, glm::vec3 rot, glm::vec3 scale, float time);
+    // (setup) The set-ups of types 0 to 9 and their shared groups.
     void SetupPacifier();
     void SetupDiaperChange();
     void SetupFindToy();
@@ -727,17 +744,14 @@ private:
     void ShowWantedToyTexts(int levelType);
     void FaceFree();    // the diaper not usable, the face usable
     void DiaperWorn();
-    // The object reset by area.
+    // (reset) The object reset by area.
     void ResetBaby();
     void ResetKid();
     void ResetKitchen(EnvironmentManager* env);
     void ResetBathroom(EnvironmentManager* env);
     void ResetFlags();
-    wm::Coroutine MoveLater(wm::Ref<wm::GameObject> obj, wm::Ref<wm::GameObject> newParent, bool local, bool applyRM,
-                            glm::vec3 pos, glm::vec3 rot, glm::vec3 scale, float time);
-    // One frame of a speed-driven chore; `done` runs once its fill reaches 1.
+    // (chores) One frame of a speed-driven chore; `done` runs once its fill reaches 1.
     void RunChore(bool& running, bool pauses, const std::function<void()>& done);
-    bool tapRunning_ = false;   // the tap's water runs for a wash
 };
 
 extern template class ChapterFlow<ReferenceManager>;

@@ -89,6 +89,8 @@ float OwnStep(float rate) { return std::clamp(rate * wm::Time::deltaTime(), 0.0f
 }  // namespace
 
 void ReferenceManager::BindBathingMethods(wm::MethodTable& t) {
+    t.Add("OnPlateFinishEvent", &ReferenceManager::OnPlateFinishEvent);
+    t.Add("OnPlateSoapPick", &ReferenceManager::OnPlateSoapPick);
     t.Add("PlaySoapyParticles", &ReferenceManager::PlaySoapyParticles);
     t.Add("startTubWaterAnim", &ReferenceManager::startTubWaterAnim);
     t.Add("StartWMPlayAnim", &ReferenceManager::StartWMPlayAnim);

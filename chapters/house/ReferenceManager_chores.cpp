@@ -23,6 +23,10 @@ constexpr float kCoverSeconds = 10;
 float Step(float rate) { return std::clamp(rate * wm::Time::deltaTime(), 0.0f, 1.0f); }
 }  // namespace
 
+void ReferenceManager::BindChoresMethods(wm::MethodTable& t) {
+    t.Add("ShowCFCanvas", &ReferenceManager::ShowCFCanvas);
+}
+
 // ---- the bar --------------------------------------------------------------------------------------
 
 std::string ReferenceManager::PercentText(float fill) {

@@ -72,6 +72,23 @@ void LogFunnel(const char* name) {
 
 template class ChapterFlow<ReferenceManager>;
 
+void ReferenceManager::BindFlowMethods(wm::MethodTable& t) {
+    t.Add("CheckAd", &ReferenceManager::CheckAd);
+    t.Add("ShowRating", &ReferenceManager::ShowRating);
+    t.Add("ShowChatEndAd", &ReferenceManager::ShowChatEndAd);
+    t.Add("OnLevelComplete", &ReferenceManager::OnLevelComplete);
+    t.Add("OnMsgPositiveBtnClick", &ReferenceManager::OnMsgPositiveBtnClick);
+    t.Add("OnPositiveButton", &ReferenceManager::OnPositiveButton);
+    t.Add("HideAllDialogs", &ReferenceManager::HideAllDialogs);
+    // A level chosen by its type, as the level select does: its intro waits for OK.
+    t.AddRaw("InitLevel", [](wm::Component* c, const wm::Arg& arg) {
+        int type = 0;
+        if (!wm::MethodTable::Convert(arg, type)) return false;
+        static_cast<ReferenceManager*>(c)->InitLevel(type, false);
+        return true;
+    });
+}
+
 // ---- the set-up frame -----------------------------------------------------------------------------
 
 void ReferenceManager::InitLevel(int level_no, bool val) {

@@ -41,6 +41,12 @@ float Signed(float degrees) { return std::remainder(degrees, 360.0f); }
 HandCameraSettings* HandCamera() { return HandCameraSettings::Instance(); }
 }  // namespace
 
+void ReferenceManager::BindGuidanceMethods(wm::MethodTable& t) {
+    t.Add("SetUpHouseHighlightedObjects", &ReferenceManager::SetUpHouseHighlightedObjects);
+    t.Add("EnableAnimator", &ReferenceManager::EnableAnimator);
+    t.Add("SetHandPositionAfterMilkPoured", &ReferenceManager::SetHandPositionAfterMilkPoured);
+}
+
 // ---- glow -----------------------------------------------------------------------------------------
 
 void ReferenceManager::EnableGlow(int id, bool val) {

@@ -82,6 +82,9 @@ void StartFadeIn(ReferenceManager& house, const Obj& sprite) {
 }  // namespace
 
 void ReferenceManager::BindKitchenMethods(wm::MethodTable& t) {
+    t.Add("OnPickingUp", &ReferenceManager::OnPickingUp);
+    t.Add("OnToasterAnimEnd", &ReferenceManager::OnToasterAnimEnd);
+    t.Add("OnEFFinishEvent", &ReferenceManager::OnEFFinishEvent);
     t.Add("PlayToaster", &ReferenceManager::PlayToaster);
     t.Add("PlayButterApplyAnim", &ReferenceManager::PlayButterApplyAnim);
     t.Add("PlayJellyApplyAnim", &ReferenceManager::PlayJellyApplyAnim);

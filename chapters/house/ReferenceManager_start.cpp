@@ -1,6 +1,6 @@
-// The house controller's start-up: keys and subscriptions, then the story opening (the
-// first-run cut-scene, the rank panel between plans, the plan's chat or a fade) and the
-// switching of the play screen around them; teardown at the end of the scene.
+// The house controller's start-up: keys and subscriptions, the first-run cut-scene before the
+// shared story opening, what the end of the plan's chat adds, and the switching of the play
+// screen around them; teardown at the end of the scene.
 
 #include "chapters/common/StoryPosition.h"
 #include "chapters/house/ReferenceManager.h"
@@ -37,6 +37,16 @@ void TakeTouches(const wm::Ref<wm::GameObject>& object, bool takes) {
     if (auto* image = object->GetComponent<wm::Image>()) image->raycastTarget = takes;
 }
 }  // namespace
+
+void ReferenceManager::BindStartMethods(wm::MethodTable& t) {
+    t.Add("CheckHouseAdIsLoaded", &ReferenceManager::CheckHouseAdIsLoaded);
+    t.Add("SetupChating", &ReferenceManager::SetupChating);
+    t.Add("PlayCutScene", &ReferenceManager::PlayCutScene);
+    t.Add("ShowGameFinish", &ReferenceManager::ShowGameFinish);
+    t.Add("EnableHighlit", &ReferenceManager::EnableHighlit);
+    t.Add("SetupRandetails", &ReferenceManager::SetupRandetails);
+    t.Add("HideParticles", &ReferenceManager::HideParticles);
+}
 
 // ---- lifetime ---------------------------------------------------------------------------------
 

@@ -4,6 +4,10 @@
 
 #include "chapters/house/ReferenceManager.h"
 
+void ReferenceManager::BindStoreMethods(wm::MethodTable& t) {
+    t.Add("SetStoreTextures", &ReferenceManager::SetStoreTextures);
+}
+
 void ReferenceManager::SetStoreTextures() {}
 
 void ReferenceManager::OnCloseStore() {}

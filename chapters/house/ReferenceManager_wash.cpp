@@ -1,6 +1,6 @@
 // Washing at the kitchen tap and the view turns of the first level: the wash button that
-// starts and ends a wash in the sink's pose, the progress loop the washed object fills once
-// the water reaches it, hand washing at the three basins and where each level goes next,
+// starts and ends a wash in the sink's pose (the washed object fills the chapters' progress
+// loop once the water reaches it), hand washing at the three basins and where each level goes next,
 // turning the view to the baby, the baby's drinking and sleeping poses and the relay to the
 // control tutorial.
 
