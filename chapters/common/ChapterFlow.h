@@ -26,6 +26,12 @@ public:
     // A chat line's event: the controller operation it names, 0.1 s later.
     void OnChatMessageEvent(const std::string& eventName);
 
+    // ---- level set-up ---------------------------------------------------------------------------
+    // Sets level type `level_no` up over the chapter's object reset; a level from the story
+    // starts at once, unless it waits behind the level-complete screen; one chosen outside the
+    // story waits for its intro's OK.
+    void InitLevel(int level_no, bool val);
+
     // ---- instruction steps ------------------------------------------------------------------------
     void ResetCurrentLevel(int id);
     void SetNextInstruction();
@@ -106,6 +112,10 @@ protected:
     bool CountdownWaits() const { return false; }
     // Actors that walk on their own stop (true) and walk on.
     void FreezeActors(bool) {}
+    // The start of a level's set-up, before the previous level's props go.
+    void OnLevelSetUpStart() {}
+    // Right after the object reset of a level's set-up.
+    void OnObjectsReset(int) {}
     // Runs once the level is complete and recorded, before the hand-over is timed.
     void OnLevelDone() {}
     // Runs at the middle of the fade that ends the plan's chat, after the level's set-up.

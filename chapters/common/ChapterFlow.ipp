@@ -15,6 +15,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "services/AdManager_Intersititial.h"
@@ -89,6 +90,13 @@ void ChapterFlow<C>::BindMethods(wm::MethodTable& t) {
     using F = ChapterFlow<C>;
     // Delayed calls of the opening and the advance.
     t.Add("ShowChating", &F::ShowChating);
+    // A level chosen by its type, as a level select does: its intro waits for OK.
+    t.AddRaw("InitLevel", [](wm::Component* c, const wm::Arg& arg) {
+        int type = 0;
+        if (!wm::MethodTable::Convert(arg, type)) return false;
+        static_cast<F*>(c)->InitLevel(type, false);
+        return true;
+    });
     t.Add("SetFpsPlayerPosition", &F::SetFpsPlayerPosition);
     t.Add("onCompleteNextNew", &F::onCompleteNextNew);
     // Steps, completion and the countdown.
@@ -205,6 +213,49 @@ template <class C>
 void ChapterFlow<C>::OnChatMessageEvent(const std::string& eventName) {
     // Only names in the method table run; any other is logged once and ignored.
     this->Invoke(eventName, 0.1f);
+}
+
+// ---- level set-up -------------------------------------------------------------------------------------
+
+template <class C>
+void ChapterFlow<C>::InitLevel(int level_no, bool val) {
+    using namespace chapter_flow;
+    C& c = this->Self();
+    wm::AudioListener::SetPause(false);
+    if (VC::current_level_id >= c.maxLevelNo) {
+        UnlockNextChapter();
+        c.ShowGameFinishParticles(false, false, false);
+        return;
+    }
+    auto* levels = Levels();
+    if (!levels || !InRange(levels->levels_data, level_no)) {
+        wm::Log::Error(std::string(C::kChapterName) + ": no level of type " + std::to_string(level_no) +
+                       " in the level holder");
+        return;
+    }
+    c.OnLevelSetUpStart();
+    wm::Resources::UnloadUnusedAssets();
+    c.HideLevelObjects(c.previousLevel);
+    c.currentLevel = c.previousLevel = level_no;
+    LevelManager::current_level_instruction = 0;
+    c.current_level_obj = &levels->levels_data[static_cast<size_t>(level_no)];
+    VC::SendFBEvent(VC::CURRENT_STORY_LEVEL, VC::CURRENT_LEVEL_ID_OF_LP, c.isRetrying ? VC::RETRY : VC::START);
+    c.isRetrying = false;
+    c.ResetAllObjects();
+    c.OnObjectsReset(level_no);
+    c.isPaused = false;
+    VC::SetMessage(0);
+    c.HideAllDialogs();
+    if (!val) c.ShowIntro(level_no);
+    c.SetupLevel(level_no);
+    c.setPosition();
+    if (!val || VC::IS_FIRST_LEVEL) {
+        // Waits for the intro's OK, or behind the level-complete screen for its Next.
+        if (!VC::IS_FIRST_LEVEL)
+            if (auto* ads = AdManager_Intersititial::Instance()) ads->ShowGamePlayBanner();
+        return;
+    }
+    c.OnMsgPositiveBtnClick();
 }
 
 // ---- instruction steps ------------------------------------------------------------------------------

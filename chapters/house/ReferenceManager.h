@@ -191,7 +191,8 @@ public:
 
     // ---- one level (flow) ----------------------------------------------------------------------
     static void BindFlowMethods(wm::MethodTable& t);
-    void InitLevel(int level_no, bool val);
+    // The set-up of level type `level_no`: by type for the first ones, from its list of steps after.
+    void SetupLevel(int level_no);
     void OnMsgPositiveBtnClick();
     void CompleteNextOnPositiveButton();
     void OnPositiveButton();
@@ -700,6 +701,8 @@ public:
 private:
     // The house's hooks on the shared level machine, in the sources that name them:
     void OnChatEnd();                  // (start)
+    void OnLevelSetUpStart();          // (flow)
+    void OnObjectsReset(int level_no); // (flow)
     void OnLevelDone();                // (flow)
     bool KeepsMessageCanvas() const;   // (failure) the homework notebook stays up over its level
     bool CountdownWaits() const;       // (failure) the control tutorial holds the first countdown

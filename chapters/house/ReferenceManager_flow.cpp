@@ -80,29 +80,11 @@ void ReferenceManager::BindFlowMethods(wm::MethodTable& t) {
     t.Add("OnMsgPositiveBtnClick", &ReferenceManager::OnMsgPositiveBtnClick);
     t.Add("OnPositiveButton", &ReferenceManager::OnPositiveButton);
     t.Add("HideAllDialogs", &ReferenceManager::HideAllDialogs);
-    // A level chosen by its type, as the level select does: its intro waits for OK.
-    t.AddRaw("InitLevel", [](wm::Component* c, const wm::Arg& arg) {
-        int type = 0;
-        if (!wm::MethodTable::Convert(arg, type)) return false;
-        static_cast<ReferenceManager*>(c)->InitLevel(type, false);
-        return true;
-    });
 }
 
-// ---- the set-up frame -----------------------------------------------------------------------------
+// ---- the set-up -----------------------------------------------------------------------------
 
-void ReferenceManager::InitLevel(int level_no, bool val) {
-    wm::AudioListener::SetPause(false);
-    if (VC::current_level_id >= maxLevelNo) {
-        UnlockNextChapter();
-        ShowGameFinishParticles(false, false, false);
-        return;
-    }
-    auto* levels = Levels();
-    if (!levels || !InRange(levels->levels_data, level_no)) {
-        wm::Log::Error("house: no level of type " + std::to_string(level_no) + " in the level holder");
-        return;
-    }
+void ReferenceManager::OnLevelSetUpStart() {
     if (auto* view = MainViewCamera())
         if (auto* camera = view->GetComponent<wm::Camera>()) camera->farClipPlane = 40;
     if (auto* ads = AdManager_Intersititial::Instance()) ads->adCounter = 0;
@@ -111,46 +93,24 @@ void ReferenceManager::InitLevel(int level_no, bool val) {
         SetShown(tutorial->joypanel, true);
         SetShown(tutorial->DragField, true);
     }
-    wm::Resources::UnloadUnusedAssets();
-    HideLevelObjects(previousLevel);
-    currentLevel = previousLevel = level_no;
-    LevelManager::current_level_instruction = 0;
-    current_level_obj = &levels->levels_data[level_no];
+}
 
-    VC::SendFBEvent(VC::CURRENT_STORY_LEVEL, VC::CURRENT_LEVEL_ID_OF_LP, isRetrying ? VC::RETRY : VC::START);
-    isRetrying = false;
-
-    ResetAllObjects();
+void ReferenceManager::OnObjectsReset(int level_no) {
     HasBabyItem = false;
     if (auto* sounds = SoundsManager::Instance()) {
         Stop(sounds->poopSound);
         Stop(sounds->fartSound);
     }
-
     auto* texts = MsgArray::Instance();
     if (auto* tasks = TaskListManager::Instance(); tasks && texts && InRange(texts->taskMsgList2, level_no))
         tasks->SetupTasks(texts->taskMsgList2[level_no]);
     progress = 0;
-    isPaused = false;
-    VC::SetMessage(0);
-    HideAllDialogs();
-    if (!val) ShowIntro(level_no);
+}
 
-    if (level_no <= VC::LEVEL_GIVE_TOYS_TO_BABY_CRAWLING) {
-        SetupLevelByType(level_no);
-    } else {
-        ResetCurrentLevel(currentLevel);
-        SetupInstructionListExtras(level_no);
-    }
-    setPosition();
-
-    if (!val || VC::IS_FIRST_LEVEL) {
-        // Waits for the intro's OK, or behind the level-complete screen for its Next.
-        if (!VC::IS_FIRST_LEVEL)
-            if (auto* ads = AdManager_Intersititial::Instance()) ads->ShowGamePlayBanner();
-        return;
-    }
-    OnMsgPositiveBtnClick();
+void ReferenceManager::SetupLevel(int level_no) {
+    if (level_no <= VC::LEVEL_GIVE_TOYS_TO_BABY_CRAWLING) return SetupLevelByType(level_no);
+    ResetCurrentLevel(currentLevel);
+    SetupInstructionListExtras(level_no);
 }
 
 void ReferenceManager::ShowIntro(int level_no) {

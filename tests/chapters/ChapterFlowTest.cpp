@@ -27,12 +27,14 @@ public:
     static void BindMethods(wm::MethodTable& t) { t.Add("OnLevelComplete", &Clinic::OnLevelComplete); }
 
     // The chapter's own part.
-    void InitLevel(int type, bool) {
+    void ResetAllObjects() { is_current_level_completed = false; }
+    void SetupLevel(int type) {
         ++setUps;
-        is_current_level_completed = false;
-        currentLevel = previousLevel = type;
         ResetCurrentLevel(type);
     }
+    void ShowIntro(int) {}
+    void setPosition() {}
+    void HideLevelObjects(int) {}
     void OnMsgPositiveBtnClick() { ++starts; }
     void OnLevelComplete() { ++handOvers; }
     void ShowGameFinishParticles(bool, bool, bool) {}
@@ -125,6 +127,7 @@ TEST_F(ClinicFlow, TheNextLevelStartsOnceWhicheverComesFirst) {
     EXPECT_EQ(VC::CURRENT_LEVEL_ID_OF_LP, 1);
     EXPECT_EQ(wm::PlayerPrefs::GetInt(VC::current_plan_level_key, -1), 1);
     EXPECT_EQ(clinic->setUps, 2) << "the first level and the next, each once";
+    EXPECT_EQ(clinic->starts, 2) << "a level of the story starts as soon as it is set up";
     EXPECT_FALSE(VC::IS_FIRST_LEVEL);
 }
 
