@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "chapters/common/StoryPosition.h"
 #include "core/CoinsManagerCV.h"
 #include "core/FrontendCalls.h"
 #include "core/OnlineCheck.h"
@@ -275,13 +276,15 @@ void HomePanel::ButtonPlay() {
         return;
     }
     if (!game || game->level_plans.empty()) return;
-    const int plan = VariableConstants::CURRENT_STORY_LEVEL;
-    if (plan < 0 || plan >= static_cast<int>(game->level_plans.size())) {
-        // A saved plan outside the list starts the story again at plan 1.
-        SaveStoryPosition(game->level_plans.size() > 1 ? 1 : 0, 0);
-        OnButtonHomePlay(game->level_plans[VariableConstants::CURRENT_STORY_LEVEL].type);
+    const StoryPosition saved = StoryPosition::Saved(game->level_plans);
+    if (saved.mended) {
+        // A saved position the plans do not hold starts the story again at plan 1.
+        SaveStoryPosition(saved.plan, saved.position);
+        OnButtonHomePlay(game->level_plans[static_cast<size_t>(saved.plan)].type);
         return;
     }
+    VariableConstants::CURRENT_STORY_LEVEL = saved.plan;
+    VariableConstants::CURRENT_LEVEL_ID_OF_LP = saved.position;
     if (current_sl >= 0 && current_sl_level >= 0) {
         // The level picker's override counts only when it names a level of the plans.
         if (IsStoryPosition(current_sl, current_sl_level))

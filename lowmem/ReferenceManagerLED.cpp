@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider.h"
 #include "engine/time/Time.h"
-#include "player/FPSPlayer.h"
 
 WM_REGISTER_COMPONENT(ReferenceManagerLED)
 
@@ -25,21 +23,6 @@ void ReferenceManagerLED::visit(wm::FieldVisitor& v) {
     v.field("currentTaskMsg", currentTaskMsg);
 }
 
-void ReferenceManagerLED::Start() {
-    Singleton::Start();
-    subscription_ = FPSPlayer::OnHitUsableItem.Subscribe([this](wm::Collider* hit) { onItemHit(hit); }, this);
-}
-
-void ReferenceManagerLED::OnDestroy() {
-    RunningChapter::Unregister(this);
-    FPSPlayer::OnHitUsableItem.Unsubscribe(subscription_);
-}
-
-void ReferenceManagerLED::onItemHit(wm::Collider* hit) {
-    ++itemHits;
-    lastItemHit = hit;
-}
-
 void ReferenceManagerLED::OnThrowObject() { heard.emplace_back("OnThrowObject"); }
 
 void ReferenceManagerLED::OnBartending() { heard.emplace_back("OnBartending"); }
@@ -57,19 +40,4 @@ void ReferenceManagerLED::Rotate_to_Position(wm::GameObject* obj, wm::GameObject
                        std::string(rotObj ? rotObj->name() : "none"));
 }
 
-void ReferenceManagerLED::ShowWasingProgress(std::function<void(float)> onProgressUpdate,
-                                             std::function<void(float)> onProgressComplete) {
-    onWashUpdate_ = std::move(onProgressUpdate);
-    onWashComplete_ = std::move(onProgressComplete);
-    washLoop_ = true;
-}
-
-void ReferenceManagerLED::Update() {
-    if (!washLoop_ || isPaused) return;
-    progress += std::clamp(kWashSpeed * wm::Time::deltaTime(), 0.0f, 1.0f);
-    if (onWashUpdate_) onWashUpdate_(progress);
-    if (progress < 1) return;
-    washLoop_ = false;
-    onWashUpdate_ = nullptr;
-    if (auto done = std::exchange(onWashComplete_, nullptr)) done(progress);
-}
+void ReferenceManagerLED::SetProgress() { progress += std::clamp(kWashSpeed * wm::Time::deltaTime(), 0.0f, 1.0f); }

@@ -1,31 +1,24 @@
 #pragma once
-// Stand-in of the low-memory house controller: the use-ray receiver, the hand-event targets and
-// the guidance calls, which record what reached them, and the wash of a held item.
+// Stand-in of the low-memory house controller: the hand-event targets and the guidance calls,
+// which record what reached them, and the wash of a held item on the chapters' progress loop.
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "core/RunningChapter.h"
-#include "core/Singleton.h"
+#include "chapters/common/ChapterBase.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 
 namespace wm {
-class Collider;
 class GameObject;
 }  // namespace wm
 
-class ReferenceManagerLED : public Singleton<ReferenceManagerLED> {
-    WM_COMPONENT(ReferenceManagerLED, Singleton<ReferenceManagerLED>)
+class ReferenceManagerLED : public ChapterBase<ReferenceManagerLED> {
+    WM_COMPONENT(ReferenceManagerLED, ChapterBase<ReferenceManagerLED>)
 public:
-    void OnAwake() override { RunningChapter::Register(this, Chapter::LowMemoryHouse); }
+    static constexpr Chapter kRunningChapter = Chapter::LowMemoryHouse;
     static void BindMethods(wm::MethodTable& t);
     void visit(wm::FieldVisitor& v) override;
-    void Start() override;
-    void OnDestroy() override;
-    // The use-ray's hit, every frame it rests on a usable object.
-    void onItemHit(wm::Collider* hit);
     void OnThrowObject();
     void OnBartending();
     void OnPickingUp();
@@ -39,14 +32,11 @@ public:
     void EnableGlow(int id, bool val);
     void OnbtnClicked() { heard.emplace_back("OnbtnClicked"); }
     void Rotate_to_Position(wm::GameObject* obj, wm::GameObject* rotObj);
-    // The wash of a held item: every frame while not paused the fill advances at the wash
-    // button's rate and reports; at 1 it stops and reports its completion once.
-    void ShowWasingProgress(std::function<void(float)> onProgressUpdate, std::function<void(float)> onProgressComplete);
-    void Update() override;
+    // The wash of a held item fills at the wash button's rate.
+    void Update() override { ProgressUpdate(); }
+    void SetProgress();
 
     wm::Ref<wm::GameObject> fpsCamera;  // the player's camera; its first child pulses the glow
-    int itemHits = 0;  // use-ray hits heard, directly and through the player's event
-    wm::Ref<wm::Collider> lastItemHit;
     std::vector<std::string> heard;  // the hand events that reached it, in order
     int currentLevel = 0;           // the level type being played
     int has_to_show_tutorial = 0;   // 1 once its control tutorial is done
@@ -57,9 +47,4 @@ public:
     wm::Ref<wm::Text> currentTaskMsg;  // the instruction line
 
     static constexpr float kWashSpeed = 0.5f;  // per second, the wash button's rate for held items
-
-private:
-    int subscription_ = 0;
-    bool washLoop_ = false;
-    std::function<void(float)> onWashUpdate_, onWashComplete_;
 };

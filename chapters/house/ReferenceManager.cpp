@@ -23,59 +23,18 @@ void ReferenceManager::ResetStatics() {
     previous_glow_id = -1;
 }
 
-std::function<void()> ReferenceManager::Once(std::function<void()> call) {
-    auto pending = std::make_shared<std::function<void()>>(std::move(call));
-    return [pending] {
-        if (auto run = std::exchange(*pending, nullptr)) run();
-    };
-}
-
 void ReferenceManager::BindMethods(wm::MethodTable& t) {
-    // Delayed calls of the start-up and the level flow.
-    t.Add("SetStoreTextures", &ReferenceManager::SetStoreTextures);
-    t.Add("SetUpHouseHighlightedObjects", &ReferenceManager::SetUpHouseHighlightedObjects);
-    t.Add("CheckHouseAdIsLoaded", &ReferenceManager::CheckHouseAdIsLoaded);
-    t.Add("SetupChating", &ReferenceManager::SetupChating);
-    t.Add("PlayCutScene", &ReferenceManager::PlayCutScene);
-    t.Add("ShowChating", &ReferenceManager::ShowChating);
-    t.Add("ShowGameFinish", &ReferenceManager::ShowGameFinish);
-    t.Add("EnableHighlit", &ReferenceManager::EnableHighlit);
-    t.Add("SetupRandetails", &ReferenceManager::SetupRandetails);
-    t.Add("CheckAd", &ReferenceManager::CheckAd);
-    t.Add("ShowRating", &ReferenceManager::ShowRating);
-    t.Add("ShowChatEndAd", &ReferenceManager::ShowChatEndAd);
-    t.Add("OnLevelComplete", &ReferenceManager::OnLevelComplete);
-    t.Add("SetFpsPlayerPosition", &ReferenceManager::SetFpsPlayerPosition);
-    t.Add("onCompleteNextNew", &ReferenceManager::onCompleteNextNew);
-    // Scene controls and chat lines.
-    t.Add("HideParticles", &ReferenceManager::HideParticles);
-    t.Add("OnMsgPositiveBtnClick", &ReferenceManager::OnMsgPositiveBtnClick);
-    t.Add("OnPositiveButton", &ReferenceManager::OnPositiveButton);
-    // A level chosen by its type, as the level select does: its intro waits for OK.
-    t.AddRaw("InitLevel", [](wm::Component* c, const wm::Arg& arg) {
-        int type = 0;
-        if (!wm::MethodTable::Convert(arg, type)) return false;
-        static_cast<ReferenceManager*>(c)->InitLevel(type, false);
-        return true;
-    });
-    t.Add("ShowCompleteDialog", &ReferenceManager::ShowCompleteDialog);
-    t.Add("OnInstructionComplete", &ReferenceManager::OnInstructionComplete);
-    t.Add("HideAllDialogs", &ReferenceManager::HideAllDialogs);
-    t.Add("PauseTimer", &ReferenceManager::PauseTimer);
-    t.Add("ShowCFCanvas", &ReferenceManager::ShowCFCanvas);
-    t.Add("EnableAnimator", &ReferenceManager::EnableAnimator);
-    t.Add("SetHandPositionAfterMilkPoured", &ReferenceManager::SetHandPositionAfterMilkPoured);
-    // Hand-animation events.
-    t.Add("OnPickingUp", &ReferenceManager::OnPickingUp);
-    t.Add("OnToasterAnimEnd", &ReferenceManager::OnToasterAnimEnd);
-    t.Add("OnPlateFinishEvent", &ReferenceManager::OnPlateFinishEvent);
-    t.Add("OnPlateSoapPick", &ReferenceManager::OnPlateSoapPick);
-    t.Add("OnEFFinishEvent", &ReferenceManager::OnEFFinishEvent);
-    BindFailureMethods(t);
-    BindRoutineMethods(t);
+    // One table per source, each beside the operations it names.
+    BindStartMethods(t);
+    BindFlowMethods(t);
+    BindGuidanceMethods(t);
+    BindChoresMethods(t);
     BindFeedingMethods(t);
     BindBathingMethods(t);
+    BindRoutineMethods(t);
     BindKitchenMethods(t);
+    BindFailureMethods(t);
+    BindStoreMethods(t);
 }
 
 void ReferenceManager::visit(wm::FieldVisitor& v) {

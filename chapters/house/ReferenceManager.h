@@ -1,16 +1,24 @@
 #pragma once
 // The house chapter's controller: opens the story position, sets up and runs each level,
-// hands finished levels to the level-complete screen and moves the story on. Everything in
-// the house reports to it; its operations are split over sources by concern:
-//   ReferenceManager.cpp          fields, method table, statics
-//   ReferenceManager_start.cpp    enable/start, cut-scene, rank panel, chat, play screen on/off, teardown
-//   ReferenceManager_flow.cpp     level set-up frame, start of play, steps, completion, hand-over, advance
+// hands finished levels to the level-complete screen and moves the story on. The level
+// machine it shares with the other chapters (chapters/common/ChapterFlow.h) runs the story
+// opening, the steps, completion, the advance, the time-out, the offers and pause; the
+// house's own operations are split over sources by concern, each with its method table:
+//   ReferenceManager.cpp          fields, the list of method tables, statics
+//   ReferenceManager_start.cpp    enable/start, cut-scene, chat end, play screen on/off, teardown
+//   ReferenceManager_flow.cpp     level set-up frame, start of play, use icon, completion, hand-over
 //   ReferenceManager_setup.cpp    the per-type level set-ups and level props
 //   ReferenceManager_reset.cpp    the object reset between levels
-//   ReferenceManager_guidance.cpp glow, footstep paths, mini-map, tutorial pose
-//   ReferenceManager_chores.cpp   hand-animation events and chore routines
-//   ReferenceManager_failure.cpp  time-out and game over
+//   ReferenceManager_guidance.cpp glow, footstep paths, mini-map, chore poses, object moves, hands
+//   ReferenceManager_chores.cpp   the timed chores' bar, the per-frame dispatch, the control cover
+//   ReferenceManager_feeding.cpp  pouring, feeding, powder and drops
+//   ReferenceManager_bathing.cpp  the bath, plates, floors, the washing machine
+//   ReferenceManager_routines.cpp toilet, diaper, poop, music, pram, the kid, homework
+//   ReferenceManager_kitchen.cpp  breakfast, oven, eating and fire
+//   ReferenceManager_wash.cpp     the tap's wash, hand washing, view turns, the baby's poses
+//   ReferenceManager_failure.cpp  the house's part in pause, resume and retry; error messages
 //   ReferenceManager_store.cpp    store looks, store and mini-game tutorials, notebook
+//   ReferenceManager_toys.cpp     hand models of the toys, TV remote, music player and pram
 
 #include <functional>
 #include <string>
@@ -19,10 +27,11 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "chapters/common/ChapterFlow.h"
 #include "core/Level.h"
 #include "core/ObjectPosition.h"
 #include "core/RunningChapter.h"
-#include "core/Singleton.h"
+#include "core/VariableConstants.h"
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/particles/ParticleSystem.h"
@@ -43,10 +52,21 @@ class LevelManager;
 class SmoothMouseLook;
 class SoundsManager;
 
-class ReferenceManager : public Singleton<ReferenceManager> {
-    WM_COMPONENT(ReferenceManager, Singleton<ReferenceManager>)
+class ReferenceManager : public ChapterFlow<ReferenceManager> {
+    WM_COMPONENT(ReferenceManager, ChapterFlow<ReferenceManager>)
+    friend class ChapterBase<ReferenceManager>;
+    friend class ChapterFlow<ReferenceManager>;
+
 public:
-    void OnAwake() override { RunningChapter::Register(this, Chapter::House); }
+    // The chapter's data for the shared level machine.
+    using SoundSingleton = SoundsManager;
+    static constexpr Chapter kRunningChapter = Chapter::House;
+    static constexpr int kChapterNumber = 1;
+    static constexpr const char* kChapterName = "house";
+    static constexpr const char* kCompletedLevelKey = VariableConstants::COMPLETED_LEVEL;
+    static constexpr float kPrepareDelay = 1.2f;  // from the level-complete screen to the next level's set-up
+    static constexpr float kAdvanceDelay = 0.1f;  // from Next to the advance
+
     static void BindMethods(wm::MethodTable& t);
     void visit(wm::FieldVisitor& v) override;
 
@@ -148,6 +168,7 @@ public:
     static void ResetStatics();
 
     // ---- lifetime (start) ----------------------------------------------------------------------
+    static void BindStartMethods(wm::MethodTable& t);
     void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
@@ -156,12 +177,8 @@ public:
     void SetupChating();
     void PlayCutScene();
     void EndReached();
-    void ShowChating();
-    void StartChating();
     void CheckHouseAdIsLoaded();
     void SetupRandetails();
-    // A chat line's event: the controller operation it names, 0.1 s later.
-    void OnChatMessageEvent(const std::string& eventName);
 
     // ---- play screen off and on (start) ---------------------------------------------------------
     void ShowGameFinishParticles(bool is_for_level_complete, bool is_main_camera_off, bool is_cutscen);
@@ -169,44 +186,31 @@ public:
     void ShowGameFinish();
     void EnableHighlit();
     void HideParticles() { HideGameFinishParticles(true, true, true); }
+    // The main view camera's object (the look rig's first child), or null.
+    wm::GameObject* MainViewCamera() const;
+    // The player's look control, or null.
+    SmoothMouseLook* Look() const;
 
     // ---- one level (flow) ----------------------------------------------------------------------
-    void InitLevel(int level_no, bool val);
+    static void BindFlowMethods(wm::MethodTable& t);
+    // The set-up of level type `level_no`: by type for the first ones, from its list of steps after.
+    void SetupLevel(int level_no);
     void OnMsgPositiveBtnClick();
     void CompleteNextOnPositiveButton();
     void OnPositiveButton();
     void ShowChatEndAd();
     void setPosition();
-    void ResetCurrentLevel(int id);
-    void SetNextInstruction();
-    void OnInstructionComplete();
-    // The use-ray's hit, every frame it rests on a usable object.
+    // The use-ray's hit, every frame it rests on a usable object: the use button's icon.
     void onItemHit(wm::Collider* collider);
-    void ShowCompleteDialog();
     void SetLevelCompleteMsg();
     void OnLevelComplete();
     void Show_LC_Dialog();
     void ShowAdOrRate();
     void ShowAdmobIneterstitial(std::function<void()> onAdClose);
-    void OnLCStart();
-    void SetFpsPlayerPosition();
-    void OnCompletNxt();
-    void onCompleteNextNew();
-    void InitLevelBase();
-    void PlayNextLevel();
-    int GetCurrentLevel();
-    int GetNextLevelId() const;
     void HideAllDialogs();
     void ShowRating();
     void InvokePlayKidWalkRoomAnim(float val);
     void CheckAd();
-    void PauseTimer();
-    // The level holder of the scene, or null.
-    LevelManager* Levels() const;
-    // The main view camera's object (the look rig's first child), or null.
-    wm::GameObject* MainViewCamera() const;
-    // The player's look control, or null.
-    SmoothMouseLook* Look() const;
 
     // ---- level set-ups and props (setup) ----------------------------------------------------------
     void SetupLevelByType(int level_no);
@@ -263,6 +267,7 @@ public:
     bool isCradleDoorOpened = false;
 
     // ---- guidance, chore poses and hand animations (guidance) -------------------------------------
+    static void BindGuidanceMethods(wm::MethodTable& t);
     std::vector<wm::Ref<wm::GameObject>> levelPaths;  // footstep paths by id
     wm::Ref<wm::GameObject> miniMap;    // the mini-map panel
     wm::Ref<wm::GameObject> mapObject;  // the target marker, placed in the house; shown with its item
@@ -326,7 +331,8 @@ public:
     wm::Ref<wm::Transform> basketTarget;
     wm::Ref<wm::GameObject> destroyableObj;
 
-    // ---- timed chores and hand-animation events (chores) ------------------------------------------
+    // ---- timed chores (chores) --------------------------------------------------------------------
+    static void BindChoresMethods(wm::MethodTable& t);
     wm::Ref<wm::GameObject> ProgressPanel;  // holds the main bar; its parent sits at (9, 57)
     wm::Ref<wm::Slider> progressbar;
     wm::Ref<wm::Text> progressText;
@@ -352,20 +358,11 @@ public:
     void StartProgress(float interval);
     void OnProgressComplete();
     void ShowCFCanvas();
-    // Every timed chore's frame, in their fixed order.
+    // Every timed chore's frame, in their fixed order (the kitchen's and the bathing's below).
+    void Update() override;
     void ShowMainProgress();
-    void ShowToasterProgress();
-    void ShowKidEatingProgress();
-    void StartWMPlayProgress();
     void ShowPoopingProgress();
-    void ShowChickenRoastingProgress();
-    void ShowTubFilling();
     void HideCFCanvas();
-    void OnPickingUp();
-    void OnToasterAnimEnd();
-    void OnPlateFinishEvent();
-    void OnPlateSoapPick();
-    void OnEFFinishEvent();
 
     // ---- pouring, feeding, powder and drops (feeding) ---------------------------------------------
     // The delayed calls and the hands' animation events of these chores, by name.
@@ -480,23 +477,16 @@ public:
     // One frame of a bar that fills at its chore's own rate, not progressSpeed.
     void SetOwnRateProgress(float rate);
     // Per-frame chores: the bath runs one of soap, shampoo and shower in the bath levels.
-    void showHandwashProgress();
     void ShowPeeCleanProgress();
     void ShowBathProgress();
     void ShowSoapingProgress();
     void ShowShampooProgress();
     void ShowShoweringProgress();
-
-private:
-    // The kitchen sink's wash runs while the hands play it.
-    bool SinkWashPlays() const;
-    void StartSinkWash();
-    void EndSinkWash();
-    // A basin: its pose, its water and that water's sound.
-    void StartHandWash(const std::function<void()>& pose, wm::ParticleSystem* water, void (SoundsManager::*sound)());
-    void OnHandsWashed();  // where the level goes once the hands are clean
-
-public:
+    void ShowTubFilling();
+    void StartWMPlayProgress();
+    // The plates' hand-animation events.
+    void OnPlateFinishEvent();
+    void OnPlateSoapPick();
 
     // ---- toilet, diaper, poop, baby and kid routines (routines) ------------------------------------
     // Bound by name (delayed calls, hand and bus events, buttons) in BindRoutineMethods.
@@ -618,57 +608,23 @@ public:
     // Sprays fire `current_plate_id`; a fire that is out or not in the lists is refused.
     void PlayFireExtinguisher();
     void ShowFireFinishProgress();
+    void ShowToasterProgress();
+    void ShowKidEatingProgress();
+    void ShowChickenRoastingProgress();
+    // The hands' animation events of these chores.
+    void OnPickingUp();
+    void OnToasterAnimEnd();
+    void OnEFFinishEvent();
 
     // ---- failure, offers, pause and dialogs (failure) ---------------------------------------------
-    // Bound to the dialogs' buttons by name (BindFailureMethods), except where noted.
+    // The time-out, the offers and pause run on the shared level machine; these are the
+    // house's part of them. Bound to the dialogs' buttons by name (BindFailureMethods).
     static void BindFailureMethods(wm::MethodTable& t);
     wm::Ref<wm::GameObject> HomeMenu, LevelMenu;  // the old in-scene menu
-    // Time-out (the countdown at zero) and the game-over panel.
-    void OnGameOver();
-    void OnGameOver2();
-    // Extra time for a rewarded ad.
-    void OnMoreTimeClickYes();
-    void OnMoreTimeClickNo();
-    void OnRewardButtonOK();
-    void GiveMoreTime();
-    // The retry of a failed extra-time ad.
-    void OnAdLoadToFailed();
-    void ShowRetryAdDialog();
-    void OnRetryDialogYes();
-    void OnRetryDialogNo();
-    void OnRetryLoadingFailed();
-    void HideLoadingDialog();
-    void ShowLoadingsDialog();
-    void HideLoadingsDialog();
-    // Skipping the level for a rewarded ad.
-    void OnButtonGameOverSkip();
-    void OnButtonUnlockLevelNo();
-    void OnButtonUnlockLevelYes();
-    // The footstep hint for a rewarded ad.
-    void OnHintClick();
-    void OnCloseRateDialog();
-    void OpenApp();
-    // The rewarded-ad wrapper; either callback may be empty.
-    void ShowRewardedAd(std::function<void()> onRewardGiven, std::function<void()> OnFailedToGiveReward);
-    void OnRewarded();
-    void OnRewardFailed();
-    void ShowNoAdPopup(std::function<void()> onclose);
-    void ShowRewardDialog();
-    void HideRewardDialog();
-    void OnNetworkDialogClosed();
-    // Leaving the game-over panel.
-    void onCompleteRetry();
-    void onCompleteHome();
-    // Pause and exit; a pause with showPauseDialog false is silent (no menu, no ad on resume).
-    void OnButtonPause();
-    void OnButtonResume();
-    void onButtonExit();
-    void PauseListner() {}
+    // The baby's animations stop with a pause and come back with the resume.
     void PauseAllAnimations();
     void PlayAllAnimations();
     void PauseAllSounds();
-    void PlayAllSoundss();
-    void ResetBgSound();
     // A chore tried in the wrong order.
     void showErrorMsg();
     void showErrorMsg2();
@@ -679,8 +635,8 @@ public:
     void OnButtonHomeLike();
     void OnButtonHomeSound();
 
-    // ---- the first level's chores: pacifier, tap washing, dishes, the baby (fields of the
-    // house interactables, which read and write them directly) -----------------------------------
+    // ---- the first level's chores: pacifier, tap washing, dishes, the baby (wash); its fields
+    // are the house interactables', which read and write them directly --------------------------
     bool isWashed = false;    // the held item is clean
     bool isWashable = false;  // the held item may be washed at the tap
     bool isWashing = false;   // a wash by water contact is running
@@ -709,8 +665,6 @@ public:
     float washSpeed = 0.5f;  // of the progress bar, per second
     // The wash button: starts or stops washing the held item at the tap.
     void OnbtnClicked();
-    // The progress loop of a wash: onUpdate every frame while not paused, onComplete once.
-    void ShowWasingProgress(std::function<void(float)> onProgressUpdate, std::function<void(float)> onProgressComplete);
     void StartWashHandAnim();
     void StartWashHandAnim2();
     void StartWashHandAnim3();
@@ -724,9 +678,11 @@ public:
     void PlayPlateSoapAnimation(bool val);
     // The control tutorial's next step ("KVR--PlayTutorial").
     void PlayTutorial();
-    void Update() override;
+    // The hand wash's frame, from the per-frame dispatch.
+    void showHandwashProgress();
 
     // ---- store and tutorials (store) -----------------------------------------------------------
+    static void BindStoreMethods(wm::MethodTable& t);
     void SetStoreTextures();
     void OnCloseStore();
     void PlayMiniGamePlayTutorial(std::function<void()> onComplete);
@@ -744,30 +700,39 @@ public:
     wm::Ref<wm::Transform> HandDropableObjectParent;  // the hand's holder of a carried toy
     wm::Ref<wm::GameObject> remote_tv_hand, music_phone_hand, pram_hand;
 
-    // ---- use-ray record -----------------------------------------------------------------------------
-    int itemHits = 0;  // use-ray hits heard, directly and through the player's event
-    wm::Ref<wm::Collider> lastItemHit;
-
 private:
-    // `call` made to run at most once: two fades that overlap both reach their middle.
-    static std::function<void()> Once(std::function<void()> call);
+    // The house's hooks on the shared level machine, in the sources that name them:
+    void OnChatEnd();                  // (start)
+    void OnLevelSetUpStart();          // (flow)
+    void OnObjectsReset(int level_no); // (flow)
+    void OnLevelDone();                // (flow)
+    bool KeepsMessageCanvas() const;   // (failure) the homework notebook stays up over its level
+    bool CountdownWaits() const;       // (failure) the control tutorial holds the first countdown
+    void FreezeActors(bool frozen);    // (failure) the kid
+    void OnPausing();                  // (failure)
+    void OnResuming();                 // (failure)
+    void OnRetrying();                 // (failure)
+    // (start)
     void ApplySoundSetting();
+    // (flow)
     void ShowIntro(int level_no);
     // The use button's icon for a hit on `hit`, by the first matching rule.
     int UseIcon(const wm::GameObject& hit) const;
     void OnBonusBoxClaimed();
-    // The preparation behind the screen could not set the next level up: Next advances.
-    void UndoPreparedAdvance();
-    // Starts the level after the one just finished: once per completed level, whether the
-    // screen's Next or the preparation behind the screen comes first.
-    void StartNextLevel();
-    void UnlockNextChapter();
-
+    // (wash) The kitchen sink's wash runs while the hands play it.
+    bool SinkWashPlays() const;
+    void StartSinkWash();
+    void EndSinkWash();
+    // A basin: its pose, its water and that water's sound.
+    void StartHandWash(const std::function<void()>& pose, wm::ParticleSystem* water, void (SoundsManager::*sound)());
+    void OnHandsWashed();  // where the level goes once the hands are clean
     wm::Coroutine TurnTowards(glm::vec3 point, float seconds);
-    // The callback-driven bar of a wash: fills while not paused, completes once.
-    void ProgressUpdate();
+    bool tapRunning_ = false;  // the tap's water runs for a wash
+    // (guidance)
     void HandBool(const char* parameter, bool on, int preset);
-    // The set-ups of types 0 to 9 and their shared groups.
+    wm::Coroutine MoveLater(wm::Ref<wm::GameObject> obj, wm::Ref<wm::GameObject> newParent, bool local, bool applyRM,
+                            glm::vec3 pos, glm::vec3 rot, glm::vec3 scale, float time);
+    // (setup) The set-ups of types 0 to 9 and their shared groups.
     void SetupPacifier();
     void SetupDiaperChange();
     void SetupFindToy();
@@ -784,19 +749,14 @@ private:
     void ShowWantedToyTexts(int levelType);
     void FaceFree();    // the diaper not usable, the face usable
     void DiaperWorn();
-    // The object reset by area.
+    // (reset) The object reset by area.
     void ResetBaby();
     void ResetKid();
     void ResetKitchen(EnvironmentManager* env);
     void ResetBathroom(EnvironmentManager* env);
     void ResetFlags();
-    wm::Coroutine MoveLater(wm::Ref<wm::GameObject> obj, wm::Ref<wm::GameObject> newParent, bool local, bool applyRM,
-                            glm::vec3 pos, glm::vec3 rot, glm::vec3 scale, float time);
-    // One frame of a speed-driven chore; `done` runs once its fill reaches 1.
+    // (chores) One frame of a speed-driven chore; `done` runs once its fill reaches 1.
     void RunChore(bool& running, bool pauses, const std::function<void()>& done);
-    std::function<void(float)> onWashUpdate_, onWashComplete_;
-    bool washLoop_ = false;     // the progress loop of a wash is filling
-    bool tapRunning_ = false;   // the tap's water runs for a wash
-    int hitSubscription_ = 0;
-    bool is_advance_pending_ = false;  // a completed level still owes its one advance
 };
+
+extern template class ChapterFlow<ReferenceManager>;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "chapters/house/ReferenceManager.h"
+#include "core/SetShown.h"
 #include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
@@ -30,10 +31,6 @@ constexpr float kSoapLoopVolume = 0.75f, kShowerVolume = 1, kDishVolume = 0.8f, 
 constexpr float kBubblesDelay = 0.5f;
 constexpr int kShowerGlow = 55, kShampooGlow = 53, kCradleGlow = 2, kRackGlow = 36;
 constexpr int kSoapPose = 1, kShampooPose = 2, kShowerPose = 0;
-
-void Show(const wm::Ref<wm::GameObject>& obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
 
 void Play(const wm::Ref<wm::ParticleSystem>& p, bool on) {
     if (!p) return;
@@ -92,6 +89,8 @@ float OwnStep(float rate) { return std::clamp(rate * wm::Time::deltaTime(), 0.0f
 }  // namespace
 
 void ReferenceManager::BindBathingMethods(wm::MethodTable& t) {
+    t.Add("OnPlateFinishEvent", &ReferenceManager::OnPlateFinishEvent);
+    t.Add("OnPlateSoapPick", &ReferenceManager::OnPlateSoapPick);
     t.Add("PlaySoapyParticles", &ReferenceManager::PlaySoapyParticles);
     t.Add("startTubWaterAnim", &ReferenceManager::startTubWaterAnim);
     t.Add("StartWMPlayAnim", &ReferenceManager::StartWMPlayAnim);
@@ -208,7 +207,7 @@ void ReferenceManager::StartShampooAnim() {
 void ReferenceManager::StartShowerAnim() {
     if (!handsAnim || !hasShampooed || hasShowered || isShowering) return;
     ChangeToAnimPose(kShowerPose);
-    Show(showerWater, true);
+    SetShown(showerWater, true);
     if (showerWater)
         if (auto* water = showerWater->GetComponentInChildren<wm::ParticleSystem>()) water->Play();
     PlayShowerAnimation(true);
@@ -307,16 +306,16 @@ void ReferenceManager::ShowShoweringProgress() {
     StopPlayerSound(true);
     hasShowered = true;
     ShowCFCanvas();
-    for (auto* hair : {&baby_bad_hair_whasroom, &baby_bad_hair_hand, &baby_bad_hair_crib}) Show(*hair, false);
+    for (auto* hair : {&baby_bad_hair_whasroom, &baby_bad_hair_hand, &baby_bad_hair_crib}) SetShown(*hair, false);
     SetBabyTexture(*this, faceTexture1);
     HideProgressBar();
     EnableGlow(kCradleGlow, true);
     if (showerWater)
         if (auto* water = showerWater->GetComponentInChildren<wm::ParticleSystem>()) water->Stop();
     VC::EnableCollider(showerWashroom.get(), false);
-    Show(showerHand, false);
+    SetShown(showerHand, false);
     hasBabyBathed = true;
-    Show(showerWashroom, true);
+    SetShown(showerWashroom, true);
     HasBabyItem = false;
     if (babyAnimWashroom) babyAnimWashroom->SetBool("isIdle2", false);
     const bool pee = currentLevel == VC::LEVEL_WASH_BABY_AND_CLEAN_PEE;
@@ -331,10 +330,10 @@ void ReferenceManager::ShowShoweringProgress() {
 void ReferenceManager::OnPlateSoapPick() {
     // An event with every plate already soaped has no plate to take.
     if (current_plate_id < 0 || current_plate_id >= static_cast<int>(plates_for_soap.size())) return;
-    Show(plates_for_soap[static_cast<size_t>(current_plate_id)], false);
+    SetShown(plates_for_soap[static_cast<size_t>(current_plate_id)], false);
     hasChicken = true;
     ++current_plate_id;
-    Show(plate_hand_left, true);
+    SetShown(plate_hand_left, true);
     if (auto* s = Sounds()) PlayAtPlayer(s->dish_wash_sound, kDishVolume, false);
     Invoke("PlaySoapyParticles", kBubblesDelay);
 }
@@ -348,17 +347,17 @@ void ReferenceManager::OnPlateFinishEvent() {
     ShowCFCanvas();
     has_left_plate = false;
     Play(soapy_bubbles, false);
-    Show(plate_wash, true);
-    Show(plates_for_wash[static_cast<size_t>(soaped)], true);
-    Show(plate_hand_left, false);
+    SetShown(plate_wash, true);
+    SetShown(plates_for_wash[static_cast<size_t>(soaped)], true);
+    SetShown(plate_hand_left, false);
     if (auto* camera = HandCameraSettings::Instance()) camera->SetHandCameraDefaultTransform();
     StopPlayerSound(false);
     VC::SetMessage(current_plate_id + 2);
     if (current_plate_id < static_cast<int>(plates_for_wash.size())) return;
-    Show(plate_soap, false);
+    SetShown(plate_soap, false);
     current_plate_id = 0;
-    Show(sponge_hand, false);
-    Show(sponge, true);
+    SetShown(sponge_hand, false);
+    SetShown(sponge, true);
     VC::EnableCollider(sponge.get(), false);
     VC::EnableCollider(plate_wash.get(), true);
     all_plates_soaped = true;
@@ -416,7 +415,7 @@ void ReferenceManager::ShowPeeCleanProgress() {
         moveToPreTransform(prevFpsPosition.get());
     }
     if (pee) {
-        Show(baby_pee, false);
+        SetShown(baby_pee, false);
         SetColor(spot, baby_hair_shampoo_color);
         ShowCompleteDialog();  // the bar stays shown
         return;
@@ -468,7 +467,7 @@ void ReferenceManager::MoveBabytoCradle() {
 void ReferenceManager::ResetBathingObjects() {
     for (auto* shown : {&HandsWashObject, &baby_bad_hair_whasroom, &baby_bad_hair_hand, &baby_bad_hair_crib,
                         &plate_hand_left, &showerHand, &soapWashroom2, &baby_pee, &showerWater})
-        Show(*shown, false);
+        SetShown(*shown, false);
     SetTransparency(babyBadHairRendrer, 0);
     SetTransparency(baby_hairs_shampooRendrer, 1);
     SetBabyTexture(*this, faceTexture1);

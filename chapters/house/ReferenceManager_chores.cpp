@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "chapters/house/ReferenceManager.h"
+#include "core/SetShown.h"
 #include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
 #include "engine/audio/AudioSource.h"
@@ -19,12 +20,12 @@ using VC = VariableConstants;
 constexpr float kToilet = 0.2f;
 constexpr float kCoverSeconds = 10;
 
-void Show(const wm::Ref<wm::GameObject>& obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
-
 float Step(float rate) { return std::clamp(rate * wm::Time::deltaTime(), 0.0f, 1.0f); }
 }  // namespace
+
+void ReferenceManager::BindChoresMethods(wm::MethodTable& t) {
+    t.Add("ShowCFCanvas", &ReferenceManager::ShowCFCanvas);
+}
 
 // ---- the bar --------------------------------------------------------------------------------------
 
@@ -34,14 +35,14 @@ std::string ReferenceManager::PercentText(float fill) {
 }
 
 void ReferenceManager::ShowProgressBar(float speed) {
-    Show(ProgressPanel, true);
+    SetShown(ProgressPanel, true);
     progress = 0;
     progressSpeed = speed;
     if (progressbar) progressbar->SetValue(0);
     if (progressText) progressText->text = "0%";
 }
 
-void ReferenceManager::HideProgressBar() { Show(ProgressPanel, false); }
+void ReferenceManager::HideProgressBar() { SetShown(ProgressPanel, false); }
 
 void ReferenceManager::SetProgress() {
     progress += Step(progressSpeed);
@@ -83,13 +84,13 @@ void ReferenceManager::OnProgressComplete() {
 // ---- the control cover ----------------------------------------------------------------------------
 
 void ReferenceManager::HideCFCanvas() {
-    Show(CFCanvas, true);
+    SetShown(CFCanvas, true);
     // In the music level an earlier uncover still stands, and the first one wins.
     if (currentLevel != VC::LEVEL_PLAY_MUSIC_DEVICE) CancelInvoke("ShowCFCanvas");
     Invoke("ShowCFCanvas", kCoverSeconds);
 }
 
-void ReferenceManager::ShowCFCanvas() { Show(CFCanvas, false); }
+void ReferenceManager::ShowCFCanvas() { SetShown(CFCanvas, false); }
 
 // ---- the per-frame dispatch -----------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 
 #include "chapters/house/EnvironmentManager.h"
 #include "chapters/house/ReferenceManager.h"
+#include "core/SetShown.h"
 #include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
@@ -34,10 +35,6 @@ constexpr Pose kMixing{{-9.879964f, 1.343894f, -26.19973f}, {10.196f, -85.997f, 
 constexpr Pose kIntoPlate{{-9.627181f, 1.343895f, -27.48703f}, {-5.09f, -80.496f, 0}, {0, 0, 0}};
 constexpr Pose kCradle{{-8.409929f, 1.314654f, -19.33457f}, {41.723f, -176.952f, 0}, {0, 0, 0}};
 constexpr Pose kBabyChair{{-5.10583f, 1.314654f, -26.36897f}, {28.3771f, 143.677f, 0}, {21.83f, 0, 0}};
-
-void Show(const Obj& o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 void ShowFirstChild(const Obj& o, bool on) {
     if (o && o->transform()->childCount() > 0) o->transform()->GetChild(0)->gameObject()->SetActive(on);
@@ -209,8 +206,8 @@ void ReferenceManager::MilkInMachine() {
     isMilkAdded = true;
     StopPlayerSound();
     HideCFCanvas();  // the controls stay covered while the machine runs
-    Show(milkHand, false);
-    Show(milkKitchen, true);
+    SetShown(milkHand, false);
+    SetShown(milkKitchen, true);
     VC::SetMessage(5);
     ShowFirstChild(teaMaker, true);
     StartMakingCoffeeAnim();
@@ -221,7 +218,7 @@ void ReferenceManager::CerilacInBowl() {
     isCerilacPoured = true;
     Stop(cerilacParticls);
     StopPlayerSound();
-    Show(cerilacMat, true);
+    SetShown(cerilacMat, true);
     PlayShampooAnimation(false);
     VC::EnableCollider(milkKitchen.get(), true);
     EnableGlow(8, true);
@@ -230,7 +227,7 @@ void ReferenceManager::CerilacInBowl() {
 
 void ReferenceManager::WaterInBowl() {
     Stop(waterBotalParticles);
-    Show(waterBowl, true);
+    SetShown(waterBowl, true);
     VC::EnableCollider(bowl.get(), false);
     VC::EnableCollider(spoon.get(), true);
     iswaterAdded = isMilkAdded = true;
@@ -286,7 +283,7 @@ void ReferenceManager::ShowCofeeProgress() {
     RunChore(isPouringCoffee, true, [this] {
         Stop(mugSteam);
         ShowCFCanvas();
-        Show(cofeeSprite, true);
+        SetShown(cofeeSprite, true);
         ShowFirstChild(mugHand, false);
         StopPlayerSound();
         HideProgressBar();
@@ -313,7 +310,7 @@ void ReferenceManager::StartShakeAnim(bool val) {
 }
 
 void ReferenceManager::PlayCerilacAnim() {
-    Show(cerilacMatComplete, true);
+    SetShown(cerilacMatComplete, true);
     if (!cerilacMatComplete) return;
     if (auto* animator = cerilacMatComplete->GetComponent<wm::Animator>())
         animator->SetBool("isOpen", !animator->GetBool("isOpen"));
@@ -323,8 +320,8 @@ void ReferenceManager::ShowShakeProgress() {
     if (currentLevel != VC::LEVEL_MAKE_CERILAC_SIMPLE) return;
     RunChore(isShaking, true, [this] {
         ShowCFCanvas();
-        Show(cerilacMatComplete, true);
-        Show(bowl, true);
+        SetShown(cerilacMatComplete, true);
+        SetShown(bowl, true);
         VC::EnableCollider(bowl.get(), true);
         VC::EnableCollider(spoon.get(), false);
         VC::EnableCollider(cerilacPack.get(), false);
@@ -334,8 +331,8 @@ void ReferenceManager::ShowShakeProgress() {
         activatePath(30);
         if (handsAnim) StirredBack();
         hasShaken = true;
-        Show(spoonHand, false);
-        Show(spoon, true);
+        SetShown(spoonHand, false);
+        SetShown(spoon, true);
         HasBabyItem = false;
         isCerilacReady = true;
         VC::SetMessage(4);
@@ -345,8 +342,8 @@ void ReferenceManager::ShowShakeProgress() {
 void ReferenceManager::StirredBack() {
     handsAnim->SetBool("isMixing", false);
     ResetMilkPouringAngle(prevFpsPosition.get());
-    Show(cerilacMat, false);
-    Show(waterBowl, false);
+    SetShown(cerilacMat, false);
+    SetShown(waterBowl, false);
     if (!cerilacMatComplete) return;
     if (auto* animator = cerilacMatComplete->GetComponent<wm::Animator>()) animator->SetBool("isOpen", false);
     cerilacMatComplete->SetActive(true);
@@ -373,10 +370,10 @@ void ReferenceManager::StartBowlCerilacAnim() {
 void ReferenceManager::ShowCerilacProgress() {
     RunChore(isPouringCerilacInPlate, true, [this] {
         ShowCFCanvas();
-        Show(cerlacMatPlate, true);
-        Show(cerlacMatPlateHand, true);
-        Show(cerilacMatHand, false);
-        Show(cerilacMatComplete, false);
+        SetShown(cerlacMatPlate, true);
+        SetShown(cerlacMatPlateHand, true);
+        SetShown(cerilacMatHand, false);
+        SetShown(cerilacMatComplete, false);
         StopPlayerSound();
         if (auto* sounds = SoundsManager::Instance()) StopWhenPlaying(sounds->waterWashSound1);
         HideProgressBar();
@@ -409,7 +406,7 @@ void ReferenceManager::PlayFeedingAnim() {
 }
 
 void ReferenceManager::OnCerilacPickup() {
-    Show(cerlacMatSpoon, true);
+    SetShown(cerlacMatSpoon, true);
     if (babyChairAnim) babyChairAnim->SetTrigger("isSitEating");
     PlayAtPlayer(&SoundsManager::baby_cerilac_eating_sound, 0.7f);
 }
@@ -418,7 +415,7 @@ void ReferenceManager::OnCerilacFeed() {
     if (!Holds(*this, "handSpoon")) return;
     ResetMilkPouringAngle(prevFpsPosition.get());
     if (powderLevel >= 1) return FedUp(false);
-    Show(cerlacMatSpoon, false);
+    SetShown(cerlacMatSpoon, false);
     powderLevel += kSpoonfulFill;
     ShowSteppedFill(powderLevel);
     cerlacScalecounter += kSpoonfulShrink;
@@ -436,13 +433,13 @@ void ReferenceManager::OnCerilacFeed() {
 void ReferenceManager::FedUp(bool lastSpoonful) {
     if (babyChairAnim) babyChairAnim->SetBool("isSitHappy", true);
     if (lastSpoonful) {
-        Show(cerlacMatPlateChair, false);
+        SetShown(cerlacMatPlateChair, false);
         MakeBabyHappy();
     }
     hasFeeded = true;
     HandCameraDefault();
-    Show(spoonHand, false);
-    Show(spoon, true);
+    SetShown(spoonHand, false);
+    SetShown(spoon, true);
     HasBabyItem = false;
     ShowCompleteDialog();
 }
@@ -567,10 +564,10 @@ void ReferenceManager::MakeBabyHappy() {
 }
 
 void ReferenceManager::ResetFeedingProps() {
-    Show(milkHand, false);
+    SetShown(milkHand, false);
     for (const Obj* prop : {&cerlacMatSpoon, &spoon, &bowl, &spoonHand, &cerilacMat, &cerilacMatHand,
                             &cerilacMatComplete, &waterBowl, &cerlacMatPlate, &cofeeSprite, &powderHands})
-        Show(*prop, false);
+        SetShown(*prop, false);
     VC::EnableCollider(kitchenItemDrop.get(), false);
     Stop(cofeeParticles);
     ShowParticles(milkParticles, false);

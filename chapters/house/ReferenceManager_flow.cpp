@@ -1,15 +1,16 @@
-// One house level from its set-up to the next level: the set-up frame, the start of play,
-// the steps of the instruction-list levels, the use button's icon, completion, the
-// hand-over to the level-complete screen, the preparation of the next level behind it and
-// the advance through the story plan.
+// One house level on the shared level machine: the set-up frame, the start of play, the use
+// button's icon, what completion adds in the house, the hand-over to the level-complete screen
+// and its bonus box. The machine itself is instantiated here for the house.
 
 #include <utility>
 
+#include "chapters/common/ChapterFlow.ipp"
 #include "chapters/house/MsgArray.h"
 #include "chapters/house/ReferenceManager.h"
 #include "chapters/house/TutorialManager.h"
 #include "core/CountDownTimer.h"
 #include "core/LevelManager.h"
+#include "core/SetShown.h"
 #include "core/SoundsManager.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
@@ -34,10 +35,6 @@
 namespace {
 using VC = VariableConstants;
 
-void Show(const wm::Ref<wm::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void Stop(const wm::Ref<wm::AudioSource>& source) {
     if (source) source->Stop();
 }
@@ -45,21 +42,6 @@ void Stop(const wm::Ref<wm::AudioSource>& source) {
 template <class T>
 bool InRange(const std::vector<T>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size());
-}
-
-const std::vector<int>* PlanIds() {
-    auto* manager = StoreManager::Instance();
-    const int plan = VC::CURRENT_STORY_LEVEL;
-    if (!manager || !InRange(manager->level_plans, plan)) return nullptr;
-    return &manager->level_plans[plan].level_ids;
-}
-
-// A plan entry's story level id: entries of 100 or more carry their scene in the hundreds.
-int StoryLevelId(int entry) { return entry >= 100 ? entry % 100 : entry; }
-
-void SetCollider(wm::GameObject* object, bool enabled) {
-    if (!object) return;
-    if (auto* collider = object->GetComponent<wm::Collider>()) collider->SetEnabled(enabled);
 }
 
 const char* FunnelAtCompletion(int position, bool bonusBox) {
@@ -88,75 +70,52 @@ void LogFunnel(const char* name) {
 }
 }  // namespace
 
-LevelManager* ReferenceManager::Levels() const { return levelManager ? levelManager->GetComponent<LevelManager>() : nullptr; }
+template class ChapterFlow<ReferenceManager>;
 
-// ---- the set-up frame -----------------------------------------------------------------------------
+void ReferenceManager::BindFlowMethods(wm::MethodTable& t) {
+    t.Add("CheckAd", &ReferenceManager::CheckAd);
+    t.Add("ShowRating", &ReferenceManager::ShowRating);
+    t.Add("ShowChatEndAd", &ReferenceManager::ShowChatEndAd);
+    t.Add("OnLevelComplete", &ReferenceManager::OnLevelComplete);
+    t.Add("OnMsgPositiveBtnClick", &ReferenceManager::OnMsgPositiveBtnClick);
+    t.Add("OnPositiveButton", &ReferenceManager::OnPositiveButton);
+    t.Add("HideAllDialogs", &ReferenceManager::HideAllDialogs);
+}
 
-void ReferenceManager::InitLevel(int level_no, bool val) {
-    wm::AudioListener::SetPause(false);
-    if (VC::current_level_id >= maxLevelNo) {
-        UnlockNextChapter();
-        ShowGameFinishParticles(false, false, false);
-        return;
-    }
-    auto* levels = Levels();
-    if (!levels || !InRange(levels->levels_data, level_no)) {
-        wm::Log::Error("house: no level of type " + std::to_string(level_no) + " in the level holder");
-        return;
-    }
+// ---- the set-up -----------------------------------------------------------------------------
+
+void ReferenceManager::OnLevelSetUpStart() {
     if (auto* view = MainViewCamera())
         if (auto* camera = view->GetComponent<wm::Camera>()) camera->farClipPlane = 40;
     if (auto* ads = AdManager_Intersititial::Instance()) ads->adCounter = 0;
     Invoke("CheckAd", 50);
     if (auto* tutorial = TutorialManager::Instance()) {
-        Show(tutorial->joypanel, true);
-        Show(tutorial->DragField, true);
+        SetShown(tutorial->joypanel, true);
+        SetShown(tutorial->DragField, true);
     }
-    wm::Resources::UnloadUnusedAssets();
-    HideLevelObjects(previousLevel);
-    currentLevel = previousLevel = level_no;
-    LevelManager::current_level_instruction = 0;
-    current_level_obj = &levels->levels_data[level_no];
+}
 
-    VC::SendFBEvent(VC::CURRENT_STORY_LEVEL, VC::CURRENT_LEVEL_ID_OF_LP, isRetrying ? VC::RETRY : VC::START);
-    isRetrying = false;
-
-    ResetAllObjects();
+void ReferenceManager::OnObjectsReset(int level_no) {
     HasBabyItem = false;
     if (auto* sounds = SoundsManager::Instance()) {
         Stop(sounds->poopSound);
         Stop(sounds->fartSound);
     }
-
     auto* texts = MsgArray::Instance();
     if (auto* tasks = TaskListManager::Instance(); tasks && texts && InRange(texts->taskMsgList2, level_no))
         tasks->SetupTasks(texts->taskMsgList2[level_no]);
     progress = 0;
-    isPaused = false;
-    VC::SetMessage(0);
-    HideAllDialogs();
-    if (!val) ShowIntro(level_no);
+}
 
-    if (level_no <= VC::LEVEL_GIVE_TOYS_TO_BABY_CRAWLING) {
-        SetupLevelByType(level_no);
-    } else {
-        ResetCurrentLevel(currentLevel);
-        SetupInstructionListExtras(level_no);
-    }
-    setPosition();
-
-    if (!val || VC::IS_FIRST_LEVEL) {
-        // Waits for the intro's OK, or behind the level-complete screen for its Next.
-        if (!VC::IS_FIRST_LEVEL)
-            if (auto* ads = AdManager_Intersititial::Instance()) ads->ShowGamePlayBanner();
-        return;
-    }
-    OnMsgPositiveBtnClick();
+void ReferenceManager::SetupLevel(int level_no) {
+    if (level_no <= VC::LEVEL_GIVE_TOYS_TO_BABY_CRAWLING) return SetupLevelByType(level_no);
+    ResetCurrentLevel(currentLevel);
+    SetupInstructionListExtras(level_no);
 }
 
 void ReferenceManager::ShowIntro(int level_no) {
-    Show(MsgCanvas, true);
-    Show(mgsDialog, true);
+    SetShown(MsgCanvas, true);
+    SetShown(mgsDialog, true);
     if (dialogTitleTxt) dialogTitleTxt->text = "Level: " + std::to_string(VC::current_level_id + 1);
     auto* texts = MsgArray::Instance();
     if (msgTxt && texts && InRange(texts->msgList, level_no) && !texts->msgList[level_no].empty())
@@ -178,12 +137,12 @@ void ReferenceManager::setPosition() {
 
 void ReferenceManager::OnMsgPositiveBtnClick() {
     CompleteNextOnPositiveButton();
-    Show(MsgCanvas, false);
-    Show(mgsDialog, false);
-    Show(currenTaskContent, true);
+    SetShown(MsgCanvas, false);
+    SetShown(mgsDialog, false);
+    SetShown(currenTaskContent, true);
     const bool pathGiven = VC::current_level_id < 4 || VC::current_level_id == 6;
-    Show(footSteps, pathGiven && VC::CURRENT_STORY_LEVEL != 16);
-    Show(hintButton, !pathGiven);
+    SetShown(footSteps, pathGiven && VC::CURRENT_STORY_LEVEL != 16);
+    SetShown(hintButton, !pathGiven);
     if (has_to_show_tutorial != 0 || VC::current_level_id != 0) {
         wm::Input::SetJoystickHorizontalLocked(false);
         OnPositiveButton();
@@ -192,7 +151,7 @@ void ReferenceManager::OnMsgPositiveBtnClick() {
         if (auto* analytics = AnalyticsManager::Instance()) analytics->DesignEvents("Tutorial:Start");
         if (auto* tutorial = TutorialManager::Instance()) tutorial->OpenTutorial();
         wm::Input::SetJoystickHorizontalLocked(true);
-        Show(ringChoosni, false);
+        SetShown(ringChoosni, false);
         SetCollidersForTutorials(false);
         Invoke("ShowChatEndAd", 0.5f);
     }
@@ -202,7 +161,7 @@ void ReferenceManager::OnMsgPositiveBtnClick() {
 void ReferenceManager::CompleteNextOnPositiveButton() {
     if (auto* sounds = SoundsManager::Instance()) sounds->PlayBGSound();
     HideGameFinishParticles(true, false, false);
-    Show(canvas_progress, true);
+    SetShown(canvas_progress, true);
 }
 
 void ReferenceManager::OnPositiveButton() {
@@ -248,52 +207,6 @@ void ReferenceManager::ShowChatEndAd() {
     if (auto* ads = AdManager_Intersititial::Instance()) ads->ShowInterAd(nullptr);
 }
 
-// ---- steps of the instruction-list levels -------------------------------------------------------
-
-void ReferenceManager::ResetCurrentLevel(int id) {
-    auto* levels = Levels();
-    if (!levels || !InRange(levels->levels_data, id)) return;
-    if (InRange(levels->LevelMainObjectList, id)) Show(levels->LevelMainObjectList[id], true);
-    current_level_obj = &levels->levels_data[id];
-    current_level_obj->_has_completed = false;
-    for (auto& step : current_level_obj->_instructions) {
-        Show(step.instruction_object, true);
-        SetCollider(step.instruction_object.get(), false);
-        step.is_completed = false;
-    }
-    LevelManager::current_level_instruction = 0;
-    SetNextInstruction();
-}
-
-void ReferenceManager::SetNextInstruction() {
-    if (!current_level_obj) return;
-    auto& steps = current_level_obj->_instructions;
-    const int index = LevelManager::current_level_instruction;
-    if (index >= static_cast<int>(steps.size())) return ShowCompleteDialog();
-    if (index < 0) return;
-    Instruction& step = steps[static_cast<size_t>(index)];
-    SetMapPoint(step.map_point_id);
-    activatePath(step.foot_step_id);
-    if (index > 0) SetCollider(steps[static_cast<size_t>(index) - 1].instruction_object.get(), false);
-    SetCollider(step.instruction_object.get(), true);
-    Show(step.instruction_object, true);
-    VC::SetMessage(step.instruction_id);
-}
-
-void ReferenceManager::OnInstructionComplete() {
-    if (!current_level_obj || is_current_level_completed) return;
-    auto& steps = current_level_obj->_instructions;
-    const int count = static_cast<int>(steps.size());
-    int& index = LevelManager::current_level_instruction;
-    do {
-        if (index >= 0 && index < count) steps[static_cast<size_t>(index)].is_completed = true;
-        ++index;
-        // Past the end the level is complete; it completes here and nowhere else.
-        if (index >= count) return ShowCompleteDialog();
-    } while (steps[static_cast<size_t>(index)].is_completed);
-    SetNextInstruction();
-}
-
 // ---- the use button's icon ------------------------------------------------------------------------
 
 int ReferenceManager::UseIcon(const wm::GameObject& hit) const {
@@ -314,8 +227,7 @@ int ReferenceManager::UseIcon(const wm::GameObject& hit) const {
 }
 
 void ReferenceManager::onItemHit(wm::Collider* collider) {
-    ++itemHits;
-    lastItemHit = collider;
+    ChapterFlow::onItemHit(collider);
     if (!collider) return;
     auto* tutorial = TutorialManager::Instance();
     if (has_to_show_tutorial == 0 && tutorial && !tutorial->hasActionButtonShown &&
@@ -335,44 +247,18 @@ void ReferenceManager::onItemHit(wm::Collider* collider) {
 
 // ---- completion -----------------------------------------------------------------------------------
 
-void ReferenceManager::ShowCompleteDialog() {
-    if (is_current_level_completed) return;  // a level completes once
-    is_current_level_completed = true;
+void ReferenceManager::OnLevelDone() {
     is_picking_baby_pram = false;
-    if (hintButton && hintButton->activeSelf()) hintButton->SetActive(false);
-    PauseTimer();
-    auto* sounds = SoundsManager::Instance();
-    if (sounds) Stop(sounds->bgSound);
-    isGameOvered = true;
     HideCFCanvas();
     SetLevelCompleteMsg();
     if (currentTaskMsg) currentTaskMsg->text = "Done!";
     if (auto* tasks = TaskListManager::Instance()) tasks->SetLasTaskCompleted();
-    if (sounds) sounds->PlayLevelCompleteSound();
+    if (auto* sounds = SoundsManager::Instance()) sounds->PlayLevelCompleteSound();
     isHealthLevel = false;
-    if (VC::current_level_id >= MaxCompletedLevel) {
-        MaxCompletedLevel = VC::current_level_id + 1;
-        wm::PlayerPrefs::SetInt(VC::COMPLETED_LEVEL, MaxCompletedLevel);
-    }
-    // Tested after every completion: a skip may have raised the record already.
-    if (MaxCompletedLevel >= maxLevelNo) UnlockNextChapter();
     if (currentLevel == VC::LEVEL_WASH_CLOTHES_SIMPLE) {
-        Show(MsgCanvas, true);
-        Show(clothesDialog, true);
+        SetShown(MsgCanvas, true);
+        SetShown(clothesDialog, true);
     }
-    if (auto* manager = StoreManager::Instance()) manager->InitCompleteParticles();
-    is_advance_pending_ = true;
-    Invoke("OnLevelComplete", VC::IS_SHOW_SKIP_LEVEL ? 0.2f : 3.0f);
-}
-
-void ReferenceManager::UnlockNextChapter() {
-    const int chapter = VC::CURRENT_CHAPTER;
-    const bool next = chapter < VC::CHAPTER_COUNT && chapter >= 0 && chapter < static_cast<int>(VC::CHAPTERS.size());
-    if (next) wm::PlayerPrefs::SetInt(VC::CHAPTERS[static_cast<size_t>(chapter)], 1);
-    if (!game_finsh_d_msg_text) return;
-    game_finsh_d_msg_text->text =
-        next ? "Congratulations! You have unlocked the next chapter of Wendmoor."
-             : "Congratulations! You have achieved Silver Badge as a Mother. \nStay updated for more levels coming soon.";
 }
 
 void ReferenceManager::SetLevelCompleteMsg() {
@@ -467,121 +353,13 @@ void ReferenceManager::ShowAdmobIneterstitial(std::function<void()> onAdClose) {
     if (auto* ads = AdManager_Intersititial::Instance()) ads->ShowInterAd(std::move(onAdClose));
 }
 
-// ---- the next level ---------------------------------------------------------------------------------
-
-void ReferenceManager::OnLCStart() {
-    ShowGameFinishParticles(true, false, false);
-    Invoke("SetFpsPlayerPosition", 1.2f);
-}
-
-void ReferenceManager::SetFpsPlayerPosition() {
-    if (!std::exchange(is_advance_pending_, false)) return;  // Next came first and advanced
-    VC::IS_FIRST_LEVEL = true;
-    OnCompletNxt();
-}
-
-void ReferenceManager::StartNextLevel() {
-    if (VC::IS_FIRST_LEVEL) {
-        // The preparation is under way: finish it now rather than race it.
-        if (IsInvoking("onCompleteNextNew")) {
-            CancelInvoke("onCompleteNextNew");
-            onCompleteNextNew();
-        }
-        if (VC::IS_FIRST_LEVEL) return OnMsgPositiveBtnClick();  // prepared behind the screen
-    }
-    if (!std::exchange(is_advance_pending_, false)) return;  // this level has advanced already
-    CancelInvoke("SetFpsPlayerPosition");
-    OnCompletNxt();
-}
-
-void ReferenceManager::OnCompletNxt() {
-    if (!VC::IS_FIRST_LEVEL)
-        if (auto* manager = StoreManager::Instance()) manager->PlayClickSound();
-    Invoke("onCompleteNextNew", 0.1f);
-}
-
-void ReferenceManager::onCompleteNextNew() {
-    auto* manager = StoreManager::Instance();
-    const auto* ids = PlanIds();
-    if (!manager || !ids) return;
-    const int position = ++VC::CURRENT_LEVEL_ID_OF_LP;
-    wm::AudioListener::SetPause(false);
-    if (position >= static_cast<int>(ids->size())) {
-        if (!VC::IS_FIRST_LEVEL) return PlayNextLevel();
-        // Past the plan's end: Next will pass it again and advance the plan.
-        VC::IS_FIRST_LEVEL = false;
-        is_advance_pending_ = true;
-        return;
-    }
-    if (!VC::IsNetworkAvailable()) {
-        if (VC::IS_FIRST_LEVEL) return UndoPreparedAdvance();
-        is_network_2_dialog_enabled = true;
-        Show(network_home_dialog, true);
-        return;
-    }
-    Show(MsgCompleteDialog, false);
-    Show(MsgCanvas, false);
-    wm::PlayerPrefs::SetInt(VC::current_plan_key, VC::CURRENT_STORY_LEVEL);
-    wm::PlayerPrefs::SetInt(VC::current_plan_level_key, position);
-    previousLevel = currentLevel;
-    currentLevel = GetCurrentLevel();
-    const int entry = (*ids)[static_cast<size_t>(position)];
-    if (entry < 100 || entry / 100 == wm::SceneManager::GetActiveScene().buildIndex()) return InitLevelBase();
-    if (!VC::IS_FIRST_LEVEL) return manager->SwitchScene(entry / 100);
-    UndoPreparedAdvance();  // the scene switch waits for Next; the saved keys hold the new position
-}
-
-void ReferenceManager::UndoPreparedAdvance() {
-    --VC::CURRENT_LEVEL_ID_OF_LP;
-    VC::IS_FIRST_LEVEL = false;
-    is_advance_pending_ = true;
-}
-
-void ReferenceManager::InitLevelBase() {
-    auto* manager = StoreManager::Instance();
-    if (!manager || VC::IS_FIRST_LEVEL) return InitLevel(currentLevel, true);
-    wm::Ref<ReferenceManager> self(this);
-    manager->ShowFading(Once([self] {
-        if (self) self->InitLevel(self->currentLevel, true);
-    }));
-}
-
-void ReferenceManager::PlayNextLevel() {
-    VC::CURRENT_LEVEL_ID_OF_LP = 0;
-    ++VC::CURRENT_STORY_LEVEL;
-    wm::PlayerPrefs::SetInt(VC::current_plan_key, VC::CURRENT_STORY_LEVEL);
-    wm::PlayerPrefs::SetInt(VC::current_plan_level_key, VC::CURRENT_LEVEL_ID_OF_LP);
-    if (auto* manager = StoreManager::Instance()) manager->SwitchBonusScene();
-}
-
-int ReferenceManager::GetCurrentLevel() {
-    const auto* ids = PlanIds();
-    auto* levels = Levels();
-    if (!ids || !levels || !InRange(*ids, VC::CURRENT_LEVEL_ID_OF_LP)) return -1;
-    VC::current_level_id = StoryLevelId((*ids)[static_cast<size_t>(VC::CURRENT_LEVEL_ID_OF_LP)]);
-    if (!InRange(levels->levelSelectiveIds, VC::current_level_id)) {
-        wm::Log::Error("house: story level " + std::to_string(VC::current_level_id) + " has no level type");
-        return -1;
-    }
-    return levels->levelSelectiveIds[static_cast<size_t>(VC::current_level_id)].id;
-}
-
-int ReferenceManager::GetNextLevelId() const {
-    const auto* ids = PlanIds();
-    auto* levels = Levels();
-    const int next = VC::CURRENT_LEVEL_ID_OF_LP + 1;
-    if (!ids || !levels || !InRange(*ids, next) || (*ids)[static_cast<size_t>(next)] == -1) return -1;
-    const int id = StoryLevelId((*ids)[static_cast<size_t>(next)]);
-    return InRange(levels->levelSelectiveIds, id) ? levels->levelSelectiveIds[static_cast<size_t>(id)].id : -1;
-}
-
 // ---- dialogs and small operations -----------------------------------------------------------------
 
 void ReferenceManager::HideAllDialogs() {
     for (auto* dialog : {&mgsDialog, &unlock_level_dialog, &pee_dialog, &clothesDialog, &loadingDialog, &networkDialog,
                          &ratingDialog, &rateDialog, &MsgCompleteDialog, &timesUpDialog, &PauseMenu, &retryDialog,
                          &rewardDialog, &gameOverPanel})
-        Show(*dialog, false);
+        SetShown(*dialog, false);
     if (!not_pad_dialog) return;
     const bool notebookShowing = currentLevel == VC::LEVEL_KID_HOME_WORK && not_pad_dialog->activeSelf();
     if (!notebookShowing) return not_pad_dialog->SetActive(false);
@@ -602,6 +380,3 @@ void ReferenceManager::CheckAd() {
     if (auto* ads = AdManager_Intersititial::Instance()) ads->isInterstitialAdLoaded();
 }
 
-void ReferenceManager::PauseTimer() {
-    if (auto* timer = CountDownTimer::Instance()) timer->PauseTimer();
-}

@@ -7,6 +7,7 @@
 #include "chapters/house/EnvironmentManager.h"
 #include "chapters/house/ReferenceManager.h"
 #include "core/LevelManager.h"
+#include "core/SetShown.h"
 #include "core/Trans2.h"
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
@@ -34,15 +35,17 @@ GlowingMaterial_Setting* GlowOf(const std::vector<wm::Ref<wm::GameObject>>& slot
     return slot ? slot->GetComponent<GlowingMaterial_Setting>() : nullptr;
 }
 
-void Show(wm::GameObject* obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
-
 // An angle as the look control counts it, -180 to 180.
 float Signed(float degrees) { return std::remainder(degrees, 360.0f); }
 
 HandCameraSettings* HandCamera() { return HandCameraSettings::Instance(); }
 }  // namespace
+
+void ReferenceManager::BindGuidanceMethods(wm::MethodTable& t) {
+    t.Add("SetUpHouseHighlightedObjects", &ReferenceManager::SetUpHouseHighlightedObjects);
+    t.Add("EnableAnimator", &ReferenceManager::EnableAnimator);
+    t.Add("SetHandPositionAfterMilkPoured", &ReferenceManager::SetHandPositionAfterMilkPoured);
+}
 
 // ---- glow -----------------------------------------------------------------------------------------
 
@@ -82,16 +85,16 @@ void ReferenceManager::SetUpHouseHighlightedObjects() {
 // ---- footstep paths -------------------------------------------------------------------------------
 
 void ReferenceManager::activatePath(int id) {
-    if (previousLevelPathId != -1) Show(At(levelPaths, previousLevelPathId), false);
+    if (previousLevelPathId != -1) SetShown(At(levelPaths, previousLevelPathId), false);
     if (id < 0 || id >= static_cast<int>(levelPaths.size())) return;
-    Show(At(levelPaths, id), true);
+    SetShown(At(levelPaths, id), true);
     previousLevelPathId = id;
 }
 
 void ReferenceManager::activatePath(const std::vector<int>& ids) {
-    if (previousLevelPathId != -1) Show(At(levelPaths, previousLevelPathId), false);
+    if (previousLevelPathId != -1) SetShown(At(levelPaths, previousLevelPathId), false);
     for (int& shown : previousLevelPathIds) {
-        if (shown != -1) Show(At(levelPaths, shown), false);
+        if (shown != -1) SetShown(At(levelPaths, shown), false);
         shown = -1;
     }
     for (size_t i = 0; i < ids.size(); ++i) {
@@ -105,14 +108,14 @@ void ReferenceManager::activatePath(const std::vector<int>& ids) {
 // ---- the mini-map marker --------------------------------------------------------------------------
 
 void ReferenceManager::SetMapPoint(glm::vec3 position) {
-    Show(miniMap.get(), true);
+    SetShown(miniMap.get(), true);
     if (!mapObject) return;
     mapObject->transform()->SetPosition(position);
     mapObject->SetActive(true);
 }
 
 void ReferenceManager::SetMapPoint(int val) {
-    Show(miniMap.get(), true);
+    SetShown(miniMap.get(), true);
     auto* levels = Levels();
     if (!mapObject || !levels || val < 0 || val >= static_cast<int>(levels->mapPositions.size())) return;
     mapObject->transform()->SetLocalPosition(levels->mapPositions[static_cast<size_t>(val)].position);
@@ -120,7 +123,7 @@ void ReferenceManager::SetMapPoint(int val) {
 }
 
 void ReferenceManager::SetMapPoint() {
-    Show(miniMap.get(), true);
+    SetShown(miniMap.get(), true);
     auto* levels = Levels();
     const int step = LevelManager::current_level_instruction;
     if (levels && current_level_obj && step >= 0 && step < static_cast<int>(current_level_obj->_instructions.size())) {
@@ -128,7 +131,7 @@ void ReferenceManager::SetMapPoint() {
         if (mapObject && val >= 0 && val < static_cast<int>(levels->mapPositions.size()))
             mapObject->transform()->SetLocalPosition(levels->mapPositions[static_cast<size_t>(val)].position);
     }
-    Show(mapObject.get(), true);
+    SetShown(mapObject.get(), true);
 }
 
 // ---- chore poses ----------------------------------------------------------------------------------

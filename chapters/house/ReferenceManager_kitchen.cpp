@@ -11,6 +11,7 @@
 #include "chapters/house/ReferenceManager.h"
 #include "chapters/house/ToyPickup1.h"
 #include "core/Kid.h"
+#include "core/SetShown.h"
 #include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
 #include "engine/audio/AudioSource.h"
@@ -27,10 +28,6 @@ constexpr float kFireFadeRate = 0.4f;
 constexpr float kBite = 0.15f, kHungerDecay = 0.002f;
 constexpr float kJellyColliderDelay = 0.5f, kKidEatSoundDelay = 1.5f, kOvenStartDelay = 1.3f;
 constexpr float kSpriteFadeStep = 0.02f;  // per frame, as the spread's clip was made for
-
-void Show(const Obj& obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
 
 void Usable(const Obj& obj, bool on) { VC::EnableCollider(obj.get(), on); }
 
@@ -79,12 +76,15 @@ wm::Coroutine FadeIn(Obj sprite) {
 
 void StartFadeIn(ReferenceManager& house, const Obj& sprite) {
     Tint(sprite, ColorOf(sprite), 0);
-    Show(sprite, true);
+    SetShown(sprite, true);
     house.StartCoroutine(FadeIn(sprite));
 }
 }  // namespace
 
 void ReferenceManager::BindKitchenMethods(wm::MethodTable& t) {
+    t.Add("OnPickingUp", &ReferenceManager::OnPickingUp);
+    t.Add("OnToasterAnimEnd", &ReferenceManager::OnToasterAnimEnd);
+    t.Add("OnEFFinishEvent", &ReferenceManager::OnEFFinishEvent);
     t.Add("PlayToaster", &ReferenceManager::PlayToaster);
     t.Add("PlayButterApplyAnim", &ReferenceManager::PlayButterApplyAnim);
     t.Add("PlayJellyApplyAnim", &ReferenceManager::PlayJellyApplyAnim);
@@ -126,14 +126,14 @@ void ReferenceManager::VisitKitchen(wm::FieldVisitor& v) {
 void ReferenceManager::ResetKitchenChores() {
     for (const Obj* o : {&butter_spoon, &jelly_spoon, &butter_spoon_hand, &jelly_spoon_hand, &toast_1_in_plate,
                          &toast_2_pn_plate, &toast_slice_kids_hand, &chickenOven, &spotLight})
-        Show(*o, false);
+        SetShown(*o, false);
     isApplyButter_bread = false;
 }
 
 void ReferenceManager::StageBreakfastSpreads() {
     for (const Spread& s : {Butter(*this), Jelly(*this)}) {
-        Show(s.spoon, true);
-        Show(s.spoonHand, false);
+        SetShown(s.spoon, true);
+        SetShown(s.spoonHand, false);
         Tint(s.sprite, ColorOf(s.sprite), 0);
         Tint(s.onSpoon, ColorOf(s.onSpoon), 1);
     }
@@ -145,7 +145,7 @@ void ReferenceManager::StageBreakfastSpreads() {
 void ReferenceManager::PlayToaster() {
     if (auto* sounds = SoundsManager::Instance()) sounds->PlayToasterStartSound();
     ShowProgressBar(kToastRate);
-    Show(ProgressPanel, false);
+    SetShown(ProgressPanel, false);
     isToasting_bread = true;
 }
 
@@ -158,8 +158,8 @@ void ReferenceManager::ShowToasterProgress() {
         }
         HideProgressBar();
         EnableGlow(64, true);
-        Show(toast1, true);
-        Show(toast2, true);
+        SetShown(toast1, true);
+        SetShown(toast2, true);
         Usable(toaster, false);
         ShowCFCanvas();
         // The first toast is picked first.
@@ -178,12 +178,12 @@ namespace {
 void StartSpread(ReferenceManager& house, const Spread& s, std::function<void()> finish) {
     Usable(s.jar, false);
     house.HideCFCanvas();
-    Show(s.spoonHand, true);
-    Show(s.spoon, false);
+    SetShown(s.spoonHand, true);
+    SetShown(s.spoon, false);
     house.SetApplyButterAnim(true);
     const wm::Color spread = ColorOf(s.sprite), spoon = ColorOf(s.onSpoon);
     Tint(s.sprite, spread, 0);
-    Show(s.sprite, true);
+    SetShown(s.sprite, true);
     house.ShowProgressBar(kSpreadRate);
     house.ShowButterApplyProgress([s, spread, spoon](float p) { Blend(s, spread, spoon, p); },
                                   [s, spread, spoon, finish = std::move(finish)](float p) {
@@ -197,10 +197,10 @@ void StartSpread(ReferenceManager& house, const Spread& s, std::function<void()>
 void ReferenceManager::PlayButterApplyAnim() {
     StartSpread(*this, Butter(*this), [this] {
         isApplyButter_bread = false;
-        Show(butter_spoon_hand, false);
+        SetShown(butter_spoon_hand, false);
         HideProgressBar();
         ShowCFCanvas();
-        Show(butter_spoon, true);
+        SetShown(butter_spoon, true);
         SetApplyButterAnim(false);
         VC::SetMessage(2);
         EnableGlow(71, true);
@@ -211,8 +211,8 @@ void ReferenceManager::PlayButterApplyAnim() {
 void ReferenceManager::PlayJellyApplyAnim() {
     StartSpread(*this, Jelly(*this), [this] {
         isApplyButter_bread = false;
-        Show(jelly_spoon, true);
-        Show(jelly_spoon_hand, false);
+        SetShown(jelly_spoon, true);
+        SetShown(jelly_spoon_hand, false);
         HideProgressBar();
         SetApplyButterAnim(false);
         ShowCFCanvas();
@@ -239,13 +239,13 @@ void ReferenceManager::ShowButterApplyProgress(std::function<void(float)> onProg
 void ReferenceManager::ApplyJellyCollider() { Usable(jelly_jar, true); }
 
 void ReferenceManager::OnButterApplyMidEvent() {
-    Show(butter_spoon, false);
-    Show(butter_spoon_hand, true);
+    SetShown(butter_spoon, false);
+    SetShown(butter_spoon_hand, true);
 }
 
 void ReferenceManager::OnJellyApplyMidEvent() {
-    Show(jelly_spoon, false);
-    Show(jelly_spoon_hand, true);
+    SetShown(jelly_spoon, false);
+    SetShown(jelly_spoon_hand, true);
 }
 
 void ReferenceManager::OnButterApplyOnToastStart() { StartFadeIn(*this, butter_sprite); }
@@ -270,9 +270,9 @@ Kid* KidOf(const Obj& kid) { return kid ? kid->GetComponentInChildren<Kid>() : n
 
 // The kid eats with the controls left as they are.
 void ReferenceManager::PlayKidEatAnim() {
-    Show(toast_slice_kids_hand, true);
-    Show(toast_1_in_plate, false);
-    Show(toast_2_pn_plate, false);
+    SetShown(toast_slice_kids_hand, true);
+    SetShown(toast_1_in_plate, false);
+    SetShown(toast_2_pn_plate, false);
     if (auto* kid = KidOf(active_kid)) kid->PlayKidEatingAnim(true);
     Invoke("PlayKidEatSound", kKidEatSoundDelay);
     ShowProgressBar(kKidEatRate);
@@ -309,7 +309,7 @@ void ReferenceManager::PlayOven() {
     if (auto* sounds = SoundsManager::Instance()) sounds->PlayOvenSound();
     HideCFCanvas();
     isChickenRoasting = true;
-    Show(spotLight, true);
+    SetShown(spotLight, true);
     if (auto* oven = DoorOf(oven_door)) oven->SetOvenRotation(true);
 }
 
@@ -318,7 +318,7 @@ void ReferenceManager::ShowChickenRoastingProgress() {
     if (currentLevel != VC::LEVEL_CHICKEN_OVEN) return;
     RunChore(isChickenRoasting, false, [this] {
         ShowCFCanvas();
-        Show(spotLight, false);
+        SetShown(spotLight, false);
         auto* oven = DoorOf(oven_door);
         if (oven) oven->SetOvenRotation(false);
         if (auto* sounds = SoundsManager::Instance()) {

@@ -6,6 +6,7 @@
 #include "chapters/house/DestroyObject.h"
 #include "chapters/house/ReferenceManager.h"
 #include "core/Kid.h"
+#include "core/SetShown.h"
 #include "core/StoreManager.h"
 #include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
@@ -35,10 +36,6 @@ const glm::vec3 kToiletView{0, 91.4f, 0};
 constexpr float kTubFull = -1.25f;
 constexpr int kPoops = 4;            // the poop level's poops on the floor
 constexpr float kPramRolling = 0.25f;  // walking speed, m/s, above which the pram is heard
-
-void Show(const wm::Ref<wm::GameObject>& obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
 
 SoundsManager* Sounds() { return SoundsManager::Instance(); }
 
@@ -119,7 +116,7 @@ void ReferenceManager::SetBabyCryAnim(bool val) {
     if (!animator) return;
     if (val) {
         baby->SetActive(true);
-        Show(baby2, false);
+        SetShown(baby2, false);
         if (auto* model = baby->GetComponent<Baby>()) model->StopAllBabyAnims();
     }
     animator->SetBool("isCrying", val);
@@ -164,9 +161,9 @@ void ReferenceManager::SetBabyHappyAnim(bool val) {
 // ---- the pee dialog -------------------------------------------------------------------------------
 
 void ReferenceManager::ShowBabyPeeDialog() {
-    Show(MsgCanvas, true);
-    Show(pee_dialog, true);
-    Show(baby_pee, true);
+    SetShown(MsgCanvas, true);
+    SetShown(pee_dialog, true);
+    SetShown(baby_pee, true);
 }
 
 void ReferenceManager::OnPeeDialogOK() {
@@ -175,11 +172,11 @@ void ReferenceManager::OnPeeDialogOK() {
         p.y = kTubFull;
         tubWater->transform()->SetLocalPosition(p);
     }
-    Show(mom_enter_baby_room, false);
+    SetShown(mom_enter_baby_room, false);
     if (auto* sounds = Sounds()) sounds->StopPlayerPositionSound(false);
     isTubFilled = true;
-    Show(MsgCanvas, false);
-    Show(pee_dialog, false);
+    SetShown(MsgCanvas, false);
+    SetShown(pee_dialog, false);
 }
 
 // ---- the mother's toilet --------------------------------------------------------------------------
@@ -192,7 +189,7 @@ void ReferenceManager::StartPoopAnim() {
     }
     const glm::vec3 hands = weaponCamera ? weaponCamera->transform()->localEulerAngles() : glm::vec3(0);
     ChangePlayerPosition(kToiletSpot, kToiletView, hands);
-    Show(poopProgress, true);
+    SetShown(poopProgress, true);
     progress = 1;
     if (poopBar) poopBar->SetValue(1);
     HideCFCanvas();
@@ -212,7 +209,7 @@ void ReferenceManager::OnPoopingDone() {
     // from the body, not from a camera left behind at the toilet.
     if (fpsCamera) fpsCamera->transform()->SetEulerAngles(kToiletView);
     moveToPreTransform(prevFpsPosition.get());
-    Show(poopToilet, true);
+    SetShown(poopToilet, true);
     VC::SetMessage(1);
     if (poopText) poopText->text = "0%";
     if (auto* sounds = Sounds()) {
@@ -220,13 +217,13 @@ void ReferenceManager::OnPoopingDone() {
         if (sounds->fartSound) sounds->fartSound->Stop();
         sounds->PlaySoundAtPlayerPosition(sounds->mom_after_poop_sound, 0.9f, false);
     }
-    Show(poopProgress, false);
+    SetShown(poopProgress, false);
     ShowCFCanvas();
     Invoke("StartFlush", 1);
 }
 
 void ReferenceManager::StartFlush() {
-    Show(poopToilet, false);
+    SetShown(poopToilet, false);
     startFlushSound();
 }
 
@@ -240,7 +237,7 @@ void ReferenceManager::startFlushSound() {
 // ---- the diaper throw -----------------------------------------------------------------------------
 
 void ReferenceManager::OnThrowObject() {
-    Show(diapperHand, false);
+    SetShown(diapperHand, false);
     HideCFCanvas();
     HasBabyItem = false;
     isThrowable = true;
@@ -435,7 +432,7 @@ void ReferenceManager::PlayKidBySound() {
 }
 
 void ReferenceManager::PlaySchoolBus() {
-    Show(school_bus, true);
+    SetShown(school_bus, true);
     if (auto* animator = school_bus ? school_bus->GetComponent<wm::Animator>() : nullptr)
         animator->SetBool("isOpen", true);
     if (auto* sounds = Sounds()) sounds->PlayBusSound();
@@ -452,11 +449,11 @@ void ReferenceManager::PlayKidPlayAnim() {
 
 // ---- tooth paste and brushing ---------------------------------------------------------------------
 
-void ReferenceManager::OnToothPasteShowEvent() { Show(toot_paste_hand_mat, true); }
+void ReferenceManager::OnToothPasteShowEvent() { SetShown(toot_paste_hand_mat, true); }
 
 void ReferenceManager::OnToothPasteCompleteEvent() {
-    Show(tooth_paste_hand, false);
-    Show(tooth_paste_room, true);
+    SetShown(tooth_paste_hand, false);
+    SetShown(tooth_paste_room, true);
     EnableGlow(61, true);
     OnInstructionComplete();
 }
@@ -503,16 +500,16 @@ void ReferenceManager::OnHomeworkButtonClick(const std::string& a) {
     auto* sounds = Sounds();
     if (chosen != note_book_answers[static_cast<size_t>(q)]) {
         if (sounds) sounds->PlayErrorSound();
-        Show(home_work_dialog_instruction_2, true);
-        Show(home_work_dialog_instruction_1, false);
+        SetShown(home_work_dialog_instruction_2, true);
+        SetShown(home_work_dialog_instruction_1, false);
         return;
     }
     if (sounds) sounds->PlayClickSound2();
     ++note_answer_counter;
     if (q < static_cast<int>(notbook_question_text.size()))
         LockQuestion(notbook_question_text[static_cast<size_t>(q)].get());
-    Show(home_work_dialog_instruction_1, true);
-    Show(home_work_dialog_instruction_2, false);
+    SetShown(home_work_dialog_instruction_1, true);
+    SetShown(home_work_dialog_instruction_2, false);
     if (note_answer_counter < static_cast<int>(notbook_question_text.size())) return;
     if (auto* animator = not_pad_dialog ? not_pad_dialog->GetComponentInChildren<wm::Animator>() : nullptr)
         animator->SetBool("isZoomIn", true);
@@ -520,10 +517,10 @@ void ReferenceManager::OnHomeworkButtonClick(const std::string& a) {
 }
 
 void ReferenceManager::OnHomeWorkChecked() {
-    Show(MsgCanvas, false);
+    SetShown(MsgCanvas, false);
     if (auto* animator = BabyItem ? BabyItem->GetComponentInChildren<wm::Animator>() : nullptr)
         animator->SetBool("isOpen", false);
-    Show(currenTaskContent, true);
+    SetShown(currenTaskContent, true);
     OnInstructionComplete();
 }
 
@@ -540,18 +537,18 @@ void Click() {
 
 void ReferenceManager::OnButtonHomeMoreGames() {
     Click();
-    Show(more_games_panel, true);
+    SetShown(more_games_panel, true);
 }
 
 void ReferenceManager::OnMoreGamesYes() {
     Click();
-    Show(more_games_panel, false);
+    SetShown(more_games_panel, false);
     AppRating::MoreGames();
 }
 
 void ReferenceManager::OnMoreGamesNo() {
     Click();
-    Show(more_games_panel, false);
+    SetShown(more_games_panel, false);
 }
 
 void ReferenceManager::OnButtonFinishMoreGames() {

@@ -8,6 +8,7 @@
 #include "core/CountDownTimer.h"
 #include "core/Kid.h"
 #include "core/LevelManager.h"
+#include "core/SetShown.h"
 #include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
@@ -29,10 +30,6 @@ constexpr int kWantedToy = 8;     // the toy level always asks for the truck
 constexpr int kToyGlowBase = 14;  // toy glows follow the toy ids
 constexpr float kWantedToyGrowth = 1.4f;
 constexpr float kCrawlStartMove = 0.5f;  // seconds before the baby is put on the floor
-
-void Show(const Obj& o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 void Usable(wm::GameObject* o, bool on) {
     if (!o) return;
@@ -96,7 +93,7 @@ void ReferenceManager::FaceFree() {
 
 void ReferenceManager::DiaperWorn() {
     Usable(diapperCollider, true);
-    Show(diapperCrib, true);
+    SetShown(diapperCrib, true);
     if (diapperCrib)
         if (auto* renderer = diapperCrib->GetComponent<wm::Renderer>()) renderer->SetEnabled(true);
     Usable(faceCollider, false);
@@ -106,12 +103,12 @@ void ReferenceManager::DiaperWorn() {
 // ---- types 0 to 9 ----------------------------------------------------------------------------------
 
 void ReferenceManager::SetupPacifier() {
-    Show(ringChoosni, true);
+    SetShown(ringChoosni, true);
     SetMapPoint(32);
     if (weaponCamera)
         if (auto* camera = weaponCamera->GetComponent<wm::Camera>()) camera->nearClipPlane = 0.16f;
     activatePath(8);
-    Show(choosniKitchen, true);
+    SetShown(choosniKitchen, true);
     EnableGlow(0, false);
     for (const Obj& point : level_1_colliders) Glowing(point);
     FaceFree();
@@ -128,10 +125,10 @@ void ReferenceManager::SetupDiaperChange() {
     SetMapPoint(1);
     hastoWashHands = true;
     activatePath(61);
-    for (const Obj* diaper : {&diapper1, &diapper2, &diapper3}) Show(*diaper, true);
+    for (const Obj* diaper : {&diapper1, &diapper2, &diapper3}) SetShown(*diaper, true);
     if (auto* env = EnvironmentManager::Instance()) {
         Usable(env->drawer, true);
-        Show(env->drawer_collider, true);
+        SetShown(env->drawer_collider, true);
         Usable(env->drawer_collider, true);
     }
     Usable(basketWashroom, true);
@@ -226,28 +223,28 @@ void ReferenceManager::CrawlBabyOffTheCradle() {
 void ReferenceManager::SetupFeeder() {
     SetMapPoint(0);
     activatePath(0);
-    Show(feederKitchen, true);
+    SetShown(feederKitchen, true);
     FaceFree();
     if (!level_1_colliders.empty()) Glowing(level_1_colliders[0]);
     isWashed = isMilkAdded = false;
-    Show(milkKitchen, true);
+    SetShown(milkKitchen, true);
     is_start_baby_cry = true;
     progress = 0;
     EnableGlow(7, false);
 }
 
 void ReferenceManager::SetupBreakfast() {
-    Show(kid_hi_trigger_object, true);
+    SetShown(kid_hi_trigger_object, true);
     SetKid1Active(true);
     isToasting_bread = false;
-    Show(toast1, false);
-    Show(toast2, false);
-    Show(jelly_jar, true);
-    Show(butter_jar, true);
+    SetShown(toast1, false);
+    SetShown(toast2, false);
+    SetShown(jelly_jar, true);
+    SetShown(butter_jar, true);
     StageBreakfastSpreads();
     Usable(jelly_jar, false);
     Usable(butter_jar, false);
-    Show(breads_plate, true);
+    SetShown(breads_plate, true);
     if (auto* env = EnvironmentManager::Instance()) Usable(env->fridgeDoorUpper, false);
     if (active_kid) {
         if (auto* kid = active_kid->GetComponentInChildren<Kid>()) {
@@ -262,18 +259,18 @@ void ReferenceManager::SetupBreakfast() {
     hasToasted = has_breads_in_plate = is_plate_on_table = is_jam_on_table = has_toast_plate = false;
     has_jam = true;
     is_kid_eating = has_kid_eated = false;
-    Show(toaster, true);
-    Show(jam_fridge, true);
+    SetShown(toaster, true);
+    SetShown(jam_fridge, true);
     SetMapPoint(0);
     activatePath(0);
     EnableGlow(31, true);
 }
 
 void ReferenceManager::SetupSchoolBag() {
-    if (auto* env = EnvironmentManager::Instance()) Show(env->garage_gate, false);
+    if (auto* env = EnvironmentManager::Instance()) SetShown(env->garage_gate, false);
     SetKid1Active(true);
-    Show(mom_enter_garage_1, true);
-    Show(mom_enter_garage_2, true);
+    SetShown(mom_enter_garage_1, true);
+    SetShown(mom_enter_garage_2, true);
     Usable(kid_table, false);
     if (school_bus) {
         school_bus->SetActive(false);
@@ -284,19 +281,19 @@ void ReferenceManager::SetupSchoolBag() {
         if (auto* agent = active_kid->GetComponent<wm::NavMeshAgent>()) agent->SetEnabled(false);
         if (auto* kid = active_kid->GetComponentInChildren<Kid>()) kid->PlayKidIdleAnim(true);
     }
-    Show(bag_room, true);
+    SetShown(bag_room, true);
     Usable(bag_room, true);
     has_bag_in_hand = false;
     SetMapPoint(13);
-    Show(footSteps, false);
-    Show(hintButton, true);
+    SetShown(footSteps, false);
+    SetShown(hintButton, true);
     EnableGlow(69, true);
     activatePath(39);
 }
 
 void ReferenceManager::SetupFood() {
     SetMapPoint(10);
-    for (const Obj& food : foods) Show(food, true);
+    for (const Obj& food : foods) SetShown(food, true);
     HungerLevel = 0.15f;
     if (healthBar) healthBar->SetValue(HungerLevel);
     if (healthText) healthText->text = std::to_string(static_cast<int>(HungerLevel * 100 + 0.5f)) + "%";
@@ -312,13 +309,13 @@ void ReferenceManager::SetupDiaperPowder() {
     hastoWashHands = true;
     isDiaperCleen = false;
     activatePath(5);
-    Show(powder, true);
+    SetShown(powder, true);
     isHandWashed = false;
     if (progressbar) progressbar->SetValue(0);
     powderLevel = 0;
     if (progressText) progressText->text = "0%";
     for (const Obj* diaper : {&diapper1, &diapper2, &diapper3}) {
-        Show(*diaper, true);
+        SetShown(*diaper, true);
         Usable(*diaper, false);
     }
     if (auto* env = EnvironmentManager::Instance()) {
@@ -330,7 +327,7 @@ void ReferenceManager::SetupDiaperPowder() {
 
 void ReferenceManager::SetupMusic() {
     is_start_baby_cry = true;
-    Show(music_phone, true);
+    SetShown(music_phone, true);
     EnableGlow(37, true);
     Usable(faceCollider, true);
     if (music_phone) SetMapPoint(music_phone->transform()->position());

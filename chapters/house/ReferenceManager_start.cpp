@@ -1,9 +1,11 @@
-// The house controller's start-up: keys and subscriptions, then the story opening (the
-// first-run cut-scene, the rank panel between plans, the plan's chat or a fade) and the
-// switching of the play screen around them; teardown at the end of the scene.
+// The house controller's start-up: keys and subscriptions, the first-run cut-scene before the
+// shared story opening, what the end of the plan's chat adds, and the switching of the play
+// screen around them; teardown at the end of the scene.
 
+#include "chapters/common/StoryPosition.h"
 #include "chapters/house/ReferenceManager.h"
 #include "core/LevelManager.h"
+#include "core/SetShown.h"
 #include "core/SoundsManager.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
@@ -24,10 +26,6 @@
 namespace {
 using VC = VariableConstants;
 
-void Show(const wm::Ref<wm::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 // The canvas component of an object, switched on its own.
 void EnableCanvas(const wm::Ref<wm::GameObject>& object, bool enabled) {
     if (!object) return;
@@ -40,24 +38,33 @@ void TakeTouches(const wm::Ref<wm::GameObject>& object, bool takes) {
 }
 }  // namespace
 
+void ReferenceManager::BindStartMethods(wm::MethodTable& t) {
+    t.Add("CheckHouseAdIsLoaded", &ReferenceManager::CheckHouseAdIsLoaded);
+    t.Add("SetupChating", &ReferenceManager::SetupChating);
+    t.Add("PlayCutScene", &ReferenceManager::PlayCutScene);
+    t.Add("ShowGameFinish", &ReferenceManager::ShowGameFinish);
+    t.Add("EnableHighlit", &ReferenceManager::EnableHighlit);
+    t.Add("SetupRandetails", &ReferenceManager::SetupRandetails);
+    t.Add("HideParticles", &ReferenceManager::HideParticles);
+}
+
 // ---- lifetime ---------------------------------------------------------------------------------
 
 void ReferenceManager::OnEnable() {
-    VC::CURRENT_CHAPTER = 1;
+    VC::CURRENT_CHAPTER = kChapterNumber;
     Invoke("SetStoreTextures", 1);
 }
 
 void ReferenceManager::Start() {
-    Singleton::Start();
+    ChapterFlow::Start();
     if (btnUse) touchButtonSpriteAnimator = btnUse->GetComponent<wm::Image>();
-    hitSubscription_ = FPSPlayer::OnHitUsableItem.Subscribe([this](wm::Collider* hit) { onItemHit(hit); }, this);
     // The store's close is one slot: the guard keeps a slot left by a destroyed house harmless.
     StoreManager::OnCloseEvent = [self = wm::Ref<ReferenceManager>(this)] {
         if (self) self->OnCloseStore();
     };
     hasRated = wm::PlayerPrefs::GetInt(VC::RATE, 0);
     VC::IS_FIRST_LEVEL = false;
-    MaxCompletedLevel = wm::PlayerPrefs::GetInt(VC::COMPLETED_LEVEL, 0);
+    MaxCompletedLevel = wm::PlayerPrefs::GetInt(kCompletedLevelKey, 0);
     Invoke("SetUpHouseHighlightedObjects", 0.05f);
     VC::total_user_coins = wm::PlayerPrefs::GetInt(VC::PLAYER_COINS, 0);
     VC::level_coins_counts() = wm::IntArrayPrefs::GetIntArray(VC::LEVELS_COINS, 0, VC::all_levels_count);
@@ -70,16 +77,19 @@ void ReferenceManager::Start() {
     kid_shirt_color_2 = {VC::ColoNumberConversion(58), VC::ColoNumberConversion(109), VC::ColoNumberConversion(177),
                          kid_shirt_color_2.a};
     baby_hair_shampoo_color = {0.67f, 0.643f, 0.541f, 0};
-    Show(baby_hairs_shampoo, true);
-    Show(ShampooParticlesObj, true);
+    SetShown(baby_hairs_shampoo, true);
+    SetShown(ShampooParticlesObj, true);
     ApplySoundSetting();
     if (powderEffect) powderEffect->Stop();
     if (!VC::IsNetworkAvailable()) {
         is_network_2_dialog_enabled = true;
-        Show(network_home_dialog, true);
+        SetShown(network_home_dialog, true);
     }
-    VC::CURRENT_STORY_LEVEL = wm::PlayerPrefs::GetInt(VC::current_plan_key, 0);
-    VC::CURRENT_LEVEL_ID_OF_LP = wm::PlayerPrefs::GetInt(VC::current_plan_level_key, 0);
+    if (auto* manager = StoreManager::Instance()) {
+        const StoryPosition saved = StoryPosition::Saved(manager->level_plans);
+        VC::CURRENT_STORY_LEVEL = saved.plan;
+        VC::CURRENT_LEVEL_ID_OF_LP = saved.position;
+    }
     Invoke("CheckHouseAdIsLoaded", 12);
     Invoke("SetupChating", 0.2f);
 }
@@ -95,8 +105,7 @@ void ReferenceManager::ApplySoundSetting() {
 }
 
 void ReferenceManager::OnDestroy() {
-    RunningChapter::Unregister(this);
-    FPSPlayer::OnHitUsableItem.Unsubscribe(hitSubscription_);
+    ChapterFlow::OnDestroy();
     if (drawerItemHolder) wm::Destroy(drawerItemHolder.get());
 }
 
@@ -119,7 +128,7 @@ void ReferenceManager::SetupChating() {
 void ReferenceManager::PlayCutScene() {
     auto* manager = StoreManager::Instance();
     if (!manager) return;
-    Show(manager->screan_fade2, false);
+    SetShown(manager->screan_fade2, false);
     wm::Ref<ReferenceManager> self(this);
     manager->ShowFading(Once([self] {
         if (!self) return;
@@ -136,8 +145,8 @@ void ReferenceManager::PlayCutScene() {
 void ReferenceManager::EndReached() {
     auto* manager = StoreManager::Instance();
     if (!manager) return;
-    Show(manager->loadingPanel2, false);
-    Show(manager->screan_fade2, true);
+    SetShown(manager->loadingPanel2, false);
+    SetShown(manager->screan_fade2, true);
     wm::PlayerPrefs::SetInt(VC::CUTSCENE_WATCHED, 1);
     wm::Ref<ReferenceManager> self(this);
     manager->ShowFading(Once([self] {
@@ -148,66 +157,10 @@ void ReferenceManager::EndReached() {
     }));
 }
 
-void ReferenceManager::ShowChating() {
-    auto* manager = StoreManager::Instance();
-    if (manager) Show(manager->screan_fade2, false);
-    if (auto* sounds = SoundsManager::Instance()) sounds->PlayBGSound();
-    if (!manager) return;
-    manager->PrepareCUtScene();
-    manager->HideLoadingPanel();
-    Show(manager->screan_fade2, false);
-    if (VC::CURRENT_STORY_LEVEL <= 0 || VC::CURRENT_LEVEL_ID_OF_LP != 0) return StartChating();
-    wm::Ref<ReferenceManager> self(this);
-    manager->ShowBadgeDetails([self] {
-        if (self) self->StartChating();
-    });
-}
-
-void ReferenceManager::StartChating() {
-    Show(footSteps, false);
-    auto* manager = StoreManager::Instance();
-    const int plan = VC::CURRENT_STORY_LEVEL;
-    if (!manager || plan < 0 || plan >= static_cast<int>(manager->level_plans.size())) return;
-    const auto& ids = manager->level_plans[plan].level_ids;
-    if (VC::CURRENT_LEVEL_ID_OF_LP >= static_cast<int>(ids.size())) return PlayNextLevel();
-    const int type = GetCurrentLevel();
-    if (type < 0) return;  // a story level the scene does not list: stay idle
-    currentLevel = type;
-    wm::Ref<ReferenceManager> self(this);
-    auto startLevel = Once([self] {
-        if (self) self->InitLevel(self->currentLevel, true);
-    });
-    if (VC::CURRENT_LEVEL_ID_OF_LP != 0) return manager->ShowFading(startLevel);
-    auto* sounds = SoundsManager::Instance();
-    manager->ShowChatDialog3d(
-        plan,
-        [self] {
-            if (auto* manager = StoreManager::Instance()) manager->ShowFading(nullptr);
-            if (self) self->ShowGameFinishParticles(true, true, false);
-        },
-        [self] {
-            auto* manager = StoreManager::Instance();
-            if (!manager || !self) return;
-            manager->ShowFading(Once([self] {
-                if (!self) return;
-                self->HideGameFinishParticles(true, true, false);
-                if (auto* ads = AdManager_Intersititial::Instance(); ads && ads->houseAdServerData)
-                    ads->houseAdServerData->DisableAd(false);
-                self->InitLevel(self->currentLevel, true);
-                if (VC::CURRENT_STORY_LEVEL != 0) return;
-                VC::LogAnalyticsSFEvent(VC::SF_3_ChatCompleted);
-                VC::LogAnalyticsSFEvent(VC::SF_4_Level_1_Started);
-            }));
-        },
-        [self](const std::string& eventName) {
-            if (self) self->OnChatMessageEvent(eventName);
-        },
-        sounds ? sounds->bgSound.get() : nullptr);
-}
-
-void ReferenceManager::OnChatMessageEvent(const std::string& eventName) {
-    // Only names in the method table run; any other is logged once and ignored.
-    Invoke(eventName, 0.1f);
+void ReferenceManager::OnChatEnd() {
+    if (VC::CURRENT_STORY_LEVEL != 0) return;
+    VC::LogAnalyticsSFEvent(VC::SF_3_ChatCompleted);
+    VC::LogAnalyticsSFEvent(VC::SF_4_Level_1_Started);
 }
 
 void ReferenceManager::CheckHouseAdIsLoaded() {
@@ -229,22 +182,22 @@ wm::GameObject* ReferenceManager::MainViewCamera() const {
 void ReferenceManager::ShowGameFinishParticles(bool is_for_level_complete, bool is_main_camera_off, bool is_cutscen) {
     if (is_main_camera_off) {
         auto* manager = StoreManager::Instance();
-        if (is_cutscen && manager) Show(manager->mCutScene, true);
+        if (is_cutscen && manager) SetShown(manager->mCutScene, true);
         if (auto* view = MainViewCamera()) view->SetActive(false);
     } else {
         if (auto* look = Look()) {
             look->SetEnabled(true);
             look->SetAngles(look->rotationX, 0);
         }
-        Show(weaponCamera, false);
+        SetShown(weaponCamera, false);
     }
     TakeTouches(storeBtn, false);
     EnableCanvas(canvas_cf, false);
     for (auto* object : {&canvas_mini_map, &canvas_progress, &canvas_dialog, &canvas_fps, &MsgCanvas})
-        Show(*object, false);
+        SetShown(*object, false);
     if (is_for_level_complete) return;
-    Show(particlesCamera, true);
-    Show(canvas_particles, true);
+    SetShown(particlesCamera, true);
+    SetShown(canvas_particles, true);
     Invoke("ShowGameFinish", 1.5f);
     if (auto* sounds = SoundsManager::Instance()) sounds->PlaySoundAtPlayerPosition(sounds->game_end_sound, 0.9f, false);
 }
@@ -253,12 +206,12 @@ void ReferenceManager::HideGameFinishParticles(bool val, bool is_main_camera_off
     if (!val)
         if (auto* ads = AdManager_Intersititial::Instance(); ads && ads->houseAdServerData)
             ads->houseAdServerData->DisableAd(false);
-    Show(canvas_fps, true);
+    SetShown(canvas_fps, true);
     if (is_main_camera_off) {
         auto* view = MainViewCamera();
         if (view) view->SetActive(true);
         auto* manager = StoreManager::Instance();
-        if (is_cutscene && manager) Show(manager->mCutScene, false);
+        if (is_cutscene && manager) SetShown(manager->mCutScene, false);
         if (canvas_fps && canvas_fps->transform()->childCount() > 0) {
             auto* last = canvas_fps->transform()->GetChild(canvas_fps->transform()->childCount() - 1);
             if (auto* image = last->gameObject()->GetComponent<wm::Image>()) image->SetEnabled(false);
@@ -266,18 +219,18 @@ void ReferenceManager::HideGameFinishParticles(bool val, bool is_main_camera_off
         if (auto* glow = view ? view->GetComponent<OutlineAnimation2>() : nullptr) glow->SetEnabled(false);
         Invoke("EnableHighlit", 0.5f);
     } else {
-        Show(weaponCamera, true);
+        SetShown(weaponCamera, true);
     }
     EnableCanvas(canvas_cf, true);
     TakeTouches(storeBtn, true);
-    for (auto* object : {&canvas_mini_map, &canvas_progress, &canvas_dialog}) Show(*object, true);
-    Show(canvas_particles, false);
-    Show(particlesCamera, false);
+    for (auto* object : {&canvas_mini_map, &canvas_progress, &canvas_dialog}) SetShown(*object, true);
+    SetShown(canvas_particles, false);
+    SetShown(particlesCamera, false);
 }
 
 void ReferenceManager::ShowGameFinish() {
-    Show(canvas_particles, false);
-    Show(canvas_particles, true);
+    SetShown(canvas_particles, false);
+    SetShown(canvas_particles, true);
 }
 
 void ReferenceManager::EnableHighlit() {

@@ -8,6 +8,10 @@
 #include "engine/resources/Resources.h"
 #include "frontend/StorePanel.h"
 
+void ReferenceManager::BindStoreMethods(wm::MethodTable& t) {
+    t.Add("SetStoreTextures", &ReferenceManager::SetStoreTextures);
+}
+
 namespace {
 
 constexpr int kBabyCare = 0;

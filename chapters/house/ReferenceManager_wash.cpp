@@ -1,6 +1,6 @@
 // Washing at the kitchen tap and the view turns of the first level: the wash button that
-// starts and ends a wash in the sink's pose, the progress loop the washed object fills once
-// the water reaches it, hand washing at the three basins and where each level goes next,
+// starts and ends a wash in the sink's pose (the washed object fills the chapters' progress
+// loop once the water reaches it), hand washing at the three basins and where each level goes next,
 // turning the view to the baby, the baby's drinking and sleeping poses and the relay to the
 // control tutorial.
 
@@ -89,26 +89,6 @@ void ReferenceManager::EndSinkWash() {
     moveToPreTransform(prevFpsPosition.get());
     isWashing = false;
     HideProgressBar();
-}
-
-void ReferenceManager::ShowWasingProgress(std::function<void(float)> onProgressUpdate,
-                                          std::function<void(float)> onProgressComplete) {
-    onWashUpdate_ = std::move(onProgressUpdate);
-    onWashComplete_ = std::move(onProgressComplete);
-    washLoop_ = true;
-}
-
-void ReferenceManager::ProgressUpdate() {
-    if (!washLoop_ || isPaused) return;
-    if (progress < 1) {
-        SetProgress();
-        if (onWashUpdate_) onWashUpdate_(progress);
-        return;
-    }
-    washLoop_ = false;
-    onWashUpdate_ = nullptr;
-    // The callback may start the next wash: it runs on what was installed for this one.
-    if (auto done = std::exchange(onWashComplete_, nullptr)) done(progress);
 }
 
 // ---- hand washing ---------------------------------------------------------------------------------

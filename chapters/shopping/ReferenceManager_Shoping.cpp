@@ -1,8 +1,6 @@
 #include "chapters/shopping/ReferenceManager_Shoping.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider.h"
-#include "player/FPSPlayer.h"
 
 WM_REGISTER_COMPONENT(ReferenceManager_Shoping)
 
@@ -14,21 +12,6 @@ void ReferenceManager_Shoping::BindMethods(wm::MethodTable& t) {
 
 void ReferenceManager_Shoping::visit(wm::FieldVisitor& v) {
     v.field("fpsCamera", fpsCamera);
-}
-
-void ReferenceManager_Shoping::Start() {
-    Singleton::Start();
-    subscription_ = FPSPlayer::OnHitUsableItem.Subscribe([this](wm::Collider* hit) { onItemHit(hit); }, this);
-}
-
-void ReferenceManager_Shoping::OnDestroy() {
-    RunningChapter::Unregister(this);
-    FPSPlayer::OnHitUsableItem.Unsubscribe(subscription_);
-}
-
-void ReferenceManager_Shoping::onItemHit(wm::Collider* hit) {
-    ++itemHits;
-    lastItemHit = hit;
 }
 
 void ReferenceManager_Shoping::OnAtmRecipt() { heard.emplace_back("OnAtmRecipt"); }

@@ -400,22 +400,21 @@ TEST_F(HouseController, WithoutNetworkThePreparationSavesNothing) {
     EXPECT_FALSE(VC::IS_FIRST_LEVEL);
 }
 
-TEST_F(HouseController, AStoryPositionWithoutALevelStartsNone) {
+// A saved position the plans do not hold opens plan 1's first level, as the home menu does,
+// and leaves the saved keys for the first advance to write.
+TEST_F(HouseController, AStoryPositionWithoutALevelRestartsAtPlanOne) {
     struct Case {
         int plan, position;
-        int planAfter;
-        const char* bonusScene;
     };
-    const Case cases[] = {
-        {0, 5, 1, "BonusRunner"},  // past the plan: the plan advance runs instead
-        {3, 0, 3, ""},             // past the plans: the house stays idle
-    };
+    const Case cases[] = {{0, 5}, {3, 0}, {-1, 0}, {0, -2}};
     for (const auto& c : cases) {
         Restart();
         OpenAt(c.plan, c.position);
-        EXPECT_EQ(house()->current_level_obj, nullptr) << c.plan << "/" << c.position;
-        EXPECT_EQ(Pref(VC::current_plan_key), c.planAfter) << c.plan << "/" << c.position;
-        EXPECT_EQ(VC::ADDRESSABLE_SCENE_NAME, c.bonusScene) << c.plan << "/" << c.position;
+        EXPECT_EQ(VC::CURRENT_STORY_LEVEL, 1) << c.plan << "/" << c.position;
+        EXPECT_EQ(VC::CURRENT_LEVEL_ID_OF_LP, 0) << c.plan << "/" << c.position;
+        EXPECT_NE(house()->current_level_obj, nullptr) << c.plan << "/" << c.position;
+        EXPECT_EQ(Pref(VC::current_plan_key), c.plan) << "nothing saved is lost";
+        EXPECT_EQ(VC::ADDRESSABLE_SCENE_NAME, "") << c.plan << "/" << c.position;
     }
 }
 
