@@ -11,6 +11,7 @@
 class BareChapter : public ChapterBase<BareChapter> {
     WM_COMPONENT(BareChapter, ChapterBase<BareChapter>)
 public:
+    static constexpr Chapter kRunningChapter = Chapter::House;
     void Update() override { ProgressUpdate(); }
     void SetProgress() { progress += 0.25f; }
     float progress = 0;

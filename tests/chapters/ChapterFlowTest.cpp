@@ -17,6 +17,7 @@ class Clinic : public ChapterFlow<Clinic> {
     friend class ChapterFlow<Clinic>;
 
 public:
+    static constexpr Chapter kRunningChapter = Chapter::Hospital;
     using SoundSingleton = SoundsManager;
     static constexpr int kChapterNumber = 3;
     static constexpr const char* kChapterName = "clinic";

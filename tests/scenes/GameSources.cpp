@@ -170,7 +170,7 @@ GameSources GameSources::Read(const std::string& root, const std::vector<std::st
         if (!fs::is_directory(dir)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(dir)) {
             const std::string ext = entry.path().extension().string();
-            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp" && ext != ".ipp")) continue;
             std::stringstream text;
             text << std::ifstream(entry.path()).rdbuf();
             sources.files_.push_back({fs::relative(entry.path(), root).string(), StripComments(text.str())});

@@ -106,13 +106,23 @@ std::vector<std::string> HandedOverBy(const GameSources& sources, const SourceFi
     return classes;
 }
 
+// The class a source file belongs to; for a template base every class built on it, since a
+// call the base makes on itself lands on the chapter's own class.
+std::vector<std::string> OwnersOf(const GameSources& sources, const std::string& path) {
+    const std::string owner = NameCalls::OwnerOf(path);
+    if (owner.empty()) return {};
+    const std::regex derived("class\\s+(\\w+)\\s*:\\s*public\\s+" + owner + "\\s*<");
+    std::vector<std::string> built;
+    for (const SourceFile& f : sources.files())
+        for (std::sregex_iterator m(f.code.begin(), f.code.end(), derived), end; m != end; ++m)
+            if (std::find(built.begin(), built.end(), (*m)[1].str()) == built.end()) built.push_back((*m)[1]);
+    return built.empty() ? std::vector<std::string>{owner} : built;
+}
+
 // The classes a delayed call in `file` at `at` is made on, each of which must offer the name.
 std::vector<std::string> CalledOn(const GameSources& sources, const SourceFile& file, size_t at,
                                   const std::string& variable) {
-    if (variable.empty() || variable == "this") {
-        const std::string owner = NameCalls::OwnerOf(file.path);
-        return owner.empty() ? std::vector<std::string>{} : std::vector<std::string>{owner};
-    }
+    if (variable.empty() || variable == "this") return OwnersOf(sources, file.path);
     const std::string type = DeclaredType(file.code, at, variable);
     if (IsGenericBase(type)) return HandedOverBy(sources, file, at, variable);
     if (IsClass(type)) return {type};
@@ -308,10 +318,9 @@ std::vector<NamedCall> NameCalls::ChatLineEvents(const SceneCatalog& catalog, co
     static const std::regex shows(R"((?:->|\.)\s*ShowChatDialog3d\s*\()");
     std::vector<std::string> showers;
     for (const SourceFile& f : sources.files()) {
-        const std::string owner = OwnerOf(f.path);
-        if (!owner.empty() && std::regex_search(f.code, shows) &&
-            std::find(showers.begin(), showers.end(), owner) == showers.end())
-            showers.push_back(owner);
+        if (!std::regex_search(f.code, shows)) continue;
+        for (const std::string& cls : OwnersOf(sources, f.path))
+            if (std::find(showers.begin(), showers.end(), cls) == showers.end()) showers.push_back(cls);
     }
     DataLines lines(root);
     std::vector<NamedCall> calls;
