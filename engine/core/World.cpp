@@ -97,9 +97,19 @@ void CompactLists() {
 
 template <class F>
 void RunList(ListKind kind, F&& call) {
+    // The behaviour a few entries on is fetched while this one runs (its first two cache lines:
+    // the engine's part and the start of its own): with tens of thousands of them the frame
+    // would otherwise wait on memory at each call.
+    constexpr size_t kAhead = 16;
     auto& list = S().lists[kind];
-    for (size_t i = 0; i < list.size(); ++i)
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i + kAhead < list.size()) {
+            const char* ahead = reinterpret_cast<const char*>(list[i + kAhead].behaviour);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
         if (list[i].runs) call(list[i].behaviour);
+    }
 }
 
 SceneRecord* NewScene(std::string name, std::string path, int buildIndex) {
