@@ -41,8 +41,11 @@ test: build build-asan
 	cd build/asan && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) fuzz
 
-bench: build
-	build/release/wendmoor_bench $(ARGS)
+# The benchmarks and the game they start, optimised in a build of their own (-O3 -DNDEBUG).
+bench: deps
+	$(CONFIGURE) -B build/bench -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/bench -j $(JOBS) --target wendmoor_bench
+	build/bench/wendmoor_bench $(ARGS)
 
 clean:
 	rm -rf build

@@ -1,50 +1,51 @@
 // The autoplayer playing a level headless: the house's first level in the real game, and the
-// player's room with a wall to walk round and two glowing boxes to use in turn. Each reports
-// game seconds played per wall-clock second and the peak resident memory.
+// player's room with a wall to walk round and two glowing boxes to use in turn. Each runs in a
+// process of its own and reports game seconds played per wall-clock second, that process's
+// CPU time and its peak resident memory.
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "ChildProcess.h"
 #include "app/Autoplayer.h"
-#include "engine/core/ObjectSerializer.h"
+#include "core/VariableConstants.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
 #include "frontend/LevelCompleteManager.h"
 #include "player/GlowingMaterial_Setting.h"
 #include "player/IPickable.h"
+#include "tests/support/FixtureScene.h"
 
 namespace {
 
-// A box of the level: its use stops its glow and lights the next, the last opens the screen.
+// A box of the level: its use stops its glow and lights the next; the last pays the level's
+// coins and opens the screen.
 class BenchTarget : public wm::MonoBehaviour, public IPickable {
     WM_COMPONENT(BenchTarget, wm::MonoBehaviour)
 public:
     void PickUpItem() override {
         GetComponent<GlowingMaterial_Setting>()->Remove_Glowing();
-        if (next)
+        if (next) {
             next->GetComponent<GlowingMaterial_Setting>()->Add_Glowing();
-        else
-            screen->SetActive(true);
+            return;
+        }
+        const char* coins = VariableConstants::PLAYER_COINS;
+        wm::PlayerPrefs::SetInt(coins, wm::PlayerPrefs::GetInt(coins) + 40);
+        screen->SetActive(true);
     }
     wm::Ref<wm::GameObject> next, screen;
 };
 WM_REGISTER_COMPONENT(BenchTarget)
-
-std::string RoomText() {
-    std::ifstream in(std::string(WENDMOOR_TEST_DIR) + "/fixtures/scenes/bot_room.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Peak resident set of the process, in MB (VmHWM).
 double PeakMegabytes() {
@@ -55,14 +56,15 @@ double PeakMegabytes() {
     return 0;
 }
 
-void BM_BotPlaysALevel(benchmark::State& state) {
-    const std::string room = RoomText();
+constexpr const char* kAlone = "WENDMOOR_BENCH_ALONE";
+
+// The level itself, played in this process: what the child process runs.
+void BotPlaysALevelHere(benchmark::State& state) {
     double gameSeconds = 0, wallSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         wm::Runtime::ResetAll();
-        wm::ObjectSerializer::Load(wm::ObjectSerializer::Parse(room, "bot_room.json")["objects"], nullptr,
-                                   wm::World::activeScene(), "bot_room.json");
+        wm::test::LoadFixtureScene("scenes/bot_room.json");
         auto* a = wm::GameObject::Find("BoxA")->AddComponent<BenchTarget>();
         auto* b = wm::GameObject::Find("BoxB")->AddComponent<BenchTarget>();
         a->next = b->gameObject();
@@ -83,11 +85,35 @@ void BM_BotPlaysALevel(benchmark::State& state) {
     state.counters["game_s_per_wall_s"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
     state.counters["peak_MB"] = PeakMegabytes();
 }
-BENCHMARK(BM_BotPlaysALevel)->Unit(benchmark::kMillisecond);
+
+// This benchmark program again, running only the level, with its figures read back.
+void BotPlaysALevelApart(benchmark::State& state) {
+    char self[4096] = {};
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) return state.SkipWithError("cannot find this program");
+    ChildProcess child;
+    for (auto _ : state) {
+        child = ChildProcess::Run({self, "--benchmark_filter=^BM_BotPlaysALevel$", "--benchmark_format=json"},
+                                  {std::string(kAlone) + "=1"});
+        if (!child.ok() || child.Number("game_s_per_wall_s") <= 0) return state.SkipWithError("the level did not play");
+    }
+    state.counters["game_s_per_wall_s"] = child.Number("game_s_per_wall_s");
+    state.counters["child_cpu_s"] = child.cpuSeconds;
+    state.counters["child_peak_MB"] = child.peakMegabytes;
+}
+
+const bool kRegistered = [] {
+    if (std::getenv(kAlone))
+        benchmark::RegisterBenchmark("BM_BotPlaysALevel", BotPlaysALevelHere)->Unit(benchmark::kMillisecond);
+    else
+        benchmark::RegisterBenchmark("BM_BotPlaysALevel", BotPlaysALevelApart)->Unit(benchmark::kMillisecond)->Iterations(1);
+    return true;
+}();
 
 // The game's own binary, headless on a fresh data folder: past the age gate, Play, the relay
 // to the house, then the autoplayer through the cut-scene, the chat, the control tutorial and
-// the first level. Game seconds are the game's clock at the end; memory is the game's peak.
+// the first level. Game seconds are the game's clock at the end; CPU time and memory are the
+// game process's (the CPU column is this program's, which only waits).
 void BM_BotPlaysHouseLevel1(benchmark::State& state) {
     const std::string script = std::filesystem::temp_directory_path() / "wendmoor_bench_level1.script";
     std::ofstream(script) << "frames 1\n"
@@ -96,31 +122,26 @@ void BM_BotPlaysHouseLevel1(benchmark::State& state) {
                              "select \"Canvas/AgeCheckPanel/Year\" \"1996\"\n"
                              "tap \"OK\"\nwait-scene Home 5\nwait 5.2\ntap MainMenu/Buttons/Play\n"
                              "wait-scene House 5\nbot 1 240\ntime\n";
-    double gameSeconds = 0, wallSeconds = 0;
+    double gameSeconds = 0, wallSeconds = 0, cpuSeconds = 0, peak = 0;
     for (auto _ : state) {
         const std::string data = std::filesystem::temp_directory_path() / "wendmoor_bench_level1";
         std::filesystem::remove_all(data);
-        const std::string command = std::string(WENDMOOR_BINARY) + " --headless --date 2026-06-01 --data " + data +
-                                    " --script " + script + " 2>/dev/null";
-        const auto start = std::chrono::steady_clock::now();
-        FILE* game = popen(command.c_str(), "r");
-        std::string out;
-        char buffer[4096];
-        while (game && std::fgets(buffer, sizeof buffer, game)) out += buffer;
-        const int status = game ? pclose(game) : -1;
-        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const size_t at = out.rfind("\"time\":");
-        if (status != 0 || at == std::string::npos || out.find("\"completed\":true") == std::string::npos) {
+        const ChildProcess game = ChildProcess::Run(
+            {WENDMOOR_BINARY, "--headless", "--date", "2026-06-01", "--data", data, "--script", script});
+        std::filesystem::remove_all(data);
+        const double played = game.Number("time");
+        if (!game.ok() || played < 0 || game.output.find("\"completed\":true") == std::string::npos) {
             state.SkipWithError("the autoplayer did not complete the first level");
             break;
         }
-        gameSeconds += std::stod(out.substr(at + 7));
-        std::filesystem::remove_all(data);
+        gameSeconds += played;
+        wallSeconds += game.wallSeconds;
+        cpuSeconds += game.cpuSeconds;
+        peak = std::max(peak, game.peakMegabytes);
     }
-    rusage children{};
-    getrusage(RUSAGE_CHILDREN, &children);
     state.counters["game_s_per_wall_s"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
-    state.counters["game_peak_MB"] = static_cast<double>(children.ru_maxrss) / 1024.0;
+    state.counters["game_cpu_s"] = state.iterations() ? cpuSeconds / static_cast<double>(state.iterations()) : 0;
+    state.counters["game_peak_MB"] = peak;
 }
 BENCHMARK(BM_BotPlaysHouseLevel1)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,5 +1,6 @@
 // Writing preferences: 10,000 acknowledged writes through the store, against the same
-// writes as bare SQLite statements with the same journal and sync settings.
+// writes as bare SQLite statements with the same journal and sync settings. The writes wait
+// on the disk, so their rates are on wall time, not CPU time.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -29,6 +30,14 @@ std::vector<std::string> Keys() {
     return keys;
 }
 
+// The writes made and the wall time of each.
+void WritesDone(benchmark::State& state) {
+    const double writes = static_cast<double>(state.iterations()) * kWrites;
+    state.SetItemsProcessed(static_cast<int64_t>(writes));
+    state.counters["seconds_per_write"] =
+        benchmark::Counter(writes, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_PrefsWrite(benchmark::State& state) {
     const std::string folder = TempFolder();
     std::string error;
@@ -36,11 +45,11 @@ void BM_PrefsWrite(benchmark::State& state) {
     const auto keys = Keys();
     for (auto _ : state)
         for (int i = 0; i < kWrites; ++i) wm::PlayerPrefs::SetInt(keys[i % keys.size()], i);
-    state.SetItemsProcessed(state.iterations() * kWrites);
+    WritesDone(state);
     wm::PrefsStorage::Reset();
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_PrefsWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrefsWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SqliteRawWrite(benchmark::State& state) {
     const std::string folder = TempFolder();
@@ -61,11 +70,11 @@ void BM_SqliteRawWrite(benchmark::State& state) {
             if (sqlite3_step(put) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
             sqlite3_reset(put);
         }
-    state.SetItemsProcessed(state.iterations() * kWrites);
+    WritesDone(state);
     sqlite3_finalize(put);
     sqlite3_close(db);
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_SqliteRawWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteRawWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

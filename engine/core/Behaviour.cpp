@@ -1,5 +1,6 @@
 #include "engine/core/Behaviour.h"
 
+#include "engine/core/UpdateEntries.h"
 #include "engine/core/World.h"
 
 namespace wm {
@@ -9,6 +10,7 @@ WM_REGISTER_COMPONENT(Behaviour)
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    UpdateEntries::Refresh(this);
     if (!gameObject() || !gameObject()->activeInHierarchy() || destroyRequested()) return;
     if (value)
         World::ActivateComponent(this);

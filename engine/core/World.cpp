@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/UpdateEntries.h"
 #include "engine/invoke/DelayedCalls.h"
 #include "engine/time/Time.h"
 
@@ -18,12 +19,19 @@ struct PendingDestroy {
     double due;
 };
 
+// One behaviour in an update list, with whether the frame calls it: the frame reads the
+// entries in a row without visiting each behaviour's object.
+struct ListEntry {
+    MonoBehaviour* behaviour;
+    bool runs;
+};
+
 struct State {
     std::vector<std::unique_ptr<SceneRecord>> scenes;
     int nextSceneHandle = 1;
     int activeScene = 0;
     int persistentScene = 0;
-    std::vector<MonoBehaviour*> lists[kListCount];
+    std::vector<ListEntry> lists[kListCount];
     std::map<const MonoBehaviour*, size_t> listIndex[kListCount];
     bool listsDirty = false;
     std::vector<Ref<MonoBehaviour>> startQueue;
@@ -63,7 +71,7 @@ void AddToLists(MonoBehaviour* m) {
     for (int k = 0; k < kListCount; ++k) {
         if (!wants[k]) continue;
         S().listIndex[k][m] = S().lists[k].size();
-        S().lists[k].push_back(m);
+        S().lists[k].push_back({m, m->isActiveAndEnabled()});
     }
 }
 
@@ -71,7 +79,7 @@ void RemoveFromLists(MonoBehaviour* m) {
     for (int k = 0; k < kListCount; ++k) {
         auto it = S().listIndex[k].find(m);
         if (it == S().listIndex[k].end()) continue;
-        S().lists[k][it->second] = nullptr;
+        S().lists[k][it->second] = {nullptr, false};
         S().listIndex[k].erase(it);
         S().listsDirty = true;
     }
@@ -81,18 +89,26 @@ void CompactLists() {
     if (!S().listsDirty) return;
     for (int k = 0; k < kListCount; ++k) {
         auto& list = S().lists[k];
-        std::erase(list, nullptr);
-        for (size_t i = 0; i < list.size(); ++i) S().listIndex[k][list[i]] = i;
+        std::erase_if(list, [](const ListEntry& e) { return !e.behaviour; });
+        for (size_t i = 0; i < list.size(); ++i) S().listIndex[k][list[i].behaviour] = i;
     }
     S().listsDirty = false;
 }
 
 template <class F>
 void RunList(ListKind kind, F&& call) {
+    // The behaviour a few entries on is fetched while this one runs (its first two cache lines:
+    // the engine's part and the start of its own): with tens of thousands of them the frame
+    // would otherwise wait on memory at each call.
+    constexpr size_t kAhead = 16;
     auto& list = S().lists[kind];
     for (size_t i = 0; i < list.size(); ++i) {
-        MonoBehaviour* m = list[i];
-        if (m && m->isActiveAndEnabled()) call(m);
+        if (i + kAhead < list.size()) {
+            const char* ahead = reinterpret_cast<const char*>(list[i + kAhead].behaviour);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
+        if (list[i].runs) call(list[i].behaviour);
     }
 }
 
@@ -206,6 +222,19 @@ void World::Register(Component* component) {
     type.instances.push_back(component);
 }
 
+void UpdateEntries::Refresh(const Component* c) {
+    if (!IsMono(c)) return;
+    auto* m = static_cast<const MonoBehaviour*>(c);
+    for (int k = 0; k < kListCount; ++k) {
+        auto it = S().listIndex[k].find(m);
+        if (it != S().listIndex[k].end()) S().lists[k][it->second].runs = m->isActiveAndEnabled();
+    }
+}
+
+void UpdateEntries::Refresh(const GameObject* object) {
+    for (const auto& c : object->components()) Refresh(c.get());
+}
+
 void World::HoldAwake() { ++S().awakeHolds; }
 
 void World::ReleaseAwake() {
@@ -254,6 +283,7 @@ void World::SetHierarchyActive(GameObject* root, bool active) {
         const bool now = o->activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
         if (now != o->activeInHierarchy_) {
             o->activeInHierarchy_ = now;
+            UpdateEntries::Refresh(o);
             changed.emplace_back(o);
         }
     });
@@ -370,6 +400,7 @@ void World::DestroyObjectNow(GameObject* root) {
         if (!o) continue;
         const bool wasActive = o->activeInHierarchy_;
         o->activeInHierarchy_ = false;
+        UpdateEntries::Refresh(o.get());
         for (auto& c : Snapshot(o.get())) {
             if (!c) continue;
             if (wasActive) DeactivateComponent(c.get());

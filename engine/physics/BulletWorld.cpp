@@ -10,6 +10,7 @@
 #include "engine/physics/ContactReport.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/time/Time.h"
 
 namespace wm {
 
@@ -19,6 +20,7 @@ constexpr float kFriction = 0.6f;
 constexpr float kMinExtent = 1e-3f;     // shapes never shrink below a millimetre
 constexpr float kSleepSpeed = 0.1f;     // m/s and rad/s under which a body may fall asleep
 constexpr float kFlatThickness = 1e-3f;  // half thickness of a flat mesh made solid
+constexpr int64_t kMovingFrames = 120;   // a collider moved this lately is looked at by every sync
 
 std::unique_ptr<BulletWorld>& Instance() {
     static std::unique_ptr<BulletWorld> world;
@@ -146,8 +148,10 @@ void BulletWorld::Add(Collider* c) {
     if (colliderIndex_.contains(c)) return;
     auto slot = std::make_unique<ColliderSlot>();
     slot->collider = c;
+    slot->transform = c->transform();
     colliderIndex_[c] = slot.get();
     colliders_.push_back(std::move(slot));
+    membershipChanged_ = true;
 }
 
 void BulletWorld::Remove(Collider* c) {
@@ -156,7 +160,9 @@ void BulletWorld::Remove(Collider* c) {
     Unplace(*it->second);
     ColliderSlot* doomed = it->second;
     colliderIndex_.erase(it);
+    std::erase(moving_, doomed);
     std::erase_if(colliders_, [&](const auto& s) { return s.get() == doomed; });
+    membershipChanged_ = true;
 }
 
 void BulletWorld::Add(Rigidbody* rb) {
@@ -183,6 +189,7 @@ void BulletWorld::Add(Rigidbody* rb) {
     dynamics_->addRigidBody(b.body.get());
     b.settingsApplied = false;  // adding sets the world's gravity; apply ours again
     ApplySettings(b);
+    membershipChanged_ = bodiesChanged_ = true;
 }
 
 void BulletWorld::Remove(Rigidbody* rb) {
@@ -195,6 +202,9 @@ void BulletWorld::Remove(Rigidbody* rb) {
     dynamics_->removeRigidBody(doomed->body.get());
     bodyIndex_.erase(it);
     std::erase_if(bodies_, [&](const auto& b) { return b.get() == doomed; });
+    for (auto& s : colliders_)
+        if (s->attached == doomed) s->attached = nullptr;
+    membershipChanged_ = bodiesChanged_ = true;
 }
 
 BodySlot* BulletWorld::Find(const Rigidbody* rb) {
@@ -438,7 +448,7 @@ void BulletWorld::UpdateChildren(BodySlot& b) {
     bool changed = false;
     for (size_t i = 0; i < b.children.size(); ++i) {
         ColliderSlot* s = b.children[i];
-        if (!s) continue;
+        if (!s || !s->moved) continue;
         const btTransform pose = inverse * s->world.Bt() * s->offset;
         if (SamePose(pose, s->pose)) continue;
         s->pose = pose;
@@ -452,46 +462,20 @@ void BulletWorld::UpdateChildren(BodySlot& b) {
 
 // ---- the step -----------------------------------------------------------------------------
 
-void BulletWorld::Sync() {
-    for (auto& up : colliders_) {
-        ColliderSlot& s = *up;
-        Collider* c = s.collider;
-        BodySlot* body = nullptr;
-        if (Rigidbody* rb = c->attachedRigidbody()) body = Find(rb);
-        const Placement want = !body ? Placement::Static : (c->isTrigger() ? Placement::Ghost : Placement::Child);
-        const ColliderShape shape = c->shape();
-        const glm::vec3 scale = glm::abs(c->transform()->lossyScale());
-        const Pose world = Pose::Of(c->transform());
-        s.moved = !(world == s.world);
-        s.world = world;
-        if (want != s.placement || body != s.body || shape != s.shape || scale != s.scale ||
-            c->isTrigger() != s.trigger) {
-            Unplace(s);
-            s.shape = shape;
-            s.scale = scale;
-            Place(s, want, body);
-            continue;
-        }
-        const int layer = c->gameObject()->layer();
-        if (layer != s.layer) {
-            s.layer = layer;
-            if (s.object) Refilter(s.object.get());
-        }
+void BulletWorld::Sync() { Update(true); }
+
+void BulletWorld::SyncForQuery() {
+    Update(syncedFrame_ != Time::frameCount() || membershipChanged_ || refilterAll_ || bodiesChanged_);
+}
+
+void BulletWorld::Update(bool all) {
+    SyncColliders(all);
+    SyncBodies();
+    for (ColliderSlot* s : moved_) {
+        if (s->object) UpdateObjectPose(*s);
+        s->moved = false;
     }
-    for (auto& up : bodies_) {
-        BodySlot& b = *up;
-        if (b.membershipDirty) RebuildCompound(b);
-        ApplySettings(b);
-        PlaceBody(b);
-        UpdateChildren(b);
-        const int layer = b.rigidbody->gameObject()->layer();
-        if (layer != b.layer) {
-            b.layer = layer;
-            Refilter(b.body.get());
-        }
-    }
-    for (auto& s : colliders_)
-        if (s->object && s->moved) UpdateObjectPose(*s);
+    moved_.clear();
     retired_.clear();
     retiredMeshes_.clear();
     if (refilterAll_) {
@@ -499,6 +483,75 @@ void BulletWorld::Sync() {
         for (auto& s : colliders_)
             if (s->object) Refilter(s->object.get());
         for (auto& b : bodies_) Refilter(b->body.get());
+    }
+    if (!all) return;
+    syncedFrame_ = Time::frameCount();
+    membershipChanged_ = bodiesChanged_ = false;
+    KeepMoving();
+}
+
+void BulletWorld::KeepMoving() {
+    moving_.clear();
+    for (auto& s : colliders_)
+        if (s->body || syncedFrame_ - s->movedFrame <= kMovingFrames) moving_.push_back(s.get());
+}
+
+void BulletWorld::SyncColliders(bool all) {
+    const auto look = [&](ColliderSlot& s) {
+        // The watch looks first, so that it always holds what this sync saw.
+        const bool changed = s.watch.Changed(s.transform);
+        // Joining the world is not moving: a scene just loaded does not keep every sync busy.
+        if (changed && s.placement != Placement::None) s.movedFrame = Time::frameCount();
+        const bool moved = changed || s.placement == Placement::None || bodiesChanged_;
+        if (all || moved) SyncCollider(s, moved);
+        if (s.moved) moved_.push_back(&s);
+    };
+    if (all)
+        for (auto& s : colliders_) look(*s);
+    else
+        for (ColliderSlot* s : moving_) look(*s);
+}
+
+void BulletWorld::SyncCollider(ColliderSlot& s, bool moved) {
+    Collider* c = s.collider;
+    glm::vec3 scale = s.scale;
+    if (moved) {
+        Rigidbody* rb = c->attachedRigidbody();
+        s.attached = rb ? Find(rb) : nullptr;
+        scale = glm::abs(c->transform()->lossyScale());
+        const Pose world = Pose::Of(c->transform());
+        s.moved = !(world == s.world);
+        s.world = world;
+    }
+    BodySlot* body = s.attached;
+    const Placement want = !body ? Placement::Static : (c->isTrigger() ? Placement::Ghost : Placement::Child);
+    const ColliderShape shape = c->shape();
+    if (want != s.placement || body != s.body || shape != s.shape || scale != s.scale || c->isTrigger() != s.trigger) {
+        Unplace(s);
+        s.shape = shape;
+        s.scale = scale;
+        Place(s, want, body);
+        return;
+    }
+    const int layer = c->gameObject()->layer();
+    if (layer != s.layer) {
+        s.layer = layer;
+        if (s.object) Refilter(s.object.get());
+    }
+}
+
+void BulletWorld::SyncBodies() {
+    for (auto& up : bodies_) {
+        BodySlot& b = *up;
+        if (b.membershipDirty) RebuildCompound(b);
+        ApplySettings(b);
+        if (b.watch.Changed(b.rigidbody->transform())) PlaceBody(b);
+        UpdateChildren(b);
+        const int layer = b.rigidbody->gameObject()->layer();
+        if (layer != b.layer) {
+            b.layer = layer;
+            Refilter(b.body.get());
+        }
     }
 }
 
@@ -515,15 +568,15 @@ void BulletWorld::WriteBack() {
 }
 
 void BulletWorld::Step(float dt) {
-    Sync();
+    SyncForQuery();
     for (auto& b : bodies_) b->preStepVelocity = ToGlm(b->body->getLinearVelocity());
     dynamics_->stepSimulation(dt, 0, dt);
     WriteBack();
     // Bullet finds contacts before it moves the bodies; the messages tell of where they
     // are now, so look again.
-    for (auto& s : colliders_)
+    for (ColliderSlot* s : moving_)
         if (s->placement == Placement::Ghost) {
-            s->world = Pose::Of(s->collider->transform());
+            s->world = Pose::Of(s->transform);
             UpdateObjectPose(*s);
         }
     dynamics_->performDiscreteCollisionDetection();

@@ -13,6 +13,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/TransformWatch.h"
 
 namespace wm {
 
@@ -40,6 +41,7 @@ enum class Placement { None, Static, Ghost, Child };
 
 struct ColliderSlot {
     Collider* collider = nullptr;
+    const Transform* transform = nullptr;  // the collider's, kept at hand for the syncs
     Placement placement = Placement::None;
     BodySlot* body = nullptr;  // Ghost and Child
     int child = -1;            // index in the body's compound
@@ -51,7 +53,10 @@ struct ColliderSlot {
     btTransform offset = btTransform::getIdentity();  // the shape's centre in its object
     btTransform pose = btTransform::getIdentity();  // world (Static, Ghost) or in the body (Child)
     Pose world;          // its transform at the last sync
-    bool moved = false;  // since the sync before
+    bool moved = false;  // by the sync under way
+    BodySlot* attached = nullptr;  // the body it belongs to, as of the last sync
+    TransformWatch watch;          // its transform as of the last sync
+    int64_t movedFrame = -1;       // the frame of the last sync that found it moved
     int layer = 0;
     bool trigger = false;
 };
@@ -76,6 +81,7 @@ struct BodySlot {
     bool settingsApplied = false;
     BodySettings applied;
     Pose written;  // the transform's pose as the simulation last took or gave it
+    TransformWatch watch;
     glm::vec3 preStepVelocity{0};
     int layer = 0;
 };
@@ -94,7 +100,11 @@ public:
     void Remove(Rigidbody* rb);
 
     // Brings Bullet up to date with the components: shapes, attachments, poses, settings.
+    // Poses are worked out again only for colliders whose transforms changed since then.
     void Sync();
+    // What a query or step needs: the whole sync at the first of a frame; after it in the
+    // same frame, only the colliders that move: those on bodies, and those moved lately.
+    void SyncForQuery();
     void Step(float dt);
     // A body's mass, drag, frozen axes and the like, as its component now says.
     void ApplySettings(BodySlot& b);
@@ -113,6 +123,12 @@ public:
     ~BulletWorld();
 
 private:
+    void Update(bool all);
+    // Every collider when `all`, else the moving ones; a moved one has its pose worked out again.
+    void SyncColliders(bool all);
+    void KeepMoving();
+    void SyncCollider(ColliderSlot& s, bool moved);
+    void SyncBodies();
     void Place(ColliderSlot& s, Placement placement, BodySlot* body);
     void Unplace(ColliderSlot& s);
     void BuildShape(ColliderSlot& s);
@@ -142,6 +158,11 @@ private:
     std::vector<std::unique_ptr<btCollisionShape>> retired_;
     std::vector<std::unique_ptr<btTriangleMesh>> retiredMeshes_;
     bool refilterAll_ = false;
+    bool membershipChanged_ = true;  // a collider or body joined or left since the last sync
+    bool bodiesChanged_ = true;      // which body a collider belongs to may have changed
+    int64_t syncedFrame_ = -1;       // the frame of the last whole sync
+    std::vector<ColliderSlot*> moving_;  // looked at by every sync, not only the first of a frame
+    std::vector<ColliderSlot*> moved_;   // found moved by the sync under way
 };
 
 }  // namespace wm

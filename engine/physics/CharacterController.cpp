@@ -256,7 +256,7 @@ private:
 
 BulletWorld& Ready() {
     BulletWorld& world = BulletWorld::Get();
-    if (Physics::autoSyncTransforms()) world.Sync();
+    if (Physics::autoSyncTransforms()) world.SyncForQuery();
     return world;
 }
 

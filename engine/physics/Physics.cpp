@@ -55,7 +55,7 @@ bool Unit(const glm::vec3& direction, glm::vec3& unit) {
 
 BulletWorld& Ready() {
     BulletWorld& world = BulletWorld::Get();
-    if (S().autoSync) world.Sync();
+    if (S().autoSync) world.SyncForQuery();
     return world;
 }
 

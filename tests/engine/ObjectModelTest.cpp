@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Event.h"
@@ -99,6 +101,53 @@ TEST_F(ObjectModel, CallbacksThatChangeStateMidCallback) {
         World::ReleaseAwake();
         Frames(2);
         EXPECT_EQ(Journal(), c.expected);
+    }
+}
+
+// An update earlier in the frame that enables, disables, activates or deactivates a later
+// behaviour decides whether that behaviour updates in the same frame.
+TEST_F(ObjectModel, ChangesMadeByAnEarlierUpdateDecideWhoUpdatesLaterInTheFrame) {
+    struct Case {
+        const char* name;
+        std::function<void(Recorder* b)> before;  // before the first frame counted
+        std::function<void(Recorder* b)> inUpdate;  // by a, in its first counted update
+        std::vector<std::string> expected;        // two frames of updates
+    };
+    const Case cases[] = {
+        {"disabled", nullptr, [](Recorder* b) { b->SetEnabled(false); }, {"a", "c", "a", "c"}},
+        {"deactivated with its child", nullptr, [](Recorder* b) { b->gameObject()->SetActive(false); },
+         {"a", "a"}},
+        {"enabled again", [](Recorder* b) { b->SetEnabled(false); }, [](Recorder* b) { b->SetEnabled(true); },
+         {"a", "b", "c", "a", "b", "c"}},
+        {"reactivated with its child", [](Recorder* b) { b->gameObject()->SetActive(false); },
+         [](Recorder* b) { b->gameObject()->SetActive(true); }, {"a", "b", "c", "a", "b", "c"}},
+        {"disabled while its destruction waits for the frame's end", nullptr,
+         [](Recorder* b) { Destroy(b), b->SetEnabled(false); }, {"a", "c", "a", "c"}},
+        {"its child moved under an inactive object", nullptr,
+         [](Recorder* b) {
+             GameObject* shelf = GameObject::Create("shelf");
+             shelf->SetActive(false);
+             b->transform()->GetChild(0)->SetParent(shelf->transform());
+         },
+         {"a", "b", "a", "b"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime::ResetAll();
+        Recorder* a = Make("a");
+        Recorder* b = Make("b");
+        Make("c", b->transform());
+        Frames(1);
+        if (c.before) c.before(b);
+        bool done = false;
+        a->hooks["Update"] = [&](Recorder*) {
+            if (!done) done = true, c.inUpdate(b);
+        };
+        Journal().clear();
+        Frames(2);
+        std::vector<std::string> updated;
+        for (const std::string& entry : Only("Update")) updated.push_back(entry.substr(0, entry.find('.')));
+        EXPECT_EQ(updated, c.expected);
     }
 }
 

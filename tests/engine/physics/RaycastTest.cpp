@@ -1,5 +1,7 @@
 // Ray, sphere and overlap queries against a known static scene.
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/ObjectSerializer.h"
@@ -143,6 +145,54 @@ TEST_F(Raycasts, QueriesSeeTransformsMovedSinceTheLastStep) {
     World::FindByPath("Pane")->SetActive(false);
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_EQ(NameOf(hit), "Wall");
+}
+
+// The first query of a frame syncs every collider; later ones in the same frame look again
+// only at what moves (colliders on bodies, objects moved lately), and an explicit sync at all.
+TEST_F(Raycasts, QueriesLaterInAFrameSeeWhatMoves) {
+    GameObject* cart = GameObject::Create("Cart");
+    cart->transform()->SetPosition({1, 0, 5});
+    cart->AddComponent<Rigidbody>()->isKinematic = true;
+    GameObject* side = GameObject::Create("Side", cart->transform());
+    side->AddComponent<BoxCollider>()->size = {1, 1, 0.2f};
+    Transform* ball = World::FindByPath("Ball")->transform();
+    Transform* wall = World::FindByPath("Wall")->transform();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool frameFirst;
+        glm::vec3 origin;
+        const char* expected;
+        float distance;
+    };
+    const Step steps[] = {
+        {"a move before the frame's first query", [&] { ball->SetPosition({0, 0, 1}); }, true, {0, 0, 0}, "Ball", 0.5f},
+        {"the same object moved again in the frame", [&] { ball->SetPosition({0, 0, 2.5f}); }, false, {0, 0, 0},
+         "Ball", 2},
+        {"a body's collider moved in the frame", [&] { cart->transform()->SetPosition({1, 0, 3}); }, false,
+         {1, 0, 0}, "Side", 2.9f},
+        {"a parent moved before the frame's first query", [&] { cart->transform()->SetPosition({1, 0, 4}); }, true,
+         {1, 0, 0}, "Side", 3.9f},
+        {"an object still since the scene loaded, with an explicit sync",
+         [&] { wall->SetPosition({1.5f, 0, 8}), Physics::SyncTransforms(); }, false, {1.5f, 0, 7.4f}, "Wall", 0.1f},
+        {"the wall back, seen by the next frame", [&] { wall->SetPosition({1.5f, 0, 10}); }, true, {1.5f, 0, 7.4f},
+         "Wall", 2.1f},
+    };
+    RaycastHit hit;
+    for (const Step& step : steps) {
+        if (step.frameFirst)
+            Frames(1);
+        else
+            Physics::Raycast({-3, -0.9f, 0}, {0, 0, 1}, hit);  // an earlier query in the same frame
+        step.change();
+        hit = {};
+        Physics::Raycast(step.origin, {0, 0, 1}, hit, 2.6f + step.distance, Physics::DefaultRaycastLayers,
+                         QueryTriggerInteraction::Ignore);
+        EXPECT_EQ(NameOf(hit), step.expected) << step.what;
+        if (hit.collider) {
+            EXPECT_NEAR(hit.distance, step.distance, 1e-3) << step.what;
+        }
+    }
 }
 
 TEST_F(Raycasts, HitReportsTheRigidBodyOfAChildCollider) {
