@@ -33,6 +33,7 @@ struct Drawn {
     Rect rect;    // on screen, inside its clip
     Color color;  // as shown, its alpha including the canvas groups'
     const Text* text = nullptr;
+    bool takesTouches = false;
 };
 
 struct ShownText {
@@ -155,7 +156,8 @@ void Checker::Collect() {
             if (image->type == ImageType::Filled && linear) rect = LinearFillPart(rect, *image);
             if (image->type == ImageType::Filled && image->fillAmount() <= 0) rect = {};
             rect = Rect::Intersect(rect, node.clip);
-            if (color.a >= kUnseen && !rect.empty()) drawn_.push_back({node.object, rect, color});
+            const bool touches = image->raycastTarget && node.blocksRaycasts;
+            if (color.a >= kUnseen && !rect.empty()) drawn_.push_back({node.object, rect, color, nullptr, touches});
         }
         if (auto* text = node.object->GetComponent<Text>(); text && text->isActiveAndEnabled()) {
             const std::string words = text->plainText();
@@ -189,8 +191,10 @@ void Checker::CheckText(const ShownText& shown) {
 
 bool Checker::Hidden(const ShownText& shown) const {
     const Rect& rect = drawn_[shown.index].rect;
-    for (size_t j = shown.index + 1; j < drawn_.size(); ++j)
-        if (!drawn_[j].text && drawn_[j].color.a >= kHiding && Inside(rect, drawn_[j].rect, 0)) return true;
+    for (size_t j = shown.index + 1; j < drawn_.size(); ++j) {
+        const Drawn& above = drawn_[j];
+        if (!above.text && (above.color.a >= kHiding || above.takesTouches) && Inside(rect, above.rect, 0)) return true;
+    }
     return false;
 }
 
@@ -198,7 +202,8 @@ void Checker::CheckCovered(const ShownText& shown) {
     const Drawn& self = drawn_[shown.index];
     const Rect rect = Shrunk(self.rect, kEdge);
     for (size_t j = shown.index + 1; j < drawn_.size(); ++j) {
-        if (Rect::Intersect(rect, drawn_[j].rect).empty()) continue;
+        // A faint graphic over the whole text (a fade passing) tints it rather than covers it.
+        if (Rect::Intersect(rect, drawn_[j].rect).empty() || Inside(self.rect, drawn_[j].rect, 0)) continue;
         Report(self.object, "covered", "\"" + self.text->plainText() + "\" lies under '" + drawn_[j].object->path() + "'");
         return;
     }

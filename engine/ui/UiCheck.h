@@ -6,7 +6,9 @@
 // it in draw order, in the colour the window shows (sprite placeholder × tint), blended down
 // through translucent ones; the camera's clear colour only where no 3-D view is drawn. A text
 // over the 3-D world needs a backing graphic or an Outline, whose colour it is judged against
-// ("backing"). A text wholly under an opaque graphic drawn above it is hidden, not checked.
+// ("backing"). A text wholly under a graphic drawn above it that is opaque or takes the touches
+// (a dialog's dimmed screen) is hidden, not checked; one wholly under a faint graphic that
+// takes no touches (a fade passing) is tinted, not covered.
 
 #include <string>
 #include <vector>

@@ -1006,14 +1006,17 @@ def canvas():
     c.add(group("Hitmarker", active=False)).comp("Image")
     # the fade covers the screen but must not take the touches meant for the buttons
     c.add(group("Fade", active=False)).comp("Image", color=[0, 0, 0, 0], raycastTarget=False)
+    # the countdown stands below the top row of buttons, rimmed so it reads over any room
     timer = c.add(group("Timer"))
-    timer.comp("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-40, -60],
+    timer.comp("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-40, -320],
                sizeDelta=[260, 90])
     timer.comp("Text", text="00", fontSize=64, alignment=5, color=[1, 1, 1, 1])
+    timer.comp("Outline", effectColor=[0, 0, 0, 1], effectDistance=[3, -3])
     unit = c.add(group("TimerUnit"))
-    unit.comp("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-40, -150],
+    unit.comp("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-40, -410],
               sizeDelta=[260, 50])
     unit.comp("Text", text="", fontSize=36, alignment=5, color=[1, 1, 1, 1])
+    unit.comp("Outline", effectColor=[0, 0, 0, 1], effectDistance=[2, -2])
     return c
 
 
@@ -1078,7 +1081,7 @@ def dialog(root, name, title, words, buttons):
 def controller_screens():
     out = []
     play = screen_canvas("PlayScreen", 1)
-    task = play.add(panel("TaskContent", (0, -170), (1000, 150), (0.5, 1), (1, 1, 1, 0.85)))
+    task = play.add(panel("TaskContent", (0, -225), (1000, 150), (0.5, 1), (1, 1, 1, 0.85)))
     task.add(label("TaskText", "", font=46))
     play.add(ui_button("HintButton", "Hint", "OnHintClick", (-150, 420), (220, 120), (1, 0), (0.5, 0.85, 0.4, 1)))
     NAMED["HintButton"].active = False
@@ -1095,7 +1098,7 @@ def controller_screens():
     out.append(cover)
 
     mini = screen_canvas("MiniMapCanvas", 1)
-    m = mini.add(panel("MiniMap", (170, -330), (300, 300), (0, 1), (0.2, 0.3, 0.25, 0.7), active=False))
+    m = mini.add(panel("MiniMap", (170, -470), (300, 300), (0, 1), (0.2, 0.3, 0.25, 0.7), active=False))
     m.add(panel("MiniMapTarget", (0, 0), (40, 40), (0.5, 0.5), (1, 0.3, 0.2, 1)))
     out.append(mini)
 
@@ -1115,7 +1118,7 @@ def controller_screens():
     out.append(bars)
 
     checklist = screen_canvas("TaskCanvas", 1)
-    view = checklist.add(panel("TaskListView", (-230, -520), (420, 560), (1, 1), (1, 1, 1, 0.75)))
+    view = checklist.add(panel("TaskListView", (-230, -760), (420, 560), (1, 1), (1, 1, 1, 0.92)))
     content = view.add(panel("TaskRows", (0, 0), (420, 60 * TASK_ROWS), (0.5, 1)))
     rows = []
     for i in range(TASK_ROWS):

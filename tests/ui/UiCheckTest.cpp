@@ -58,6 +58,8 @@ TEST_F(UiCheckRules, EachRuleFailsItsScreenAndPassesItsReadableTwin) {
          Panel("Panel", kBlack) + "," + Label("Read me", kWhite) + "," + Panel("Over", kBlack, "[40, 40]", "[0, 0]"), "covered"},
         {"wholly under an opaque panel it is hidden", "",
          Panel("Panel", kBlack) + "," + Label("Read me", kWhite) + "," + Panel("Over", kBlack, "[400, 200]"), ""},
+        {"under a dialog's dimmed screen, which takes the touches, it is hidden", "",
+         Panel("Panel", kBlack) + "," + Label("Read me", kWhite) + "," + Panel("Dim", "[0, 0, 0, 0.3]", "[1000, 500]"), ""},
         {"white over the 3-D world, no backing", kWorld, Label("Read me", kWhite), "backing"},
         {"over the world with an outline", kWorld, Label("Read me", kWhite, 20, "[300, 60]", "[0, 0]", outline.c_str()), ""},
         {"over the world on a panel", kWorld, Panel("Panel", kBlack) + "," + Label("Read me", kWhite), ""},
