@@ -21,7 +21,8 @@ namespace wm {
 namespace {
 
 constexpr float kUnseen = 0.02f;      // a graphic fainter than this draws nothing a reader sees
-constexpr float kHiding = 0.5f;       // a graphic this opaque over a whole text hides it
+constexpr float kOpaque = 0.99f;      // a graphic this opaque over a whole text hides it
+constexpr float kTinting = 0.5f;      // fainter, over a whole text, it tints the text (a fade)
 constexpr float kBacked = 0.9f;       // backings this opaque together keep the world out
 constexpr float kEdge = 1.0f;         // pixels of overlap that do not count as covering
 constexpr float kLargeText = 24;      // pixels on screen from which 3:1 is enough
@@ -193,7 +194,7 @@ bool Checker::Hidden(const ShownText& shown) const {
     const Rect& rect = drawn_[shown.index].rect;
     for (size_t j = shown.index + 1; j < drawn_.size(); ++j) {
         const Drawn& above = drawn_[j];
-        if (!above.text && (above.color.a >= kHiding || above.takesTouches) && Inside(rect, above.rect, 0)) return true;
+        if (!above.text && (above.color.a >= kOpaque || above.takesTouches) && Inside(rect, above.rect, 0)) return true;
     }
     return false;
 }
@@ -203,7 +204,8 @@ void Checker::CheckCovered(const ShownText& shown) {
     const Rect rect = Shrunk(self.rect, kEdge);
     for (size_t j = shown.index + 1; j < drawn_.size(); ++j) {
         // A faint graphic over the whole text (a fade passing) tints it rather than covers it.
-        if (Rect::Intersect(rect, drawn_[j].rect).empty() || Inside(self.rect, drawn_[j].rect, 0)) continue;
+        const bool tint = drawn_[j].color.a < kTinting && Inside(self.rect, drawn_[j].rect, 0);
+        if (Rect::Intersect(rect, drawn_[j].rect).empty() || tint) continue;
         Report(self.object, "covered", "\"" + self.text->plainText() + "\" lies under '" + drawn_[j].object->path() + "'");
         return;
     }
@@ -231,7 +233,7 @@ std::optional<Color> Checker::Behind(const ShownText& shown) const {
 void Checker::CheckContrast(const ShownText& shown) {
     const Drawn& self = drawn_[shown.index];
     const Outline* outline = self.object->GetComponent<Outline>();
-    const bool rimmed = outline && outline->isActiveAndEnabled() && outline->effectColor.a * shown.alpha >= kHiding;
+    const bool rimmed = outline && outline->isActiveAndEnabled() && outline->effectColor.a * shown.alpha >= kTinting;
     std::optional<Color> behind = Behind(shown);
     if (rimmed) behind = Over({outline->effectColor.r, outline->effectColor.g, outline->effectColor.b, 1}, behind.value_or(Color::Black()));
     if (!behind) {

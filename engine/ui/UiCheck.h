@@ -7,8 +7,8 @@
 // through translucent ones; the camera's clear colour only where no 3-D view is drawn. A text
 // over the 3-D world needs a backing graphic or an Outline, whose colour it is judged against
 // ("backing"). A text wholly under a graphic drawn above it that is opaque or takes the touches
-// (a dialog's dimmed screen) is hidden, not checked; one wholly under a faint graphic that
-// takes no touches (a fade passing) is tinted, not covered.
+// (a dialog's dimmed screen) is hidden, not checked; one wholly under a faint graphic (a fade
+// passing) is tinted, not covered; under a half-clear one that takes no touches, it is covered.
 
 #include <string>
 #include <vector>

@@ -58,6 +58,11 @@ TEST_F(UiCheckRules, EachRuleFailsItsScreenAndPassesItsReadableTwin) {
          Panel("Panel", kBlack) + "," + Label("Read me", kWhite) + "," + Panel("Over", kBlack, "[40, 40]", "[0, 0]"), "covered"},
         {"wholly under an opaque panel it is hidden", "",
          Panel("Panel", kBlack) + "," + Label("Read me", kWhite) + "," + Panel("Over", kBlack, "[400, 200]"), ""},
+        {"showing through a half-clear panel drawn over it", "",
+         Panel("Panel", kBlack) + "," + Label("Read me", kWhite) +
+             R"(, {"name": "Over", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [400, 200]}},
+               {"type": "Image", "fields": {"color": [1, 1, 1, 0.85], "raycastTarget": false}}]})",
+         "covered"},
         {"under a dialog's dimmed screen, which takes the touches, it is hidden", "",
          Panel("Panel", kBlack) + "," + Label("Read me", kWhite) + "," + Panel("Dim", "[0, 0, 0, 0.3]", "[1000, 500]"), ""},
         {"white over the 3-D world, no backing", kWorld, Label("Read me", kWhite), "backing"},
