@@ -44,14 +44,6 @@ struct ShownText {
     float alpha;
 };
 
-Rect LinearFillPart(const Rect& r, const Image& image) {
-    const float f = image.fillAmount();
-    const bool fromEnd = image.fillOrigin == 1;
-    if (image.fillMethod == FillMethod::Horizontal)
-        return fromEnd ? Rect{r.xMax() - r.width * f, r.y, r.width * f, r.height} : Rect{r.x, r.y, r.width * f, r.height};
-    return fromEnd ? Rect{r.x, r.yMax() - r.height * f, r.width, r.height * f} : Rect{r.x, r.y, r.width, r.height * f};
-}
-
 Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 Color Over(const Color& top, const Color& below) {
@@ -154,7 +146,7 @@ void Checker::Collect() {
             color.a *= node.alpha;
             Rect rect = node.screenRect;
             const bool linear = image->fillMethod == FillMethod::Horizontal || image->fillMethod == FillMethod::Vertical;
-            if (image->type == ImageType::Filled && linear) rect = LinearFillPart(rect, *image);
+            if (image->type == ImageType::Filled && linear) rect = image->LinearFillPart(rect);
             if (image->type == ImageType::Filled && image->fillAmount() <= 0) rect = {};
             rect = Rect::Intersect(rect, node.clip);
             const bool touches = image->raycastTarget && node.blocksRaycasts;

@@ -25,15 +25,6 @@ ImU32 ToImColor(Color c, float alpha) {
 // Screen pixels (y up from the bottom) to ImGui's (y down from the top).
 ImVec2 Flip(glm::vec2 p, float screenHeight) { return ImVec2(p.x, screenHeight - p.y); }
 
-// The part of `r` a horizontal or vertical fill leaves showing.
-Rect LinearFill(const Rect& r, const Image& image) {
-    const float f = image.fillAmount();
-    const bool fromEnd = image.fillOrigin == 1;
-    if (image.fillMethod == FillMethod::Horizontal)
-        return fromEnd ? Rect{r.xMax() - r.width * f, r.y, r.width * f, r.height} : Rect{r.x, r.y, r.width * f, r.height};
-    return fromEnd ? Rect{r.x, r.yMax() - r.height * f, r.width, r.height * f} : Rect{r.x, r.y, r.width, r.height * f};
-}
-
 // A radial fill as a fan around the rectangle's centre (Radial360) or a corner or edge.
 std::vector<glm::vec2> RadialFill(const Rect& r, const Image& image) {
     float sweep = 2 * std::numbers::pi_v<float>, start = -std::numbers::pi_v<float> / 2;  // from the bottom
@@ -82,7 +73,7 @@ void UiDrawer::DrawImage(ImDrawList& list, const UiNode& node, const Image& imag
     const ImTextureID texture =
         image.sprite.empty() ? nullptr : reinterpret_cast<ImTextureID>(static_cast<intptr_t>(textureOf_(image.sprite)));
     if (image.type == ImageType::Filled && (image.fillMethod == FillMethod::Horizontal || image.fillMethod == FillMethod::Vertical)) {
-        const Rect part = LinearFill(r, image);
+        const Rect part = image.LinearFillPart(r);
         if (part.empty()) return;
         const glm::vec2 uv0 = (part.min() - r.min()) / r.size(), uv1 = (part.max() - r.min()) / r.size();
         if (texture)
