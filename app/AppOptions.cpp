@@ -70,7 +70,7 @@ std::optional<AppOptions> CommandLine::Parse(int argc, char** argv, int& exitCod
     app.add_flag("--headless", options.headless, "No window: a fixed frame step, driven by a script");
     app.add_option("--data", options.dataDir, "Data folder (default $XDG_DATA_HOME/wendmoor)");
     app.add_option("--seed", options.seed, "Seed of the game's random generator");
-    app.add_option("--frame-ms", options.frameMs, "Frame step in milliseconds when headless")
+    app.add_option("--frame-ms", options.frameMs, "Frame step in milliseconds when headless or scripted")
         ->check(CLI::Range(0.1, 1000.0));
     app.add_option("--script", options.script, "Script of commands, or - for standard input");
     app.add_option("--scene", options.scene, "Start in this scene (name or build index)");

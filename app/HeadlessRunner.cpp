@@ -1,20 +1,10 @@
 #include "app/HeadlessRunner.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
-#include "app/AvVerbs.h"
-#include "app/BotVerbs.h"
-#include "app/CoreVerbs.h"
-#include "app/MonkeyVerbs.h"
-#include "app/PlatformVerbs.h"
-#include "app/PrefsVerbs.h"
+#include "app/ScreenshotVerbs.h"
 #include "app/ScriptDriver.h"
-#include "app/WorldVerbs.h"
-#include "app/InputVerbs.h"
-#include "app/UiVerbs.h"
-#include "app/PlayerVerbs.h"
+#include "app/ScriptSession.h"
 #include "engine/runtime/Runtime.h"
 
 namespace wm {
@@ -25,33 +15,9 @@ int HeadlessRunner::Run(const AppOptions& options) {
         return 2;
     }
     ScriptDriver driver(static_cast<float>(options.frameMs / 1000.0));
-    CoreVerbs::Register(driver);
-    PlatformVerbs::Register(driver);
-    PrefsVerbs::Register(driver);
-    AvVerbs::Register(driver);
-    WorldVerbs::Register(driver);
-    UiVerbs::Register(driver);
-    InputVerbs::Register(driver);
-    PlayerVerbs::Register(driver);
-    MonkeyVerbs::Register(driver);
-    BotVerbs::Register(driver);
-
-    int status = 0;
-    if (options.script && *options.script == "-") {
-        status = driver.Run(std::cin, std::cout);
-    } else if (options.script) {
-        std::ifstream in(*options.script);
-        if (!in) {
-            std::cerr << "wendmoor: cannot read script '" << *options.script << "'\n";
-            return 2;
-        }
-        status = driver.Run(in, std::cout);
-    }
-    // The autoplayer takes over where the script ends.
-    if (status == 0 && options.bot && !driver.quitRequested()) {
-        std::istringstream botLine("bot " + std::to_string(*options.bot) + " " + std::to_string(options.botSeconds));
-        status = driver.Run(botLine, std::cout);
-    }
+    ScriptSession::RegisterVerbs(driver);
+    ScreenshotVerbs::Register(driver, nullptr);
+    const int status = ScriptSession::Run(driver, options);
     Runtime::ApplicationQuit();
     return status;
 }

@@ -45,20 +45,25 @@ int ScriptDriver::Run(std::istream& in, std::ostream& out) {
     return 0;
 }
 
+void ScriptDriver::Step() {
+    Runtime::Frame(frameSeconds_);
+    if (afterFrame_) afterFrame_();
+}
+
 void ScriptDriver::RunFrames(long long count) {
-    for (long long i = 0; i < count && !quit_; ++i) Runtime::Frame(frameSeconds_);
+    for (long long i = 0; i < count && !quit_; ++i) Step();
 }
 
 void ScriptDriver::RunSeconds(double seconds) {
     const double end = Time::unscaledTimeExact() + seconds;
-    while (Time::unscaledTimeExact() + 1e-9 < end && !quit_) Runtime::Frame(frameSeconds_);
+    while (Time::unscaledTimeExact() + 1e-9 < end && !quit_) Step();
 }
 
 bool ScriptDriver::RunUntil(const std::function<bool()>& done, double timeout) {
     const double end = Time::unscaledTimeExact() + timeout;
     while (!done()) {
         if (Time::unscaledTimeExact() + 1e-9 >= end || quit_) return false;
-        Runtime::Frame(frameSeconds_);
+        Step();
     }
     return true;
 }

@@ -31,6 +31,8 @@ public:
     explicit ScriptDriver(float frameSeconds);
 
     void Add(const std::string& name, Verb verb);
+    // Called after every frame the driver runs: the window draws and shows it there.
+    void SetAfterFrame(std::function<void()> afterFrame) { afterFrame_ = std::move(afterFrame); }
     // Runs until the script ends or says quit (exit 0) or a command fails (exit 1).
     int Run(std::istream& in, std::ostream& out);
     // One command, for tests; returns its answer.
@@ -50,7 +52,10 @@ public:
     static double Number(const std::string& text, const char* what);
 
 private:
+    void Step();
+
     std::map<std::string, Verb> verbs_;
+    std::function<void()> afterFrame_;
     float frameSeconds_;
     bool quit_ = false;
 };

@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiCheck.h"
 #include "engine/ui/UiQuery.h"
 
 namespace wm {
@@ -249,6 +250,13 @@ void WaitText(ScriptDriver& d, const ScriptLine& line, Json& answer) {
     answer["text"] = found->text;
 }
 
+void UiCheckVerb(const ScriptLine& line, Json& answer) {
+    ScriptDriver::NeedArgs(line, 0, 0, "ui-check");
+    Json problems = Json::array();
+    for (const UiProblem& p : UiCheck::Run()) problems.push_back({{"path", p.path}, {"rule", p.rule}, {"detail", p.detail}});
+    answer["problems"] = problems;
+}
+
 }  // namespace
 
 void UiVerbs::Register(ScriptDriver& d) {
@@ -262,6 +270,7 @@ void UiVerbs::Register(ScriptDriver& d) {
     d.Add("drag", [&d](const ScriptLine& l, Json& a) { Drag(d, l, a); });
     d.Add("scroll", Scroll);
     d.Add("wait-text", [&d](const ScriptLine& l, Json& a) { WaitText(d, l, a); });
+    d.Add("ui-check", UiCheckVerb);
 }
 
 }  // namespace wm

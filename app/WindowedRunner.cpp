@@ -11,6 +11,9 @@
 
 #include "app/Autoplayer.h"
 #include "app/DesktopControls.h"
+#include "app/ScreenshotVerbs.h"
+#include "app/ScriptDriver.h"
+#include "app/ScriptSession.h"
 #include "app/WindowLifecycle.h"
 
 #include "engine/audio/Audio.h"
@@ -24,13 +27,13 @@
 #include "engine/render/gl/Screenshot.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/Screen.h"
 
 namespace wm {
 
 namespace {
 
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr float kLongestFrame = 0.25f;  // seconds: a stall does not become one huge step
 constexpr int kNoDisplay = 3;
 
@@ -47,13 +50,16 @@ void SetScreenSize(int width, int height) {
 class WindowLoop {
 public:
     WindowLoop(const AppOptions& options, GameWindow& window)
-        : options_(options), window_(window), overlay_(kFont, options.labels) {}
+        : options_(options), window_(window), overlay_(FontMetrics::Default().file(), options.labels) {}
 
     int Run();
+    // The script's frames, each drawn and shown; its answers on standard output.
+    int RunScript();
 
 private:
     void PollEvents();
     void DrawFrame(float delta);
+    bool Capture(const std::string& file, std::string& error);
     int Finish(int status);
     // The autoplayer's turn before a frame; an exit status once it has finished.
     std::optional<int> StepBot();
@@ -102,6 +108,26 @@ int WindowLoop::Run() {
     return Finish(0);
 }
 
+int WindowLoop::RunScript() {
+    const auto frameSeconds = static_cast<float>(options_.frameMs / 1000.0);
+    ScriptDriver driver(frameSeconds);
+    ScriptSession::RegisterVerbs(driver);
+    ScreenshotVerbs::Register(driver, [this](const std::string& file, std::string& error) { return Capture(file, error); });
+    driver.SetAfterFrame([this, &driver, frameSeconds] {
+        PollEvents();
+        if (closed_) driver.RequestQuit();
+        DrawFrame(frameSeconds);
+        window_.Swap();
+    });
+    DrawFrame(frameSeconds);  // a screenshot before the first frame shows the scene as loaded
+    return Finish(ScriptSession::Run(driver, options_));
+}
+
+bool WindowLoop::Capture(const std::string& file, std::string& error) {
+    DrawFrame(0);
+    return Screenshot::WritePng(file, window_.width(), window_.height(), window_.ReadPixels(), error);
+}
+
 std::optional<int> WindowLoop::StepBot() {
     if (!options_.bot) return std::nullopt;
     if (!bot_) bot_ = std::make_unique<Autoplayer>(*options_.bot, options_.botSeconds);
@@ -144,7 +170,9 @@ int WindowLoop::Finish(int status) {
 
 int WindowedRunner::Run(const AppOptions& options) {
     AndroidBridge::SetOpenLinksInBrowser(true);
-    WindowSettings settings{options.windowWidth, options.windowHeight, options.fullscreen, !options.benchFrames};
+    // A measure or a script runs as fast as it can, not at the display's pace.
+    const bool vsync = !options.benchFrames && !options.script;
+    WindowSettings settings{options.windowWidth, options.windowHeight, options.fullscreen, vsync};
     std::string error;
     std::unique_ptr<GameWindow> window = GameWindow::Open(settings, error);
     if (!window) {
@@ -157,7 +185,7 @@ int WindowedRunner::Run(const AppOptions& options) {
     Audio::OpenSystemDevice();
     try {
         WindowLoop loop(options, *window);
-        return loop.Run();
+        return options.script ? loop.RunScript() : loop.Run();
     } catch (const std::runtime_error& e) {
         std::cerr << "wendmoor: " << e.what() << "\n";
         return 2;

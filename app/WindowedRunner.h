@@ -1,6 +1,7 @@
 #pragma once
 // The windowed front end: the game in a desktop window, at the display's pace, until the
-// window closes or the game quits; or a screenshot, or a frame-rate measure, and exit.
+// window closes or the game quits; or driven by a script on fixed frames; or a screenshot,
+// or a frame-rate measure, and exit.
 
 #include "app/AppOptions.h"
 

@@ -209,9 +209,11 @@ def chat_template():
                 button("No", [780, 480], [420, 150], [0.95, 0.6, 0.55, 1], call("OnChoiceBtnNo"), "No",
                        active=False),
                 {"name": "Skip", "components": [
-                    rect([1, 1], [1, 1], [1, 1], [-40, -120], [300, 120]), image([0.2, 0.2, 0.2, 0.7]),
+                    rect([1, 1], [1, 1], [1, 1], [-40, -120], [300, 120]), image([0.15, 0.15, 0.15, 0.92]),
                     {"type": "Button", "fields": {"onClick": call("OnChatingSkiped")}}],
-                 "children": [{"name": "Label", "components": [fill(), text("SKIP", 40, (1, 1, 1, 1))]}]}])]}
+                 # while the skip waits its button fades: the rim keeps the count readable
+                 "children": [{"name": "Label", "components": [fill(), text("SKIP", 40, (1, 1, 1, 1)),
+                                                               {"type": "Outline"}]}]}])]}
 
 
 def cut_scene_player(root, from_resources, clip_path):
@@ -232,10 +234,11 @@ def cut_scene_player(root, from_resources, clip_path):
              "components": [{"type": "Camera", "fields": {"depth": 20, "backgroundColor": [0, 0, 0, 1]}}]},
             canvas("Canvas", 30, [
                 {"name": "Skip", "active": False, "components": [
-                    rect([1, 1], [1, 1], [1, 1], [-40, -120], [300, 120]), image([0.2, 0.2, 0.2, 0.7]),
+                    rect([1, 1], [1, 1], [1, 1], [-40, -120], [300, 120]), image([0.15, 0.15, 0.15, 0.92]),
                     {"type": "Button", "fields": {"onClick": [{"target": root,
                                                                "method": "SkipVideoBeforeCompletion"}]}}],
-                 "children": [{"name": "Label", "components": [fill(), text("SKIP", 40, (1, 1, 1, 1))]}]}],
+                 "children": [{"name": "Label", "components": [fill(), text("SKIP", 40, (1, 1, 1, 1)),
+                                                               {"type": "Outline"}]}]}],
                 active=not from_resources)]}
 
 

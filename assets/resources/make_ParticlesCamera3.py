@@ -54,7 +54,8 @@ def button(name, x, y, w, h, caption, colour, method=None, argument=None, childr
                 list(children) + [label(caption)], active)
 
 
-GREEN, ORANGE, GREY = (0.25, 0.7, 0.35), (0.95, 0.55, 0.15), (0.45, 0.45, 0.5)
+# dark enough for the white captions on them
+GREEN, ORANGE, GREY = (0.1, 0.45, 0.2), (0.7, 0.3, 0.0), (0.4, 0.4, 0.45)
 
 coins = node("Coins", [rect(0, 420, 700, 160), image(0.15, 0.15, 0.25, 0.8), {
     "type": "CoinsManager", "fields": {
@@ -102,8 +103,8 @@ def filled(r, g, b, a=1.0):
 def bar_cell(i, width):
     return node("Cell%d" % i, [rect(0, 0, width, 70), image(0.25, 0.25, 0.3)], [
         node("Line", [rect(width / 2, 0, 40, 10), image(0.3, 0.8, 0.4)]),
-        node("Fill", [rect(0, 0, width - 20, 50), filled(0.3, 0.8, 0.4)]),
-        node("Hover", [rect(0, 0, width - 10, 60), filled(1, 1, 1, 0.3)]),
+        node("Fill", [rect(0, 0, width - 20, 50), filled(0.1, 0.45, 0.2)]),
+        node("Hover", [rect(0, 0, width - 10, 60), filled(1, 1, 1, 0.1)]),
         node("Number", [rect(0, 0, width - 20, 50), text(str(i + 1), 36)], [
             node("Marker", [rect(0, -40, 20, 20), image(1, 0.85, 0.2)], active=False)], active=False),
     ])
@@ -178,7 +179,10 @@ panel = node("Panel", [rect(0, 0, 1000, 2000), image(0.1, 0.1, 0.2, 0.92), {
     node("Hands", [rect(0, 180, 600, 300), image(1, 0.8, 0.7, 0.6),
                    {"type": "Animator", "fields": {"controller": "thumb_hands"}}, {"type": "ThumbHandEvent"}],
          active=False),
-    node("ParticlePanel", [rect(0, 0, 1000, 2000), image(1, 1, 1, 0.08)], active=False),
+    # the flash over the screen takes no taps: Next under it stays pressable
+    node("ParticlePanel", [rect(0, 0, 1000, 2000), {"type": "Image", "fields": {"color": [1, 1, 1, 0.08],
+                                                                              "raycastTarget": False}}],
+         active=False),
     node("Badge", [rect(-380, 620, 160, 160), image(1, 1, 1)]),
     coins,
     story_bar,
@@ -193,8 +197,9 @@ panel = node("Panel", [rect(0, 0, 1000, 2000), image(0.1, 0.1, 0.2, 0.92), {
 
 canvas = node("Canvas", [
     {"type": "Canvas", "fields": {"sortingOrder": 20}},
+    # the screen is one tall column: it scales to the screen's height, so Next shows on a wide window too
     {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1080, 2340],
-                                        "screenMatchMode": 0, "matchWidthOrHeight": 0.5}}], [
+                                        "screenMatchMode": 0, "matchWidthOrHeight": 1}}], [
     panel,
     node("Blocker", [stretch(), image(0, 0, 0, 0.01)], active=False),
 ])

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Rect.h"
 
 namespace wm {
 
@@ -27,6 +28,8 @@ public:
     float fillAmount() const { return fillAmount_; }
     // Kept within 0..1.
     void SetFillAmount(float value);
+    // The part of `r` a horizontal or vertical fill leaves showing.
+    Rect LinearFillPart(const Rect& r) const;
 
     void visit(FieldVisitor& v) override;
 

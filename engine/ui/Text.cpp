@@ -20,6 +20,7 @@ void Text::visit(FieldVisitor& v) {
     v.field("fontSize", fontSize);
     v.field("alignment", alignment);
     v.field("richText", richText);
+    v.field("resizeTextMinSize", resizeTextMinSize);
 }
 
 }  // namespace wm

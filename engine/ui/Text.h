@@ -1,5 +1,6 @@
 #pragma once
-// A line or block of words on a canvas, with rich-text colour tags when richText is on.
+// A line or block of words on a canvas, with rich-text colour tags when richText is on. Words
+// wrap at the box's width, and a text too big for its box shrinks down to resizeTextMinSize.
 
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ public:
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
+    int resizeTextMinSize = 10;
 
     // What a reader sees: without the tags when rich text is on.
     std::string plainText() const;

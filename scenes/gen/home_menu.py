@@ -129,8 +129,9 @@ def menu():
         "name": M,
         "components": [
             {"type": "Canvas", "fields": {"sortingOrder": 0}},
+            # the menu is one tall column: it scales to the screen's height, so a wide window shows it whole
             {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1080, 2340],
-                                                "screenMatchMode": 0, "matchWidthOrHeight": 0.5}},
+                                                "screenMatchMode": 0, "matchWidthOrHeight": 1}},
             {"type": "AudioSource", "fields": {"loop": True, "playOnAwake": True, "volume": 0.5}},
             {"type": "HomePanel", "fields": {
                 "barMain": f"{M}/LoadingBar", "bar": f"{M}/LoadingBar/Fill",
@@ -153,7 +154,7 @@ def menu():
         "children": [
             {"name": "Background", "components": [fill(), image((0.99, 0.92, 0.86, 1))]},
             {"name": "Mom", "components": [rect((0, 420), (620, 760)), image((0.93, 0.7, 0.72, 1))]},
-            {"name": "Title", "components": [rect((0, 900), (900, 200)), text("Wendmoor", 110, (0.45, 0.2, 0.35, 1))]},
+            {"name": "Title", "components": [rect((0, 900), (900, 200)), text("Wendmoor", 110, (0.25, 0.05, 0.18, 1))]},
             {"name": "HomeView", "active": False, "components": [fill(), image((1, 1, 1, 0.6))]},
             wallet("Wallet", (-190, -90), (1, 1), "CoinsManagerCV",
                    {"maxCoins": 20, "coins_alert_panel": SHORTAGE}, (0.98, 0.75, 0.1, 1), (0.1, 0.1, 0.1, 1)),

@@ -440,8 +440,13 @@ def build_house():
     hinge(cradle, "CribDoorHinge", [0, 0.8, 0.4], rail, rail, rotation=[180, 0, 0])
     rail.comp("Animator", **door_animator())
     rail.comp("OpenCrib", animator=rail.path())
-    cradle.add(usable("Baby", [0, 1.02, 0], [0.3, 0.2, 0.6], [1.0, 0.85, 0.75], mesh="Capsule",
-                      rot=[90, 0, 0]))
+    baby = cradle.add(usable("Baby", [0, 1.02, 0], [0.3, 0.2, 0.6], [1.0, 0.9, 0.45], mesh="Capsule",
+                             rot=[90, 0, 0]))
+    # a small figure in a yellow romper: a round head in a pink bonnet (sizes undo the body's scale)
+    baby.add(shape("BabyHead", [0, 1.1, 0], [0.6, 0.9, 0.3], [1.0, 0.82, 0.7], mesh="Sphere", collider=False,
+                   register=False))
+    baby.add(shape("BabyBonnet", [0, 1.3, 0], [0.7, 0.6, 0.35], [1.0, 0.55, 0.75], mesh="Sphere", collider=False,
+                   register=False))
     cradle.add(shape("DiapperCrib", [0, 1.0, -0.15], [0.2, 0.05, 0.2], WHITE, collider=False, active=False))
     for i in range(10):  # the toys given to the baby, by toy id
         cradle.add(shape(f"BabyToy_{i}", [-0.45 + 0.1 * i, 1.0, 0.2], [0.08, 0.08, 0.08], YELLOW, mesh="Sphere",
@@ -546,7 +551,12 @@ def build_house():
     kclothes = kwar.add(usable("KidClothes", [0, 1.2, 0], [0.4, 0.5, 0.05], [0.9, 0.3, 0.3], active=False))
     kw.comp("OpenWardrobe", _animator1=kl.path(), _animator2=kd.path(), pickup_clip_sound="door_close",
             fullSound="door_open", objectToOnOff=[kclothes.path()])
-    kr.add(usable("Kid", [1.0, 0.7, -27.0], [0.45, 0.7, 0.45], [0.3, 0.55, 0.95], mesh="Capsule"))
+    kid = kr.add(usable("Kid", [1.0, 0.7, -27.0], [0.45, 0.7, 0.45], [0.3, 0.55, 0.95], mesh="Capsule"))
+    # a boy in blue: a head and an orange cap above the body (sizes undo the body's scale)
+    kid.add(shape("KidHead", [0, 1.2, 0], [0.67, 0.43, 0.67], [0.95, 0.78, 0.62], mesh="Sphere", collider=False,
+                  register=False))
+    kid.add(shape("KidCap", [0, 1.4, 0.1], [0.75, 0.15, 0.85], [0.95, 0.45, 0.1], mesh="Sphere", collider=False,
+                  register=False))
     old_kr = kr.add(group("OldKidsRoom"))
     old_kr.add(shape("OldKidsPoster", [0.5, 1.8, -31.9], [2.0, 1.0, 0.02], [0.6, 0.6, 0.5], collider=False))
     new_kr = kr.add(group("NewKidsRoomDecor", active=False))
@@ -1006,14 +1016,17 @@ def canvas():
     c.add(group("Hitmarker", active=False)).comp("Image")
     # the fade covers the screen but must not take the touches meant for the buttons
     c.add(group("Fade", active=False)).comp("Image", color=[0, 0, 0, 0], raycastTarget=False)
+    # the countdown stands below the top row of buttons, rimmed so it reads over any room
     timer = c.add(group("Timer"))
-    timer.comp("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-40, -60],
+    timer.comp("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-40, -320],
                sizeDelta=[260, 90])
     timer.comp("Text", text="00", fontSize=64, alignment=5, color=[1, 1, 1, 1])
+    timer.comp("Outline", effectColor=[0, 0, 0, 1], effectDistance=[3, -3])
     unit = c.add(group("TimerUnit"))
-    unit.comp("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-40, -150],
+    unit.comp("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-40, -410],
               sizeDelta=[260, 50])
     unit.comp("Text", text="", fontSize=36, alignment=5, color=[1, 1, 1, 1])
+    unit.comp("Outline", effectColor=[0, 0, 0, 1], effectDistance=[2, -2])
     return c
 
 
@@ -1078,7 +1091,7 @@ def dialog(root, name, title, words, buttons):
 def controller_screens():
     out = []
     play = screen_canvas("PlayScreen", 1)
-    task = play.add(panel("TaskContent", (0, -170), (1000, 150), (0.5, 1), (1, 1, 1, 0.85)))
+    task = play.add(panel("TaskContent", (0, -225), (1000, 150), (0.5, 1), (1, 1, 1, 0.85)))
     task.add(label("TaskText", "", font=46))
     play.add(ui_button("HintButton", "Hint", "OnHintClick", (-150, 420), (220, 120), (1, 0), (0.5, 0.85, 0.4, 1)))
     NAMED["HintButton"].active = False
@@ -1095,7 +1108,7 @@ def controller_screens():
     out.append(cover)
 
     mini = screen_canvas("MiniMapCanvas", 1)
-    m = mini.add(panel("MiniMap", (170, -330), (300, 300), (0, 1), (0.2, 0.3, 0.25, 0.7), active=False))
+    m = mini.add(panel("MiniMap", (170, -470), (300, 300), (0, 1), (0.2, 0.3, 0.25, 0.7), active=False))
     m.add(panel("MiniMapTarget", (0, 0), (40, 40), (0.5, 0.5), (1, 0.3, 0.2, 1)))
     out.append(mini)
 
@@ -1115,12 +1128,13 @@ def controller_screens():
     out.append(bars)
 
     checklist = screen_canvas("TaskCanvas", 1)
-    view = checklist.add(panel("TaskListView", (-230, -520), (420, 560), (1, 1), (1, 1, 1, 0.75)))
+    view = checklist.add(panel("TaskListView", (-230, -760), (420, 560), (1, 1), (1, 1, 1, 0.92)))
     content = view.add(panel("TaskRows", (0, 0), (420, 60 * TASK_ROWS), (0.5, 1)))
     rows = []
     for i in range(TASK_ROWS):
         row = content.add(panel(f"TaskRow_{i}", (0, -30 - 60 * i), (400, 56), (0.5, 1), active=False))
-        box = row.add(panel(f"TaskBox_{i}", (-170, 0), (44, 44), (0.5, 0.5), (0.9, 0.9, 0.9, 1)))
+        # the empty box must stand out from the pale list
+        box = row.add(panel(f"TaskBox_{i}", (-170, 0), (44, 44), (0.5, 0.5), (0.45, 0.5, 0.6, 1)))
         box.add(panel(f"TaskTick_{i}", (0, 0), (36, 36), (0.5, 0.5), (0.2, 0.7, 0.3, 1), active=False))
         row.add(label(f"TaskLabel_{i}", "", (30, 0), (330, 56), (0.5, 0.5), font=30))
         rows.append({"id": i, "taskItem": row.path()})
@@ -1246,6 +1260,9 @@ def diaper_props():
         NAMED[f"Clothes{i + 1}"].comp("ClothPickup", clothes_id=i)
     # the hands' skin shows dirt by its "_Blend"
     NAMED["Hands"].add(shape("HandsBody", [0.15, -0.35, 0.45], [0.12, 0.08, 0.2], [1.0, 0.82, 0.7], collider=False))
+    # the mother's sleeve, so her hand reads as an arm reaching into the room
+    NAMED["Hands"].add(shape("HandsSleeve", [0.17, -0.38, 0.25], [0.14, 0.11, 0.25], [0.55, 0.3, 0.6], collider=False,
+                             register=False))
     return {"hands_body": "HandsBody"}
 
 

@@ -266,7 +266,9 @@ def main():
 
     canvas = next(o for o in scene["objects"] if o["name"] == "Canvas")
     canvas["children"] = [c for c in canvas.get("children", []) if c["name"] not in ("Instruction", "PauseButton")] + [
-        node("Instruction", [rect((0, -120), (1000, 160), anchor=(0.5, 1)), text("", 44, WHITE)]),
+        # below the task panel, between the mini-map and the countdown, rimmed so it reads over any room
+        node("Instruction", [rect((0, -390), (440, 170), anchor=(0.5, 1)), text("", 44, WHITE),
+                             {"type": "Outline", "fields": {"effectColor": [0, 0, 0, 1], "effectDistance": [3, -3]}}]),
         node("PauseButton", [rect((80, -80), (120, 120), anchor=(0, 1)),
                              {"type": "Image", "fields": {"color": GREY, "raycastTarget": True}},
                              {"type": "Button", "fields": {"onClick": [{"target": HOUSE_CONTROLLER,

@@ -78,7 +78,7 @@ TEST(Script, FailedCommandStopsTheRunWithStatusOne) {
 
 TEST(Script, WrongUsageAndUnknownVerbsAnswerWithAnError) {
     const char* scripts[] = {"frames\n", "frames -2\n", "wait soon\n", "bogus\n", "find-type NoSuchType\n",
-                             "wait-scene Elsewhere 0.1\n", "call Floor Transform Nothing\n"};
+                             "wait-scene Elsewhere 0.1\n", "call Floor Transform Nothing\n", "screenshot\n", "ui-check now\n"};
     for (const char* s : scripts) {
         const auto run = RunGame(s, "--scene Demo");
         EXPECT_EQ(run.exitCode, 1) << s;
@@ -86,6 +86,14 @@ TEST(Script, WrongUsageAndUnknownVerbsAnswerWithAnError) {
         EXPECT_EQ(run.answers[0]["ok"], false) << s;
         EXPECT_TRUE(run.answers[0]["error"].is_string()) << s;
     }
+}
+
+TEST(Script, AHeadlessScreenshotFailsSayingItNeedsTheWindow) {
+    const auto run = RunGame("screenshot /tmp/never.png\n", "--scene Demo");
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_EQ(run.answers.size(), 1u);
+    EXPECT_EQ(run.answers[0]["cmd"], "screenshot");
+    EXPECT_NE(run.answers[0]["error"].get<std::string>().find("needs the window"), std::string::npos) << run.answers[0];
 }
 
 TEST(CommandLine, BadFlagsAndUnusableDataFoldersExitTwo) {

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
@@ -96,6 +98,33 @@ TEST_F(WindowedGame, ScreenshotShowsEachCameraInItsPlaceWithItsLayersAndTheUiOve
         }
     EXPECT_GT(tagged, 100);
     EXPECT_EQ(white, 0);
+}
+
+// The answers a run printed, one JSON object a line.
+std::vector<nlohmann::json> Answers(const std::string& out) {
+    std::vector<nlohmann::json> answers;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) answers.push_back(nlohmann::json::parse(line, nullptr, false));
+    return answers;
+}
+
+TEST_F(WindowedGame, AScriptDrivesTheWindowAndItsScreenshotVerbWritesThePicture) {
+    const std::string shot = dir_ + "/verb.png", script = dir_ + "/shots.script";
+    std::ofstream(script) << "frames 3\nscreenshot \"" << shot << "\"\nscreenshot \"" << dir_ << "/no/such/dir/x.png\"\n";
+    const WindowedRun run = RunWindowed("--scene Window --window 320x240 --script '" + script + "'");
+    EXPECT_EQ(run.exitCode, 1) << "the script stops at its failed screenshot: " << run.stderrText;
+    const auto answers = Answers(run.stdoutText);
+    ASSERT_EQ(answers.size(), 3u) << run.stdoutText;
+    EXPECT_EQ(answers[0]["frame"], 3);
+    EXPECT_EQ(answers[1], (nlohmann::json{{"cmd", "screenshot"}, {"ok", true}, {"file", shot}}));
+    EXPECT_EQ(answers[2]["ok"], false);
+    EXPECT_NE(answers[2]["error"].get<std::string>().find("cannot write screenshot"), std::string::npos) << answers[2];
+    const auto picture = ReadPng(shot);
+    ASSERT_TRUE(picture) << "no PNG at " << shot;
+    EXPECT_EQ(picture->width, 320);
+    const std::array<int, 3> box = picture->At(0.24f, 0.5f);
+    EXPECT_GT(box[0], 200) << "the red box is in the picture";
+    EXPECT_LT(box[2], 60);
 }
 
 TEST_F(WindowedGame, BenchFramesPrintsTheRateAsOneJsonLine) {

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/FontMetrics.h"
 
 namespace wm {
 
@@ -67,7 +68,7 @@ void Overlay::DrawLabels(float screenHeight) {
         const glm::vec3 screen = camera->WorldToScreenPoint(top);
         if (screen.z <= 0) continue;
         const std::string& name = r->gameObject()->name();
-        const ImVec2 size = font_->CalcTextSizeA(kFontPixels, 1e9f, 0, name.c_str());
+        const ImVec2 size(FontMetrics::Default().Width(name, kFontPixels), kFontPixels);
         const ImVec2 at(std::round(screen.x - size.x / 2), std::round(screenHeight - screen.y - size.y));
         draw->AddRectFilled(ImVec2(at.x - 3, at.y - 1), ImVec2(at.x + size.x + 3, at.y + size.y + 1),
                             IM_COL32(0, 0, 0, 150), 3);
@@ -97,8 +98,8 @@ void Overlay::DrawHud(float screenWidth, float screenHeight) {
         else
             draw->AddCircleFilled(at, mark.radius * 0.6f, ToImColor(mark.color));
         if (mark.label.empty()) continue;
-        const ImVec2 text = font_->CalcTextSizeA(kFontPixels, 1e9f, 0, mark.label.c_str());
-        draw->AddText(font_, kFontPixels, ImVec2(at.x - text.x / 2, at.y + mark.radius + 2), ToImColor(mark.color),
+        const float textWidth = FontMetrics::Default().Width(mark.label, kFontPixels);
+        draw->AddText(font_, kFontPixels, ImVec2(at.x - textWidth / 2, at.y + mark.radius + 2), ToImColor(mark.color),
                       mark.label.c_str());
     }
 }
@@ -111,8 +112,8 @@ void Overlay::DrawShowingAd(float screenWidth, float screenHeight) {
     const std::string title = std::string(AdFormatName(ad->format)) + " ad  " + ad->adUnitId;
     const std::string countdown = "closes in " + std::to_string(static_cast<int>(std::ceil(ad->secondsLeft))) + " s";
     const float big = kFontPixels * 2;
-    const ImVec2 titleSize = font_->CalcTextSizeA(big, 1e9f, 0, title.c_str());
-    const ImVec2 countSize = font_->CalcTextSizeA(kFontPixels, 1e9f, 0, countdown.c_str());
+    const ImVec2 titleSize(FontMetrics::Default().Width(title, big), big);
+    const ImVec2 countSize(FontMetrics::Default().Width(countdown, kFontPixels), kFontPixels);
     draw->AddText(font_, big, ImVec2((screenWidth - titleSize.x) / 2, screenHeight / 2 - titleSize.y),
                   IM_COL32(255, 255, 255, 255), title.c_str());
     draw->AddText(font_, kFontPixels, ImVec2((screenWidth - countSize.x) / 2, screenHeight / 2 + 8),

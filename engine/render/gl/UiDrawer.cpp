@@ -8,7 +8,9 @@
 #include <imgui.h>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiTree.h"
 
 namespace wm {
@@ -22,15 +24,6 @@ ImU32 ToImColor(Color c, float alpha) {
 
 // Screen pixels (y up from the bottom) to ImGui's (y down from the top).
 ImVec2 Flip(glm::vec2 p, float screenHeight) { return ImVec2(p.x, screenHeight - p.y); }
-
-// The part of `r` a horizontal or vertical fill leaves showing.
-Rect LinearFill(const Rect& r, const Image& image) {
-    const float f = image.fillAmount();
-    const bool fromEnd = image.fillOrigin == 1;
-    if (image.fillMethod == FillMethod::Horizontal)
-        return fromEnd ? Rect{r.xMax() - r.width * f, r.y, r.width * f, r.height} : Rect{r.x, r.y, r.width * f, r.height};
-    return fromEnd ? Rect{r.x, r.yMax() - r.height * f, r.width, r.height * f} : Rect{r.x, r.y, r.width, r.height * f};
-}
 
 // A radial fill as a fan around the rectangle's centre (Radial360) or a corner or edge.
 std::vector<glm::vec2> RadialFill(const Rect& r, const Image& image) {
@@ -58,12 +51,6 @@ std::vector<glm::vec2> RadialFill(const Rect& r, const Image& image) {
     return fan;
 }
 
-struct PlacedWord {
-    std::string text;
-    ImU32 color;
-    float size, width;
-};
-
 }  // namespace
 
 void UiDrawer::Draw(ImDrawList& list, float screenHeight) {
@@ -86,7 +73,7 @@ void UiDrawer::DrawImage(ImDrawList& list, const UiNode& node, const Image& imag
     const ImTextureID texture =
         image.sprite.empty() ? nullptr : reinterpret_cast<ImTextureID>(static_cast<intptr_t>(textureOf_(image.sprite)));
     if (image.type == ImageType::Filled && (image.fillMethod == FillMethod::Horizontal || image.fillMethod == FillMethod::Vertical)) {
-        const Rect part = LinearFill(r, image);
+        const Rect part = image.LinearFillPart(r);
         if (part.empty()) return;
         const glm::vec2 uv0 = (part.min() - r.min()) / r.size(), uv1 = (part.max() - r.min()) / r.size();
         if (texture)
@@ -111,53 +98,26 @@ void UiDrawer::DrawImage(ImDrawList& list, const UiNode& node, const Image& imag
         list.AddRectFilled(topLeft, bottomRight, color);
 }
 
+void UiDrawer::DrawOutline(ImDrawList& list, const UiNode& node, const Outline& outline, const LaidWord& word, ImVec2 at) {
+    const ImU32 color = ToImColor(outline.effectColor, node.alpha);
+    const float dx = std::abs(outline.effectDistance.x * node.scale.x), dy = std::abs(outline.effectDistance.y * node.scale.y);
+    for (const ImVec2 offset : {ImVec2(-dx, -dy), ImVec2(dx, -dy), ImVec2(-dx, dy), ImVec2(dx, dy)})
+        list.AddText(font_, word.size, ImVec2(at.x + offset.x, at.y + offset.y), color, word.text.c_str());
+}
+
 void UiDrawer::DrawText(ImDrawList& list, const UiNode& node, const Text& text, float screenHeight) {
-    const Rect r = node.screenRect;
-    const float scale = node.scale.y;
-    // Words with their styles, laid out in lines that break at newlines and at the width.
-    std::vector<std::vector<PlacedWord>> lines(1);
-    std::vector<float> widths(1, 0), heights(1, 0);
-    for (const RichTextRun& run : text.runs()) {
-        const float size = static_cast<float>(run.size > 0 ? run.size : text.fontSize) * scale;
-        const ImU32 color = ToImColor(run.color.value_or(text.drawColor()), node.alpha);
-        size_t at = 0;
-        while (at < run.text.size()) {
-            if (run.text[at] == '\n') {
-                lines.emplace_back();
-                widths.push_back(0);
-                heights.push_back(0);
-                ++at;
-                continue;
-            }
-            size_t end = run.text.find_first_of(" \n", at);
-            if (end == std::string::npos) end = run.text.size();
-            if (end < run.text.size() && run.text[end] == ' ') ++end;
-            std::string word = run.text.substr(at, end - at);
-            at = end;
-            const float w = font_->CalcTextSizeA(size, 1e9f, 0, word.c_str()).x;
-            if (widths.back() > 0 && widths.back() + w > r.width + 0.5f) {
-                lines.emplace_back();
-                widths.push_back(0);
-                heights.push_back(0);
-            }
-            lines.back().push_back({std::move(word), color, size, w});
-            widths.back() += w;
-            heights.back() = std::max(heights.back(), size);
+    const TextLayout layout = TextLayout::Of(text, node.screenRect, node.scale.y);
+    const Outline* outline = node.object->GetComponent<Outline>();
+    if (outline && !outline->isActiveAndEnabled()) outline = nullptr;
+    for (size_t i = 0; i < layout.lines().size(); ++i) {
+        const LaidLine& line = layout.lines()[i];
+        glm::vec2 at = layout.LineTopLeft(i);
+        for (const LaidWord& word : line.words) {
+            const ImVec2 top = Flip({at.x, at.y - line.height + word.size}, screenHeight);
+            if (outline) DrawOutline(list, node, *outline, word, top);
+            list.AddText(font_, word.size, top, ToImColor(word.color, node.alpha), word.text.c_str());
+            at.x += word.width;
         }
-    }
-    for (size_t i = 0; i < heights.size(); ++i)
-        if (heights[i] == 0) heights[i] = static_cast<float>(text.fontSize) * scale;
-    float total = 0;
-    for (float h : heights) total += h;
-    const float across = AlignmentOnAxis(text.alignment, 0), down = AlignmentOnAxis(text.alignment, 1);
-    float y = screenHeight - r.yMax() + (r.height - total) * down;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        float x = r.x + (r.width - widths[i]) * across;
-        for (const PlacedWord& word : lines[i]) {
-            list.AddText(font_, word.size, ImVec2(x, y + heights[i] - word.size), word.color, word.text.c_str());
-            x += word.width;
-        }
-        y += heights[i];
     }
 }
 

@@ -1,0 +1,51 @@
+#!/bin/sh
+# Retakes the pictures in docs/ in a real window (under a virtual display when there is no
+# screen), at the phone's portrait shape and at the default window: the age gate, the home
+# menu, level 1 mid-level, level 1's complete screen and the pause dialog of level 2; then the
+# demo scene and the house from level 1's start point in the default window.
+#   scripts/screenshots.sh [BINARY]      (default build/release/wendmoor)
+set -eu
+cd "$(dirname "$0")/.."
+game=${1:-build/release/wendmoor}
+docs=$(pwd)/docs
+window() {
+    if [ -n "${DISPLAY:-}" ]; then "$game" "$@"; else xvfb-run -a -s '-screen 0 1920x1920x24' "$game" "$@"; fi
+}
+for shape in 540x1170 1280x720; do
+    data=$(mktemp -d)
+    # a fresh install: the age gate, answered, then the home menu once its loading bar is done
+    window --window "$shape" --data "$data" --date 2026-06-01 --script - <<SCRIPT >/dev/null
+frames 30
+screenshot "$docs/age-gate-$shape.png"
+select "Canvas/AgeCheckPanel/Day" "1"
+select "Canvas/AgeCheckPanel/Month" "6"
+select "Canvas/AgeCheckPanel/Year" "1996"
+tap "OK"
+wait-scene Home 5
+wait 5.5
+screenshot "$docs/home-$shape.png"
+SCRIPT
+    # the autoplayer on its way through level 1: instruction, checklist, countdown, mini-map
+    window --window "$shape" --data "$data" --date 2026-06-01 --bot --screenshot "$docs/level1-$shape.png" --after 50
+    # level 1 played to its end, its complete screen, then level 2's pause dialog
+    window --window "$shape" --data "$data" --date 2026-06-01 --script - <<SCRIPT >/dev/null
+wait-scene Home 5
+wait 5.2
+tap MainMenu/Buttons/Play
+wait-scene House 8
+bot 1 240
+wait 2
+screenshot "$docs/level-complete-$shape.png"
+tap Next
+wait 4
+tap PlayScreen/PauseButton
+wait 0.5
+screenshot "$docs/pause-dialog-$shape.png"
+SCRIPT
+    rm -rf "$data"
+done
+data=$(mktemp -d)
+window --data "$data" --scene Demo --screenshot "$docs/demo.png" --after 1
+window --data "$data" --scene 1 --screenshot "$docs/house.png" --after 1
+rm -rf "$data"
+echo "pictures written to $docs"
