@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "core/Singleton.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
@@ -37,6 +39,12 @@ public:
     void EnableGlow(int id, bool val);
     void OnbtnClicked() { heard.emplace_back("OnbtnClicked"); }
     void Rotate_to_Position(wm::GameObject* obj, wm::GameObject* rotObj);
+    // The fires: the extinguisher's pick-up, the spray of fire `current_plate_id` and the
+    // marker at a point; recorded.
+    void PlayFEPickAnimation(bool val) { heard.emplace_back(std::string("PlayFEPickAnimation ") + (val ? "on" : "off")); }
+    void PlayFireExtinguisher() { heard.emplace_back("PlayFireExtinguisher " + std::to_string(current_plate_id)); }
+    void SetMapPoint(glm::vec3 position);
+    void SetBabyItem(wm::GameObject* obj);
     // The wash of a held item: every frame while not paused the fill advances at the wash
     // button's rate and reports; at 1 it stops and reports its completion once.
     void ShowWasingProgress(std::function<void(float)> onProgressUpdate, std::function<void(float)> onProgressComplete);
@@ -53,6 +61,10 @@ public:
     wm::Ref<wm::GameObject> ringTapWater, baby, fpsPlayer;
     std::vector<wm::Ref<wm::GameObject>> level_1_colliders;
     wm::Ref<wm::Text> currentTaskMsg;  // the instruction line
+    bool HasBabyItem = false;
+    wm::Ref<wm::GameObject> BabyItem, fire_extinguisher_hand;
+    std::vector<wm::Ref<wm::GameObject>> fireObjects;
+    int current_plate_id = 0;  // the fire being sprayed
 
     static constexpr float kWashSpeed = 0.5f;  // per second, the wash button's rate for held items
 

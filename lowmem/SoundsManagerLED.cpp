@@ -8,6 +8,7 @@ void SoundsManagerLED::visit(wm::FieldVisitor& v) {
     v.field("babyMilkingSound", babyMilkingSound);
     v.field("waterWashSound2", waterWashSound2);
     v.field("crySound", crySound);
+    v.field("pickup_clip", pickup_clip);
 }
 
 void SoundsManagerLED::PlayBabyCrySound() {

@@ -14,6 +14,7 @@ public:
 
     wm::Ref<wm::AudioSource> babyCrySound, babyHappySound, babyMilkingSound, waterWashSound2;
     std::shared_ptr<const wm::AudioClip> crySound;
+    std::shared_ptr<const wm::AudioClip> pickup_clip;  // the house's shared pickup sound
 
     void PlayBabyCrySound();
     void PlayBabyHappySound();

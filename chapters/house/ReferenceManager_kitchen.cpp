@@ -104,6 +104,19 @@ void ReferenceManager::BindKitchenMethods(wm::MethodTable& t) {
 }
 
 void ReferenceManager::VisitKitchen(wm::FieldVisitor& v) {
+    v.field("toast_1_hand", toast_1_hand);
+    v.field("toasts_plate_hand", toasts_plate_hand);
+    v.field("jam_hand", jam_hand);
+    v.field("jam_table", jam_table);
+    v.field("tablePickup", tablePickup);
+    v.field("chickenHand", chickenHand);
+    v.field("chickenSteam", chickenSteam);
+    v.field("chickenSteamTable", chickenSteamTable);
+    v.field("bag_hand", bag_hand);
+    v.field("basketHand", basketHand);
+    v.field("WMPickup_", WMPickup_);
+    v.field("WMDoorAnim", WMDoorAnim);
+    v.field("fire_extinguisher_hand", fire_extinguisher_hand);
     v.field("toast_1_in_plate", toast_1_in_plate);
     v.field("toast_2_pn_plate", toast_2_pn_plate);
     v.field("toast_slice_kids_hand", toast_slice_kids_hand);
@@ -128,6 +141,19 @@ void ReferenceManager::ResetKitchenChores() {
                          &toast_2_pn_plate, &toast_slice_kids_hand, &chickenOven, &spotLight})
         Show(*o, false);
     isApplyButter_bread = false;
+    ResetPickupHands();
+}
+
+void ReferenceManager::ResetPickupHands() {
+    for (const Obj* o : {&toast_1_hand, &toasts_plate_hand, &jam_hand, &jam_table, &chickenHand, &bag_hand,
+                         &basketHand, &fire_extinguisher_hand})
+        Show(*o, false);
+    // the second bread rides on the first in hand; it goes with the level too
+    if (toast_1_hand && toast_1_hand->transform()->childCount() > 0)
+        toast_1_hand->transform()->GetChild(0)->gameObject()->SetActive(false);
+    Usable(tablePickup, false);
+    hasCup = false;
+    clothCount = 0;
 }
 
 void ReferenceManager::StageBreakfastSpreads() {

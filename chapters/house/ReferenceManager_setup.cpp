@@ -263,7 +263,7 @@ void ReferenceManager::SetupBreakfast() {
     has_jam = true;
     is_kid_eating = has_kid_eated = false;
     Show(toaster, true);
-    Show(jam_fridge, true);
+    Show(jam_table, true);
     SetMapPoint(0);
     activatePath(0);
     EnableGlow(31, true);
@@ -296,7 +296,8 @@ void ReferenceManager::SetupSchoolBag() {
 
 void ReferenceManager::SetupFood() {
     SetMapPoint(10);
-    for (const Obj& food : foods) Show(food, true);
+    // every dish glows, so the player sees what there is to eat; each goes as it is eaten
+    for (const Obj& food : foods) Glowing(food);
     HungerLevel = 0.15f;
     if (healthBar) healthBar->SetValue(HungerLevel);
     if (healthText) healthText->text = std::to_string(static_cast<int>(HungerLevel * 100 + 0.5f)) + "%";

@@ -1,0 +1,40 @@
+#include "chapters/house/ChickenPickup.h"
+
+#include "chapters/house/PickupSounds.h"
+#include "chapters/house/ReferenceManager.h"
+#include "core/SetShown.h"
+#include "core/VariableConstants.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+WM_REGISTER_COMPONENT(ChickenPickup)
+
+namespace {
+using VC = VariableConstants;
+}  // namespace
+
+void ChickenPickup::visit(wm::FieldVisitor& v) {
+    v.field("id", id);
+}
+
+void ChickenPickup::PickUpItem() {
+    ReferenceManager* house = ReferenceManager::Instance();
+    if (!house || house->HasBabyItem) return;
+    if (!house->isHandWashed) return house->showErrorMsg();
+    PickupSounds::PickupAt(transform()->position());
+    house->HoldItem(gameObject());
+    house->DisableGlow(66);
+    gameObject()->SetActive(false);
+    house->hasChicken = true;
+    SetShown(house->chickenHand, true);
+    house->PlayPickupAnimation(true);
+    if (house->fridgeAnim1 && house->fridgeAnim1->GetBool("isOpen")) house->fridgeAnim1->SetBool("isOpen", false);
+    const float roasted = house->isChickenRoasted ? 1.0f : 0.0f;
+    VC::SetMateraial(house->chickenHand.get(), roasted);
+    VC::SetMateraial(house->chickenTable.get(), roasted);
+    VC::SetMessage(1);
+    house->SetMapPoint(0);
+    house->activatePath(25);
+    house->EnableGlow(39, true);
+}
