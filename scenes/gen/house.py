@@ -763,7 +763,7 @@ PATH_ROUTES = {
     8: (0, "Choosni"), 9: ("KitchenTap", "milk_pickup"), 14: (13, "shampoo"), 15: (13, "TubTap"),
     18: (13, "Cradle"), 20: (8, "Baby"), 22: (9, "Toilet"), 23: (13, "SwimtubeTub"), 29: (13, "SwimtubeTub"),
     30: (19, "fridge_Bowl"), 39: (4, "SmallBag"), 45: (7, "TVRemote"), 56: (14, "MusicPhone"),
-    61: (1, "DiapperCrib"),
+    61: (1, "DiapperCrib"), 32: (2, "Soother_Point"),
 }
 
 
@@ -1734,10 +1734,17 @@ def kitchen_pickups(controller):
             ("OvenStart", "OvenStart", {}), ("CoffeePack", "CofeePackPickup", {}), ("Cup1", "CupPickup", {"id": 0}),
             ("Cup2", "CupPickup", {"id": 1}), ("CoffeeMachine", "TeaMakerPickup", {}),
             ("CoffeeMug", "MugPickup", {}), ("SmallBag", "BagPickup", {}), ("basket", "BasketPickup", {}),
-            ("FireExtinguisher", "FireExtinguisherPickup", {})):
+            ("FireExtinguisher", "FireExtinguisherPickup", {}), ("milk_pickup", "MilkPickup", {}),
+            ("kitchen_Spatula", "SpactulaPickup", {}), ("room_napkin", "NapkinPickup", {}),
+            ("kitchen_Cerelac", "CerilacPickup", {}), ("kitchen_Bowl", "BowlPickup", {}),
+            ("FridgeShelf", "FridgePutup", {}), ("kitchen_PlateAndSpoon", "CatlePickup", {}),
+            ("BabyChair", "ChairPickup", {}), ("BabyChairPlate", "CerilacFeedUp", {}),
+            ("DustTray", "DustTrayPickup", {}), ("FloorCleaner", "CleanerPickup", {}), ("drops", "DropsPickup", {})):
         NAMED[name].comp(type_, **fields)
     for i, fire in enumerate(NAMED["Fires"].children):
         fire.comp("FirePickup", id=i)
+    for i, poop in enumerate(NAMED["BabyPoops"].children):
+        poop.comp("BabyPoopPickup", id=i)
     for food in NAMED["Foods"].children:
         food.comp("FruitPickup").comp("GlowingMaterial_Setting", all_Renders=[food.path()])
     hands, bread = NAMED["Hands"], [0.85, 0.65, 0.35]
@@ -1747,9 +1754,17 @@ def kitchen_pickups(controller):
                               ("ChickenHand", [0.26, 0.16, 0.2], [0.95, 0.8, 0.7]),
                               ("CoffeePackHand", [0.1, 0.14, 0.06], [0.45, 0.3, 0.2]),
                               ("BagHand", [0.35, 0.3, 0.15], [0.2, 0.45, 0.8]),
-                              ("ExtinguisherHand", [0.15, 0.6, 0.15], RED)):
+                              ("ExtinguisherHand", [0.15, 0.6, 0.15], RED),
+                              ("CerilacPackHand", [0.1, 0.18, 0.06], YELLOW),
+                              ("BowlHand", [0.2, 0.08, 0.2], CERAMIC), ("DustTrayHand", [0.3, 0.05, 0.3], DARK),
+                              ("CleanerHand", [0.1, 0.6, 0.1], [0.2, 0.5, 0.8]),
+                              ("DropsHand", [0.04, 0.1, 0.04], [0.5, 0.8, 0.95])):
         hands.add(shape(name, [0.25, -0.3, 0.5], size, color, collider=False, active=False))
     hands.add(particles("ChickenSteam", [0.25, -0.2, 0.5], [1, 1, 1, 0.5]))
+    NAMED["BabyChair"].tag = "Usable"  # it takes the baby
+    cx, cy, cz = world_pos("BabyChair")
+    NAMED["Kitchen"].add(shape("BabyInChair", [cx, cy + 0.6, cz], [0.3, 0.4, 0.3], [1.0, 0.85, 0.75], mesh="Capsule",
+                               collider=False, active=False))
     tx, ty, tz = world_pos("ChickenTable")
     NAMED["Kitchen"].add(particles("ChickenSteamTable", [tx, ty + 0.1, tz], [1, 1, 1, 0.5]))
     fields = {
@@ -1758,8 +1773,11 @@ def kitchen_pickups(controller):
         "chickenSteam": "ChickenSteam", "chickenSteamTable": "ChickenSteamTable", "teaPack": "CoffeePack",
         "teaPackHand": "CoffeePackHand", "mugMachine": "CoffeeMug", "cupHand1": "Cup1Hand", "cupHand2": "Cup2Hand",
         "bag_hand": "BagHand", "basketHand": "BasketHand", "fire_extinguisher_hand": "ExtinguisherHand",
+        "cerilacPackHand": "CerilacPackHand", "bowlHand": "BowlHand", "babyChair": "BabyInChair",
+        "dustTrayHand": "DustTrayHand", "cleaning_machine_hand": "CleanerHand", "drops_hand": "DropsHand",
     }
     controller.components[0]["fields"].update({field: P(name) for field, name in fields.items()})
+    controller.components[0]["fields"]["milkTextures"] = ["milk_pack", "water_bottle"]
 
 
 def slots(paths):
@@ -1913,7 +1931,6 @@ def main():
     mgrs[0].add(group("PrevFpsPosition"))
     mgrs.append(named(Obj("MsgArray")).comp("MsgArray"))
     kitchen_chores(mgrs[0])
-    kitchen_pickups(mgrs[0])
     fire_sounds()
     glow_components()
     data = slots(paths)
@@ -1927,6 +1944,7 @@ def main():
     for key in sorted(CONTROLLER_FIELDS):
         rm_fields[key] = data[key]
     toys_and_feeder(mgrs[0])
+    kitchen_pickups(mgrs[0])
     sink_and_basins()
     dish_washing(mgrs[0])
     dropped_toy()

@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "chapters/house/FirePickup.h"
 #include "chapters/house/MsgArray.h"
 #include "chapters/house/ReferenceManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "player/IPickable.h"
@@ -23,6 +26,9 @@ using VC = VariableConstants;
 using wm::GameObject;
 
 class KitchenPickups : public wm::test::HouseSceneFixture {
+public:
+    static GameObject* Any(std::string_view name) { return Find(name); }
+
 protected:
     static ReferenceManager* house() { return ReferenceManager::Instance(); }
     static void Use(std::string_view name) {
@@ -91,6 +97,164 @@ TEST_F(KitchenPickups, TheBreakfastGoesFromTheToasterThroughBothSpreadsToTheKidA
     Frames(400);  // five seconds of eating
     EXPECT_TRUE(house()->has_kid_eated);
     EXPECT_TRUE(house()->is_current_level_completed);
+}
+
+
+// ---- the chicken, coffee, school bag, laundry basket and fire pickups ------------------------------
+
+namespace pickups {
+
+struct Case {
+    const char* what;
+    int level;
+    std::function<void(ReferenceManager&)> before;  // the chore's state when the use comes
+    const char* object;                              // what is used
+    const char* held;                                // the held item after it ("" empty hands)
+    std::vector<const char*> shown, hidden;
+    int step;                // the step text after it; -1 the level's opening text
+    const char* glowing;     // what lights up after it, "" when nothing new
+};
+
+void HoldNamed(ReferenceManager& h, const char* name) { h.HoldItem(KitchenPickups::Any(name)); }
+
+}  // namespace pickups
+
+TEST_F(KitchenPickups, EachPickupTakesWhatItsChoreAllowsAndMovesTheChoreOn) {
+    using pickups::Case;
+    const Case cases[] = {
+        {"the chicken needs washed hands", VC::LEVEL_CHICKEN_OVEN, nullptr, "Chicken", "", {"Chicken"}, {"ChickenHand"},
+         -1, ""},
+        {"the chicken with washed hands", VC::LEVEL_CHICKEN_OVEN, [](ReferenceManager& h) { h.isHandWashed = true; },
+         "Chicken", "Chicken", {"ChickenHand"}, {"Chicken"}, 1, "ChickenTable"},
+        {"a raw chicken into the oven", VC::LEVEL_CHICKEN_OVEN,
+         [](ReferenceManager& h) {
+             pickups::HoldNamed(h, "Chicken");
+             h.hasChicken = true;
+         },
+         "OvenInside", "", {"ChickenOven"}, {"ChickenHand"}, -1, ""},
+        {"the roast out of the oven", VC::LEVEL_CHICKEN_OVEN, [](ReferenceManager& h) { h.isChickenRoasted = true; },
+         "OvenInside", "OvenInside", {"ChickenHand"}, {"ChickenOven"}, 2, "DiningTableTop"},
+        {"a dirty cup to the tap", VC::LEVEL_MAKE_COFEE_SIMPLE, nullptr, "Cup2", "Cup2", {"Cup2Hand"}, {"Cup2"}, 1, ""},
+        {"no cup once one is clean", VC::LEVEL_MAKE_COFEE_SIMPLE, [](ReferenceManager& h) { h.isCup1Cleen = true; },
+         "Cup2", "", {}, {"Cup2Hand"}, -1, ""},
+        {"the coffee pack waits for a clean cup", VC::LEVEL_MAKE_COFEE_SIMPLE, nullptr, "CoffeePack", "", {},
+         {"CoffeePackHand"}, -1, ""},
+        {"the coffee pack once the cup is clean", VC::LEVEL_MAKE_COFEE_SIMPLE,
+         [](ReferenceManager& h) { h.isWashed = true; }, "CoffeePack", "CoffeePack", {"CoffeePackHand"},
+         {"CoffeePack"}, 3, "CoffeeMachine"},
+        {"the school bag", VC::LEVEL_GIVE_SCHOOL_BAG_TO_KID, nullptr, "SmallBag", "SmallBag", {"BagHand"},
+         {"SmallBag"}, 1, ""},
+        {"the extinguisher", VC::LEVEL_EXTINGUISH_FIRE, nullptr, "FireExtinguisher", "FireExtinguisher",
+         {"ExtinguisherHand"}, {"FireExtinguisher"}, 1, ""},
+        {"a jar with empty hands", VC::LEVEL_MAKE_BREAKFAST_FOR_KID, nullptr, "ButterJar", "", {"ButterSpoon"},
+         {"ButterSpoonHand"}, -1, "Toaster"},
+        {"a jar takes any held item as the toast", VC::LEVEL_MAKE_BREAKFAST_FOR_KID,
+         [](ReferenceManager& h) { pickups::HoldNamed(h, "sponge"); }, "ButterJar", "sponge", {"ButterSpoonHand"},
+         {"ButterSpoon"}, -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Play(c.level);
+        const std::string opening = Instruction();
+        for (const char* name : {"Chicken", "CoffeePack", "Cup2", "SmallBag", "FireExtinguisher", "OvenInside"})
+            if (GameObject* o = Named(name)) {
+                o->SetActive(true);
+                if (auto* collider = o->GetComponent<wm::Collider>()) collider->SetEnabled(true);
+            }
+        if (c.before) c.before(*house());
+        Use(c.object);
+        Frames(2);
+        EXPECT_EQ(Held(), c.held);
+        for (const char* name : c.shown) EXPECT_TRUE(Shown(name)) << name;
+        for (const char* name : c.hidden) EXPECT_FALSE(Shown(name)) << name;
+        EXPECT_EQ(Instruction(), c.step < 0 ? opening : Step(c.step));
+        if (*c.glowing) EXPECT_EQ(Glowing(), c.glowing);
+    }
+}
+
+TEST_F(KitchenPickups, TheChickenNeedsWashedHandsAndARawOneInTheOvenRoastsOnce) {
+    Play(VC::LEVEL_CHICKEN_OVEN);
+    Named("Chicken")->SetActive(true);
+    Use("Chicken");
+    ASSERT_NE(house()->mgsDialog, nullptr);
+    EXPECT_TRUE(house()->mgsDialog->activeInHierarchy()) << "the error dialog";
+    EXPECT_EQ(house()->msgTxt->text, "Wash Hands first.");
+    house()->HideAllDialogs();
+    house()->isHandWashed = true;
+    Use("Chicken");
+    ASSERT_EQ(Held(), "Chicken");
+    Use("OvenInside");
+    EXPECT_TRUE(house()->isChickenInOven);
+    Use("OvenInside");  // empty-handed before the roast: nothing to take
+    EXPECT_EQ(Held(), "");
+    Frames(60 * 6);  // 1.3 s before the bar, then 0.3 a second
+    EXPECT_TRUE(house()->isChickenRoasted);
+    Use("OvenInside");
+    EXPECT_EQ(Held(), "OvenInside");
+    EXPECT_TRUE(house()->chickenSteam->isPlaying()) << "the roast steams as it comes out";
+    Use("OvenInside");  // the roasted chicken in hand does not go back in
+    EXPECT_EQ(Held(), "OvenInside");
+    Use("DiningTableTop");
+    EXPECT_TRUE(Shown("ChickenTable"));
+    EXPECT_TRUE(house()->is_current_level_completed);
+}
+
+// ---- faults mended ---------------------------------------------------------------------------------
+
+TEST_F(KitchenPickups, ASpreadCutShortByARetryDoesNotFinishInTheNextLevel) {
+    Play(VC::LEVEL_MAKE_BREAKFAST_FOR_KID);
+    Use("Toaster");
+    Frames(200);
+    Use("toast1");
+    Use("ButterJar");
+    Frames(20);  // the spread has begun
+    ASSERT_TRUE(house()->isApplyButter_bread);
+    Play(VC::LEVEL_MAKE_BREAKFAST_FOR_KID);  // the retry
+    const std::string opening = Instruction();
+    Frames(300);
+    EXPECT_EQ(Instruction(), opening) << "the old spread's end does not jump the step text";
+    EXPECT_FALSE(house()->isApplyButter_bread);
+    EXPECT_EQ(Glowing(), "Toaster");
+}
+
+TEST_F(KitchenPickups, AnIdTheSceneHandsInOutsideItsListIsRefusedWithOneLogLine) {
+    std::vector<std::string> warnings;
+    wm::Log::SetSink([&](wm::Log::Level level, std::string_view m) {
+        if (level == wm::Log::Level::Warning) warnings.emplace_back(m);
+    });
+    struct Case {
+        const char* what;
+        int level;
+        std::function<void(ReferenceManager&)> stage;
+        const char* object;
+        std::function<bool(ReferenceManager&)> unchanged;
+    };
+    const Case cases[] = {
+        {"a fire beyond the fires", VC::LEVEL_EXTINGUISH_FIRE,
+         [](ReferenceManager& h) {
+             pickups::HoldNamed(h, "FireExtinguisher");
+             KitchenPickups::Any("Fire_2")->GetComponent<FirePickup>()->id = 7;
+         },
+         "Fire_2", [](ReferenceManager& h) { return h.current_plate_id == 0 && !h.is_finishing_fire; }},
+        {"a cloth beyond the clothes", VC::LEVEL_WASH_CLOTHES_SIMPLE,
+         [](ReferenceManager& h) {
+             pickups::HoldNamed(h, "HandCloth_0");
+             h.hasBabyClothes = true;
+             h.clothes_id = 9;
+         },
+         "basket", [](ReferenceManager& h) { return h.hasBabyClothes && h.HasBabyItem && h.clothCount == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Play(c.level);
+        Named(c.object)->SetActive(true);
+        c.stage(*house());
+        warnings.clear();
+        Use(c.object);
+        EXPECT_TRUE(c.unchanged(*house()));
+        EXPECT_EQ(warnings.size(), 1u);
+    }
+    wm::Log::Reset();
 }
 
 }  // namespace
