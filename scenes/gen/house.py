@@ -380,6 +380,7 @@ def build_house():
     k.add(usable("FeederCap", [-10.95, 1.15, -25.75], [0.07, 0.04, 0.07], [0.3, 0.6, 0.95], mesh="Cylinder"))
     k.add(usable("CoffeePack", [-10.95, 1.02, -25.4], [0.1, 0.14, 0.06], [0.45, 0.3, 0.2]))
     k.add(usable("kitchen_Cerelac", [-10.95, 1.04, -26.35], [0.1, 0.18, 0.06], YELLOW))
+    k.add(usable("kitchen_Bowl", [-10.95, 0.95, -26.1], [0.2, 0.08, 0.2], CERAMIC, mesh="Cylinder"))
     k.add(usable("kitchen_Spatula", [-10.95, 0.95, -27.9], [0.04, 0.02, 0.22], STEEL))
     k.add(usable("kitchen_PlateAndSpoon", [-10.9, 0.93, -27.5], [0.26, 0.03, 0.26], CERAMIC, mesh="Cylinder"))
     k.add(usable("Cup1", [-11.0, 0.97, -30.9], [0.08, 0.1, 0.08], [0.9, 0.5, 0.3], mesh="Cylinder"))
@@ -614,7 +615,7 @@ GLOW_SLOTS = {
     39: "ChickenTable", 40: "CoffeeMug", 41: "Cup2", 42: "Cradle", 43: "BabyChair", 44: "CribDoor",
     45: "DustTray", 46: "FloorCleaner", 47: "TrashBin", 48: "CoffeeMachine", 49: "machineOld", 50: "SwitchWM",
     51: "Basket", 52: "SwimtubeTub", 53: "shampoo", 54: "Soap", 55: "Shower", 56: "kitchen_Cerelac",
-    57: "room_napkin", 58: "fridge_Bowl", 59: "Powder", 60: "kitchen_Spatula", 61: "Kid", 62: "OvenInside",
+    57: "room_napkin", 58: "kitchen_Bowl", 59: "Powder", 60: "kitchen_Spatula", 61: "Kid", 62: "OvenInside",
     63: "Toilet", 64: "toast1", 65: "toast2", 66: "Chicken", 67: "OvenDoor", 68: "FireExtinguisher",
     69: "SmallBag", 70: "ButterJar", 71: "JellyJar", 72: "toast2",
 }
@@ -1276,7 +1277,6 @@ def feeding_props():
     k, b = NAMED["Kitchen"], NAMED["BabyRoom"]
     NAMED["CoffeeMachine"].add(shape("CoffeeMachineOn", [0, 0.35, -0.52], [0.25, 0.1, 0.1], GREEN, collider=False,
                                      active=False))
-    k.add(usable("kitchen_Bowl", [-10.95, 0.95, -26.1], [0.2, 0.08, 0.2], CERAMIC, mesh="Cylinder"))
     k.add(shape("WaterBowl", [-10.95, 0.99, -26.1], [0.17, 0.01, 0.17], [0.5, 0.75, 0.95], mesh="Cylinder",
                 collider=False, active=False))
     k.add(shape("CerilacMat", [-10.95, 0.995, -26.1], [0.17, 0.01, 0.17], YELLOW, mesh="Cylinder", collider=False,

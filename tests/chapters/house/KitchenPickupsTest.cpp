@@ -14,6 +14,7 @@
 #include "chapters/house/ReferenceManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/GameObject.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
@@ -57,6 +58,29 @@ protected:
         house()->InitLevel(type, true);
         house()->OnMsgPositiveBtnClick();
         Frames(2);
+    }
+    // Each case on a fresh start of its level, its object shown and usable whatever the
+    // level's own set-up stages.
+    template <typename Cases>
+    void Run(const Cases& cases) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            Play(c.level);
+            const std::string opening = Instruction();
+            if (GameObject* o = Named(c.object)) {
+                o->SetActive(true);
+                if (auto* collider = o->GetComponent<wm::Collider>()) collider->SetEnabled(true);
+            }
+            if (c.before) c.before(*house());
+            Use(c.object);
+            Frames(2);
+            EXPECT_EQ(Held(), c.held);
+            for (const char* name : c.shown) EXPECT_TRUE(Shown(name)) << name;
+            for (const char* name : c.hidden) EXPECT_FALSE(Shown(name)) << name;
+            if (c.step > -2) EXPECT_EQ(Instruction(), c.step < 0 ? opening : Step(c.step));
+            if (*c.glowing) EXPECT_EQ(Glowing(), c.glowing);
+            if (c.also) EXPECT_TRUE(c.also(*house()));
+        }
     }
 };
 
@@ -111,9 +135,15 @@ struct Case {
     const char* object;                              // what is used
     const char* held;                                // the held item after it ("" empty hands)
     std::vector<const char*> shown, hidden;
-    int step;                // the step text after it; -1 the level's opening text
+    int step;  // the step text after it; -1 the level's opening text, -2 the next instruction's
     const char* glowing;     // what lights up after it, "" when nothing new
+    std::function<bool(ReferenceManager&)> also = nullptr;  // what else the chore must show
 };
+
+bool ColliderOn(GameObject* o) {
+    auto* collider = o ? o->GetComponent<wm::Collider>() : nullptr;
+    return collider && collider->enabled();
+}
 
 void HoldNamed(ReferenceManager& h, const char* name) { h.HoldItem(KitchenPickups::Any(name)); }
 
@@ -152,24 +182,7 @@ TEST_F(KitchenPickups, EachPickupTakesWhatItsChoreAllowsAndMovesTheChoreOn) {
          [](ReferenceManager& h) { pickups::HoldNamed(h, "sponge"); }, "ButterJar", "sponge", {"ButterSpoonHand"},
          {"ButterSpoon"}, -1, ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Play(c.level);
-        const std::string opening = Instruction();
-        for (const char* name : {"Chicken", "CoffeePack", "Cup2", "SmallBag", "FireExtinguisher", "OvenInside"})
-            if (GameObject* o = Named(name)) {
-                o->SetActive(true);
-                if (auto* collider = o->GetComponent<wm::Collider>()) collider->SetEnabled(true);
-            }
-        if (c.before) c.before(*house());
-        Use(c.object);
-        Frames(2);
-        EXPECT_EQ(Held(), c.held);
-        for (const char* name : c.shown) EXPECT_TRUE(Shown(name)) << name;
-        for (const char* name : c.hidden) EXPECT_FALSE(Shown(name)) << name;
-        EXPECT_EQ(Instruction(), c.step < 0 ? opening : Step(c.step));
-        if (*c.glowing) EXPECT_EQ(Glowing(), c.glowing);
-    }
+    Run(cases);
 }
 
 TEST_F(KitchenPickups, TheChickenNeedsWashedHandsAndARawOneInTheOvenRoastsOnce) {
@@ -199,22 +212,128 @@ TEST_F(KitchenPickups, TheChickenNeedsWashedHandsAndARawOneInTheOvenRoastsOnce) 
     EXPECT_TRUE(house()->is_current_level_completed);
 }
 
+TEST_F(KitchenPickups, TheBabyFoodGoesFromPackToBowlToFridgeAndOutToTheBabyInItsChair) {
+    using pickups::Case;
+    using pickups::ColliderOn;
+    auto holding = [](const char* name) { return [name](ReferenceManager& h) { pickups::HoldNamed(h, name); }; };
+    const Case cases[] = {
+        {"the pack", VC::LEVEL_MAKE_CERILAC_SIMPLE, nullptr, "kitchen_Cerelac", "kitchen_Cerelac",
+         {"CerilacPackHand"}, {"kitchen_Cerelac"}, 0, "kitchen_Bowl"},
+        {"the pack into the bowl", VC::LEVEL_MAKE_CERILAC_SIMPLE, holding("kitchen_Cerelac"), "kitchen_Bowl",
+         "kitchen_Cerelac", {}, {}, -1, "",
+         [](ReferenceManager& h) { return h.isPouringCerilac && !ColliderOn(h.bowl.get()); }},
+        {"the bowl waits for the food to be mixed", VC::LEVEL_MAKE_CERILAC_SIMPLE, nullptr, "kitchen_Bowl", "",
+         {"kitchen_Bowl"}, {"BowlHand"}, -1, ""},
+        {"the mixed food in its bowl", VC::LEVEL_MAKE_CERILAC_SIMPLE,
+         [](ReferenceManager& h) { h.isCerilacReady = true; }, "kitchen_Bowl", "kitchen_Bowl", {"BowlHand"},
+         {"kitchen_Bowl"}, 5, "FridgeDoorLower"},
+        {"the bowl into the fridge ends the level", VC::LEVEL_MAKE_CERILAC_SIMPLE,
+         [](ReferenceManager& h) {
+             h.isCerilacReady = true;
+             pickups::HoldNamed(h, "kitchen_Bowl");
+         },
+         "FridgeShelf", "", {"fridge_Bowl"}, {"BowlHand"}, -2, "",
+         [](ReferenceManager& h) { return h.is_current_level_completed; }},
+        {"the fridge keeps the bowl until the baby sits with its bib", VC::LEVEL_FEED_CERILAC, nullptr,
+         "FridgeShelf", "", {}, {"BowlHand"}, -1, ""},
+        {"the bowl out for the seated baby", VC::LEVEL_FEED_CERILAC,
+         [](ReferenceManager& h) { h.isBabyInChair = h.hasBabyNapkin = true; }, "FridgeShelf", "fridge_Bowl",
+         {"BowlHand"}, {}, 4, "BabyChairPlate"},
+        {"the chair takes only the baby", VC::LEVEL_FEED_CERILAC, holding("sponge"), "BabyChair", "sponge", {},
+         {"BabyInChair"}, -1, ""},
+        {"the baby into its chair", VC::LEVEL_FEED_CERILAC,
+         [](ReferenceManager& h) {
+             pickups::HoldNamed(h, "BabyHand");
+             h.hasBabyInHands = true;
+         },
+         "BabyChair", "", {"BabyInChair"}, {"BabyHand"}, 1, "room_napkin",
+         [](ReferenceManager& h) { return h.isBabyInChair; }},
+        {"the bib once the baby sits", VC::LEVEL_FEED_CERILAC, [](ReferenceManager& h) { h.isBabyInChair = true; },
+         "room_napkin", "room_napkin", {}, {"room_napkin"}, 2, ""},
+        {"the spoon needs the plate on the chair", VC::LEVEL_FEED_CERILAC,
+         [](ReferenceManager& h) {
+             pickups::HoldNamed(h, "handSpoon");
+             h.hasPouredCerilacInPlate = true;
+             h.hasBabyCatle = false;
+         },
+         "BabyChairPlate", "handSpoon", {}, {}, -1, "", [](ReferenceManager& h) { return !h.isFeeding; }},
+    };
+    Run(cases);
+}
+
+TEST_F(KitchenPickups, TheBathLevelsTrayPoopsCleanerAndDropperFollowTheBath) {
+    using pickups::Case;
+    auto bathed = [](bool railOpen) {
+        return [railOpen](ReferenceManager& h) {
+            h.hasBabyBathed = true;
+            h.isCradleDoorOpened = railOpen;
+        };
+    };
+    const Case cases[] = {
+        {"no tray before the bath", VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, nullptr, "DustTray", "", {"DustTray"},
+         {"DustTrayHand"}, -1, ""},
+        {"no tray while the rail is open", VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, bathed(true), "DustTray", "",
+         {"DustTray"}, {"DustTrayHand"}, -1, ""},
+        {"the tray after the bath", VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, bathed(false), "DustTray", "DustTray",
+         {"DustTrayHand"}, {"DustTray"}, 8, "TrashBin", [](ReferenceManager& h) { return h.hasdusttray; }},
+        {"a poop needs the tray", VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, bathed(false), "Poop_2", "", {}, {}, -1, "",
+         [](ReferenceManager& h) { return h.poopId == 0; }},
+        {"a poop scooped with the tray", VC::LEVEL_WASH_BABY_AND_CLEAN_POOP,
+         [](ReferenceManager& h) {
+             h.hasBabyBathed = h.hasdusttray = true;
+             pickups::HoldNamed(h, "DustTray");
+         },
+         "Poop_2", "DustTray", {}, {}, -1, "",
+         [](ReferenceManager& h) { return h.poopId == 2 && h.handsAnim->GetBool("isPickingPoop"); }},
+        {"the cleaner for the pee", VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, bathed(false), "FloorCleaner", "FloorCleaner",
+         {"CleanerHand"}, {"FloorCleaner"}, 9, ""},
+        {"the cleaner of the cleaning level is no held item", VC::LEVEL_CLEAN_HOME, nullptr, "FloorCleaner", "",
+         {"CleanerHand"}, {"FloorCleaner"}, -2, "", [](ReferenceManager& h) { return h.home_clean_counter == 1; }},
+        {"the dropper whatever the hands hold", VC::LEVEL_BABY_VITAMIN_DROPS,
+         [](ReferenceManager& h) { pickups::HoldNamed(h, "sponge"); }, "drops", "drops", {"DropsHand"}, {"drops"},
+         -2, ""},
+    };
+    Run(cases);
+}
+
 // ---- faults mended ---------------------------------------------------------------------------------
 
-TEST_F(KitchenPickups, ASpreadCutShortByARetryDoesNotFinishInTheNextLevel) {
-    Play(VC::LEVEL_MAKE_BREAKFAST_FOR_KID);
-    Use("Toaster");
-    Frames(200);
-    Use("toast1");
-    Use("ButterJar");
-    Frames(20);  // the spread has begun
-    ASSERT_TRUE(house()->isApplyButter_bread);
-    Play(VC::LEVEL_MAKE_BREAKFAST_FOR_KID);  // the retry
-    const std::string opening = Instruction();
-    Frames(300);
-    EXPECT_EQ(Instruction(), opening) << "the old spread's end does not jump the step text";
-    EXPECT_FALSE(house()->isApplyButter_bread);
-    EXPECT_EQ(Glowing(), "Toaster");
+TEST_F(KitchenPickups, AWashOrASpreadCutShortByARetryDoesNotFinishInTheNextLevel) {
+    bool finished = false;
+    struct Case {
+        const char* what;
+        int level;
+        std::function<void()> start;
+    };
+    const Case cases[] = {
+        {"a butter spread", VC::LEVEL_MAKE_BREAKFAST_FOR_KID,
+         [&] {
+             Use("Toaster");
+             Frames(200);
+             Use("toast1");
+             Use("ButterJar");
+         }},
+        {"a sink wash", VC::LEVEL_FEEDER_SIMPLE,
+         [&] {
+             house()->ShowProgressBar(house()->washSpeed);
+             house()->ShowWasingProgress(nullptr, [&](float) { finished = true; });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        finished = false;
+        Play(c.level);
+        c.start();
+        Frames(20);  // under way
+        Play(c.level);  // the retry
+        const std::string opening = Instruction();
+        const int glow = ReferenceManager::previous_glow_id;
+        Frames(300);
+        EXPECT_FALSE(finished) << "the old completion stays unheard";
+        EXPECT_EQ(Instruction(), opening) << "nor does it jump the step text";
+        EXPECT_EQ(ReferenceManager::previous_glow_id, glow);
+        EXPECT_FALSE(house()->isApplyButter_bread);
+    }
 }
 
 TEST_F(KitchenPickups, AnIdTheSceneHandsInOutsideItsListIsRefusedWithOneLogLine) {
