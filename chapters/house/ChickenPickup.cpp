@@ -1,8 +1,6 @@
 #include "chapters/house/ChickenPickup.h"
 
-#include "chapters/house/PickupSounds.h"
 #include "chapters/house/ReferenceManager.h"
-#include "core/SetShown.h"
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -21,18 +19,9 @@ void ChickenPickup::visit(wm::FieldVisitor& v) {
 void ChickenPickup::PickUpItem() {
     ReferenceManager* house = ReferenceManager::Instance();
     if (!house || house->HasBabyItem) return;
-    if (!house->isHandWashed) return house->showErrorMsg();
-    PickupSounds::PickupAt(transform()->position());
-    house->HoldItem(gameObject());
+    if (!house->TakeChicken(gameObject())) return;
     house->DisableGlow(66);
-    gameObject()->SetActive(false);
-    house->hasChicken = true;
-    SetShown(house->chickenHand, true);
-    house->PlayPickupAnimation(true);
     if (house->fridgeAnim1 && house->fridgeAnim1->GetBool("isOpen")) house->fridgeAnim1->SetBool("isOpen", false);
-    const float roasted = house->isChickenRoasted ? 1.0f : 0.0f;
-    VC::SetMateraial(house->chickenHand.get(), roasted);
-    VC::SetMateraial(house->chickenTable.get(), roasted);
     VC::SetMessage(1);
     house->SetMapPoint(0);
     house->activatePath(25);

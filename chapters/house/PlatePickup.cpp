@@ -1,11 +1,8 @@
 #include "chapters/house/PlatePickup.h"
 
-#include "chapters/house/PickupSounds.h"
 #include "chapters/house/ReferenceManager.h"
-#include "core/SetShown.h"
 #include "core/VariableConstants.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 
 WM_REGISTER_COMPONENT(PlatePickup)
 
@@ -20,15 +17,5 @@ void PlatePickup::visit(wm::FieldVisitor& v) {
 void PlatePickup::PickUpItem() {
     ReferenceManager* house = ReferenceManager::Instance();
     if (!house || house->HasBabyItem) return;
-    if (!house->isHandWashed) return house->showErrorMsg();
-    PickupSounds::PickupAt(transform()->position());
-    house->HoldItem(gameObject());
-    gameObject()->SetActive(false);
-    house->hasChicken = true;
-    SetShown(house->chickenHand, true);
-    house->PlayPickupAnimation(true);
-    const float roasted = house->isChickenRoasted ? 1.0f : 0.0f;
-    VC::SetMateraial(house->chickenHand.get(), roasted);
-    VC::SetMateraial(house->chickenTable.get(), roasted);
-    VC::SetMessage(2);
+    if (house->TakeChicken(gameObject())) VC::SetMessage(2);
 }

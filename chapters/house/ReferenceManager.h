@@ -634,6 +634,9 @@ public:
     void PlayKidEatSound();
     void StartOvenProgress();
     void PlayOven();
+    // With washed hands `taken` leaves its place and the chicken is in hand, raw or roasted as
+    // it is; with unwashed hands the error dialog, and false.
+    bool TakeChicken(wm::GameObject* taken);
     void DecreaseHealth();
     // One bite of the food picked in the meal level; a food already eaten gives none.
     void EatBite();

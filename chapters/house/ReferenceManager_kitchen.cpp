@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "chapters/house/OpenOven.h"
+#include "chapters/house/PickupSounds.h"
 #include "chapters/house/ReferenceManager.h"
 #include "chapters/house/ToyPickup1.h"
 #include "core/Kid.h"
@@ -337,6 +338,23 @@ void ReferenceManager::PlayOven() {
     isChickenRoasting = true;
     Show(spotLight, true);
     if (auto* oven = DoorOf(oven_door)) oven->SetOvenRotation(true);
+}
+
+bool ReferenceManager::TakeChicken(wm::GameObject* taken) {
+    if (!isHandWashed) {
+        showErrorMsg();
+        return false;
+    }
+    if (taken) PickupSounds::PickupAt(taken->transform()->position());
+    HoldItem(taken);
+    if (taken) taken->SetActive(false);
+    hasChicken = true;
+    Show(chickenHand, true);
+    PlayPickupAnimation(true);
+    const float roasted = isChickenRoasted ? 1.0f : 0.0f;
+    VC::SetMateraial(chickenHand.get(), roasted);
+    VC::SetMateraial(chickenTable.get(), roasted);
+    return true;
 }
 
 // The roast goes on while the level is paused.

@@ -13,14 +13,7 @@
 namespace {
 
 using wm::test::RunGame;
-using wm::test::ScriptRun;
 
-nlohmann::json Last(const ScriptRun& run, const std::string& cmd) {
-    nlohmann::json found;
-    for (const auto& a : run.answers)
-        if (a.value("cmd", "") == cmd) found = a;
-    return found;
-}
 
 struct StoryLevel {
     const char* what;
@@ -33,18 +26,15 @@ TEST(KitchenLevelsRoad, TheBotPlaysEachKitchenLevelFromItsStoryPositionToItsPaid
                                     StoryLevel{"the meal", 1, 1, "Eat some food from the dining table"}}) {
         SCOPED_TRACE(level.what);
         const std::string data = wm::test::FreshDataDir();
-        const auto run = RunGame(wm::test::kPastTheAgeGate +
-                                     "set-pref control_t int 1\nset-pref mcutscene int 1\n"
-                                     "set-pref cpKey int " + std::to_string(level.plan) +
-                                     "\nset-pref cp_level_key int " + std::to_string(level.position) +
-                                     "\nwait-scene Home 5\nwait 5.2\ntap MainMenu/Buttons/Play\nwait-text \"" +
-                                     level.opening + "\" 30\nbot 1 280\npref player_coins\n",
+        const auto run = RunGame(wm::test::SavedGameAt(level.plan, level.position) +
+                                     "tap MainMenu/Buttons/Play\nwait-text \"" + level.opening +
+                                     "\" 30\nbot 1 280\npref player_coins\n",
                                  "--date 2026-06-01", data);
         ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
-        const auto bot = Last(run, "bot");
+        const auto bot = wm::test::LastAnswer(run, "bot");
         EXPECT_EQ(bot["completed"], true) << bot.dump();
         EXPECT_GT(bot.value("coins", 0), 0) << bot.dump();
-        EXPECT_EQ(Last(run, "pref")["value"], bot["coins"]) << "what it reports is what the level paid";
+        EXPECT_EQ(wm::test::LastAnswer(run, "pref")["value"], bot["coins"]) << "what it reports is what the level paid";
         std::filesystem::remove_all(data);
     }
 }

@@ -31,20 +31,9 @@ public:
     static GameObject* Any(std::string_view name) { return Find(name); }
 
 protected:
-    static ReferenceManager* house() { return ReferenceManager::Instance(); }
-    static void Use(std::string_view name) {
-        auto* pickable = Named(name) ? Named(name)->GetComponent<IPickable>() : nullptr;
-        ASSERT_NE(pickable, nullptr) << name << " takes no use";
-        pickable->PickUpItem();
-    }
-    static bool Shown(std::string_view name) { return Named(name) && Named(name)->activeInHierarchy(); }
     static bool Usable(std::string_view name) {
         auto* collider = Named(name) ? Named(name)->GetComponent<wm::Collider>() : nullptr;
         return collider && collider->enabled();
-    }
-    static std::string Instruction() { return house()->currentTaskMsg ? house()->currentTaskMsg->text : ""; }
-    static std::string Step(int n) {
-        return MsgArray::Instance()->taskMsgList[static_cast<size_t>(house()->currentLevel)][static_cast<size_t>(n)];
     }
     static std::string Held() { return house()->HasBabyItem && house()->BabyItem ? house()->BabyItem->name() : ""; }
     static std::string Glowing() {
