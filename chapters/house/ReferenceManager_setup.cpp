@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "frontend/TaskListManager.h"
 #include "player/Baby.h"
 #include "player/GlowingMaterial_Setting.h"
@@ -50,6 +51,16 @@ void Glowing(const Obj& o) {
 wm::Material* MaterialOf(const Obj& o) {
     auto* renderer = o ? o->GetComponent<wm::Renderer>() : nullptr;
     return renderer ? renderer->material().get() : nullptr;
+}
+
+// The milk pack on the counter and its twin in the hand both look like milk.
+void MilkPackReady(const ReferenceManager& h) {
+    Show(h.milkKitchen, true);
+    if (h.milkTextures.empty()) return;
+    const auto milk = wm::Texture::Named(h.milkTextures[0]);
+    if (auto* pack = MaterialOf(h.milkKitchen)) pack->SetMainTexture(milk);
+    if (h.milkHand && h.milkHand->transform()->childCount() > 0)
+        if (auto* hand = MaterialOf(h.milkHand->transform()->GetChild(0)->gameObject())) hand->SetMainTexture(milk);
 }
 
 void SetTintAlpha(const Obj& o, float alpha) {
@@ -230,7 +241,7 @@ void ReferenceManager::SetupFeeder() {
     FaceFree();
     if (!level_1_colliders.empty()) Glowing(level_1_colliders[0]);
     isWashed = isMilkAdded = false;
-    Show(milkKitchen, true);
+    MilkPackReady(*this);
     is_start_baby_cry = true;
     progress = 0;
     EnableGlow(7, false);

@@ -17,6 +17,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
 #include "player/IPickable.h"
 #include "support/HouseSceneFixture.h"
@@ -112,6 +115,15 @@ TEST_F(KitchenPickups, TheBreakfastGoesFromTheToasterThroughBothSpreadsToTheKidA
     EXPECT_TRUE(house()->is_current_level_completed);
 }
 
+
+TEST_F(KitchenPickups, TheFeederLevelSetsTheMilkPackOutWithItsMilkLook) {
+    Play(VC::LEVEL_FEEDER_SIMPLE);
+    ASSERT_TRUE(Shown("milk_pickup"));
+    auto* renderer = Named("milk_pickup")->GetComponent<wm::Renderer>();
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_NE(renderer->material()->mainTexture(), nullptr);
+    EXPECT_EQ(renderer->material()->mainTexture()->name(), house()->milkTextures.at(0));
+}
 
 // ---- the chicken, coffee, school bag, laundry basket and fire pickups ------------------------------
 
