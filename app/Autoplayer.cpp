@@ -340,10 +340,9 @@ void Autoplayer::Approach(FPSPlayer& player, const Target& target, double now) {
         aimFrames_ = 0;
         return;
     }
-    if (++aimFrames_ > kAimPatience) {  // something is in the way: a step closer
-        Face(player, target.box.center, true);
-        Input::FeedJoystick({0, 1});
-    }
+    // Something is in the way, or the aim is beyond reach: a step closer, still aiming, since
+    // the use-ray sees the view this step leaves.
+    if (++aimFrames_ > kAimPatience) Input::FeedJoystick({0, 1});
 }
 
 void Autoplayer::WalkTowards(FPSPlayer& player, const glm::vec3& goal, GameObject* goalObject, double now) {

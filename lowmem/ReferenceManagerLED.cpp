@@ -21,6 +21,8 @@ void ReferenceManagerLED::visit(wm::FieldVisitor& v) {
     v.field("fpsPlayer", fpsPlayer);
     v.field("level_1_colliders", level_1_colliders);
     v.field("currentTaskMsg", currentTaskMsg);
+    v.field("fire_extinguisher_hand", fire_extinguisher_hand);
+    v.field("fireObjects", fireObjects);
 }
 
 void ReferenceManagerLED::OnThrowObject() { heard.emplace_back("OnThrowObject"); }
@@ -33,6 +35,15 @@ void ReferenceManagerLED::OnEFFinishEvent() { heard.emplace_back("OnEFFinishEven
 
 void ReferenceManagerLED::EnableGlow(int id, bool val) {
     heard.emplace_back("EnableGlow " + std::to_string(id) + (val ? " forced" : ""));
+}
+
+void ReferenceManagerLED::SetMapPoint(glm::vec3 p) {
+    heard.emplace_back("SetMapPoint " + std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.z));
+}
+
+void ReferenceManagerLED::SetBabyItem(wm::GameObject* obj) {
+    BabyItem = obj;
+    heard.emplace_back("SetBabyItem " + std::string(obj ? obj->name() : "none"));
 }
 
 void ReferenceManagerLED::Rotate_to_Position(wm::GameObject* obj, wm::GameObject* rotObj) {

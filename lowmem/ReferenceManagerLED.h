@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "chapters/common/ChapterBase.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
@@ -35,6 +37,12 @@ public:
     // The wash of a held item fills at the wash button's rate.
     void Update() override { ProgressUpdate(); }
     void SetProgress();
+    // The fires: the extinguisher's pick-up, the spray of fire `current_plate_id` and the
+    // marker at a point; recorded.
+    void PlayFEPickAnimation(bool val) { heard.emplace_back(std::string("PlayFEPickAnimation ") + (val ? "on" : "off")); }
+    void PlayFireExtinguisher() { heard.emplace_back("PlayFireExtinguisher " + std::to_string(current_plate_id)); }
+    void SetMapPoint(glm::vec3 position);
+    void SetBabyItem(wm::GameObject* obj);
 
     wm::Ref<wm::GameObject> fpsCamera;  // the player's camera; its first child pulses the glow
     std::vector<std::string> heard;  // the hand events that reached it, in order
@@ -45,6 +53,10 @@ public:
     wm::Ref<wm::GameObject> ringTapWater, baby, fpsPlayer;
     std::vector<wm::Ref<wm::GameObject>> level_1_colliders;
     wm::Ref<wm::Text> currentTaskMsg;  // the instruction line
+    bool HasBabyItem = false;
+    wm::Ref<wm::GameObject> BabyItem, fire_extinguisher_hand;
+    std::vector<wm::Ref<wm::GameObject>> fireObjects;
+    int current_plate_id = 0;  // the fire being sprayed
 
     static constexpr float kWashSpeed = 0.5f;  // per second, the wash button's rate for held items
 };

@@ -15,6 +15,7 @@ void SoundsManagerLED::visit(wm::FieldVisitor& v) {
     v.field("gameOver", gameOver);
     v.field("crySound", crySound);
     v.field("isMuted", isMuted);
+    v.field("pickup_clip", pickup_clip);
 }
 
 void SoundsManagerLED::PlayBabyCrySound() {

@@ -17,6 +17,7 @@ public:
     wm::Ref<wm::AudioSource> babyCrySound, babyHappySound, babyMilkingSound, waterWashSound2;
     wm::Ref<wm::AudioSource> gameOver;  // the general source at the player
     std::shared_ptr<const wm::AudioClip> crySound;
+    std::shared_ptr<const wm::AudioClip> pickup_clip;  // the house's shared pickup sound
 
     void PlayBabyCrySound();
     void PlayBabyHappySound();

@@ -288,6 +288,13 @@ public:
     void DisableGlow(int id);
     void SetUpHouseHighlightedObjects();
     void SetBabyItem(wm::GameObject* obj) { BabyItem = obj; }
+    // `obj` becomes the held item.
+    void HoldItem(wm::GameObject* obj) {
+        BabyItem = obj;
+        HasBabyItem = true;
+    }
+    // Whether the held item is named `name`.
+    bool HoldsNamed(const std::string& name) const;
     wm::GameObject* GetBabyItem() const { return BabyItem.get(); }
     // Stores the player's place, then puts him at `fpsPos` with the view and hand camera turned.
     void ChangePlayerPosition(glm::vec3 fpsPos, glm::vec3 mainCamRot, glm::vec3 weaponCamRot);
@@ -382,6 +389,11 @@ public:
     // Powder and drops at the cradle; powderHands is the powder bottle in the hand.
     wm::Ref<wm::GameObject> powderHands;
     wm::Ref<wm::ParticleSystem> drop_particles;
+    // The kitchen pickups' models: the coffee pack by the machine and in hand, the mug at the
+    // machine, the cups in hand, the cerelac pack and bowl in hand, the baby seated in its chair,
+    // and the milk pack's textures (0 milk, 1 water).
+    wm::Ref<wm::GameObject> teaPack, teaPackHand, mugMachine, cupHand1, cupHand2, cerilacPackHand, bowlHand, babyChair;
+    std::vector<std::string> milkTextures;
     // Starts the pour the held item gives; refused without the hands' animator or once the milk is in.
     void StartMilkAnim();
     void StartMakingCoffeeAnim();
@@ -457,6 +469,7 @@ public:
     // Floors and the machine.
     wm::Ref<wm::GameObject> baby_pee;
     int home_clean_counter = 0;
+    wm::Ref<wm::GameObject> dustTrayHand, cleaning_machine_hand, drops_hand;  // the bath levels' hand models
     wm::Ref<wm::Animator> WMSwitchAnim, VMRotatorAnim;
     // Chore starts; each refuses silently when its guard fails.
     void startTubWaterAnim();
@@ -578,6 +591,17 @@ public:
     wm::Ref<wm::GameObject> oven_door, spotLight, chickenOven;
     std::vector<wm::Ref<wm::ParticleSystem>> fireParticles;  // the flames, in the order of fireObjects
     wm::Ref<wm::ParticleSystem> fire_extinguisher_particles;
+    // What the kitchen's and the household's pickups swap: the hand models, the dining table's
+    // use target, the jam set on it, the chicken's hand model and steam, the kid's bag, the
+    // laundry basket and the washing machine's door, the extinguisher in hand.
+    wm::Ref<wm::GameObject> toast_1_hand, toasts_plate_hand, jam_hand, jam_table, tablePickup, chickenHand, bag_hand,
+        basketHand, WMPickup_, fire_extinguisher_hand;
+    wm::Ref<wm::ParticleSystem> chickenSteam, chickenSteamTable;
+    wm::Ref<wm::Animator> WMDoorAnim;
+    bool hasCup = false;  // a coffee cup is carried to the tap or the table
+    int clothCount = 0;   // clothes put into the laundry basket
+    // Hides the pickups' hand models and clears their counters for a new level.
+    void ResetPickupHands();
     static void BindKitchenMethods(wm::MethodTable& t);
     void VisitKitchen(wm::FieldVisitor& v);
     // Hides the kitchen chores' props and clears the spread's flag for a new level.
@@ -602,6 +626,9 @@ public:
     void PlayKidEatSound();
     void StartOvenProgress();
     void PlayOven();
+    // With washed hands `taken` leaves its place and the chicken is in hand, raw or roasted as
+    // it is; with unwashed hands the error dialog, and false.
+    bool TakeChicken(wm::GameObject* taken);
     void DecreaseHealth();
     // One bite of the food picked in the meal level; a food already eaten gives none.
     void EatBite();

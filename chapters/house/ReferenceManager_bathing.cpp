@@ -98,6 +98,9 @@ void ReferenceManager::BindBathingMethods(wm::MethodTable& t) {
 }
 
 void ReferenceManager::VisitBathing(wm::FieldVisitor& v) {
+    v.field("dustTrayHand", dustTrayHand);
+    v.field("cleaning_machine_hand", cleaning_machine_hand);
+    v.field("drops_hand", drops_hand);
     v.field("hose2", hose2);
     v.field("hose3", hose3);
     v.field("HandsWashObject", HandsWashObject);
@@ -479,4 +482,11 @@ void ReferenceManager::ResetBathingObjects() {
         if (animator) animator->SetBool("isOpen", false);
     StopSource(&SoundsManager::wmSound);
     tapRunning_ = false;  // a wash cut short by the level's end does not block the next one
+    // nor finishes in it: a wash or a spread cut short drops its callbacks here
+    washLoop_ = false;
+    onWashUpdate_ = nullptr;
+    onWashComplete_ = nullptr;
+    SetShown(dustTrayHand, false);
+    SetShown(cleaning_machine_hand, false);
+    SetShown(drops_hand, false);
 }

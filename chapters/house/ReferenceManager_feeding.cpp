@@ -103,6 +103,15 @@ void ReferenceManager::BindFeedingMethods(wm::MethodTable& t) {
 }
 
 void ReferenceManager::VisitFeeding(wm::FieldVisitor& v) {
+    v.field("teaPack", teaPack);
+    v.field("teaPackHand", teaPackHand);
+    v.field("mugMachine", mugMachine);
+    v.field("cupHand1", cupHand1);
+    v.field("cupHand2", cupHand2);
+    v.field("cerilacPackHand", cerilacPackHand);
+    v.field("bowlHand", bowlHand);
+    v.field("babyChair", babyChair);
+    v.field("milkTextures", milkTextures);
     v.field("milkHand", milkHand);
     v.field("teaMaker", teaMaker);
     v.field("waterBowl", waterBowl);
@@ -566,8 +575,10 @@ void ReferenceManager::MakeBabyHappy() {
 void ReferenceManager::ResetFeedingProps() {
     SetShown(milkHand, false);
     for (const Obj* prop : {&cerlacMatSpoon, &spoon, &bowl, &spoonHand, &cerilacMat, &cerilacMatHand,
-                            &cerilacMatComplete, &waterBowl, &cerlacMatPlate, &cofeeSprite, &powderHands})
+                            &cerilacMatComplete, &waterBowl, &cerlacMatPlate, &cofeeSprite, &powderHands, &teaPackHand,
+                            &mugMachine, &cupHand1, &cupHand2, &cerilacPackHand, &bowlHand, &babyChair})
         SetShown(*prop, false);
+    for (const Obj* cup : {&cupHand1, &cupHand2}) VC::SetMateraial(cup->get(), 0);
     VC::EnableCollider(kitchenItemDrop.get(), false);
     Stop(cofeeParticles);
     ShowParticles(milkParticles, false);

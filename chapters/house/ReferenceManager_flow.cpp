@@ -216,7 +216,7 @@ int ReferenceManager::UseIcon(const wm::GameObject& hit) const {
     const wm::Transform* parent = hit.transform()->parent();
     if (name == "SwitchWM") return 13;
     if (name == "OvenStart") return 11;
-    if (name == "Cup2") return held == "coffeeMug" ? 12 : 0;
+    if (name == "Cup2") return held == "CoffeeMug" ? 12 : 0;
     if (name == "basket") return 5;
     if (parent && parent->gameObject()->name() == "Foods") return 7;
     if (name == "toilet2" || name == "Toilet") return 9;

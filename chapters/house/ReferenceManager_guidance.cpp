@@ -49,6 +49,10 @@ void ReferenceManager::BindGuidanceMethods(wm::MethodTable& t) {
 
 // ---- glow -----------------------------------------------------------------------------------------
 
+bool ReferenceManager::HoldsNamed(const std::string& name) const {
+    return HasBabyItem && BabyItem && BabyItem->name() == name;
+}
+
 void ReferenceManager::EnableGlow(int id, bool val) {
     // An unforced glow is a hint of the chapter's first four levels only. A forced id
     // outside the slots is refused too: the slots are scene data.

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "chapters/house/OpenOven.h"
+#include "chapters/house/PickupSounds.h"
 #include "chapters/house/ReferenceManager.h"
 #include "chapters/house/ToyPickup1.h"
 #include "core/Kid.h"
@@ -104,6 +105,19 @@ void ReferenceManager::BindKitchenMethods(wm::MethodTable& t) {
 }
 
 void ReferenceManager::VisitKitchen(wm::FieldVisitor& v) {
+    v.field("toast_1_hand", toast_1_hand);
+    v.field("toasts_plate_hand", toasts_plate_hand);
+    v.field("jam_hand", jam_hand);
+    v.field("jam_table", jam_table);
+    v.field("tablePickup", tablePickup);
+    v.field("chickenHand", chickenHand);
+    v.field("chickenSteam", chickenSteam);
+    v.field("chickenSteamTable", chickenSteamTable);
+    v.field("bag_hand", bag_hand);
+    v.field("basketHand", basketHand);
+    v.field("WMPickup_", WMPickup_);
+    v.field("WMDoorAnim", WMDoorAnim);
+    v.field("fire_extinguisher_hand", fire_extinguisher_hand);
     v.field("toast_1_in_plate", toast_1_in_plate);
     v.field("toast_2_pn_plate", toast_2_pn_plate);
     v.field("toast_slice_kids_hand", toast_slice_kids_hand);
@@ -128,6 +142,19 @@ void ReferenceManager::ResetKitchenChores() {
                          &toast_2_pn_plate, &toast_slice_kids_hand, &chickenOven, &spotLight})
         SetShown(*o, false);
     isApplyButter_bread = false;
+    ResetPickupHands();
+}
+
+void ReferenceManager::ResetPickupHands() {
+    for (const Obj* o : {&toast_1_hand, &toasts_plate_hand, &jam_hand, &jam_table, &chickenHand, &bag_hand,
+                         &basketHand, &fire_extinguisher_hand})
+        SetShown(*o, false);
+    // the second bread rides on the first in hand; it goes with the level too
+    if (toast_1_hand && toast_1_hand->transform()->childCount() > 0)
+        toast_1_hand->transform()->GetChild(0)->gameObject()->SetActive(false);
+    Usable(tablePickup, false);
+    hasCup = false;
+    clothCount = 0;
 }
 
 void ReferenceManager::StageBreakfastSpreads() {
@@ -311,6 +338,23 @@ void ReferenceManager::PlayOven() {
     isChickenRoasting = true;
     SetShown(spotLight, true);
     if (auto* oven = DoorOf(oven_door)) oven->SetOvenRotation(true);
+}
+
+bool ReferenceManager::TakeChicken(wm::GameObject* taken) {
+    if (!isHandWashed) {
+        showErrorMsg();
+        return false;
+    }
+    if (taken) PickupSounds::PickupAt(taken->transform()->position());
+    HoldItem(taken);
+    if (taken) taken->SetActive(false);
+    hasChicken = true;
+    SetShown(chickenHand, true);
+    PlayPickupAnimation(true);
+    const float roasted = isChickenRoasted ? 1.0f : 0.0f;
+    VC::SetMateraial(chickenHand.get(), roasted);
+    VC::SetMateraial(chickenTable.get(), roasted);
+    return true;
 }
 
 // The roast goes on while the level is paused.

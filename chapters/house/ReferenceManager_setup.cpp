@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "frontend/TaskListManager.h"
 #include "player/Baby.h"
 #include "player/GlowingMaterial_Setting.h"
@@ -47,6 +48,16 @@ void Glowing(const Obj& o) {
 wm::Material* MaterialOf(const Obj& o) {
     auto* renderer = o ? o->GetComponent<wm::Renderer>() : nullptr;
     return renderer ? renderer->material().get() : nullptr;
+}
+
+// The milk pack on the counter and its twin in the hand both look like milk.
+void MilkPackReady(const ReferenceManager& h) {
+    SetShown(h.milkKitchen, true);
+    if (h.milkTextures.empty()) return;
+    const auto milk = wm::Texture::Named(h.milkTextures[0]);
+    if (auto* pack = MaterialOf(h.milkKitchen)) pack->SetMainTexture(milk);
+    if (h.milkHand && h.milkHand->transform()->childCount() > 0)
+        if (auto* hand = MaterialOf(h.milkHand->transform()->GetChild(0)->gameObject())) hand->SetMainTexture(milk);
 }
 
 void SetTintAlpha(const Obj& o, float alpha) {
@@ -227,7 +238,7 @@ void ReferenceManager::SetupFeeder() {
     FaceFree();
     if (!level_1_colliders.empty()) Glowing(level_1_colliders[0]);
     isWashed = isMilkAdded = false;
-    SetShown(milkKitchen, true);
+    MilkPackReady(*this);
     is_start_baby_cry = true;
     progress = 0;
     EnableGlow(7, false);
@@ -260,7 +271,7 @@ void ReferenceManager::SetupBreakfast() {
     has_jam = true;
     is_kid_eating = has_kid_eated = false;
     SetShown(toaster, true);
-    SetShown(jam_fridge, true);
+    SetShown(jam_table, true);
     SetMapPoint(0);
     activatePath(0);
     EnableGlow(31, true);
@@ -293,7 +304,11 @@ void ReferenceManager::SetupSchoolBag() {
 
 void ReferenceManager::SetupFood() {
     SetMapPoint(10);
-    for (const Obj& food : foods) SetShown(food, true);
+    // every dish glows, so the player sees what there is to eat; each goes as it is eaten
+    for (const Obj& food : foods) {
+        SetShown(food, true);
+        Glowing(food);
+    }
     HungerLevel = 0.15f;
     if (healthBar) healthBar->SetValue(HungerLevel);
     if (healthText) healthText->text = std::to_string(static_cast<int>(HungerLevel * 100 + 0.5f)) + "%";

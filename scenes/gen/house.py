@@ -380,6 +380,7 @@ def build_house():
     k.add(usable("FeederCap", [-10.95, 1.15, -25.75], [0.07, 0.04, 0.07], [0.3, 0.6, 0.95], mesh="Cylinder"))
     k.add(usable("CoffeePack", [-10.95, 1.02, -25.4], [0.1, 0.14, 0.06], [0.45, 0.3, 0.2]))
     k.add(usable("kitchen_Cerelac", [-10.95, 1.04, -26.35], [0.1, 0.18, 0.06], YELLOW))
+    k.add(usable("kitchen_Bowl", [-10.95, 0.95, -26.1], [0.2, 0.08, 0.2], CERAMIC, mesh="Cylinder"))
     k.add(usable("kitchen_Spatula", [-10.95, 0.95, -27.9], [0.04, 0.02, 0.22], STEEL))
     k.add(usable("kitchen_PlateAndSpoon", [-10.9, 0.93, -27.5], [0.26, 0.03, 0.26], CERAMIC, mesh="Cylinder"))
     k.add(usable("Cup1", [-11.0, 0.97, -30.9], [0.08, 0.1, 0.08], [0.9, 0.5, 0.3], mesh="Cylinder"))
@@ -411,6 +412,10 @@ def build_house():
         foods.add(shape(f"Food_{i}", [-0.6 + 0.4 * i, 0.05, 0.3], [0.12, 0.1, 0.12], color, mesh="Sphere",
                         tag="Usable"))
     k.add(usable("ChickenTable", [-5.5, 0.85, -24.5], [0.3, 0.02, 0.3], CERAMIC, mesh="Cylinder"))
+    # what the hand brings to the table lands on it: a use target over its top, usable when carrying
+    k.add(use_target("DiningTableTop", [-6.0, 0.84, -24.2], [1.8, 0.08, 1.0]))
+    k.add(shape("JamTable", [-5.3, 0.86, -24.0], [0.08, 0.1, 0.08], [0.7, 0.1, 0.3], mesh="Cylinder", collider=False,
+                active=False))
     fridge(k)
     microwave(k)
     k.add(usable("FireExtinguisher", [-3.5, 0.3, -31.5], [0.15, 0.6, 0.15], RED, mesh="Cylinder"))
@@ -615,14 +620,14 @@ GLOW_SLOTS = {
     0: "Choosni", 1: "WashEmpty", 2: "Baby", 3: "Drawer", 4: "Diapper", 5: "DiapperCrib", 6: "Washbasin",
     7: "milk_pickup", 8: "CoffeePack", 9: "FeederCap", 10: "TVRemote", 11: "TV_Bedroom", 12: "CoffeeMachineCup",
     13: "TrashBin", 24: "TubTap", 25: "ToothPaste", 26: "sponge", 27: "FridgeDoorLower", 28: "Cup1",
-    29: "BabyChairPlate", 30: "wardrobe_dr", 31: "BreadPlate", 32: "Soother_Point", 33: "Jam",
+    29: "BabyChairPlate", 30: "wardrobe_dr", 31: "Toaster", 32: "DiningTableTop", 33: "Jam",
     34: "PlateSoapStand", 35: "PlateStand", 36: "plate_wash", 37: "MusicPhone", 38: "FridgeDoorUpper",
     39: "ChickenTable", 40: "CoffeeMug", 41: "Cup2", 42: "Cradle", 43: "BabyChair", 44: "CribDoor",
     45: "DustTray", 46: "FloorCleaner", 47: "TrashBin", 48: "CoffeeMachine", 49: "machineOld", 50: "SwitchWM",
     51: "Basket", 52: "SwimtubeTub", 53: "shampoo", 54: "Soap", 55: "Shower", 56: "kitchen_Cerelac",
-    57: "room_napkin", 58: "fridge_Bowl", 59: "Powder", 60: "kitchen_Spatula", 61: "Kid", 62: "OvenInside",
+    57: "room_napkin", 58: "kitchen_Bowl", 59: "Powder", 60: "kitchen_Spatula", 61: "Kid", 62: "OvenInside",
     63: "Toilet", 64: "toast1", 65: "toast2", 66: "Chicken", 67: "OvenDoor", 68: "FireExtinguisher",
-    69: "SmallBag", 70: "ButterJar", 71: "ButterToast", 72: "JellyJar",
+    69: "SmallBag", 70: "ButterJar", 71: "JellyJar", 72: "toast2",
 }
 for toy in range(9):  # toy glows are the toy id + 14
     GLOW_SLOTS[14 + toy] = f"Toy_{toy}"
@@ -769,7 +774,7 @@ PATH_ROUTES = {
     8: (0, "Choosni"), 9: ("KitchenTap", "milk_pickup"), 14: (13, "shampoo"), 15: (13, "TubTap"),
     18: (13, "Cradle"), 20: (8, "Baby"), 22: (9, "Toilet"), 23: (13, "SwimtubeTub"), 29: (13, "SwimtubeTub"),
     30: (19, "fridge_Bowl"), 39: (4, "SmallBag"), 45: (7, "TVRemote"), 56: (14, "MusicPhone"),
-    61: (1, "DiapperCrib"),
+    61: (1, "DiapperCrib"), 32: (2, "Soother_Point"),
 }
 
 
@@ -1289,7 +1294,6 @@ def feeding_props():
     k, b = NAMED["Kitchen"], NAMED["BabyRoom"]
     NAMED["CoffeeMachine"].add(shape("CoffeeMachineOn", [0, 0.35, -0.52], [0.25, 0.1, 0.1], GREEN, collider=False,
                                      active=False))
-    k.add(usable("kitchen_Bowl", [-10.95, 0.95, -26.1], [0.2, 0.08, 0.2], CERAMIC, mesh="Cylinder"))
     k.add(shape("WaterBowl", [-10.95, 0.99, -26.1], [0.17, 0.01, 0.17], [0.5, 0.75, 0.95], mesh="Cylinder",
                 collider=False, active=False))
     k.add(shape("CerilacMat", [-10.95, 0.995, -26.1], [0.17, 0.01, 0.17], YELLOW, mesh="Cylinder", collider=False,
@@ -1733,6 +1737,66 @@ def kitchen_chores(controller):
     })
 
 
+def kitchen_pickups(controller):
+    """The kitchen's and the household's pickups: the breakfast's toaster, breads, plate, jars and
+    jam, the dining table, the dishes of the meal, the chicken, the coffee's pack, cups, machine and
+    mug, the school bag, the laundry basket, the extinguisher and the fires; the hand models they
+    swap in and the controller's references to them."""
+    for name, type_, fields in (
+            ("Toaster", "ToasterPickup", {}), ("toast1", "ToastPickup", {"id": 0}),
+            ("toast2", "ToastPickup", {"id": 1}), ("BreadPlate", "ToasPlatePickup", {}),
+            ("ButterJar", "ButterJarPickup", {"id": 1}), ("JellyJar", "ButterJarPickup", {"id": 2}),
+            ("Jam", "JamPickup", {}), ("DiningTableTop", "TablePickup", {}), ("Chicken", "ChickenPickup", {}),
+            ("OvenInside", "ChickenOvenPickup", {}), ("ChickenTable", "PlatePickup", {}),
+            ("OvenStart", "OvenStart", {}), ("CoffeePack", "CofeePackPickup", {}), ("Cup1", "CupPickup", {"id": 0}),
+            ("Cup2", "CupPickup", {"id": 1}), ("CoffeeMachine", "TeaMakerPickup", {}),
+            ("CoffeeMug", "MugPickup", {}), ("SmallBag", "BagPickup", {}), ("basket", "BasketPickup", {}),
+            ("FireExtinguisher", "FireExtinguisherPickup", {}), ("milk_pickup", "MilkPickup", {}),
+            ("kitchen_Spatula", "SpactulaPickup", {}), ("room_napkin", "NapkinPickup", {}),
+            ("kitchen_Cerelac", "CerilacPickup", {}), ("kitchen_Bowl", "BowlPickup", {}),
+            ("FridgeShelf", "FridgePutup", {}), ("kitchen_PlateAndSpoon", "CatlePickup", {}),
+            ("BabyChair", "ChairPickup", {}), ("BabyChairPlate", "CerilacFeedUp", {}),
+            ("DustTray", "DustTrayPickup", {}), ("FloorCleaner", "CleanerPickup", {}), ("drops", "DropsPickup", {})):
+        NAMED[name].comp(type_, **fields)
+    for i, fire in enumerate(NAMED["Fires"].children):
+        fire.comp("FirePickup", id=i)
+    for i, poop in enumerate(NAMED["BabyPoops"].children):
+        poop.comp("BabyPoopPickup", id=i)
+    for food in NAMED["Foods"].children:
+        food.comp("FruitPickup").comp("GlowingMaterial_Setting", all_Renders=[food.path()])
+    hands, bread = NAMED["Hands"], [0.85, 0.65, 0.35]
+    toast = hands.add(shape("Toast1Hand", [0.25, -0.3, 0.5], [0.1, 0.1, 0.02], bread, collider=False, active=False))
+    toast.add(shape("Toast2Hand", [0, 0, 1.5], [1, 1, 1], bread, collider=False, active=False))
+    for name, size, color in (("ToastsPlateHand", [0.26, 0.03, 0.26], CERAMIC), ("JamHand", [0.08, 0.1, 0.08], RED),
+                              ("ChickenHand", [0.26, 0.16, 0.2], [0.95, 0.8, 0.7]),
+                              ("CoffeePackHand", [0.1, 0.14, 0.06], [0.45, 0.3, 0.2]),
+                              ("BagHand", [0.35, 0.3, 0.15], [0.2, 0.45, 0.8]),
+                              ("ExtinguisherHand", [0.15, 0.6, 0.15], RED),
+                              ("CerilacPackHand", [0.1, 0.18, 0.06], YELLOW),
+                              ("BowlHand", [0.2, 0.08, 0.2], CERAMIC), ("DustTrayHand", [0.3, 0.05, 0.3], DARK),
+                              ("CleanerHand", [0.1, 0.6, 0.1], [0.2, 0.5, 0.8]),
+                              ("DropsHand", [0.04, 0.1, 0.04], [0.5, 0.8, 0.95])):
+        hands.add(shape(name, [0.25, -0.3, 0.5], size, color, collider=False, active=False))
+    hands.add(particles("ChickenSteam", [0.25, -0.2, 0.5], [1, 1, 1, 0.5]))
+    NAMED["BabyChair"].tag = "Usable"  # it takes the baby
+    cx, cy, cz = world_pos("BabyChair")
+    NAMED["Kitchen"].add(shape("BabyInChair", [cx, cy + 0.6, cz], [0.3, 0.4, 0.3], [1.0, 0.85, 0.75], mesh="Capsule",
+                               collider=False, active=False))
+    tx, ty, tz = world_pos("ChickenTable")
+    NAMED["Kitchen"].add(particles("ChickenSteamTable", [tx, ty + 0.1, tz], [1, 1, 1, 0.5]))
+    fields = {
+        "toast_1_hand": "Toast1Hand", "toasts_plate_hand": "ToastsPlateHand", "jam_hand": "JamHand",
+        "jam_table": "JamTable", "tablePickup": "DiningTableTop", "chickenHand": "ChickenHand",
+        "chickenSteam": "ChickenSteam", "chickenSteamTable": "ChickenSteamTable", "teaPack": "CoffeePack",
+        "teaPackHand": "CoffeePackHand", "mugMachine": "CoffeeMug", "cupHand1": "Cup1Hand", "cupHand2": "Cup2Hand",
+        "bag_hand": "BagHand", "basketHand": "BasketHand", "fire_extinguisher_hand": "ExtinguisherHand",
+        "cerilacPackHand": "CerilacPackHand", "bowlHand": "BowlHand", "babyChair": "BabyInChair",
+        "dustTrayHand": "DustTrayHand", "cleaning_machine_hand": "CleanerHand", "drops_hand": "DropsHand",
+    }
+    controller.components[0]["fields"].update({field: P(name) for field, name in fields.items()})
+    controller.components[0]["fields"]["milkTextures"] = ["milk_pack", "water_bottle"]
+
+
 def slots(paths):
     """What the house controller's arrays hold, by field name; written to house_slots.json for
     the scene check and emitted into the controller's component once its fields exist."""
@@ -1777,11 +1841,12 @@ CONTROLLER_FIELDS = {"highlightedObjects", "levelPaths", "fps_start_positions", 
                      "fpsAnimTransforms", "images", "babyPoops", "dustTrayPoops", "babyRoomClothes", "basketClothes",
                      "handWashClothes", "plates_for_soap", "plates_for_wash", "plates_on_stand", "roomToys",
                      "babyToys", "handToys", "clothesWardrobe", "clothesHand", "fireObjects", "foods",
-                     "level_1_colliders"}
+                     "level_1_colliders", "WMPickup_"}
 
 
 # Glow targets drawn by other objects than themselves.
 GLOW_RENDERERS = {"wardrobe_dr": ["BabyWardrobeDoorL", "BabyWardrobeDoorR"], "Cradle": ["CradleBase"],
+                  "DiningTableTop": ["DiningTable"],
                   "Soother_Point": ["Soother_Point_Mark"]}
 
 
@@ -1896,6 +1961,7 @@ def main():
     for key in sorted(CONTROLLER_FIELDS):
         rm_fields[key] = data[key]
     toys_and_feeder(mgrs[0])
+    kitchen_pickups(mgrs[0])
     sink_and_basins()
     dish_washing(mgrs[0])
     dropped_toy()

@@ -14,23 +14,11 @@ namespace {
 using wm::test::RunGame;
 using wm::test::ScriptRun;
 
-nlohmann::json Last(const ScriptRun& run, const std::string& cmd) {
-    nlohmann::json found;
-    for (const auto& a : run.answers)
-        if (a.value("cmd", "") == cmd) found = a;
-    return found;
-}
+nlohmann::json Last(const ScriptRun& run, const std::string& cmd) { return wm::test::LastAnswer(run, cmd); }
 
 // A player past the age gate, the intro and the control tutorial, whose story stands at
 // position `position` of the first plan; then the home menu with its loading bar done.
-std::string SavedGameAt(int position) {
-    return wm::test::kPastTheAgeGate +
-           "set-pref control_t int 1\nset-pref mcutscene int 1\n"
-           "set-pref cpKey int 0\nset-pref cp_level_key int " +
-           std::to_string(position) +
-           "\n"
-           "wait-scene Home 5\nwait 5.2\nbuttons\n";
-}
+std::string SavedGameAt(int position) { return wm::test::SavedGameAt(0, position) + "buttons\n"; }
 
 bool HasButton(const nlohmann::json& buttons, const std::string& path, const std::string& label) {
     for (const auto& b : buttons["buttons"])

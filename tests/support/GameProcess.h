@@ -29,4 +29,20 @@ inline const std::string kPastTheAgeGate =
     "select \"Canvas/AgeCheckPanel/Year\" \"1996\"\n"
     "tap \"OK\"\n";
 
+// A player past the age gate, the intro and the control tutorial, whose story stands at
+// position `position` of plan `plan`; then the home menu with its loading bar done.
+inline std::string SavedGameAt(int plan, int position) {
+    return kPastTheAgeGate + "set-pref control_t int 1\nset-pref mcutscene int 1\nset-pref cpKey int " +
+           std::to_string(plan) + "\nset-pref cp_level_key int " + std::to_string(position) +
+           "\nwait-scene Home 5\nwait 5.2\n";
+}
+
+// The run's last answer to `cmd`, or null.
+inline nlohmann::json LastAnswer(const ScriptRun& run, const std::string& cmd) {
+    nlohmann::json found;
+    for (const auto& a : run.answers)
+        if (a.value("cmd", "") == cmd) found = a;
+    return found;
+}
+
 }  // namespace wm::test

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
+
+#include "chapters/house/MsgArray.h"
+#include "player/IPickable.h"
+#include "engine/ui/Text.h"
 
 #include "chapters/house/ReferenceManager.h"
 #include "core/VariableConstants.h"
@@ -45,6 +50,19 @@ protected:
         GameObject* found = Find(name);
         if (!found) ADD_FAILURE() << "no object " << name;
         return found;
+    }
+    static ReferenceManager* house() { return ReferenceManager::Instance(); }
+    // The player's use on the object of that name.
+    static void Use(std::string_view name) {
+        auto* pickable = Named(name) ? Named(name)->GetComponent<IPickable>() : nullptr;
+        ASSERT_NE(pickable, nullptr) << name << " takes no use";
+        pickable->PickUpItem();
+    }
+    static bool Shown(std::string_view name) { return Named(name) && Named(name)->activeInHierarchy(); }
+    // The instruction text, and step text n of the running level type.
+    static std::string Instruction() { return house()->currentTaskMsg ? house()->currentTaskMsg->text : ""; }
+    static std::string Step(int n) {
+        return MsgArray::Instance()->taskMsgList[static_cast<size_t>(house()->currentLevel)][static_cast<size_t>(n)];
     }
 };
 

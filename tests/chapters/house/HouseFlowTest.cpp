@@ -313,7 +313,8 @@ TEST_F(HouseController, TheUseButtonShowsTheIconOfWhatTheRayRestsOn) {
     const Case cases[] = {
         {"SwitchWM", "", "", false, "machine"},
         {"OvenStart", "", "", false, "oven"},
-        {"Cup2", "", "coffeeMug", false, "cup"},
+        {"Cup2", "", "CoffeeMug", false, "cup"},
+        {"Cup2", "", "coffeeMug", false, "use"},  // the mug's hand model is not what is held
         {"Cup2", "", "Feeder", false, "use"},
         {"basket", "", "", false, "basket"},
         {"Apple", "Foods", "", false, "food"},

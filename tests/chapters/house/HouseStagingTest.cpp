@@ -83,7 +83,7 @@ TEST_F(HouseStaging, EachLevelTypeShowsAndEnablesWhatItsRowGives) {
          {22}, 19, 33},
         {VC::LEVEL_FEEDER_SIMPLE, {"Feeder", "milk_pickup", "Soother_Point"}, {"FaceCollider"}, {"DiapperCollider"},
          {7, 32}, 0, 0},
-        {VC::LEVEL_MAKE_BREAKFAST_FOR_KID, {"KidHiTrigger", "Kid", "JellyJar", "ButterJar", "BreadPlate", "Toaster", "Jam"},
+        {VC::LEVEL_MAKE_BREAKFAST_FOR_KID, {"KidHiTrigger", "Kid", "JellyJar", "ButterJar", "BreadPlate", "Toaster", "JamTable"},
          {"Toaster"}, {"JellyJar", "ButterJar", "FridgeDoorUpper"}, {31}, 0, 0},
         {VC::LEVEL_GIVE_SCHOOL_BAG_TO_KID, {"Kid", "MomEnterGarage1", "MomEnterGarage2", "SmallBag"},
          {"SmallBag"}, {"StudyTable"}, {69}, 13, 39},

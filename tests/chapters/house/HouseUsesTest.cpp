@@ -32,17 +32,6 @@ using wm::GameObject;
 
 class HouseUses : public wm::test::HouseSceneFixture {
 protected:
-    static ReferenceManager* house() { return ReferenceManager::Instance(); }
-    static void Use(std::string_view name) {
-        auto* pickable = Named(name) ? Named(name)->GetComponent<IPickable>() : nullptr;
-        ASSERT_NE(pickable, nullptr) << name << " takes no use";
-        pickable->PickUpItem();
-    }
-    static bool Shown(std::string_view name) { return Named(name) && Named(name)->activeInHierarchy(); }
-    static std::string Instruction() { return house()->currentTaskMsg ? house()->currentTaskMsg->text : ""; }
-    static std::string Step(int n) {
-        return MsgArray::Instance()->taskMsgList[static_cast<size_t>(house()->currentLevel)][static_cast<size_t>(n)];
-    }
     static glm::vec2 TapPoint(std::string_view name) {
         const auto point = wm::UiQuery::TapPoint(Named(name));
         EXPECT_TRUE(point.has_value()) << name << " is not on screen";
