@@ -1,8 +1,9 @@
 #!/bin/sh
 # Retakes the pictures in docs/ in a real window (under a virtual display when there is no
 # screen), at the phone's portrait shape and at the default window: the age gate, the home
-# menu, level 1 mid-level, level 1's complete screen and the pause dialog of level 2; then the
-# demo scene and the house from level 1's start point in the default window.
+# menu, the coin store, the reward store, level 1 mid-level, level 1's complete screen and the
+# pause dialog of level 2; then the kitchen mid-breakfast at the phone's shape, and the demo
+# scene and the house from level 1's start point in the default window.
 #   scripts/screenshots.sh [BINARY]      (default build/release/wendmoor)
 set -eu
 cd "$(dirname "$0")/.."
@@ -24,6 +25,15 @@ tap "OK"
 wait-scene Home 5
 wait 5.5
 screenshot "$docs/home-$shape.png"
+tap MainMenu/Buttons/Store
+wait 1
+screenshot "$docs/store-$shape.png"
+tap GameManager/StoreCanvas/StorePanel/Close
+wait 1
+tap MainMenu/Buttons/Collectables
+wait 1
+screenshot "$docs/reward-store-$shape.png"
+tap GameManager/RewardStorePanel/Close
 SCRIPT
     # the autoplayer on its way through level 1: instruction, checklist, countdown, mini-map
     window --window "$shape" --data "$data" --date 2026-06-01 --bot --screenshot "$docs/level1-$shape.png" --after 50
@@ -44,6 +54,21 @@ screenshot "$docs/pause-dialog-$shape.png"
 SCRIPT
     rm -rf "$data"
 done
+# the kitchen mid-breakfast: a saved game at the breakfast (plan 0, position 4), the autoplayer
+# at the toaster for the second toast
+data=$(mktemp -d)
+"$game" --headless --data "$data" --date 2026-06-01 --script - <<SCRIPT >/dev/null
+frames 1
+select "Canvas/AgeCheckPanel/Day" "1"
+select "Canvas/AgeCheckPanel/Month" "6"
+select "Canvas/AgeCheckPanel/Year" "1996"
+tap "OK"
+wait-scene Home 5
+set-pref cpKey int 0
+set-pref cp_level_key int 4
+SCRIPT
+window --window 540x1170 --data "$data" --date 2026-06-01 --bot --screenshot "$docs/breakfast.png" --after 26
+rm -rf "$data"
 data=$(mktemp -d)
 window --data "$data" --scene Demo --screenshot "$docs/demo.png" --after 1
 window --data "$data" --scene 1 --screenshot "$docs/house.png" --after 1

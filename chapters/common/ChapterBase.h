@@ -64,6 +64,14 @@ protected:
         if (auto done = std::exchange(onWashComplete_, nullptr)) done(c.progress);
     }
 
+    // A wash cut short (the level reset, a retry, a skip) drops its callbacks: it never
+    // completes in the next level.
+    void CancelWash() {
+        washLoop_ = false;
+        onWashUpdate_ = nullptr;
+        onWashComplete_ = nullptr;
+    }
+
     C& Self() { return static_cast<C&>(*this); }
     const C& Self() const { return static_cast<const C&>(*this); }
 

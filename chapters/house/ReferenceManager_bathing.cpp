@@ -482,10 +482,7 @@ void ReferenceManager::ResetBathingObjects() {
         if (animator) animator->SetBool("isOpen", false);
     StopSource(&SoundsManager::wmSound);
     tapRunning_ = false;  // a wash cut short by the level's end does not block the next one
-    // nor finishes in it: a wash or a spread cut short drops its callbacks here
-    washLoop_ = false;
-    onWashUpdate_ = nullptr;
-    onWashComplete_ = nullptr;
+    CancelWash();  // nor finishes in it: a wash or a spread cut short drops its callbacks
     SetShown(dustTrayHand, false);
     SetShown(cleaning_machine_hand, false);
     SetShown(drops_hand, false);

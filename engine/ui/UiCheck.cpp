@@ -72,6 +72,12 @@ std::string Fixed(float v, int digits) {
     return text;
 }
 
+// Whether a mask above the node clips it (the root's clip is the whole screen).
+bool Masked(const UiNode& node) {
+    const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    return node.clip.min() != glm::vec2(0) || node.clip.max() != screen;
+}
+
 bool Inside(const Rect& inner, const Rect& outer, float slack) {
     return inner.xMin() >= outer.xMin() - slack && inner.yMin() >= outer.yMin() - slack &&
            inner.xMax() <= outer.xMax() + slack && inner.yMax() <= outer.yMax() + slack;
@@ -110,6 +116,7 @@ public:
 private:
     void Collect();
     void CheckText(const ShownText& shown);
+    void ReportOffScreen(const UiNode& node);
     bool Hidden(const ShownText& shown) const;
     void CheckCovered(const ShownText& shown);
     void CheckContrast(const ShownText& shown);
@@ -139,7 +146,7 @@ std::vector<UiProblem> Checker::Run() {
 void Checker::Collect() {
     UiTree::RefreshAll();
     UiTree::Walk([&](const UiNode& node) {
-        if (!node.visible()) return;
+        if (!node.visible()) return ReportOffScreen(node);
         if (auto* image = node.object->GetComponent<Image>(); image && image->isActiveAndEnabled()) {
             Color color = image->drawColor();
             if (!image->sprite.empty()) color = Times(color, UiCheck::SpriteColor(image->sprite));
@@ -162,6 +169,16 @@ void Checker::Collect() {
             drawn_.push_back({node.object, rect, text->drawColor(), text});
         }
     });
+}
+
+// A text shown but wholly off the screen, with no mask to scroll it back: the player cannot read it.
+void Checker::ReportOffScreen(const UiNode& node) {
+    if (!node.object->activeInHierarchy() || !node.canvasEnabled || node.alpha <= 0 || Masked(node)) return;
+    auto* text = node.object->GetComponent<Text>();
+    if (!text || !text->isActiveAndEnabled()) return;
+    const std::string words = text->plainText();
+    if (words.find_first_not_of(" \n\t") == std::string::npos) return;
+    Report(node.object, "outside", "\"" + words + "\" lies wholly off the screen");
 }
 
 void Checker::CheckText(const ShownText& shown) {

@@ -400,13 +400,14 @@ def store_screens():
     store["components"].append({"type": "TabManager", "fields": {
         "mainStoreItems": main_items, "buttonCoins": f"{GM}/StoreCanvas/CoinsBar", "roomcatViewsId": 2,
         "itemPlacedPopup": f"{STORE}/ItemPlaced"}})
-    coins_bar = counter(f"{GM}/StoreCanvas", "CoinsBar", (-300, 880), 0, "0", (0.98, 0.75, 0.1, 1))
+    # The counters stand above the screens' titles, clear of them and of the close button.
+    coins_bar = counter(f"{GM}/StoreCanvas", "CoinsBar", (-300, 1100), 0, "0", (0.98, 0.75, 0.1, 1))
     coins_bar["active"] = False
     canvas = {"name": "StoreCanvas", "active": False, "components": [fill()], "children": [
         store, screen("TraitsPanel", "Traits", "OnStoreBonusLevelExit"), coins_bar,
-        counter(f"{GM}/StoreCanvas", "KeysCount", (40, 880), 1, "0", (0.55, 0.75, 0.95, 1))]}
+        counter(f"{GM}/StoreCanvas", "KeysCount", (40, 1100), 1, "0", (0.55, 0.75, 0.95, 1))]}
     reward_children, reward_tabs = reward_panel(data)
-    keys_bar = counter(REWARDS, "KeysBar", (-300, 880), 1, "0", (0.55, 0.75, 0.95, 1))
+    keys_bar = counter(REWARDS, "KeysBar", (-300, 1100), 1, "0", (0.55, 0.75, 0.95, 1))
     keys_bar["active"] = False
     rewards = screen("RewardStorePanel", "Collectables", "OnStoreBonusLevelExit", [keys_bar] + reward_children)
     rewards["components"].append({"type": "TabManagerBonusLevels", "fields": {
@@ -448,6 +449,10 @@ def add_store_screens(scene):
     game["children"] = children[:at] + screens + children[at:] + on_top
     manager = next(c for c in game["components"] if c["type"] == "StoreManager")
     manager["fields"].update(fields)
+    # The game manager's screens are tall: in a wide window they scale to its height, so that the
+    # stores' titles, tabs and close buttons stay on screen.
+    scaler = next(c for c in game["components"] if c["type"] == "CanvasScaler")
+    scaler["fields"]["matchWidthOrHeight"] = 1
 
 
 def main():

@@ -89,6 +89,21 @@ TEST(StoreRoad, PurchasesInBothStoresAreSavedSurviveARestartAndDressTheHouse) {
     EXPECT_NEAR(colour[2].get<double>(), 96 / 255.0, 1e-3);
 }
 
+// Both stores read and can be worked at the phone's shape and in the default window: every tab
+// and the close buttons are on the screen.
+TEST(StoreRoad, BothStoresReadAtThePhonesShapeAndInTheDefaultWindow) {
+    for (const char* screen : {"1080x2340", "1280x720"}) {
+        const ScriptRun run = RunGame(kToMenu + "tap MainMenu/Buttons/Store\nwait 1\nui-check\ntap " + kStore +
+                                          "/Main/Tab2\nwait 0.5\nui-check\ntap " + kStore +
+                                          "/Close\nwait 1\ntap MainMenu/Buttons/Collectables\nwait 1\nui-check\n"
+                                          "tap GameManager/RewardStorePanel/Close\n",
+                                      kFlags + " --screen " + screen);
+        ASSERT_EQ(run.exitCode, 0) << screen << ": " << run.answers.back().dump();
+        for (const auto& a : run.answers)
+            if (a.value("cmd", "") == "ui-check") EXPECT_TRUE(a["problems"].empty()) << screen << ": " << a.dump();
+    }
+}
+
 TEST(StoreRoad, TheCountersCountToTheNewBalanceAndOpenTheRewardPanelOnTheirTab) {
     struct Case {
         const char* counter;

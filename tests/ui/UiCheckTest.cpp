@@ -54,6 +54,8 @@ TEST_F(UiCheckRules, EachRuleFailsItsScreenAndPassesItsReadableTwin) {
          "overflow"},
         {"half off the screen", "", Panel("Panel", kBlack, "[1000, 500]") + "," + Label("Read me", kWhite, 20, "[300, 60]", "[-520, 0]"),
          "outside"},
+        {"wholly off the screen", "", Panel("Panel", kBlack, "[1000, 500]") + "," + Label("Read me", kWhite, 20, "[300, 60]", "[0, 900]"),
+         "outside"},
         {"a panel drawn over part of it", "",
          Panel("Panel", kBlack) + "," + Label("Read me", kWhite) + "," + Panel("Over", kBlack, "[40, 40]", "[0, 0]"), "covered"},
         {"wholly under an opaque panel it is hidden", "",
