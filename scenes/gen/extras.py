@@ -357,7 +357,7 @@ def controls(paint):
         row.add(button(name, [0, 0], [200, 100], label, calls, kind="CustomButton"))
     rewarded = ui("Rewarded", [-400, 300], [240, 100], (0.5, 0)).comp("Image", color=ACCENT, raycastTarget=True)
     # interactable only while a rewarded ad is loaded; its label greys with it
-    rewarded.comp("CustomButton", onClick=[]).comp("AdChecker")
+    rewarded.comp("CustomButton", onClick=[], colors={"disabledColor": [0.78, 0.78, 0.78, 1]}).comp("AdChecker")
     rewarded.add(fill("Label").comp("Text", text="Watch ad", fontSize=30, alignment=4, raycastTarget=False))
     rewarded.comp("StoreButtonSettings", posionSettings=[[-400, 300, 0], [-400, 320, 0], [-400, 280, 0]])
     tools = ui("Tools", [120, 300], [360, 100], (0.5, 0))
@@ -414,12 +414,26 @@ def overlays():
     return [cursor, swatch, safe]
 
 
+def outline_texts(obj):
+    """Every label of the room stands over the 3-D world or a pale button, and some turn white
+    when their control does: light letters on a black rim read wherever they land."""
+    for c in obj.components:
+        if c["type"] == "Text":
+            c.setdefault("fields", {})["color"] = [1, 1, 1, 1]
+            obj.comp("Outline", effectColor=[0, 0, 0, 1])
+            break
+    for child in obj.children:
+        outline_texts(child)
+
+
 def canvas(paint):
     c = Obj(UI)
+    # Scaled to the screen's height, so that a wide window shows the whole tall layout.
     c.comp("Canvas").comp("CanvasScaler", uiScaleMode=1, referenceResolution=[1080, 2340], screenMatchMode=0,
-                          matchWidthOrHeight=0.5)
+                          matchWidthOrHeight=1)
     for child in [legend(), links()] + panels() + controls(paint) + overlays():
         c.add(child)
+    outline_texts(c)
     return c
 
 

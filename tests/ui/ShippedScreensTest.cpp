@@ -31,9 +31,7 @@ constexpr Shape kShapes[] = {{1080, 2340}, {1280, 720}};
 
 // Scenes whose screens are still to be laid out for both shapes, with the work that brings
 // them; a listed scene that reads at both shapes must leave the list.
-const std::map<std::string, std::string> kStillToLayOut = {
-    {"Extras", "the extras room's labelled panels: backings and a landscape layout"},
-};
+const std::map<std::string, std::string> kStillToLayOut = {};
 
 std::vector<std::string> BuildListNames() {
     const std::string file = std::string(WENDMOOR_SOURCE_DIR) + "/scenes/build.json";
