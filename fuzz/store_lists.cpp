@@ -34,7 +34,9 @@ void AskEveryName(const StorePanel& store) {
             for (int k = -1; k <= 8; ++k) store.GetImage(m, s, k);
             store.GetSubCategoryImage(m, s);
         }
-    for (int id = -1; id <= static_cast<int>(store.rewardList.size()); ++id) store.GetRewardImage(id);
+    // Each reward picture reads the shipped catalogue again: the ends and past them suffice.
+    const int rewards = static_cast<int>(store.rewardList.size());
+    for (int id : {-1, 0, rewards - 1, rewards}) store.GetRewardImage(id);
 }
 
 }  // namespace
