@@ -113,9 +113,11 @@ std::vector<std::string> OwnersOf(const GameSources& sources, const std::string&
     if (owner.empty()) return {};
     const std::regex derived("class\\s+(\\w+)\\s*:\\s*public\\s+" + owner + "\\s*<");
     std::vector<std::string> built;
-    for (const SourceFile& f : sources.files())
+    for (const SourceFile& f : sources.files()) {
+        if (f.code.find("public " + owner) == std::string::npos) continue;  // the regex is slow
         for (std::sregex_iterator m(f.code.begin(), f.code.end(), derived), end; m != end; ++m)
             if (std::find(built.begin(), built.end(), (*m)[1].str()) == built.end()) built.push_back((*m)[1]);
+    }
     return built.empty() ? std::vector<std::string>{owner} : built;
 }
 
