@@ -11,6 +11,7 @@
 
 #include "reliability/DataFolder.h"
 #include "reliability/LiveGame.h"
+#include "reliability/ProgressKeys.h"
 #include "support/GameProcess.h"
 
 namespace wm::test {
@@ -18,9 +19,6 @@ namespace {
 
 using nlohmann::json;
 
-const char* kForwardOnly[] = {"cpKey", "cp_level_key", "completeLevel", "complete_level_shoping",
-                              "complete_level_hospital", "complete_level_pupy", "completeLevel5", "bonus_level_id",
-                              "level"};
 const char* kCurrencies[] = {"player_coins", "total_keys"};
 
 struct Chapter {
@@ -37,11 +35,11 @@ void ExpectKeptAfterTheKill(const json& acked, const json& records, const json& 
         ASSERT_TRUE(prefs.contains(key)) << where << ": '" << key << "' lost";
         EXPECT_EQ(prefs[key].type(), value.type()) << where << ": '" << key << "'";
     }
-    for (const char* key : kCurrencies)
-        if (acked.contains(key)) EXPECT_GE(prefs.value(key, 0), acked[key].get<int>()) << where << ": " << key;
-    for (const char* key : kForwardOnly)
-        if (acked.contains(key) && !(std::string(key) == "cp_level_key" && prefs.value("cpKey", 0) > acked["cpKey"]))
-            EXPECT_GE(prefs.value(key, 0), acked[key].get<int>()) << where << ": " << key;
+    for (const char* key : kCurrencies) {
+        if (!acked.contains(key)) continue;
+        EXPECT_GE(prefs.value(key, 0), acked[key].get<int>()) << where << ": " << key;
+    }
+    ProgressKeys::ExpectNotLower(acked, prefs, where);
     for (const auto& [key, list] : records.items()) {
         ASSERT_TRUE(read["records"].contains(key)) << where << ": record '" << key << "' lost";
         EXPECT_TRUE(read["records"][key].is_array()) << where << ": record '" << key << "' damaged";

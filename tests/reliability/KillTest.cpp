@@ -12,6 +12,7 @@
 #include "engine/platform/AnalyticsLog.h"
 #include "reliability/DataFolder.h"
 #include "reliability/LiveGame.h"
+#include "reliability/ProgressKeys.h"
 #include "support/EngineFixture.h"
 #include "support/GameProcess.h"
 
@@ -20,17 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-// Keys that only move forwards: story position, completed levels, tutorials and first-run
-// marks, counters.
-const char* kForwardOnly[] = {"cpKey", "completeLevel", "complete_level_shoping", "complete_level_hospital",
-                              "complete_level_pupy", "show_age_once1", "mainmenutut", "control_t", "mcutscene",
-                              "genralNotificationsCount", "GAMELOOP"};
-
-// The story position as one number: the plan, then the level within it.
-long long StoryPosition(const json& prefs) {
-    return prefs.value("cpKey", 0) * 1000LL + prefs.value("cp_level_key", 0);
-}
 
 void ExpectNothingDamaged(const std::string& data, const std::string& stderrText) {
     EXPECT_TRUE(DataFolder::Strangers(data).empty()) << json(DataFolder::Strangers(data)) << "\n" << stderrText;
@@ -57,11 +47,7 @@ TEST(Kill, AtRandomMomentsOfPlayProgressNeverGoesBackwardsAndNoKeyIsDamaged) {
             ASSERT_TRUE(prefs.contains(key)) << "round " << round << ": '" << key << "' lost";
             EXPECT_EQ(prefs[key].type(), value.type()) << "round " << round << ": '" << key << "'";
         }
-        for (const char* key : kForwardOnly) {
-            if (!seen.contains(key)) continue;
-            EXPECT_GE(prefs.value(key, 0), seen[key].get<int>()) << "round " << round << ": " << key;
-        }
-        EXPECT_GE(StoryPosition(prefs), StoryPosition(seen)) << "round " << round;
+        ProgressKeys::ExpectNotLower(seen, prefs, "round " + std::to_string(round));
         ExpectNothingDamaged(data, game.stderrText());
 
         // Past the age gate while it shows (a kill may have come before it was passed), on to
