@@ -38,12 +38,9 @@ bool Blocks(const ColliderSlot* s, const Transform* self, int layer) {
 
 // Whether a Bullet object holds something that blocks: asked before the shapes are tested, so
 // that what the capsule stands in (its own body, triggers) costs no penetration test.
-bool MayBlock(BulletWorld& world, const btBroadphaseProxy* proxy, const Transform* self, int layer) {
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    const BodySlot* body = world.BodyOf(object);
-    if (!body) return Blocks(world.ColliderOf(object, -1), self, layer);
-    return std::any_of(body->children.begin(), body->children.end(),
-                       [&](const ColliderSlot* child) { return Blocks(child, self, layer); });
+bool MayBlock(const BulletWorld& world, const btBroadphaseProxy* proxy, const Transform* self, int layer) {
+    return world.AnyColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject),
+                               [&](const ColliderSlot* s) { return Blocks(s, self, layer); });
 }
 
 class SweepHit final : public btCollisionWorld::ConvexResultCallback {

@@ -46,12 +46,9 @@ bool Accepts(const ColliderSlot* s, int layerMask, bool triggers) {
 }
 
 // Whether a Bullet object holds a collider the query takes, asked before its shapes are tested.
-bool MayAccept(BulletWorld& world, const btBroadphaseProxy* proxy, int layerMask, bool triggers) {
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    const BodySlot* body = world.BodyOf(object);
-    if (!body) return Accepts(world.ColliderOf(object, -1), layerMask, triggers);
-    return std::any_of(body->children.begin(), body->children.end(),
-                       [&](const ColliderSlot* child) { return Accepts(child, layerMask, triggers); });
+bool MayAccept(const BulletWorld& world, const btBroadphaseProxy* proxy, int layerMask, bool triggers) {
+    return world.AnyColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject),
+                               [&](const ColliderSlot* s) { return Accepts(s, layerMask, triggers); });
 }
 
 // Where the segment from `from` to `to` enters the box, as a fraction of its length; above 1
@@ -198,7 +195,7 @@ class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
 public:
     SweepCollector(BulletWorld& world, int mask, bool triggers, const std::vector<Collider*>& skip)
         : world_(world), mask_(mask), triggers_(triggers), skip_(skip.begin(), skip.end()) {}
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayAccept(world_, proxy, mask_, triggers_); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         ColliderSlot* s = world_.ColliderOf(r.m_hitCollisionObject, child);
@@ -223,7 +220,7 @@ class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
 public:
     OverlapCollector(BulletWorld& world, const btCollisionObject* probe, int mask, bool triggers)
         : world_(world), probe_(probe), mask_(mask), triggers_(triggers) {}
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayAccept(world_, proxy, mask_, triggers_); }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
         const bool probeFirst = w0->getCollisionObject() == probe_;
