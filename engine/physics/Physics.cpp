@@ -169,8 +169,9 @@ private:
         const btTransform& pose = object->getWorldTransform();
         const glm::vec3 from = ToGlm(pose.invXform(ToBt(from_))), to = ToGlm(pose.invXform(ToBt(to_)));
         const btVector3 half = box->getHalfExtentsWithMargin();
+        // Only nearer than the nearest so far, as Bullet reports its own.
         const float fraction = EntryFraction(from, to, -half, half);
-        if (fraction > 1) return true;
+        if (fraction >= m_closestHitFraction) return true;
         // The face it enters by: the axis whose slab it entered last.
         const glm::vec3 at = from + (to - from) * fraction;
         int axis = 0;
