@@ -26,9 +26,14 @@ void HighlightedPath::OnDestroy() {
 void HighlightedPath::CreatePathRequest() {
     PathController* controller = PathController::Me();
     if (!target || !controller) return;
+    const Ends asked{transform()->position(), target->transform()->position()};
     controller->RequestPath(
-        transform()->position(), target->transform()->position(),
-        [this](const std::vector<glm::vec3>& found, bool ok) { OnPathFound(found, ok); }, this);
+        asked.from, asked.to,
+        [this, asked](const std::vector<glm::vec3>& found, bool ok) {
+            OnPathFound(found, ok);
+            if (ok) askedEnds = asked;
+        },
+        this);
 }
 
 void HighlightedPath::Update() {
@@ -45,6 +50,7 @@ void HighlightedPath::OnPathFound(const std::vector<glm::vec3>& found, bool succ
     if (!successful) return;
     previousPath = std::move(path);
     path = found;
+    askedEnds.reset();  // a route handed in from elsewhere answers no request of ours
 }
 
 PathActualStatus HighlightedPath::GetPathActualStatus() const {
@@ -61,7 +67,12 @@ PathActualStatus HighlightedPath::GetPathActualStatus() const {
     const float tolerance = grid->NodeDiameter();
     const bool near = glm::distance(own, path.back()) <= tolerance &&
                       glm::distance(goal, path.front()) <= tolerance;
-    return sameCells || near ? PathActualStatus::Actual : PathActualStatus::NotActual;
+    // A route whose end had to move off a blocked cell never ends in the target's cell: it
+    // stays current while both ends are in the cells it was asked for, as asking again would
+    // only find it again, every frame.
+    const bool asked = askedEnds && grid->GetNodeFromWorldPoint(askedEnds->from) == source &&
+                       grid->GetNodeFromWorldPoint(askedEnds->to) == targetCell;
+    return sameCells || near || asked ? PathActualStatus::Actual : PathActualStatus::NotActual;
 }
 
 bool HighlightedPath::IsPathCompatibility(float maxDisntace) const {

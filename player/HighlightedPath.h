@@ -2,6 +2,7 @@
 // Base of the drawn guidance routes: keeps a route from its own position to a target up
 // to date through the path controller, and the route before it for the comparison.
 
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -59,7 +60,13 @@ protected:
     static wm::GameObject* Copy(wm::GameObject* prefab, wm::Transform* parent);
 
 private:
+    // The two points the current route was asked between.
+    struct Ends {
+        glm::vec3 from, to;
+    };
+
     std::vector<glm::vec3> path;
     std::vector<glm::vec3> previousPath;
+    std::optional<Ends> askedEnds;
     bool isActive = false;
 };

@@ -114,6 +114,16 @@ public:
     // The collider behind a Bullet object and, for a body, the index of its compound child.
     ColliderSlot* ColliderOf(const btCollisionObject* object, int child) const;
     BodySlot* BodyOf(const btCollisionObject* object) const;
+    // Whether a collider behind a Bullet object passes `test`: its own, or any of a body's.
+    // Queries ask it before the shapes are tested, to pass over what they would reject.
+    template <class Test>
+    bool AnyColliderOf(const btCollisionObject* object, Test test) const {
+        const BodySlot* body = BodyOf(object);
+        if (!body) return test(ColliderOf(object, -1));
+        for (const ColliderSlot* child : body->children)
+            if (test(child)) return true;
+        return false;
+    }
 
     btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
     // Every pair is filtered again at the next sync (the layer matrix changed).

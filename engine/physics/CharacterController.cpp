@@ -36,11 +36,18 @@ bool Blocks(const ColliderSlot* s, const Transform* self, int layer) {
            !Physics::GetIgnoreLayerCollision(layer, s->layer);
 }
 
+// Whether a Bullet object holds something that blocks: asked before the shapes are tested, so
+// that what the capsule stands in (its own body, triggers) costs no penetration test.
+bool MayBlock(const BulletWorld& world, const btBroadphaseProxy* proxy, const Transform* self, int layer) {
+    return world.AnyColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject),
+                               [&](const ColliderSlot* s) { return Blocks(s, self, layer); });
+}
+
 class SweepHit final : public btCollisionWorld::ConvexResultCallback {
 public:
     SweepHit(BulletWorld& world, const Transform* self, int layer, const glm::vec3& dir)
         : world_(world), self_(self), layer_(layer), dir_(dir) {}
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayBlock(world_, proxy, self_, layer_); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         if (!Blocks(world_.ColliderOf(r.m_hitCollisionObject, child), self_, layer_)) return m_closestHitFraction;
@@ -67,7 +74,7 @@ private:
 class RayHit final : public btCollisionWorld::RayResultCallback {
 public:
     RayHit(BulletWorld& world, const Transform* self, int layer) : world_(world), self_(self), layer_(layer) {}
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayBlock(world_, proxy, self_, layer_); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         if (!Blocks(world_.ColliderOf(r.m_collisionObject, child), self_, layer_)) return m_closestHitFraction;
@@ -92,7 +99,7 @@ class OverlapHit final : public btCollisionWorld::ContactResultCallback {
 public:
     OverlapHit(BulletWorld& world, const btCollisionObject* probe, const Transform* self, int layer)
         : world_(world), probe_(probe), self_(self), layer_(layer) {}
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayBlock(world_, proxy, self_, layer_); }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
         const bool probeFirst = w0->getCollisionObject() == probe_;

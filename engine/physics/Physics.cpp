@@ -45,6 +45,31 @@ bool Accepts(const ColliderSlot* s, int layerMask, bool triggers) {
     return layer >= 0 && layer < 32 && (static_cast<uint32_t>(layerMask) >> layer & 1u);
 }
 
+// Whether a Bullet object holds a collider the query takes, asked before its shapes are tested.
+bool MayAccept(const BulletWorld& world, const btBroadphaseProxy* proxy, int layerMask, bool triggers) {
+    return world.AnyColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject),
+                               [&](const ColliderSlot* s) { return Accepts(s, layerMask, triggers); });
+}
+
+// Where the segment from `from` to `to` enters the box, as a fraction of its length; above 1
+// when it misses.
+float EntryFraction(const glm::vec3& from, const glm::vec3& to, const btVector3& lo, const btVector3& hi) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float d = to[axis] - from[axis];
+        if (std::abs(d) < 1e-12f) {
+            if (from[axis] < lo[axis] || from[axis] > hi[axis]) return 2;
+            continue;
+        }
+        float t0 = (lo[axis] - from[axis]) / d, t1 = (hi[axis] - from[axis]) / d;
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return 2;
+    }
+    return enter;
+}
+
 // A cast's direction as a unit vector; false when it has none.
 bool Unit(const glm::vec3& direction, glm::vec3& unit) {
     const float length = glm::length(direction);
@@ -106,23 +131,61 @@ public:
         : world_(world), from_(from), to_(to), mask_(mask), triggers_(triggers), nearest_(nearest) {
         m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    // Bullet tests every object whose box the whole ray crosses; for the nearest hit, one whose
+    // box begins past the nearest hit so far cannot come nearer.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (nearest_ && EntryFraction(from_, to_, proxy->m_aabbMin, proxy->m_aabbMax) > m_closestHitFraction)
+            return false;
+        // Bullet asks through a const call; the collector is this cast's own.
+        return MayAccept(world_, proxy, mask_, triggers_) && !const_cast<RayCollector*>(this)->CastOnBox(proxy);
+    }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        ColliderSlot* s = world_.ColliderOf(r.m_collisionObject, child);
-        if (!Accepts(s, mask_, triggers_)) return m_closestHitFraction;
         const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        // A ray that starts inside a solid meets its surface from within: no hit.
-        if (r.m_hitFraction <= 0 || glm::dot(ToGlm(n), to_ - from_) >= 0) return m_closestHitFraction;
-        hits.push_back({s, r.m_hitFraction, ToGlm(n), from_ + (to_ - from_) * r.m_hitFraction});
-        m_collisionObject = r.m_collisionObject;
-        if (nearest_) m_closestHitFraction = r.m_hitFraction;
+        Take(world_.ColliderOf(r.m_collisionObject, child), r.m_collisionObject, r.m_hitFraction, ToGlm(n));
         return m_closestHitFraction;
     }
     std::vector<RawHit> hits;
 
 private:
+    void Take(ColliderSlot* s, const btCollisionObject* object, float fraction, const glm::vec3& normal) {
+        if (!Accepts(s, mask_, triggers_)) return;
+        // A ray that starts inside a solid meets its surface from within: no hit.
+        if (fraction <= 0 || glm::dot(normal, to_ - from_) >= 0) return;
+        hits.push_back({s, fraction, normal, from_ + (to_ - from_) * fraction});
+        m_collisionObject = object;
+        if (nearest_) m_closestHitFraction = fraction;
+    }
+
+    // A collider that is a lone box is met in its own frame by the slab test, which is exact
+    // and far cheaper than Bullet's general convex cast; true when it was dealt with so.
+    bool CastOnBox(const btBroadphaseProxy* proxy) {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const auto* box = object->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE
+                              ? static_cast<const btBoxShape*>(object->getCollisionShape())
+                              : nullptr;
+        if (!box || world_.BodyOf(object)) return false;
+        const btTransform& pose = object->getWorldTransform();
+        const glm::vec3 from = ToGlm(pose.invXform(ToBt(from_))), to = ToGlm(pose.invXform(ToBt(to_)));
+        const btVector3 half = box->getHalfExtentsWithMargin();
+        // Only nearer than the nearest so far, as Bullet reports its own.
+        const float fraction = EntryFraction(from, to, -half, half);
+        if (fraction >= m_closestHitFraction) return true;
+        // The face it enters by: the axis whose slab it entered last.
+        const glm::vec3 at = from + (to - from) * fraction;
+        int axis = 0;
+        float best = -1;
+        for (int a = 0; a < 3; ++a) {
+            const float nearness = std::abs(at[a]) / half[a];
+            if (nearness > best) best = nearness, axis = a;
+        }
+        btVector3 local(0, 0, 0);
+        local[axis] = at[axis] < 0 ? -1.0f : 1.0f;
+        Take(world_.ColliderOf(object, -1), object, fraction, ToGlm(pose.getBasis() * local));
+        return true;
+    }
+
     BulletWorld& world_;
     glm::vec3 from_, to_;
     int mask_;
@@ -133,7 +196,7 @@ class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
 public:
     SweepCollector(BulletWorld& world, int mask, bool triggers, const std::vector<Collider*>& skip)
         : world_(world), mask_(mask), triggers_(triggers), skip_(skip.begin(), skip.end()) {}
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayAccept(world_, proxy, mask_, triggers_); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         ColliderSlot* s = world_.ColliderOf(r.m_hitCollisionObject, child);
@@ -158,7 +221,7 @@ class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
 public:
     OverlapCollector(BulletWorld& world, const btCollisionObject* probe, int mask, bool triggers)
         : world_(world), probe_(probe), mask_(mask), triggers_(triggers) {}
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayAccept(world_, proxy, mask_, triggers_); }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
         const bool probeFirst = w0->getCollisionObject() == probe_;

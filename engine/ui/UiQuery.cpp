@@ -9,7 +9,7 @@ namespace wm {
 std::vector<UiQuery::ShownText> UiQuery::VisibleTexts() {
     std::vector<ShownText> shown;
     UiTree::Walk([&](const UiNode& node) {
-        auto* text = node.object->GetComponent<Text>();
+        auto* text = UiTree::ComponentOf<Text>(node.object);
         if (!text || !text->enabled() || !node.visible() || text->drawColor().a * node.alpha <= 0) return;
         std::string words = text->plainText();
         if (!words.empty()) shown.push_back({node.object, std::move(words)});
@@ -20,7 +20,7 @@ std::vector<UiQuery::ShownText> UiQuery::VisibleTexts() {
 std::vector<Button*> UiQuery::VisibleButtons() {
     std::vector<Button*> buttons;
     UiTree::Walk([&](const UiNode& node) {
-        auto* button = node.object->GetComponent<Button>();
+        auto* button = UiTree::ComponentOf<Button>(node.object);
         if (button && button->enabled() && button->interactable() && node.interactable && node.visible())
             buttons.push_back(button);
     });

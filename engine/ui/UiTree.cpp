@@ -18,7 +18,7 @@ namespace {
 glm::vec2 Xy(const glm::vec3& v) { return {v.x, v.y}; }
 
 void ApplyGroupAndMask(UiNode& n) {
-    if (auto* group = n.object->GetComponent<CanvasGroup>(); group && group->enabled()) {
+    if (auto* group = UiTree::ComponentOf<CanvasGroup>(n.object); group && group->enabled()) {
         const float alpha = std::clamp(group->alpha, 0.0f, 1.0f);
         if (group->ignoreParentGroups) {
             n.alpha = alpha;
@@ -31,7 +31,7 @@ void ApplyGroupAndMask(UiNode& n) {
         }
     }
     n.clipForChildren = n.clip;
-    if (auto* mask = n.object->GetComponent<RectMask>(); mask && mask->enabled())
+    if (auto* mask = UiTree::ComponentOf<RectMask>(n.object); mask && mask->enabled())
         n.clipForChildren = Rect::Intersect(n.clip, n.screenRect);
 }
 
@@ -68,9 +68,9 @@ UiNode UiTree::Child(const UiNode& parent, GameObject* object) {
     UiNode n = parent;
     n.object = object;
     n.clip = parent.clipForChildren;
-    if (auto* canvas = object->GetComponent<Canvas>()) n.canvasEnabled = parent.canvasEnabled && canvas->enabled();
+    if (auto* canvas = UiTree::ComponentOf<Canvas>(object)) n.canvasEnabled = parent.canvasEnabled && canvas->enabled();
     Transform* t = object->transform();
-    if (auto* rt = object->GetComponent<RectTransform>()) {
+    if (auto* rt = UiTree::ComponentOf<RectTransform>(object)) {
         const glm::vec2 p0 = parent.rect.min(), psize = parent.rect.size();
         const glm::vec2 a0 = p0 + rt->anchorMin() * psize, a1 = p0 + rt->anchorMax() * psize;
         const glm::vec2 size = (a1 - a0) + rt->sizeDelta();
@@ -91,12 +91,12 @@ namespace {
 
 // A layout group places its children before any of them is laid out.
 void ArrangeChildren(const UiNode& parent) {
-    auto* group = parent.object->GetComponent<LayoutGroup>();
+    auto* group = UiTree::ComponentOf<LayoutGroup>(parent.object);
     if (!group || !group->isActiveAndEnabled()) return;
     std::vector<RectTransform*> children;
     for (Transform* child : parent.object->transform()->children())
         if (child->gameObject()->activeSelf())
-            if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) children.push_back(rt);
+            if (auto* rt = UiTree::ComponentOf<RectTransform>(child->gameObject())) children.push_back(rt);
     group->Arrange(parent.rect, children);
 }
 
@@ -106,7 +106,7 @@ void VisitSubtree(const UiNode& node, const std::function<void(const UiNode&)>& 
     for (Transform* child : node.object->transform()->children()) {
         GameObject* object = child->gameObject();
         if (!object->activeSelf()) continue;
-        if (auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->overrideSorting) continue;
+        if (auto* canvas = UiTree::ComponentOf<Canvas>(object); canvas && canvas->overrideSorting) continue;
         VisitSubtree(UiTree::Child(node, object), visit);
     }
 }
@@ -154,7 +154,7 @@ std::optional<UiNode> UiTree::Describe(GameObject* object) {
     size_t top = 0;
     for (Transform* t = object->transform(); t; t = t->parent()) {
         chain.push_back(t->gameObject());
-        if (t->gameObject()->GetComponent<Canvas>()) top = chain.size();
+        if (UiTree::ComponentOf<Canvas>(t->gameObject())) top = chain.size();
     }
     if (top == 0) return std::nullopt;
     chain.resize(top);

@@ -26,6 +26,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/UiNode.h"
 
 namespace wm {
@@ -44,6 +45,13 @@ public:
 
     // One step down: the child's node from its parent's.
     static UiNode Child(const UiNode& parent, GameObject* child);
+
+    // An object's component of an engine type, found by the engine's type records rather
+    // than a dynamic_cast over every component: the walks ask this of every node.
+    template <class T>
+    static T* ComponentOf(const GameObject* object) {
+        return static_cast<T*>(object->GetComponent(T::StaticType()));
+    }
 };
 
 }  // namespace wm

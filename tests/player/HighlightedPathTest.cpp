@@ -208,6 +208,34 @@ TEST_F(Drawings, TheRouteIsAskedAgainOnlyWhenAnEndLeavesItsCellAndItsPoint) {
     EXPECT_FALSE(controller->IsProcessingPath());
 }
 
+// The route to a target standing on a blocked cell ends beside it, never in its cell nor
+// within a cell of it: found once, it must stay until an end changes cell.
+TEST_F(Drawings, TheRouteToABlockedTargetIsAskedOnceUntilAnEndChangesCell) {
+    Obstacle({3, 0, 2}, {1.2f, 1.2f});
+    Grid* grid = MakeGrid();
+    target->transform()->SetPosition({3, 0, 2});
+    HighlightedPathDots* path = MakePath<HighlightedPathDots>({0, 0, 0}, true);
+    Frames(5);
+    ASSERT_GE(path->Path().size(), 2u);
+    ASSERT_GT(glm::distance(path->Path().front(), glm::vec3(3, 0, 2)), grid->NodeDiameter());
+    EXPECT_EQ(path->GetPathActualStatus(), PathActualStatus::Actual);
+    for (int frame = 0; frame < 3; ++frame) {
+        Frames(1);
+        EXPECT_FALSE(controller->IsProcessingPath()) << "frame " << frame;
+    }
+
+    target->transform()->SetPosition({3.2f, 0, 2});  // another cell under the same obstacle
+    EXPECT_EQ(path->GetPathActualStatus(), PathActualStatus::NotActual);
+    Frames(1);
+    EXPECT_TRUE(controller->IsProcessingPath());
+    Frames(1);
+    EXPECT_EQ(path->GetPathActualStatus(), PathActualStatus::Actual);
+
+    // A route handed in from elsewhere was asked for by no one: the plain check holds.
+    path->OnPathFound({{3.6f, 0, 2}, {0, 0, 0}}, true);
+    EXPECT_EQ(path->GetPathActualStatus(), PathActualStatus::NotActual);
+}
+
 TEST_F(Drawings, RouteComparisonLooksAtTheFirstTwoPointsOnly) {
     HighlightedPathDots* path = MakePath<HighlightedPathDots>({0, 0, 0}, false);
     Frames(1);

@@ -147,6 +147,17 @@ TEST_F(CharacterControllers, TriggersItsOwnBodyAndIgnoredLayersDoNotStopIt) {
     Walk(cc, {0, 0, 0}, 0.2f);
     Walk(cc, {0, 0, kSpeed}, 3);
     EXPECT_GT(At(cc).z, 7) << "nothing stopped it";
+
+    // A body that carries a trigger and a solid: the solid stops it.
+    GameObject* cart = Box("Cart", {-24, 1, 3}, {2, 2, 0.2f});
+    cart->AddComponent<Rigidbody>()->isKinematic = true;
+    GameObject* zone = Box("CartZone", {-24, 1, 1}, {2, 2, 2});
+    zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    zone->transform()->SetParent(cart->transform());
+    CharacterController* other = Walker({-24, kRoot, 0}, 2);
+    Walk(other, {0, 0, 0}, 0.2f);
+    Walk(other, {0, 0, kSpeed}, 2);
+    EXPECT_NEAR(At(other).z, 2.6f, 0.06f) << "the cart's solid side stopped it";
 }
 
 TEST_F(CharacterControllers, AWarpIntoABoxEndsBesideIt) {

@@ -18,7 +18,7 @@ using ::testing::ElementsAre;
 
 // Looking down +Z from the origin: a trigger pane at z 2, a ball at z 4, a wall whose front
 // face is at z 6, a box on the ray-ignoring layer behind it; a 20 x 20 floor plane at y -1
-// and a quad facing -Z to the right.
+// and a quad facing -Z to the right; a unit box turned 45 degrees about Y at (-5, 0, 4).
 constexpr const char* kScene = R"([
   {"name": "Pane", "position": [0, 0, 2],
    "components": [{"type": "BoxCollider", "fields": {"isTrigger": true, "size": [2, 2, 0.2]}}]},
@@ -31,7 +31,9 @@ constexpr const char* kScene = R"([
   {"name": "Floor", "position": [0, -1, 0], "scale": [2, 1, 2],
    "components": [{"type": "MeshCollider", "fields": {"mesh": "plane"}}]},
   {"name": "Screen", "position": [5, 0, 3], "scale": [2, 2, 1],
-   "components": [{"type": "MeshCollider", "fields": {"mesh": "quad"}}]}
+   "components": [{"type": "MeshCollider", "fields": {"mesh": "quad"}}]},
+  {"name": "Turned", "position": [-5, 0, 4], "rotation": [0, 45, 0],
+   "components": [{"type": "BoxCollider"}]}
 ])";
 
 class Raycasts : public EngineFixture {
@@ -78,6 +80,9 @@ TEST_F(Raycasts, NearestHitFollowsDistanceMaskAndTriggerRules) {
         {"the quad from its front", {5, 0, 0}, {0, 0, 1}, Physics::Infinity, all, ignore, "Screen", 3, {0, 0, -1}},
         {"the quad from behind", {5, 0, 5}, {0, 0, -1}, Physics::Infinity, all, ignore, nullptr, 0, {}},
         {"no direction, no hit", {0, 0, 0}, {0, 0, 0}, Physics::Infinity, all, global, nullptr, 0, {}},
+        {"a turned box on a slanted face", {-4.8f, 0, 0}, {0, 0, 1}, Physics::Infinity, all, ignore, "Turned", 3.4929f, {0.7071f, 0, -0.7071f}},
+        {"a turned box from its side", {-8, 0, 4.2f}, {1, 0, 0}, Physics::Infinity, all, ignore, "Turned", 2.4929f, {-0.7071f, 0, 0.7071f}},
+        {"a turned box passed beside its corner", {-4.2f, 0, 0}, {0, 0, 1}, Physics::Infinity, all, ignore, nullptr, 0, {}},
     };
     for (const Case& c : cases) {
         RaycastHit hit;
