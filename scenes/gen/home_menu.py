@@ -137,7 +137,7 @@ def rank_button(path):
         {"type": "Button", "fields": {"onClick": [{"target": path, "method": "ShowRank"}]}}, {"type": "BadgeHUD"}],
         "children": [{"name": "Dot", "active": False, "components": [rect((70, 70), (50, 50)),
                                                                     image((0.9, 0.2, 0.2, 1))]},
-                     {"name": "Label", "components": [rect((0, -115), (200, 50)), text("Rank", 32)]}]}
+                     {"name": "Label", "components": [rect((0, -60), (170, 50)), text("Rank", 32)]}]}
 
 
 def menu():
