@@ -3,11 +3,15 @@
 (the coin store, the reward store and the traits panel, each with its close button) under
 "GameManager", leaving the rest of the file as it is.
 
-Beside them it writes the game manager's events panel ("GameManager/EventsPanel") with its Back
-button, in its place among the game manager's children.
+Beside them it writes the game manager's events panel ("GameManager/EventsPanel": the mini-game
+entries, their details popup and its Back button) in its place among the game manager's children,
+and, under the alert, the rank panel ("GameManager/Ranks"), the step tutorials
+("GameManager/Tutorials"), the traits quiz ("GameManager/Quiz"), the sliding notice
+("GameManager/Notice") and the update prompt ("GameManager/UpdatePrompt"), which has no address
+and so never checks.
 
 The menu is laid out for a 1080 x 2340 portrait screen: the title and the mother picture at the
-top, the key wallet and the coin wallet in the top corners, Play in the middle, a row of chapter
+top with the rank button beside them, the key wallet and the coin wallet in the top corners, Play in the middle, a row of chapter
 tiles below it (each locked until its key is 1; the shopping tile carries its price), a row for
 the store, the collectables and the traits, a row of small buttons
 (sound, events, coins, keys, rate, more games, privacy)
