@@ -2,7 +2,8 @@
 """Writes the widgets yard (scenes/widgets.json, the scene "Widgets", loaded by name): the pieces
 no story scene carries. A floor with booster pick-ups: a manager that spawns the time-based kind
 on its timer (a few alive at most) and the event-based kind on request; a canvas with the
-story-plan and level picker.
+story-plan and level picker, and the older home screen with its chapter slider (its Play loads the
+house straight away, behind its own loading bar).
 
 Open it with: build/release/wendmoor --scene Widgets
 Run it from anywhere: python3 scenes/gen/widgets.py
@@ -47,6 +48,53 @@ def number(name, pos):
                                                             "color": [0.1, 0.1, 0.1, 1]}}]}
 
 
+OLD = "Canvas/OldHome"
+
+
+def top(pos, size):
+    r = rect(pos, size)
+    r["fields"]["anchorMin"] = r["fields"]["anchorMax"] = [0.5, 1]
+    return r
+
+
+def old_button(name, pos, words, method, target=OLD, argument=None):
+    call = {"target": target, "method": method}
+    if argument is not None:
+        call["argument"] = argument
+    return {"name": name, "components": [top(pos, (300, 110)), {"type": "Image", "fields": {
+        "color": [0.98, 0.78, 0.35, 1], "raycastTarget": True}}, {"type": "Button", "fields": {"onClick": [call]}}],
+        "children": [{"name": "Label", "components": [rect((0, 55), (300, 110)), {"type": "Text", "fields": {
+            "text": words, "fontSize": 40, "alignment": 4, "color": [0.1, 0.1, 0.1, 1]}}]}]}
+
+
+def old_home():
+    """The older home screen: its buttons, its loading bar and its network dialog."""
+    buttons = f"{OLD}/Buttons"
+    return {"name": "OldHome", "components": [{"type": "AudioSource"}, {"type": "HomeMenu", "fields": {
+        "bar": f"{OLD}/Bar/Fill", "barMain": f"{OLD}/Bar", "btnSound": f"{buttons}/Sound",
+        "soundEnabledImage": "ui/sound_on", "soundDisabledImage": "ui/sound_off",
+        "network_home_dialog": f"{OLD}/NetworkDialog", "aSource": OLD, "homeView": f"{OLD}/HomeView",
+        "btnsView": buttons}}, {"type": "SliderPanel"}], "children": [
+        {"name": "Buttons", "children": [
+            old_button("Play", (-340, -100), "Play", "OnButtonHomePlay"),
+            old_button("Like", (0, -100), "Like", "OnButtonHomeLike"),
+            old_button("MoreGames", (340, -100), "More games", "OnButtonHomeMoreGames"),
+            old_button("Sound", (-340, -240), "Sound", "OnButtonHomeSound"),
+            old_button("House", (0, -240), "House", "OnSliderClick", argument=0),
+            old_button("Supermarket", (340, -240), "Supermarket", "OnSliderClick", argument=1)]},
+        {"name": "HomeView", "active": False, "components": [top((0, -170), (1000, 260)), {"type": "Image", "fields": {
+            "color": [1, 1, 1, 0.6]}}]},
+        {"name": "Bar", "active": False, "components": [top((0, -380), (800, 40))], "children": [
+            {"name": "Fill", "components": [rect((0, 20), (800, 40)), {"type": "Image", "fields": {
+                "color": [0.98, 0.6, 0.3, 1], "type": 3, "fillMethod": 0}}]}]},
+        {"name": "NetworkDialog", "active": False, "components": [top((0, -600), (900, 300)), {
+            "type": "Image", "fields": {"color": [1, 1, 1, 1], "raycastTarget": True}}], "children": [
+            {"name": "Message", "components": [rect((0, 200), (860, 120)), {"type": "Text", "fields": {
+                "text": "No network: connect and try again", "fontSize": 40, "alignment": 4,
+                "color": [0.1, 0.1, 0.1, 1]}}]},
+            old_button("OK", (0, -200), "OK", "OnNetworkDialogClosed")]}]}
+
+
 def picker():
     return {"name": "Canvas", "components": [{"type": "Canvas", "fields": {"sortingOrder": 0}}, {
         "type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1080, 2340],
@@ -57,7 +105,7 @@ def picker():
             arrow("PlanLeft", (-420, 120), "<", "OnBtnSLLeft"), number("Plan", (-280, 120)),
             arrow("PlanRight", (-140, 120), ">", "OnBtnSLRight"),
             arrow("LevelLeft", (140, 120), "<", "OnBtnLevelLeft"), number("Level", (280, 120)),
-            arrow("LevelRight", (420, 120), ">", "OnBtnLevelRight")]}]}
+            arrow("LevelRight", (420, 120), ">", "OnBtnLevelRight")]}, old_home()]}
 
 
 def scene():

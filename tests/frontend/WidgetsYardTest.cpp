@@ -12,6 +12,7 @@
 #include "frontend/HomeSceneFixture.h"
 #include "frontend/TextHandler.h"
 #include "frontend/TimeBasedBooster.h"
+#include "support/GameProcess.h"
 
 namespace {
 
@@ -80,6 +81,51 @@ TEST_F(PlanPicker, StaysWithinSeventeenPlansAndThePlansLevels) {
     EXPECT_EQ(TextHandler::storylevel, 1);
     picker->OnBtnLevelLeft();
     EXPECT_EQ(TextHandler::level, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using wm::test::RunGame;
+
+std::vector<nlohmann::json> Answers(const wm::test::ScriptRun& run, const std::string& cmd) {
+    std::vector<nlohmann::json> found;
+    for (const auto& a : run.answers)
+        if (a.value("cmd", "") == cmd) found.push_back(a);
+    return found;
+}
+
+// Offline, Play only shows the network dialog; its OK hides it once.
+TEST(OldHomeScreen, OfflinePlayShowsOnlyTheNetworkDialog) {
+    const std::string home = "Canvas/OldHome/";
+    const auto run = RunGame("frames 2\ntap " + home + "NetworkDialog/OK\nfind " + home + "NetworkDialog\n" +
+                                 "tap " + home + "Buttons/Play\nfind " + home + "NetworkDialog\nfind " + home + "Bar\n" +
+                                 "call " + home.substr(0, home.size() - 1) + " HomeMenu OnNetworkDialogClosed\n"
+                                 "call Canvas/OldHome HomeMenu OnNetworkDialogClosed\nfind " + home + "NetworkDialog\n"
+                                 "call Canvas/OldHome SliderPanel OnSliderClick 3\n"
+                                 "call Canvas/OldHome SliderPanel OnSliderClick -1\nwait 2\nscene\n",
+                             "--scene Widgets --offline");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
+    const auto finds = Answers(run, "find");
+    ASSERT_EQ(finds.size(), 4u);
+    EXPECT_EQ(finds[0]["active"], false) << "closed";
+    EXPECT_EQ(finds[1]["active"], true) << "Play offline shows it again";
+    EXPECT_EQ(finds[2]["active"], false) << "and no loading bar";
+    EXPECT_EQ(finds[3]["active"], false);
+    EXPECT_NE(Answers(run, "scene").back().dump().find("Widgets"), std::string::npos) << "no slider choice 3 or -1";
+}
+
+// Online, Play shows the loading bar and the house opens as soon as it has loaded.
+TEST(OldHomeScreen, OnlinePlayShowsTheBarAndOpensTheHouse) {
+    const auto run = RunGame("frames 2\ntap Canvas/OldHome/Buttons/Play\nwait 0.5\nfind Canvas/OldHome/Bar\n"
+                             "find Canvas/OldHome/Buttons\nwait-scene House 6\n",
+                             "--scene Widgets");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
+    const auto finds = Answers(run, "find");
+    ASSERT_EQ(finds.size(), 2u);
+    EXPECT_EQ(finds[0]["active"], true);
+    EXPECT_EQ(finds[1]["active"], false);
 }
 
 }  // namespace
