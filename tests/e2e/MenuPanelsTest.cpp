@@ -11,15 +11,9 @@
 
 namespace {
 
+using wm::test::AnswersTo;
 using wm::test::RunGame;
 using wm::test::ScriptRun;
-
-std::vector<nlohmann::json> All(const ScriptRun& run, const std::string& cmd) {
-    std::vector<nlohmann::json> found;
-    for (const auto& a : run.answers)
-        if (a.value("cmd", "") == cmd) found.push_back(a);
-    return found;
-}
 
 bool Mentions(const nlohmann::json& answer, const std::string& words) {
     return answer.dump().find(words) != std::string::npos;
@@ -41,17 +35,17 @@ TEST(MenuPanels, TheMiniGamePanelShowsItsLocksLaunchesAnOpenGameAndClosesWithBac
                                  "find GameManager/StoreCanvas/StorePanel\n",
                              "--date 2026-06-01");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
-    const auto texts = All(run, "texts");
+    const auto texts = AnswersTo(run, "texts");
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_TRUE(Mentions(texts[0], "Reach Rank 2 level 1 to Unlock")) << texts[0].dump();
     EXPECT_TRUE(Mentions(texts[0], "Reach Rank 4 level 1 to Unlock"));
     EXPECT_TRUE(Mentions(texts[0], "Throw and Hit")) << "the open entry's title";
-    const auto finds = All(run, "find");
+    const auto finds = AnswersTo(run, "find");
     ASSERT_EQ(finds.size(), 3u);
     EXPECT_EQ(finds[0]["active"], true) << "the details";
     EXPECT_EQ(finds[1]["active"], false) << "the panel closed";
     EXPECT_EQ(finds[2]["active"], true) << "the menu answers again";
-    EXPECT_TRUE(Mentions(All(run, "events").back(), "MiniGame_0_Start"));
+    EXPECT_TRUE(Mentions(AnswersTo(run, "events").back(), "MiniGame_0_Start"));
     EXPECT_NE(run.stderrText.find("DiaperThrow"), std::string::npos) << "its scene was asked for";
 }
 
@@ -67,12 +61,12 @@ TEST(MenuPanels, ARankClaimPaysAHundredCoinsOnce) {
                                  "tap MainMenu/Buttons/Rank\nwait 0.5\nbuttons\n",
                              "--date 2026-06-01");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
-    EXPECT_TRUE(Mentions(All(run, "texts")[0], "2 / 2"));
-    const auto prefs = All(run, "pref");
+    EXPECT_TRUE(Mentions(AnswersTo(run, "texts")[0], "2 / 2"));
+    const auto prefs = AnswersTo(run, "pref");
     ASSERT_EQ(prefs.size(), 2u);
     EXPECT_EQ(prefs[0]["value"], 140);
     EXPECT_EQ(prefs[1]["value"], 1);
-    const auto buttons = All(run, "buttons").back();
+    const auto buttons = AnswersTo(run, "buttons").back();
     EXPECT_FALSE(Mentions(buttons, "Row0/Claim")) << buttons.dump();
     EXPECT_TRUE(Mentions(buttons, "Row1/Claim")) << "the next category is still to claim";
 }
@@ -86,16 +80,16 @@ TEST(MenuPanels, TheMenusPlayHandShowsOnTheFirstRunOnlyUntilPlay) {
                                    "tap MainMenu/Buttons/Play\nfind MainMenu/Tutorial/Hand\npref mainmenutut\n",
                                "--date 2026-06-01", data);
     ASSERT_EQ(first.exitCode, 0) << first.stderrText << "\n" << first.answers.back().dump();
-    const auto hands = All(first, "find");
+    const auto hands = AnswersTo(first, "find");
     ASSERT_EQ(hands.size(), 3u);
     EXPECT_EQ(hands[0]["active"], false) << "not before the bar and a second";
     EXPECT_EQ(hands[1]["active"], true);
     EXPECT_EQ(hands[2]["active"], false);
-    EXPECT_EQ(All(first, "pref")[0]["value"], 1);
+    EXPECT_EQ(AnswersTo(first, "pref")[0]["value"], 1);
     const auto second = RunGame("wait-scene Home 5\nwait 7\nfind MainMenu/Tutorial/Hand\n", "--date 2026-06-01 --scene 8",
                                 data);
     ASSERT_EQ(second.exitCode, 0) << second.stderrText;
-    EXPECT_EQ(All(second, "find")[0]["active"], false) << "never again";
+    EXPECT_EQ(AnswersTo(second, "find")[0]["active"], false) << "never again";
 }
 
 // The traits panel's quiz after its rewarded ad: answers that win either of the shipped baby
@@ -113,24 +107,24 @@ TEST(MenuPanels, TheQuizCreditsItsTraitAndTheNextRunKeepsIt) {
                                  "find GameManager/Quiz/Result\nrecord traits_data\n",
                              "--date 2026-06-01 --ads fill", data);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
-    const auto finds = All(run, "find");
+    const auto finds = AnswersTo(run, "find");
     ASSERT_EQ(finds.size(), 2u);
     EXPECT_EQ(finds[0]["active"], true) << "the quiz opened after the ad";
     EXPECT_EQ(finds[1]["active"], true) << "the result";
-    const auto saved = All(run, "record").back();
+    const auto saved = AnswersTo(run, "record").back();
     int total = 0;
     for (const auto& points : saved["value"]) total += points.get<int>();
     EXPECT_EQ(total, 10) << saved.dump();
     const auto again = RunGame("wait 1\nrecord traits_data\n", "--date 2026-06-01 --scene 8", data);
     ASSERT_EQ(again.exitCode, 0) << again.stderrText;
-    EXPECT_EQ(All(again, "record").back()["value"], saved["value"]) << saved.dump();
+    EXPECT_EQ(AnswersTo(again, "record").back()["value"], saved["value"]) << saved.dump();
 }
 
 TEST(MenuPanels, LikeOpensTheGamesStorePage) {
     const auto run = RunGame(wm::test::SavedGameAt(0, 1) + "tap MainMenu/Buttons/Like\nplatform\n",
                              "--date 2026-06-01");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    EXPECT_TRUE(Mentions(All(run, "platform").back(), "market://details?id=lorveth"));
+    EXPECT_TRUE(Mentions(AnswersTo(run, "platform").back(), "market://details?id=lorveth"));
 }
 
 }  // namespace

@@ -87,14 +87,8 @@ TEST_F(PlanPicker, StaysWithinSeventeenPlansAndThePlansLevels) {
 
 namespace {
 
+using wm::test::AnswersTo;
 using wm::test::RunGame;
-
-std::vector<nlohmann::json> Answers(const wm::test::ScriptRun& run, const std::string& cmd) {
-    std::vector<nlohmann::json> found;
-    for (const auto& a : run.answers)
-        if (a.value("cmd", "") == cmd) found.push_back(a);
-    return found;
-}
 
 // Offline, Play only shows the network dialog; its OK hides it once.
 TEST(OldHomeScreen, OfflinePlayShowsOnlyTheNetworkDialog) {
@@ -107,13 +101,13 @@ TEST(OldHomeScreen, OfflinePlayShowsOnlyTheNetworkDialog) {
                                  "call Canvas/OldHome SliderPanel OnSliderClick -1\nwait 2\nscene\n",
                              "--scene Widgets --offline");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
-    const auto finds = Answers(run, "find");
+    const auto finds = AnswersTo(run, "find");
     ASSERT_EQ(finds.size(), 4u);
     EXPECT_EQ(finds[0]["active"], false) << "closed";
     EXPECT_EQ(finds[1]["active"], true) << "Play offline shows it again";
     EXPECT_EQ(finds[2]["active"], false) << "and no loading bar";
     EXPECT_EQ(finds[3]["active"], false);
-    EXPECT_NE(Answers(run, "scene").back().dump().find("Widgets"), std::string::npos) << "no slider choice 3 or -1";
+    EXPECT_NE(AnswersTo(run, "scene").back().dump().find("Widgets"), std::string::npos) << "no slider choice 3 or -1";
 }
 
 // Online, Play shows the loading bar and the house opens as soon as it has loaded.
@@ -122,7 +116,7 @@ TEST(OldHomeScreen, OnlinePlayShowsTheBarAndOpensTheHouse) {
                              "find Canvas/OldHome/Buttons\nwait-scene House 6\n",
                              "--scene Widgets");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
-    const auto finds = Answers(run, "find");
+    const auto finds = AnswersTo(run, "find");
     ASSERT_EQ(finds.size(), 2u);
     EXPECT_EQ(finds[0]["active"], true);
     EXPECT_EQ(finds[1]["active"], false);
