@@ -181,18 +181,22 @@ void CoinsManager::Set2xInteractable(bool value) { SetButton(btn_2x_coins, value
 
 void CoinsManager::Give2xCoins() {
     wm::Ref<CoinsManager> self(this);
-    if (auto* ads = Plug<AdService>::Get()) ads->ShowRewardedAd(
-        [self] {
-            VariableConstants::is_rewarding_2x_coins = true;
-            if (self) self->Set2xInteractable(false);
-        },
+    auto* ads = Plug<AdService>::Get();
+    if (!ads) return;
+    // From the ad's start until its answer is in, no other payout of the screen may start: a
+    // rewarded close pays 2x 0.2 s later, and a tap in between must not add the base reward.
+    is2xPending = true;
+    Set2xInteractable(false);
+    ads->ShowRewardedAd(
+        [] { VariableConstants::is_rewarding_2x_coins = true; },
         [self](bool rewarded) {
             if (!self) return;
             if (rewarded) VariableConstants::is_rewarding_2x_coins = false;
             self->Invoke(rewarded ? "On2xGiven" : "On2xSkiped", 0.2f);
-            self->Set2xInteractable(true);
         },
-        nullptr);
+        [self](AdFailedType) {
+            if (self) self->On2xSkiped();
+        });
 }
 
 void CoinsManager::On2xGiven() {
@@ -205,6 +209,7 @@ void CoinsManager::On2xGiven() {
 }
 
 void CoinsManager::On2xSkiped() {
+    is2xPending = false;
     Set2xInteractable(true);
     if (current_coins_layout) current_coins_layout->SetActive(true);
 }

@@ -48,6 +48,8 @@ public:
     void Give2xCoins();
     void On2xGiven();
     void On2xSkiped();
+    // A 2x ad is showing or has paid: the screen's other payouts are refused.
+    bool is2xPending = false;
     void AddCoins(glm::vec3 start, int amount, int target_id);
     void PrepareCoins();
 

@@ -17,6 +17,7 @@
 struct BlackboardValues {
     int CURRENT_CHAPTER = 0, CHAPTER_COUNT = 5, CURRENT_STORY_LEVEL = 0, CURRENT_LEVEL_ID_OF_LP = 0;
     int current_level_id = 0, CURRENT_SCENE_INDEX = -1, CURRENT_MINI_GAME = 0, CURRENT_BONUS_LEVEL = 0;
+    int CURRENT_MINI_GAME_SECENE_INDEX = -1;
     std::string ADDRESSABLE_SCENE_NAME;
     int lightType = 0, DEVICE_RESULATION_ID = 0;
     bool Is_Lower_Device = false;
@@ -124,6 +125,7 @@ public:
     static inline int& current_level_id = v_.current_level_id;
     static inline int& CURRENT_SCENE_INDEX = v_.CURRENT_SCENE_INDEX;
     static inline int& CURRENT_MINI_GAME = v_.CURRENT_MINI_GAME;
+    static inline int& CURRENT_MINI_GAME_SECENE_INDEX = v_.CURRENT_MINI_GAME_SECENE_INDEX;
     static inline int& CURRENT_BONUS_LEVEL = v_.CURRENT_BONUS_LEVEL;
     static inline std::string& ADDRESSABLE_SCENE_NAME = v_.ADDRESSABLE_SCENE_NAME;
     static int LightType() { return v_.lightType; }

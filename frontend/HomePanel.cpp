@@ -243,7 +243,7 @@ void HomePanel::OnDestroy() {
 
 void HomePanel::OnButtonHomePlay() {
     PlayClick();
-    if (mainMenuTutorial && mainMenuTutorial->hand) mainMenuTutorial->hand->SetActive(false);
+    if (mainMenuTutorial) mainMenuTutorial->HidePlayGameTutorial();
     wm::PlayerPrefs::SetInt(VariableConstants::KEY_MAIN_MENU_TUTORIAL, 1);
     Invoke("ButtonPlay", 0.5f);
     if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->DesignEvents("Play");

@@ -47,6 +47,7 @@ void LevelCompleteManager::AfterPayment() {
 }
 
 void LevelCompleteManager::OnNoThanksClick() {
+    if (coins_manager && coins_manager->is2xPending) return;  // the 2x ad's answer decides
     ContinueControlTutorial();
     Click();
     SetInteractable(btn_2x, false);

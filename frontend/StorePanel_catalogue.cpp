@@ -10,6 +10,7 @@
 #include "engine/prefs/SavePackage.h"
 #include "engine/resources/Resources.h"
 #include "frontend/StorePanel.h"
+#include "frontend/TableFile.h"
 
 namespace {
 
@@ -113,18 +114,8 @@ std::optional<std::vector<StoreData>> SavedStore() {
 }  // namespace
 
 void StorePanel::LoadCatalogue() {
-    if (catalogue.empty()) return;
-    auto file = wm::Resources::Load<wm::TextAsset>(catalogue);
-    if (!file) return;
     Catalogue read;
-    try {
-        wm::Json unused = wm::Json::object();
-        wm::FieldVisitor v(wm::FieldVisitor::Mode::Read, unused, nullptr);
-        wm::FieldCodec<Catalogue>::Read(wm::Json::parse(file->text), read, v);
-    } catch (const std::exception& e) {
-        wm::Log::Error("store: the catalogue '" + catalogue + "' is unreadable: " + e.what());
-        return;
-    }
+    if (!ReadTableFile(catalogue, read, "store")) return;
     store_images = std::move(read.store_images);
     all_store_data = std::move(read.all_store_data);
     rewardList = std::move(read.rewardList);

@@ -166,9 +166,12 @@ void StorePanel::PlaceReward(RewardItemUI& cell, RewardItem& reward) {
 
 void StorePanel::OnRewardGiven(int id, Call done) {
     if (onRewardGiven && !NoSpotHere(id)) return onRewardGiven(id, std::move(done));
-    if (!itemPlacedPopup) return;
-    itemPlacedPopup->SetActive(true);
-    if (auto* popup = itemPlacedPopup->GetComponent<ItemPlacedPopup>()) popup->Play();
-    CancelInvoke("EnableInteraction");
-    Invoke("EnableInteraction", 4);
+    // Nowhere to place it here: the popup tells of it, and the caller still goes on.
+    if (itemPlacedPopup) {
+        itemPlacedPopup->SetActive(true);
+        if (auto* popup = itemPlacedPopup->GetComponent<ItemPlacedPopup>()) popup->Play();
+        CancelInvoke("EnableInteraction");
+        Invoke("EnableInteraction", 4);
+    }
+    if (done) done();
 }

@@ -3,7 +3,8 @@
 # screen), at the phone's portrait shape and at the default window: the age gate, the home
 # menu, the coin store, the reward store, level 1 mid-level, level 1's complete screen and the
 # pause dialog of level 2; then the kitchen mid-breakfast at the phone's shape, and the demo
-# scene and the house from level 1's start point in the default window.
+# scene and the house from level 1's start point in the default window; and the mini-game panel,
+# the rank panel and the quiz at the phone's shape.
 #   scripts/screenshots.sh [BINARY]      (default build/release/wendmoor)
 set -eu
 cd "$(dirname "$0")/.."
@@ -68,6 +69,34 @@ set-pref cpKey int 0
 set-pref cp_level_key int 4
 SCRIPT
 window --window 540x1170 --data "$data" --date 2026-06-01 --bot --screenshot "$docs/breakfast.png" --after 26
+rm -rf "$data"
+# the menus' panels at the phone's shape, for a player at plan 0, position 4: the mini-game
+# panel, the rank panel with its claims, and the traits quiz on its first question
+data=$(mktemp -d)
+window --window 540x1170 --data "$data" --date 2026-06-01 --script - <<SCRIPT >/dev/null
+frames 1
+select "Canvas/AgeCheckPanel/Day" "1"
+select "Canvas/AgeCheckPanel/Month" "6"
+select "Canvas/AgeCheckPanel/Year" "1996"
+tap "OK"
+set-pref cpKey int 0
+set-pref cp_level_key int 4
+wait-scene Home 5
+wait 5.5
+tap MainMenu/Buttons/Events
+wait 0.5
+screenshot "$docs/minigames.png"
+tap GameManager/EventsPanel/Back
+wait 3
+tap MainMenu/Buttons/Rank
+wait 1
+screenshot "$docs/ranks.png"
+tap GameManager/Ranks/Panel/Back
+wait 3
+call GameManager/Quiz TraitsQuizManager StartQuiz 0
+wait 0.5
+screenshot "$docs/quiz.png"
+SCRIPT
 rm -rf "$data"
 data=$(mktemp -d)
 window --data "$data" --scene Demo --screenshot "$docs/demo.png" --after 1

@@ -98,6 +98,14 @@ public:
     void PlayAllSoundss();
     void ResetBgSound();
 
+    // ---- the store and the challenges over the level (ChapterFlow_store.ipp) -----------------------
+    // Each opens over a silently paused level; the store's close resumes it silently.
+    void OnStoreButtonClick();
+    void OnStoreRewardButtonClick();
+    void OnCloseStore();
+    // A coin or key counter opened its store over the level.
+    void OncurrencyPoped();
+
 protected:
     ChapterFlow() = default;
 
@@ -124,6 +132,8 @@ protected:
     void OnPausing() {}
     void OnResuming() {}
     void OnRetrying() {}
+    // The store saved its list: the chapter puts on what was bought.
+    void OnCoinsCollected() {}
 
     // `call` made to run at most once: two fades that overlap both reach their middle.
     static std::function<void()> Once(std::function<void()> call);
@@ -142,4 +152,10 @@ protected:
     void RaiseCompletedLevel();
 
     bool is_advance_pending_ = false;  // a completed level still owes its one advance
+
+private:
+    // The store's two events, each subscribed once; the level was paused for a store.
+    void ListenToStore();
+    int storeSavedSubscription_ = 0;
+    bool pausedForStore_ = false;
 };

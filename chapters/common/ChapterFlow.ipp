@@ -103,6 +103,10 @@ void ChapterFlow<C>::BindMethods(wm::MethodTable& t) {
     t.Add("ShowCompleteDialog", &F::ShowCompleteDialog);
     t.Add("OnInstructionComplete", &F::OnInstructionComplete);
     t.Add("PauseTimer", &F::PauseTimer);
+    // The store and the challenges over the level.
+    t.Add("OnStoreButtonClick", &F::OnStoreButtonClick);
+    t.Add("OnStoreRewardButtonClick", &F::OnStoreRewardButtonClick);
+    t.Add("OncurrencyPoped", &F::OncurrencyPoped);
     // Time-out, offers, pause and their dialogs' buttons.
     t.Add("OnGameOver", &F::OnGameOver);
     t.Add("OnGameOver2", &F::OnGameOver2);
@@ -1052,3 +1056,5 @@ template <class C>
 void ChapterFlow<C>::ResetBgSound() {
     if (auto* sounds = C::SoundSingleton::Instance()) sounds->ResetSoundsAfterAd();
 }
+
+#include "chapters/common/ChapterFlow_store.ipp"

@@ -2,6 +2,7 @@
 
 #include "chapters/common/StoryPosition.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -25,10 +26,22 @@ StoryPosition StoryPosition::Checked(int plan, int position, const std::vector<L
     if (plan >= 0 && plan < plans_count && position >= 0 &&
         position < static_cast<int>(plans[static_cast<size_t>(plan)].level_ids.size()))
         return {plan, position, false};
+    if (plan >= 0 && plan < plans_count && position >= 0) return PastTheEnd(plan, position, plans);
     const StoryPosition restart{plans_count > 1 ? 1 : 0, 0, true};
     wm::Log::Warning("story: no level at plan " + Shown(plan) + ", position " + Shown(position) +
                      "; the story starts again at plan " + std::to_string(restart.plan) + ", position 0");
     return restart;
+}
+
+StoryPosition StoryPosition::PastTheEnd(int plan, int position, const std::vector<LevelN>& plans) {
+    // The plan was played through but the advance to the next one was not saved: go on from there.
+    const bool last = plan + 1 >= static_cast<int>(plans.size());
+    const int length = static_cast<int>(plans[static_cast<size_t>(plan)].level_ids.size());
+    const StoryPosition next = last ? StoryPosition{plan, std::max(length - 1, 0), true} : StoryPosition{plan + 1, 0, true};
+    wm::Log::Warning("story: plan " + std::to_string(plan) + " has no position " + std::to_string(position) +
+                     "; the story goes on at plan " + std::to_string(next.plan) + ", position " +
+                     std::to_string(next.position));
+    return next;
 }
 
 StoryPosition StoryPosition::Saved(const std::vector<LevelN>& plans) {

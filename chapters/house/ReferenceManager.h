@@ -711,10 +711,18 @@ public:
     // ---- store and tutorials (store) -----------------------------------------------------------
     static void BindStoreMethods(wm::MethodTable& t);
     void SetStoreTextures();
+    // The store's close: the level resumes when the store was opened over it; the house dresses.
     void OnCloseStore();
+    // The store saved its list.
+    void OnCoinsCollected() { SetStoreTextures(); }
     void PlayMiniGamePlayTutorial(std::function<void()> onComplete);
     // Returns whether the tutorial started; `onComplete` runs only then, when it ends.
     bool PlayStoreTutorial(std::function<void()> onComplete);
+    // The crib bought in the store tutorial is placed with its fly-over; then `onComplete`.
+    void PlayStoreTutorialCutScene(std::function<void()> onComplete);
+    void PlayCribSound() {}
+    void SetBabyAngryAnim(bool val);
+    void SetBabyClappingAnim(bool val);
     void SetCollidersForTutorials(bool val);
     void SetupNoteBookDialog();
 

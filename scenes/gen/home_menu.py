@@ -3,11 +3,15 @@
 (the coin store, the reward store and the traits panel, each with its close button) under
 "GameManager", leaving the rest of the file as it is.
 
-Beside them it writes the game manager's events panel ("GameManager/EventsPanel") with its Back
-button, in its place among the game manager's children.
+Beside them it writes the game manager's events panel ("GameManager/EventsPanel": the mini-game
+entries, their details popup and its Back button) in its place among the game manager's children,
+and, under the alert, the rank panel ("GameManager/Ranks"), the step tutorials
+("GameManager/Tutorials"), the traits quiz ("GameManager/Quiz"), the sliding notice
+("GameManager/Notice") and the update prompt ("GameManager/UpdatePrompt"), which has no address
+and so never checks.
 
 The menu is laid out for a 1080 x 2340 portrait screen: the title and the mother picture at the
-top, the key wallet and the coin wallet in the top corners, Play in the middle, a row of chapter
+top with the rank button beside them, the key wallet and the coin wallet in the top corners, Play in the middle, a row of chapter
 tiles below it (each locked until its key is 1; the shopping tile carries its price), a row for
 the store, the collectables and the traits, a row of small buttons
 (sound, events, coins, keys, rate, more games, privacy)
@@ -123,6 +127,23 @@ def wallet(name, pos, anchor, component, fields, color, count_color):
             {"name": "FlyingIcon", "active": False, "components": [rect((-120, 0), (60, 60)), image(color)]}]}
 
 
+def play_button():
+    """Play, with a canvas of its own that draws it above the first run's dimming."""
+    play = button("Play", (0, 0), (520, 160), "Play", "OnButtonHomePlay", size_text=48)
+    play["components"].append({"type": "Canvas", "fields": {"sortingOrder": 1}})
+    return play
+
+
+def rank_button(path):
+    """The rank button: the rank's badge, a dot while a category can be claimed."""
+    return {"name": "Rank", "components": [
+        rect((-420, 650), (180, 180)), image((0.98, 0.8, 0.3, 1), True, "badges/unlock/1"),
+        {"type": "Button", "fields": {"onClick": [{"target": path, "method": "ShowRank"}]}}, {"type": "BadgeHUD"}],
+        "children": [{"name": "Dot", "active": False, "components": [rect((70, 70), (50, 50)),
+                                                                    image((0.9, 0.2, 0.2, 1))]},
+                     {"name": "Label", "components": [rect((0, -60), (170, 50)), text("Rank", 32)]}]}
+
+
 def menu():
     buttons = f"{M}/Buttons"
     return {
@@ -161,7 +182,8 @@ def menu():
             wallet("KeyWallet", (190, -90), (0, 1), "KeysManager", {"maxCoins": 10, "coins_alert_panel": SHORTAGE}, (0.55, 0.75, 0.95, 1),
                    (0.1, 0.1, 0.1, 1)),
             {"name": "Buttons", "components": [fill()], "children": [
-                button("Play", (0, 0), (520, 160), "Play", "OnButtonHomePlay", size_text=48),
+                rank_button(f"{buttons}/Rank"),
+                play_button(),
                 {"name": "Chapters", "components": [rect((0, -240), (1040, 180))],
                  "children": [chapter_tile(i, *tile) for i, tile in enumerate(CHAPTER_TILES)]},
                 button("Store", (-290, -440), (240, 110), "Store", "OnStoreButtonClick", size_text=34),
@@ -188,8 +210,11 @@ def menu():
                  field("Plan", (-300, 0), "0"),
                  field("Position", (-60, 0), "0"),
                  button("Apply", (260, 0), (300, 110), "Set level", "Test", size_text=36)]},
-            {"name": "Tutorial", "components": [fill(), {"type": "MainMenuTutorial",
-                                                         "fields": {"hand": f"{M}/Tutorial/Hand"}}],
+            # The first run's dimming passes touches through: only the picture says "press Play".
+            {"name": "Tutorial", "components": [fill(), dict(image((0, 0, 0, 0.45)), enabled=False),
+                                                {"type": "MainMenuTutorial", "fields": {
+                                                    "handPress": f"{M}/Tutorial/Hand",
+                                                    "playButton": f"{buttons}/Play"}}],
              "children": [{"name": "Hand", "active": False,
                            "components": [rect((200, -140), (140, 140)), image((1, 0.8, 0.6, 1))]}]},
         ],
@@ -404,7 +429,7 @@ def store_screens():
     coins_bar = counter(f"{GM}/StoreCanvas", "CoinsBar", (-300, 1100), 0, "0", (0.98, 0.75, 0.1, 1))
     coins_bar["active"] = False
     canvas = {"name": "StoreCanvas", "active": False, "components": [fill()], "children": [
-        store, screen("TraitsPanel", "Traits", "OnStoreBonusLevelExit"), coins_bar,
+        store, screen("TraitsPanel", "Traits", "OnStoreBonusLevelExit", quiz_buttons()), coins_bar,
         counter(f"{GM}/StoreCanvas", "KeysCount", (40, 1100), 1, "0", (0.55, 0.75, 0.95, 1))]}
     reward_children, reward_tabs = reward_panel(data)
     keys_bar = counter(REWARDS, "KeysBar", (-300, 1100), 1, "0", (0.55, 0.75, 0.95, 1))
@@ -421,15 +446,79 @@ def store_screens():
     return [store_data(), canvas, rewards], [shortage_alert()], fields
 
 
+# The mini-games by id: title, details text, the scene the deep links name, its scene number,
+# the global level index that unlocks it and the rank and level the lock names, the key price.
+MINI_GAMES = (
+    ("Throw and Hit", "Throw the diapers into the bins before the time runs out.", "DiaperThrow", 11, 2, 1, 3, 0),
+    ("Cots Game", "Carry every baby to its cot, one stack at a time.", "MotherChildCareScene", 12, 5, 2, 1, 2),
+    ("Water Slide", "Race the other mothers down the water slide.", "WaterPark", 13, 11, 3, 1, 3),
+    ("Diaper Race", "Collect the most diapers on the way to the finish.", "DiaperCollect", 14, 18, 4, 1, 5),
+)
+EVENTS = f"{GM}/EventsPanel"
+DETAILS = f"{EVENTS}/Details"
+
+
+def mini_game_entry(k, game):
+    path = f"{EVENTS}/Entries/Game{k}"
+    title = game[0]
+    return {"name": f"Game{k}", "components": [
+        rect(grid(k, 2, 460, 300), (420, 420)), image((0.85, 0.9, 1, 1), True, f"events/entry{k}"),
+        {"type": "Button", "fields": {"onClick": [{"target": EVENTS, "method": "OnMiniGamePressed", "argument": k}]}}],
+        "children": [
+            {"name": "Title", "components": [rect((0, -150), (400, 80)), text(title, 36)]},
+            {"name": "Locked", "active": False, "components": [fill(), image((0.1, 0.1, 0.15, 0.6))], "children": [
+                {"name": "Padlock", "components": [rect((0, 60), (120, 120)), image((0.9, 0.8, 0.3, 1))]},
+                {"name": "Name", "components": [rect((0, -60), (400, 60)), text(title, 32, (1, 1, 1, 1))]},
+                {"name": "Unlock", "components": [rect((0, -140), (400, 90)), text("", 28, (1, 1, 1, 1))]}]}]}
+
+
+def mini_game_details():
+    """The details popup of the chosen mini-game: its time left, its text and the two ways to pay."""
+    play = f"{DETAILS}/Play"
+    return {"name": "Details", "active": False,
+            "components": [rect((0, -60), (900, 1100)), image((1, 0.97, 0.9, 1), True)],
+            "children": [
+                {"name": "Title", "components": [rect((0, 440), (860, 100)), text("", 50)]},
+                {"name": "Description", "components": [rect((0, 200), (820, 240)), text("", 38)]},
+                {"name": "Play", "components": [rect((0, -200), (520, 150)), image((0.5, 0.85, 0.45, 1), True),
+                                                {"type": "Button", "fields": {"onClick": [
+                                                    {"target": EVENTS, "method": "OnMiniGamePlay", "argument": 0}]}}],
+                 "children": [
+                     {"name": "Label", "components": [rect((-60, 0), (300, 130)), text("Play", 46)]},
+                     {"name": "Keys", "components": [rect((150, 0), (120, 130)), text("0", 46)]},
+                     {"name": "LabelCenter", "active": False, "components": [fill(), text("Play", 46)]}]},
+                button("PlayOnAd", (0, -380), (520, 150), "Watch a video to play", "OnMiniGamePlayOnAd",
+                       target=EVENTS, size_text=34, color=(0.55, 0.75, 0.95, 1))]}
+
+
 def events_panel():
     """The game manager's events panel: the mini-game launcher, closed by its Back button."""
-    panel = f"{GM}/EventsPanel"
+    details = [{"description": game[1], "icon_details": f"details{k}", "title": game[0],
+                "disableEventLight": f"events/entry{k}_locked", "enabledEvent": f"events/entry{k}",
+                "disabledTxt": f"{EVENTS}/Entries/Game{k}/Locked", "txtTile": f"{EVENTS}/Entries/Game{k}/Title"}
+               for k, game in enumerate(MINI_GAMES)]
+    panel = {"type": "MiniGamesPanel", "fields": {
+        "miniGamesBGs": [f"{EVENTS}/Entries/Game{k}" for k in range(len(MINI_GAMES))], "gameDetails": details,
+        "detailsPanel": DETAILS, "txtTitle": f"{DETAILS}/Title", "txtDescription": f"{DETAILS}/Description",
+        "txtKeys": f"{DETAILS}/Play/Keys", "txtPlay": f"{DETAILS}/Play/Label",
+        "txtPlayCenter": f"{DETAILS}/Play/LabelCenter", "btnPlay": f"{DETAILS}/Play",
+        "btnPlayRewardedAd": f"{DETAILS}/PlayOnAd", "keygetButton": f"{DETAILS}/PlayOnAd",
+        "minigameSceneIndexes": [game[3] for game in MINI_GAMES], "sceneNames": [game[2] for game in MINI_GAMES]}}
     return {"name": "EventsPanel", "active": False,
-            "components": [fill(), image((0.2, 0.2, 0.3, 0.9), True), {"type": "MiniGamesPanel"}],
+            "components": [fill(), image((0.2, 0.2, 0.3, 0.9), True), panel],
             "children": [{"name": "Title", "components": [rect((0, 800), (900, 120)),
                                                            text("Mini-games", 64, (1, 1, 1, 1))]},
-                         button("Back", (-380, 1020), (220, 110), "Back", "OnBackPressed", target=panel,
+                         {"name": "Entries", "components": [fill()],
+                          "children": [mini_game_entry(k, game) for k, game in enumerate(MINI_GAMES)]},
+                         mini_game_details(),
+                         button("Back", (-380, 1020), (220, 110), "Back", "OnBackPressed", target=EVENTS,
                                 size_text=44)]}
+
+
+def mini_game_events():
+    """What the game manager's event table holds of each mini-game beside its time window."""
+    return [{"id": k, "requiredLevelsToUnlock": game[4], "requiredChapter": game[5],
+             "requiredChapterLevel": game[6], "requiredeKeys": game[7]} for k, game in enumerate(MINI_GAMES)]
 
 
 def add_events_panel(scene):
@@ -437,6 +526,184 @@ def add_events_panel(scene):
     children = game["children"]
     at = next(i for i, c in enumerate(children) if c["name"] == "EventsPanel")
     children[at] = events_panel()
+    manager = next(c for c in game["components"] if c["type"] == "StoreManager")
+    manager["fields"]["minigamesEvents"] = mini_game_events()
+
+
+# ---- The traits quiz ----
+QUIZ = f"{GM}/Quiz"
+QUIZ_OPTIONS = 3
+
+
+def quiz_panel():
+    """The quiz: its card of one question that slides between three points, the answers, the
+    arrows, and the result popup that grows over it."""
+    card = f"{QUIZ}/Card"
+    options = [button(f"Option{i}", (0, 120 - 200 * i), (800, 170), "", "OnOptionClicked", target=QUIZ,
+                      argument=i, size_text=40, sprite="quiz/option", color=(0.95, 0.95, 1, 1))
+               for i in range(QUIZ_OPTIONS)]
+    points = [{"name": name, "components": [rect((x, 0), (10, 10))]}
+              for name, x in (("PointPrevious", -1200), ("PointCenter", 0), ("PointNext", 1200))]
+    result = f"{QUIZ}/Result"
+    quiz = {"type": "TraitsQuizManager", "fields": {
+        "btnPrevious": f"{card}/Previous", "btnNext": f"{card}/Next", "pointNext": f"{card}/PointNext",
+        "pointPrevious": f"{card}/PointPrevious", "pointCenter": f"{card}/PointCenter",
+        "txtQuestionNo": f"{card}/Number", "txtTile": f"{card}/Title", "txtQuestion": f"{card}/Item/Question",
+        "options": [f"{card}/Item/Option{i}" for i in range(QUIZ_OPTIONS)],
+        "selectedSprite": "quiz/option_selected", "defaultSprite": "quiz/option", "quizTable": "Tables/quizzes",
+        "currentItem": f"{card}/Item", "traitsCompletePanel": result, "quizPanel": card,
+        "completeTitle": f"{result}/Title", "completeDescription": f"{result}/Description",
+        "txtTraitName": f"{result}/Trait", "txtTraitAmount": f"{result}/Amount", "traitIcon": f"{result}/Icon"}}
+    return {"name": "Quiz", "active": False, "components": [fill(), image((0, 0, 0, 0.5), True), quiz], "children": [
+        {"name": "Card", "components": [rect((0, 0), (1000, 1500)), image((0.99, 0.95, 0.97, 1), True)], "children": [
+            {"name": "Title", "components": [rect((0, 650), (900, 110)), text("", 56)]},
+            {"name": "Number", "components": [rect((0, 540), (300, 80)), text("1/3", 44)]},
+            {"name": "Item", "components": [rect((0, -40), (900, 1000))], "children": [
+                {"name": "Question", "components": [rect((0, 360), (860, 220)), text("", 44)]}] + options},
+            button("Previous", (-300, -640), (300, 130), "Previous", "MoveItemPrevious", target=QUIZ, size_text=40),
+            button("Next", (300, -640), (300, 130), "Next", "MoveItemNext", target=QUIZ, size_text=40)] + points},
+        {"name": "Result", "active": False, "components": [rect((0, 0), (900, 1000)), image((1, 0.97, 0.85, 1), True)],
+         "children": [
+             {"name": "Title", "components": [rect((0, 380), (820, 110)), text("", 60)]},
+             {"name": "Description", "components": [rect((0, 220), (820, 200)), text("", 38)]},
+             {"name": "Icon", "components": [rect((-200, 0), (160, 160)), image((0.6, 0.8, 0.95, 1))]},
+             {"name": "Trait", "components": [rect((80, 30), (400, 80)), text("", 48)]},
+             {"name": "Amount", "components": [rect((80, -50), (400, 80)), text("", 48)]},
+             button("Continue", (0, -250), (520, 130), "See your traits", "OnTaptoContinue", target=QUIZ,
+                    size_text=40),
+             button("Exit", (0, -410), (300, 110), "Close", "OnExit", target=QUIZ, size_text=40)]}]}
+
+
+def quiz_buttons():
+    """The traits panel's way into the quizzes: each plays a rewarded ad first."""
+    return [button("BabyQuiz", (-230, -700), (400, 140), "Baby quiz", "OnPlayQuiz", target=GM, argument=0,
+                   size_text=40),
+            button("MomQuiz", (230, -700), (400, 140), "Mom quiz", "OnPlayQuiz", target=GM, argument=1,
+                   size_text=40)]
+
+
+def place_under_alert(scene, obj, manager_field=None, path=None):
+    """Puts `obj` among the game manager's screens, under the alert, the fades and the blockers,
+    replacing an earlier copy; `manager_field` of the game manager then names `path`."""
+    game = next(o for o in scene["objects"] if o["name"] == GM)
+    children = [c for c in game["children"] if c["name"] != obj["name"]]
+    at = next(i for i, c in enumerate(children) if c["name"] == "AlertDialog")
+    game["children"] = children[:at] + [obj] + children[at:]
+    if manager_field:
+        manager = next(c for c in game["components"] if c["type"] == "StoreManager")
+        manager["fields"][manager_field] = path
+
+
+# ---- The notice popup ----
+NOTICE = f"{GM}/Notice"
+
+
+def notice_popup():
+    """The sliding notice: it comes down from above the screen to the top of it and goes back."""
+    return {"name": "Notice", "components": [fill(), {"type": "PopupManager", "fields": {
+        "popup": f"{NOTICE}/Popup", "titleText": f"{NOTICE}/Popup/Title", "messageText": f"{NOTICE}/Popup/Message",
+        "startPositionObject": f"{NOTICE}/Start", "endPositionObject": f"{NOTICE}/End",
+        "blocker": f"{NOTICE}/Blocker"}}], "children": [
+        {"name": "Blocker", "active": False, "components": [fill(), image((0, 0, 0, 0.2), True)]},
+        {"name": "Start", "components": [rect((0, 1400), (10, 10))]},
+        {"name": "End", "components": [rect((0, 900), (10, 10))]},
+        {"name": "Popup", "active": False, "components": [rect((0, 1400), (960, 300)), image((1, 1, 1, 1), True)],
+         "children": [{"name": "Title", "components": [rect((0, 70), (900, 90)), text("", 52)]},
+                      {"name": "Message", "components": [rect((0, -50), (900, 130)), text("", 36)]}]}]}
+
+
+# ---- The update prompt ----
+UPDATE = f"{GM}/UpdatePrompt"
+
+
+def update_prompt():
+    """The update prompt's panel. No address is set, so the check never starts."""
+    panel = f"{UPDATE}/Panel"
+    return {"name": "UpdatePrompt", "components": [fill(), {"type": "AppReview", "fields": {
+        "updatePanel": panel, "updatePanelTitle": f"{panel}/Title", "updatepanelMsg": f"{panel}/Message",
+        "updateButton": f"{panel}/Update", "cancleUpdatePanelButton": f"{panel}/Cancel",
+        "andridAppLink": "market://details?id=lorveth", "jsonFileUrl": ""}}], "children": [
+        {"name": "Panel", "active": False, "components": [rect((0, 0), (900, 700)), image((1, 1, 1, 1), True)],
+         "children": [{"name": "Title", "components": [rect((0, 230), (840, 100)), text("", 52)]},
+                      {"name": "Message", "components": [rect((0, 40), (840, 240)), text("", 36)]},
+                      {"name": "Update", "components": [rect((-200, -230), (320, 120)), image((0.5, 0.85, 0.45, 1), True),
+                                                        {"type": "Button"}], "children": [label("Update", 44)]},
+                      {"name": "Cancel", "components": [rect((200, -230), (320, 120)), image((0.9, 0.9, 0.9, 1), True),
+                                                        {"type": "Button"}], "children": [label("Later", 44)]}]}]}
+
+
+# ---- The step tutorials ----
+TUTORIALS = f"{GM}/Tutorials"
+# The store tutorial after the first plan's bonus box: the store button (given by the house),
+# the cribs' tab, the second crib, then the store's close. The mini-game tutorial: the events
+# button, then the first mini-game, which bounces.
+STORE_STEPS = (None, f"{STORE}/Cat0/Tab{CRIB_PAGE}", f"{STORE}/Cat0/Page{CRIB_PAGE}/Item1", f"{STORE}/Close")
+MINIGAME_STEPS = (None, f"{EVENTS}/Entries/Game0")
+
+
+def tutorial_step(k, target, on_start=None):
+    step = {"id": k, "isShowOnTop": True, "isShowBGPanel": k == 0, "delayTimeOnTaskEndEvent": 0.2}
+    if target:
+        step["taskObjectToActivate"] = target
+    if on_start:
+        step["onTaskStart"] = [{"target": TUTORIALS, "method": on_start}]
+    return step
+
+
+def tutorials():
+    store = [tutorial_step(k, t) for k, t in enumerate(STORE_STEPS)]
+    games = [tutorial_step(k, t, "OnEventEnabled" if k == 1 else None) for k, t in enumerate(MINIGAME_STEPS)]
+    return {"name": "Tutorials", "components": [fill(), {"type": "StoreTutorialManager", "fields": {
+        "bgTutorial": f"{TUTORIALS}/Dim", "tutorialTasks": store, "minigameTutorialTasks": games}}],
+        "children": [{"name": "Dim", "active": False, "components": [fill(), image((0, 0, 0, 0.5))]}]}
+
+
+# ---- The rank panel ----
+RANKS = f"{GM}/Ranks"
+RANK_PANEL = f"{RANKS}/Panel"
+RANK_ROWS = 5
+
+
+def rank_row(k):
+    """One category row: logo, title, what is left, the progress bar and count, the claim."""
+    path = f"{RANK_PANEL}/Content/Row{k}"
+    bar_fill = {"type": "Image", "fields": {"color": [0.4, 0.75, 0.4, 1], "type": 3, "fillMethod": 0}}
+    return {"name": f"Row{k}", "components": [
+        rect((0, 260 - 250 * k), (980, 230)), image((1, 1, 1, 1)),
+        {"type": "ItemContainer", "fields": {
+            "logo": f"{path}/Logo", "title": f"{path}/Title", "description": f"{path}/Description",
+            "percentCount": f"{path}/Count", "fill": f"{path}/Bar/Fill", "btnClaim": f"{path}/Claim",
+            "coins": f"{path}/Claim/Coin"}}],
+        "children": [
+            {"name": "Logo", "components": [rect((-400, 0), (130, 130)), image((0.95, 0.75, 0.8, 1))]},
+            {"name": "Title", "components": [rect((-60, 65), (540, 64)), text("", 40)]},
+            {"name": "Description", "components": [rect((-60, 5), (540, 56)), text("", 24)]},
+            {"name": "Bar", "components": [rect((-60, -60), (540, 30)), image((0.85, 0.85, 0.85, 1))],
+             "children": [{"name": "Fill", "components": [fill(), bar_fill]}]},
+            {"name": "Count", "components": [rect((360, 60), (220, 60)), text("", 34)]},
+            {"name": "Claim", "components": [rect((360, -40), (220, 100)),
+                                             image((0.98, 0.78, 0.35, 1), True, "badges/claim"),
+                                             {"type": "Button"}],
+             "children": [{"name": "Coin", "components": [rect((-70, 0), (50, 50)), image((0.98, 0.75, 0.1, 1))]},
+                          {"name": "Label", "components": [rect((25, 0), (140, 90)), text("+100", 34)]}]}]}
+
+
+def rank_panel():
+    """The rank panel's handler and, under it, the panel the game manager shows."""
+    handler = {"type": "BadgeDetailsHandler", "fields": {
+        "rankTables": "Tables/ranks", "contentHolder": f"{RANK_PANEL}/Content", "spt_Claim": "badges/claim",
+        "spt_Claimed": "badges/claimed", "coinsTransform": f"{M}/Wallet/Icon", "imgRank": f"{RANK_PANEL}/Badge",
+        "txtRank": f"{RANK_PANEL}/Rank"}}
+    panel = {"name": "Panel", "active": False,
+             "components": [fill(), image((0.97, 0.95, 1, 1), True), {"type": "RankDetailPanel"}],
+             "children": [
+                 {"name": "Title", "components": [rect((0, 950), (900, 140)), text("Your rank", 72)]},
+                 {"name": "Badge", "components": [rect((0, 720), (260, 260)), image((0.98, 0.8, 0.3, 1))]},
+                 {"name": "Rank", "components": [rect((0, 540), (400, 100)), text("01", 70)]},
+                 {"name": "Content", "components": [fill()], "children": [rank_row(k) for k in range(RANK_ROWS)]},
+                 button("Back", (-380, 1020), (220, 110), "Back", "OnBackPresssed", target=RANK_PANEL,
+                        size_text=44)]}
+    return {"name": "Ranks", "components": [fill(), handler], "children": [panel]}
 
 
 def add_store_screens(scene):
@@ -463,6 +730,11 @@ def main():
     scene["objects"] = [o for o in scene["objects"] if o["name"] != M] + [menu()]
     add_store_screens(scene)
     add_events_panel(scene)
+    place_under_alert(scene, rank_panel(), "badgeDetailsPanel", RANK_PANEL)
+    place_under_alert(scene, tutorials())
+    place_under_alert(scene, quiz_panel(), "quizPanel", QUIZ)
+    place_under_alert(scene, notice_popup(), "popupManager", NOTICE)
+    place_under_alert(scene, update_prompt())
     HOME.write_text("\n".join(header) + "\n" + json.dumps(scene, indent=1) + "\n")
 
 

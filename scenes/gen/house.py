@@ -1101,8 +1101,8 @@ def controller_screens():
     play.add(ui_button("HintButton", "Hint", "OnHintClick", (-150, 420), (220, 120), (1, 0), (0.5, 0.85, 0.4, 1)))
     NAMED["HintButton"].active = False
     play.add(ui_button("PauseButton", "II", "OnButtonPause", (90, -70), (120, 120), (0, 1)))
-    play.add(ui_button("StoreButton", "Store", None, (250, -70), (170, 120), (0, 1)))
-    play.add(ui_button("ChallengesButton", "Events", None, (440, -70), (190, 120), (0, 1)))
+    play.add(ui_button("StoreButton", "Store", "OnStoreButtonClick", (250, -70), (170, 120), (0, 1)))
+    play.add(ui_button("ChallengesButton", "Events", "OnStoreRewardButtonClick", (440, -70), (190, 120), (0, 1)))
     play.add(ui_button("SkipButton", "Skip", "OnButtonGameOverSkip", (-150, 560), (220, 120), (1, 0)))
     NAMED["SkipButton"].active = False
     play.add(ui_button("SoundButton", "Sound", "OnButtonHomeSound", (-330, -70), (190, 120), (1, 1)))

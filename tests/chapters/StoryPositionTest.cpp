@@ -29,7 +29,7 @@ protected:
     const std::vector<LevelN> plans{{1, {0, 1}}, {1, {2, 3, 4}}, {3, {205}}};
 };
 
-TEST_F(StoryPositionRule, ASavedPositionThePlansDoNotHoldRestartsAtPlanOneAndSaysSoOnce) {
+TEST_F(StoryPositionRule, ASavedPositionThePlansDoNotHoldIsMendedAndSaysSoOnce) {
     struct Case {
         const char* what;
         Key plan, position;
@@ -45,8 +45,10 @@ TEST_F(StoryPositionRule, ASavedPositionThePlansDoNotHoldRestartsAtPlanOneAndSay
         {"negative plan", {-1}, {0}, 1, 0, true},
         {"negative position", {0}, {-3}, 1, 0, true},
         {"plan past the plan count", {3}, {0}, 1, 0, true},
-        {"position past the plan's length", {0}, {2}, 1, 0, true},
-        {"position far past the plan's length", {2}, {1}, 1, 0, true},
+        // A plan played to its end without the move to the next being saved goes on from there.
+        {"position just past the plan's length", {0}, {2}, 1, 0, true},
+        {"position far past a middle plan's length", {1}, {9}, 2, 0, true},
+        {"position past the last plan's length", {2}, {1}, 2, 0, true},
     };
     for (const Case& c : cases) {
         wm::PlayerPrefs::DeleteAll();
@@ -65,12 +67,16 @@ TEST_F(StoryPositionRule, ASavedPositionThePlansDoNotHoldRestartsAtPlanOneAndSay
     }
 }
 
-TEST_F(StoryPositionRule, WithOnePlanTheStoryRestartsAtItsStart) {
+TEST_F(StoryPositionRule, WithOnePlanTheStoryRestartsAtItsStartOrStaysAtItsEnd) {
     const std::vector<LevelN> one{{1, {0, 1}}};
-    const StoryPosition at = StoryPosition::Checked(4, 0, one);
-    EXPECT_TRUE(at.mended);
-    EXPECT_EQ(at.plan, 0);
-    EXPECT_EQ(at.position, 0);
+    const StoryPosition restart = StoryPosition::Checked(4, 0, one);
+    EXPECT_TRUE(restart.mended);
+    EXPECT_EQ(restart.plan, 0);
+    EXPECT_EQ(restart.position, 0);
+    const StoryPosition end = StoryPosition::Checked(0, 6, one);
+    EXPECT_TRUE(end.mended);
+    EXPECT_EQ(end.plan, 0);
+    EXPECT_EQ(end.position, 1) << "the plan's last level";
 }
 
 }  // namespace

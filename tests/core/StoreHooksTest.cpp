@@ -7,6 +7,8 @@
 #include "engine/platform/AnalyticsLog.h"
 #include "frontend/BadgeDetailsHandler.h"
 #include "frontend/HomePanel.h"
+#include "frontend/ItemContainer.h"
+#include "engine/ui/Text.h"
 #include "frontend/MiniGamePopup.h"
 #include "frontend/PopupManager.h"
 #include "engine/prefs/SavePackage.h"
@@ -153,38 +155,67 @@ TEST_F(StoreHooks, TheMiniGamePopupHooksReachThePopupAndItsHud) {
     EXPECT_FALSE(popup->hud->activeSelf());
 }
 
+// The popup slides in, stays its 3 s and slides out (0.5 + 3 + 0.5 s), then closes itself.
 TEST_F(StoreHooks, TheUnlockPopupRunsItsCompletionWhenClosed) {
     Build(1);
-    auto* popups = wm::GameObject::Create("Popup")->AddComponent<PopupManager>();
+    auto* holder = wm::GameObject::Create("Popups");
+    auto* popups = holder->AddComponent<PopupManager>();
+    popups->popup = wm::GameObject::Create("Popup", holder->transform());
+    popups->titleText = wm::GameObject::Create("Title", popups->popup->transform())->AddComponent<wm::Text>();
+    popups->messageText = wm::GameObject::Create("Message", popups->popup->transform())->AddComponent<wm::Text>();
+    popups->blocker = wm::GameObject::Create("Blocker", holder->transform());
+    popups->startPositionObject = wm::GameObject::Create("Start", holder->transform())->transform();
+    popups->endPositionObject = wm::GameObject::Create("End", holder->transform())->transform();
+    popups->endPositionObject->SetPosition({0, 300, 0});
     manager->popupManager = popups;
     bool done = false;
     manager->ShowEventUnlockPopup([&] { done = true; });
-    EXPECT_EQ(popups->title, "Important Update");
-    EXPECT_EQ(popups->message, "New changes have been applied to the system.");
-    EXPECT_FALSE(done);
-    popups->Close();
+    EXPECT_EQ(popups->titleText->text, "Important Update");
+    EXPECT_EQ(popups->messageText->text, "New changes have been applied to the system.");
+    Frames(60);  // in and staying
+    EXPECT_FLOAT_EQ(popups->popup->transform()->position().y, 300);
+    EXPECT_TRUE(popups->blocker->activeSelf());
+    Frames(2 * 60 + 50);
+    EXPECT_FALSE(done) << "not before 4 s";
+    EXPECT_TRUE(popups->popup->activeSelf());
+    Frames(20);
     EXPECT_TRUE(done);
+    EXPECT_FALSE(popups->popup->activeSelf());
+    EXPECT_FALSE(popups->blocker->activeSelf());
     EXPECT_NE(std::find(log.begin(), log.end(), "Popup closed!"), log.end());
 }
 
+// The rank event recounts the rows of an enabled rank panel only; showing the panel refreshes
+// it first and keeps the close action for its Back.
 TEST_F(StoreHooks, BadgeRecalculationReachesOnlyEnabledHandlers) {
     Build(1);
     manager->CalculateBadgeDetails();  // nobody listening: nothing happens
     auto* screen = wm::GameObject::Create("BadgeScreen");
+    screen->SetActive(false);
     auto* handler = screen->AddComponent<BadgeDetailsHandler>();
+    handler->levelPlansData.levelPlans = {LevelPlan{1, {{0, 0}, {0, 1}}}};
+    handler->badgeData = {BadgeData{{LevelType{0, "Baby care"}}}};
+    handler->contentHolder = wm::GameObject::Create("Rows", screen->transform());
+    auto* row = wm::GameObject::Create("Row", handler->contentHolder->transform())->AddComponent<ItemContainer>();
+    row->percentCount = wm::GameObject::Create("Count", row->transform())->AddComponent<wm::Text>();
     manager->badgeDetailsPanel = wm::GameObject::Create("Details", screen->transform());
     manager->badgeDetailsPanel->SetActive(false);
+    screen->SetActive(true);
+    EXPECT_EQ(row->percentCount->text, "1 / 2");
+    VariableConstants::CURRENT_LEVEL_ID_OF_LP = 1;
     manager->CalculateBadgeDetails();
-    EXPECT_EQ(handler->recalculations, 1);
+    EXPECT_EQ(row->percentCount->text, "2 / 2");
     bool closed = false;
+    VariableConstants::CURRENT_LEVEL_ID_OF_LP = 0;
     manager->ShowBadgeDetails([&] { closed = true; });
-    EXPECT_EQ(handler->refreshes, 1);
+    EXPECT_EQ(row->percentCount->text, "1 / 2") << "refreshed before it shows";
     EXPECT_TRUE(manager->badgeDetailsPanel->activeSelf());
     manager->badDetailCloseAction();
     EXPECT_TRUE(closed);
     handler->SetEnabled(false);
+    VariableConstants::CURRENT_LEVEL_ID_OF_LP = 1;
     manager->CalculateBadgeDetails();
-    EXPECT_EQ(handler->recalculations, 1);
+    EXPECT_EQ(row->percentCount->text, "1 / 2");
 }
 
 }  // namespace

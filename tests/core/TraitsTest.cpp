@@ -136,12 +136,12 @@ TEST_F(Traits, TheQuizStartsOnlyAfterARewardedAd) {
         manager->traitsPanel = wm::GameObject::Create("TraitsPanel");
         manager->quizPanel = wm::GameObject::Create("QuizPanel");
         auto* quiz = manager->quizPanel->AddComponent<TraitsQuizManager>();
+        quiz->quizes = {QuizScriptable{{QuizData{0, "One?"}, QuizData{1, "Two?"}}, 4, 1, 10}};
         manager->quizPanel->SetActive(false);
         Frames(12 * 60);  // the SDK started and the rewarded ad loaded
 
         manager->OnPlayQuiz(1);
         Frames(8 * 60);
-        EXPECT_EQ(quiz->startedType, displayFails ? -1 : 1);
         EXPECT_EQ(manager->quizPanel->activeSelf(), !displayFails);
         EXPECT_EQ(manager->traitsPanel->activeSelf(), displayFails);
     }

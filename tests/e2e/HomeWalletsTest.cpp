@@ -74,22 +74,25 @@ TEST(HomeWallets, TheChapterTilesShowTheirLocksAndTheShoppingPrice) {
     EXPECT_NE(All(run, "buttons").back().dump().find("300 coins"), std::string::npos);
 }
 
-// The events panel, opened from the menu or by a deep link to a mini-game, closes with its
-// Back button and the menu answers again.
+// The events panel, opened from the menu or by a deep link to a mini-game (which opens that
+// mini-game's details, closed by a first Back), closes with its Back button and the menu
+// answers again.
 TEST(HomeWallets, TheEventsPanelClosesWithBackAndTheMenuWorksAfter) {
     struct Case {
         const char* what;
         const char* open;  // script lines that open the panel
         const char* flags;
+        const char* back;  // script lines that close it
     };
     const Case cases[] = {
-        {"the events button", "tap MainMenu/Buttons/Events\n", "--date 2026-06-01"},
-        {"a deep link", "", "--date 2026-06-01 --deeplink wendmoor://open?WaterPark"},
+        {"the events button", "tap MainMenu/Buttons/Events\n", "--date 2026-06-01",
+         "tap GameManager/EventsPanel/Back\n"},
+        {"a deep link", "", "--date 2026-06-01 --deeplink wendmoor://open?WaterPark",
+         "tap GameManager/EventsPanel/Back\ntap GameManager/EventsPanel/Back\n"},
     };
     for (const Case& c : cases) {
         const auto run = RunGame(std::string(kToMenu) + c.open +
-                                     "find GameManager/EventsPanel\n"
-                                     "tap GameManager/EventsPanel/Back\nwait 3\n"
+                                     "find GameManager/EventsPanel\n" + c.back + "wait 3\n"
                                      "find GameManager/EventsPanel\n"
                                      "tap MainMenu/Buttons/Store\n"
                                      "find GameManager/StoreCanvas/StorePanel\n",

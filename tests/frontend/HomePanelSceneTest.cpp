@@ -21,55 +21,13 @@
 #include "engine/ui/Text.h"
 #include "frontend/HomePanel.h"
 #include "services/AdManager_Intersititial.h"
-#include "support/PrefsFixture.h"
+#include "frontend/HomeSceneFixture.h"
 
 namespace {
 
 using VC = VariableConstants;
 using wm::GameObject;
-
-constexpr int kHomeScene = 8;
-
-class HomeScene : public wm::test::PrefsFixture {
-protected:
-    void SetUp() override {
-        PrefsFixture::SetUp();
-        wm::Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
-        wm::BuildList::Load(WENDMOOR_SOURCE_DIR);
-    }
-    // The home scene, opened on the saved story position as at the start of a run: nothing
-    // kept from an earlier opening.
-    void Open(int plan = 0, int position = 0) {
-        std::vector<GameObject*> roots;
-        for (auto* t : wm::World::FindObjectsOfType<wm::Transform>(true))
-            if (!t->parent()) roots.push_back(t->gameObject());
-        for (GameObject* root : roots) wm::DestroyImmediate(root);
-        wm::PlayerPrefs::SetInt(VC::current_plan_key, plan);
-        wm::PlayerPrefs::SetInt(VC::current_plan_level_key, position);
-        ASSERT_TRUE(wm::SceneManager::LoadNow(*wm::BuildList::ByIndex(kHomeScene), wm::LoadSceneMode::Single));
-        Frames(1);
-        game = StoreManager::Instance();
-        ASSERT_NE(game, nullptr);
-        ASSERT_NE(HomePanel::Instance(), nullptr);
-    }
-    static void Press(const std::string& path) {
-        GameObject* object = wm::World::FindByPath(path);
-        ASSERT_NE(object, nullptr) << path;
-        auto* button = object->GetComponent<wm::Button>();
-        ASSERT_NE(button, nullptr) << path;
-        button->Press();
-    }
-    static bool Shown(const wm::Ref<GameObject>& object) { return object && object->activeInHierarchy(); }
-    // Queued until analytics is ready, sent once it is.
-    static bool Logged(const std::string& event) {
-        if (std::ranges::find(VC::pendingEvents, event) != VC::pendingEvents.end()) return true;
-        for (const auto& e : wm::PlatformJournal::Since(0, {"analytics"}))
-            if (e.dump().find('"' + event + '"') != std::string::npos) return true;
-        return false;
-    }
-
-    StoreManager* game = nullptr;
-};
+using HomeScene = wm::test::HomeSceneFixture;
 
 // Each store button opens its own screen of the game manager and nothing else; the screen's
 // close button brings the menu back with every store screen hidden.

@@ -3,7 +3,9 @@
 #include "core/CoinsManager.h"
 #include "core/VariableConstants.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/core/Application.h"
 #include "frontend/LevelCompleteManager.h"
+#include "services/AdManager_Intersititial.h"
 #include "support/PrefsFixture.h"
 
 namespace {
@@ -149,6 +151,30 @@ TEST_F(Payout, LevelButtonsComeBackUnlessTheScreenSkipsThem) {
         EXPECT_EQ(payout->level_complete_buttons->activeSelf(), !skip);
         EXPECT_FALSE(payout->coin_btns->activeSelf());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The rewarded 2x ad: from its start until it has paid, No thanks adds nothing, even in the
+// 0.2 s between the ad's close and the 2x payment.
+TEST_F(Payout, NoThanksRightAfterARewardedTwoXAdPaysNothingMore) {
+    wm::PlayerPrefs::SetInt(VariableConstants::PLAYER_COINS, 1000);
+    wm::Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
+    wm::GameObject::Create("Ads")->AddComponent<AdManager_Intersititial>();
+    Build(40);
+    Frames(12 * 60);  // the SDK started and the rewarded ad loaded
+    Open(150, 90);
+    screen->On2xCoins();
+    screen->OnNoThanksClick();  // while the ad shows
+    int frames = 0;
+    while (!VariableConstants::is_rewarding_2x_coins && frames++ < 600) Frames(1);
+    while (VariableConstants::is_rewarding_2x_coins && frames++ < 1200) Frames(1);
+    ASSERT_LT(frames, 1200) << "the ad closed rewarded";
+    screen->OnNoThanksClick();  // within the 0.2 s before the payment
+    Frames(60 * 5);
+    EXPECT_EQ(Saved(), 1000 + 300);
 }
 
 }  // namespace

@@ -55,9 +55,9 @@ const Listed kStillToCome[] = {
     {"MiniGamePopup", "F2"},
     {"RewardItemsManager", "F2"},
     {"RewardItemPlacement", "F2"},
-    {"BadgeDetailsHandler", "F2"},
-    {"TraitsQuizManager", "F2"},
-    {"PopupManager", "F2"},
+    // The cots game's hint, for the cots game's scene.
+    {"ChildCarePopupHandler", "M10b"},
+    {"InstructionController", "M10b"},
     {"SafeArea", "F2"},
     // The house's usable props whose pickups come with the kitchen, food and bath-level work.
     {"FeederCap", "H5"},

@@ -37,6 +37,14 @@ inline std::string SavedGameAt(int plan, int position) {
            "\nwait-scene Home 5\nwait 5.2\n";
 }
 
+// The run's answers to `cmd`, in order.
+inline std::vector<nlohmann::json> AnswersTo(const ScriptRun& run, const std::string& cmd) {
+    std::vector<nlohmann::json> found;
+    for (const auto& a : run.answers)
+        if (a.value("cmd", "") == cmd) found.push_back(a);
+    return found;
+}
+
 // The run's last answer to `cmd`, or null.
 inline nlohmann::json LastAnswer(const ScriptRun& run, const std::string& cmd) {
     nlohmann::json found;
