@@ -2,7 +2,7 @@
 # Retakes the pictures in docs/ in a real window (under a virtual display when there is no
 # screen), at the phone's portrait shape and at the default window: the age gate, the home
 # menu, the coin store, the reward store, level 1 mid-level, level 1's complete screen and the
-# pause dialog of level 2; then the kitchen mid-breakfast at the phone's shape, and the demo
+# pause dialog of level 2; then the kitchen mid-breakfast and the kid's walk at the phone's shape, and the demo
 # scene and the house from level 1's start point in the default window.
 #   scripts/screenshots.sh [BINARY]      (default build/release/wendmoor)
 set -eu
@@ -68,6 +68,19 @@ set-pref cpKey int 0
 set-pref cp_level_key int 4
 SCRIPT
 window --window 540x1170 --data "$data" --date 2026-06-01 --bot --screenshot "$docs/breakfast.png" --after 26
+rm -rf "$data"
+# a kid's level: the house run on its own, its menu's school-bag level, the kid walking out of his room
+data=$(mktemp -d)
+window --window 540x1170 --data "$data" --date 2026-06-01 --scene House --script - <<SCRIPT >/dev/null
+frames 30
+level-select 5
+tap "OK"
+wait 4
+goto Environment/LivingRoom/Pram
+aim Environment/KidsRoom/Kid
+wait 0.3
+screenshot "$docs/kid.png"
+SCRIPT
 rm -rf "$data"
 data=$(mktemp -d)
 window --data "$data" --scene Demo --screenshot "$docs/demo.png" --after 1

@@ -65,7 +65,7 @@ wm::Coroutine KidPickup::Walk() {
     for (;;) {
         auto* house = House::Instance();
         if (House::is_kid_walking && agent && agent->isActiveAndEnabled()) {
-            if (VC::CURRENT_DESTINATION) agent->SetDestination(VC::CURRENT_DESTINATION->position());
+            SendToDestination(*agent);
             if (Arrived(*agent)) {
                 House::is_kid_walking = false;
                 if (Kid* kid = Animations()) kid->PlayKidIdleAnim(1);
@@ -77,12 +77,19 @@ wm::Coroutine KidPickup::Walk() {
                     break;
                 }
             }
-        } else if (agent && agent->isActiveAndEnabled() && VC::CURRENT_DESTINATION) {
-            agent->SetDestination(VC::CURRENT_DESTINATION->position());
+        } else if (agent && agent->isActiveAndEnabled()) {
+            SendToDestination(*agent);
         }
         co_await wm::WaitForSeconds{kPoll};
     }
     routine = 0;
+}
+
+void KidPickup::SendToDestination(wm::NavMeshAgent& a) {
+    // A destination sent again plans the path again, and a walk being planned never arrives.
+    if (!VC::CURRENT_DESTINATION) return;
+    const glm::vec3 to = VC::CURRENT_DESTINATION->position();
+    if (!a.hasPath() || glm::length(a.destination() - to) > kSameSpot) a.SetDestination(to);
 }
 
 bool KidPickup::Arrived(const wm::NavMeshAgent& a) {

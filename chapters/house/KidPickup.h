@@ -26,6 +26,7 @@ public:
     static constexpr float kPoll = 0.2f;      // seconds between the walk's checks
     static constexpr float kHiDelay = 1.5f;   // from arriving to his hello
     static constexpr float kTurnShare = 0.5f; // of the remaining turn, per frame
+    static constexpr float kSameSpot = 0.3f;  // m: a destination this near the one sent is not sent again
 
     static void BindMethods(wm::MethodTable& t);
     void visit(wm::FieldVisitor& v) override;
@@ -42,6 +43,8 @@ public:
     void PlaceAtPose(int k);
     // Where a walk has ended: nothing pending, within the stopping distance, not moving.
     static bool Arrived(const wm::NavMeshAgent& agent);
+    // CURRENT_DESTINATION to the agent, unless it already goes there.
+    static void SendToDestination(wm::NavMeshAgent& agent);
     // Turns `self` halfway towards facing `at` across the floor.
     static void TurnTowards(wm::Transform& self, const glm::vec3& at);
 

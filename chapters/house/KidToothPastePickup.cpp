@@ -43,7 +43,7 @@ void KidToothPastePickup::PlayKidWalkAnim() {
 void KidToothPastePickup::Update() {
     auto* agent = Agent();
     if (!House::is_kid_walking || !agent || !agent->isActiveAndEnabled()) return;
-    if (VC::CURRENT_DESTINATION) agent->SetDestination(VC::CURRENT_DESTINATION->position());
+    KidPickup::SendToDestination(*agent);
     if (!KidPickup::Arrived(*agent)) return;
     agent->SetEnabled(false);
     House::is_kid_walking = false;

@@ -176,6 +176,9 @@ public:
 
     // ---- story opening (start) -------------------------------------------------------------------
     void SetupChating();
+    // The house's own level menu, when the house runs without the game manager.
+    static constexpr int kStandAloneLevels = 30;
+    void ShowStandAloneMenu();
     void PlayCutScene();
     void EndReached();
     void CheckHouseAdIsLoaded();

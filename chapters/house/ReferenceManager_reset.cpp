@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "chapters/house/EnvironmentManager.h"
+#include "chapters/house/MomHouseInOutTrigger.h"
 #include "chapters/house/OpenOven.h"
 #include "chapters/house/OpenWardrobe.h"
 #include "chapters/house/ReferenceManager.h"
@@ -255,6 +256,7 @@ void ReferenceManager::ResetBathroom(EnvironmentManager* env) {
 }
 
 void ReferenceManager::ResetFlags() {
+    MomHouseInOutTrigger::ClearCrossing();
     for (bool* flag :
          {&isGameOvered, &is_getting_hint, &is_ad_giving_reward, &hasdusttray, &isAddingMilk, &hasBabyBathed,
           &is_current_level_completed, &has_kid_bag, &isWashable, &hasBabyInHands, &isFavSoundPlayed,

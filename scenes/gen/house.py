@@ -627,7 +627,7 @@ GLOW_SLOTS = {
     45: "DustTray", 46: "FloorCleaner", 47: "TrashBin", 48: "CoffeeMachine", 49: "machineOld", 50: "SwitchWM",
     51: "Basket", 52: "SwimtubeTub", 53: "shampoo", 54: "Soap", 55: "Shower", 56: "kitchen_Cerelac",
     57: "room_napkin", 58: "kitchen_Bowl", 59: "Powder", 60: "kitchen_Spatula", 61: "Kid", 62: "OvenInside",
-    63: "Toilet", 64: "toast1", 65: "toast2", 66: "Chicken", 67: "OvenDoor", 68: "FireExtinguisher",
+    63: "toilet2", 64: "toast1", 65: "toast2", 66: "Chicken", 67: "OvenDoor", 68: "FireExtinguisher",
     69: "SmallBag", 70: "ButterJar", 71: "JellyJar", 72: "toast2",
 }
 for toy in range(9):  # toy glows are the toy id + 14
@@ -1094,6 +1094,31 @@ def dialog(root, name, title, words, buttons):
     return d
 
 
+STAND_ALONE_LEVELS = 31  # the buttons of the house's own menu: story level ids 0 to 30
+
+
+def level_menu():
+    """The house's own menu, for the house run without the game manager: a home panel with Play
+    and the level panel of one button per story level id (a grid under the play screen's top
+    row, clear of the controls), with its back button."""
+    c = screen_canvas("LevelMenuCanvas", 4)
+    home = c.add(panel("HomeMenu", active=False))
+    home.add(ui_button("HomePlayButton", "Play", "OnButtonHomePlay", (0, 0), (420, 140)))
+    levels = c.add(panel("LevelMenu", (0, 60), (1000, 1500), (0.5, 0.5), (0.1, 0.15, 0.25, 0.9), active=False,
+                         touches=True))
+    levels.comp("LevelPanel")
+    levels.add(label("LevelMenuTitle", "Levels", (0, 680), (600, 100), (0.5, 0.5), font=56, color=(1, 1, 1, 1)))
+    for n in range(STAND_ALONE_LEVELS):
+        row, col = divmod(n, 5)
+        b = levels.add(ui_button(f"LevelButton_{n}", str(n + 1), None, (-380 + 190 * col, 540 - 165 * row),
+                                 (160, 140)))
+        b.components[-1]["fields"]["onClick"] = [{"target": b.path(), "method": "OnLevelSelected"}]
+        b.comp("LevelItem", levelNo=n, lockedImage="level_locked", unlockedImage="level_open")
+    back = levels.add(ui_button("LevelMenuBack", "Back", None, (0, -680), (300, 110)))
+    back.components[-1]["fields"]["onClick"] = [{"target": levels.path(), "method": "OnBackPress"}]
+    return c
+
+
 def controller_screens():
     out = []
     play = screen_canvas("PlayScreen", 1)
@@ -1173,6 +1198,8 @@ def controller_screens():
     dialog(msg, "PeeDialog", "Oops", "", [])
     dialog(msg, "NotebookDialog", "Homework", "", [])
     out.append(msg)
+
+    out.append(level_menu())
 
     celebration = screen_canvas("ParticlesCanvas", 6, active=False)
     out.append(celebration)
@@ -1448,6 +1475,7 @@ def controller_fields():
         "hands": "Hands", "weaponCamera": "HandsCamera", "fpsPlayer": "FPS Player", "fpsCamera": "Pivot",
         "btnUse": "UseButton", "touchButtonSpriteAnimator": "UseButton", "school_bus": "SchoolBus",
         "diapper1": "Diapper", "diapper2": "Diapper1", "diapper3": "Diapper2", "ovenStart": "OvenStart",
+        "HomeMenu": "HomeMenu", "LevelMenu": "LevelMenu",
     }
     return {field: P(name) for field, name in {**screens, **props}.items()}
 
@@ -1812,7 +1840,7 @@ def kid_pickups(controller):
     poses = {}
     for i, (pos, rot) in enumerate(KID_POSES, start=1):
         poses.update({f"position_{i}": pos, f"rotation_{i}": rot, f"scale_{i}": list(kid.scale)})
-    off(kid, "NavMeshAgent", speed=1.4, angularSpeed=360, acceleration=6, stoppingDistance=0.15, radius=0.25,
+    off(kid, "NavMeshAgent", speed=2.0, angularSpeed=360, acceleration=6, stoppingDistance=0.15, radius=0.25,
         height=1.4, baseOffset=0.7)
     kid.comp("KidPickup", target1=targets[0], target2=targets[1], target3=targets[2], **poses)
     # sizes below undo the body's scale
@@ -1852,15 +1880,16 @@ def bath_pickups(controller):
             ("TubTap", "TubFillPickup", {}), ("Tub", "TubPickup", {}), ("Soap", "SoapPickup", {"id": 0}),
             ("shampoo", "ShampooPickup", {}), ("Shower", "ShowerPickup", {}), ("Swim tube", "SwimTubePickup", {}),
             ("SwimtubeTub", "SwimTubePickup", {}), ("CradleMattress", "MatrixPickup", {}),
-            ("Powder", "PowderPickup", {}), ("Toilet", "PoopPickup", {}), ("WMDoor", "WMPickup", {}),
-            ("SwitchWM", "WMStart", {})):
+            ("Powder", "PowderPickup", {}), ("Toilet", "PoopPickup", {}), ("toilet2", "PoopPickup", {}),
+            ("WMDoor", "WMPickup", {}), ("machineOld", "WMPickup", {}), ("SwitchWM", "WMStart", {}),
+            ("SoapDish", "SoapPickup", {"id": 1}), ("mop", "PeePickup", {"id": 0})):
         NAMED[name].comp(type_, **fields)
+    for i in range(5):  # the clothes to wash by hand, each with its model in the hand
+        NAMED[f"RoomCloth_{i}"].comp("WashClothPickup", clothes_id=i)
     pee = NAMED["BabyPee"]  # the puddle of the pee level, cleaned with the mop
     pee.tag = "Usable"
     pee.comp("BoxCollider").comp("PeePickup", id=1)
     tx, _, tz = world_pos("Tub")
-    w.add(shape("BathBaby", [tx, 0.75, tz], [0.3, 0.2, 0.6], [1.0, 0.9, 0.45], mesh="Capsule", collider=False,
-                active=False))
     w.add(shape("BathBabyTube", [tx, 0.68, tz], [0.7, 0.1, 0.7], [1.0, 0.6, 0.2], mesh="Cylinder", collider=False,
                 active=False))
     mx, _, mz = world_pos("WashingMachine")
@@ -1874,7 +1903,7 @@ def bath_pickups(controller):
                                     ("ShampooHand", [0.06, 0.15, 0.06], [0.3, 0.8, 0.6], "Cylinder"),
                                     ("TubeHand", [0.5, 0.1, 0.5], [1.0, 0.6, 0.2], "Cylinder")):
         hands.add(shape(name, [0.25, -0.3, 0.5], size, color, mesh=mesh, collider=False, active=False))
-    fields = {"babyHand": "BabyHand", "babyWashRooom": "BathBaby", "tubeBabyWashroom": "BathBabyTube",
+    fields = {"babyHand": "BabyHand", "babyWashRooom": "BabyWashroom", "tubeBabyWashroom": "BathBabyTube",
               "soapHand": "SoapHand", "shampooHand": "ShampooHand", "tubeHand": "TubeHand", "tubePutObject": "TubePlace",
               "whashingmachineClothes": "WMClothes", "WMDoorAnim": "WMDoor"}
     controller.components[0]["fields"].update({field: P(name) for field, name in fields.items()})

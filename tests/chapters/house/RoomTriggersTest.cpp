@@ -1,11 +1,13 @@
 // The volumes at the house's doors: the door pair's inside/outside state and the kitchen
 // door's story moments, on small scenes that hold only what each reads.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "chapters/house/MomEnterKitchen.h"
 #include "chapters/house/MomHouseInOutTrigger.h"
+#include "chapters/house/MomyEnterByePosition.h"
 #include "chapters/house/ReferenceManager.h"
 #include "chapters/shopping/ReferenceManager_Shoping.h"
 #include "core/Kid.h"
@@ -14,6 +16,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "core/SetShown.h"
+#include "support/HouseSceneFixture.h"
 #include "support/PrefsFixture.h"
 
 namespace {
@@ -241,6 +245,89 @@ TEST_F(KitchenDoorInTheSupermarket, WithNoChapterOnlyHides) {
     auto* volume = wm::GameObject::Create("KitchenDoor")->AddComponent<MomEnterKitchen>();
     volume->OnTriggerEnter(player);
     EXPECT_FALSE(volume->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+// ---- the volumes where the generated house puts them ------------------------------------------------
+
+namespace {
+
+class HouseRoomTriggers : public wm::test::HouseSceneFixture {
+protected:
+    void Play(int type) {
+        house()->InitLevel(type, true);
+        house()->OnMsgPositiveBtnClick();
+        Frames(2);
+    }
+    // The mother walks into the volume from the middle of the living room: stood in it for a
+    // few physics steps.
+    static void WalkInto(const char* volume) {
+        house()->fpsPlayer->transform()->SetPosition({4.0f, 1.3f, -8.0f});
+        Frames(3);
+        const glm::vec3 at = Named(volume)->transform()->position();
+        house()->fpsPlayer->transform()->SetPosition({at.x, 1.3f, at.z});
+        Frames(4);
+    }
+    static float FarPlane() { return house()->MainViewCamera()->GetComponent<wm::Camera>()->farClipPlane; }
+};
+
+TEST_F(HouseRoomTriggers, EachVolumeStartsItsLevelsMoment) {
+    struct Case {
+        const char* what;
+        int level;
+        std::function<void(ReferenceManager&)> before;
+        const char* volume;
+        std::function<bool(ReferenceManager&)> happened;
+    };
+    const auto none = [](ReferenceManager&) {};
+    const Case cases[] = {
+        {"the kid greets his mother at breakfast", VC::LEVEL_MAKE_BREAKFAST_FOR_KID, none, "MomEnterKitchen",
+         [](ReferenceManager& h) { return h.has_kid_said_hi && h.isToasting_bread; }},
+        {"from the kids' room too", VC::LEVEL_MAKE_BREAKFAST_FOR_KID, none, "MomEnterKitchen2",
+         [](ReferenceManager& h) { return h.has_kid_said_hi; }},
+        {"the bus comes once the kid has his bag", VC::LEVEL_GIVE_SCHOOL_BAG_TO_KID,
+         [](ReferenceManager& h) { h.has_kid_bag = true; }, "Cube_bus_1",
+         [](ReferenceManager& h) { return h.school_bus->activeSelf() && FarPlane() == MomEnterKitchen::kFarPlane; }},
+        {"the bus stop's goodbye", VC::LEVEL_GIVE_SCHOOL_BAG_TO_KID, [](ReferenceManager& h) { h.has_kid_bag = true; },
+         "Cube_bus_2", [](ReferenceManager& h) { return h.is_mom_reaced_the_point && !Shown("Cube_bus_2"); }},
+        {"the goodbye spot sets the mother in place", VC::LEVEL_GIVE_SCHOOL_BAG_TO_KID,
+         [](ReferenceManager& h) { SetShown(h.mom_bye_positoin, true); }, "MomyEnterByePosition",
+         [](ReferenceManager& h) {
+             return h.is_mom_reaced_the_point && Instruction() == Step(3) && !Shown("MomyEnterByePosition") &&
+                    glm::length(h.fpsPlayer->transform()->position() - MomyEnterByePosition::kPlace) < 0.3f;
+         }},
+        {"the baby room's door in the pram level, once the pram is pushed", VC::LEVEL_PRAM_BABY,
+         [](ReferenceManager& h) { h.is_picking_baby_pram = true; }, "MomEnterBabyRoom",
+         [](ReferenceManager& h) { return h.is_current_level_completed; }},
+        {"the baby room's door before the pram is pushed", VC::LEVEL_PRAM_BABY, none, "MomEnterBabyRoom",
+         [](ReferenceManager& h) { return !h.is_current_level_completed && Shown("MomEnterBabyRoom"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Play(c.level);
+        SetShown(Named(c.volume), true);
+        c.before(*house());
+        WalkInto(c.volume);
+        EXPECT_TRUE(c.happened(*house()));
+    }
+}
+
+TEST_F(HouseRoomTriggers, TheHouseDoorsPairShowsTheHouseFromOutsideOnlyWhileSheIsOut) {
+    Play(VC::LEVEL_CHOOSNI_SIMPLE);
+    EXPECT_FALSE(Shown("HomeExterior"));
+    struct Step_ {
+        const char* volume;
+        bool inside;
+    };
+    // the third entry sets the outer flag again, so the next inner entry is a way back in
+    for (const Step_& s : {Step_{"HouseDoorInside", true}, Step_{"HouseDoorOutside", false},
+                           Step_{"HouseDoorOutside", false}, Step_{"HouseDoorInside", true},
+                           Step_{"HouseDoorInside", true}, Step_{"HouseDoorOutside", false}}) {
+        WalkInto(s.volume);
+        EXPECT_EQ(MomHouseInOutTrigger::is_player_in_the_house, s.inside) << s.volume;
+        EXPECT_EQ(Shown("HomeExterior"), !s.inside) << s.volume;
+    }
 }
 
 }  // namespace
