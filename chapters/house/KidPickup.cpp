@@ -125,12 +125,14 @@ void KidPickup::PlayKidWalkAnim() {
 }
 
 void KidPickup::LateUpdate() {
-    auto* house = House::Instance();
-    if (!house) return;
-    if (house->has_to_change_kid_direction && house->fpsPlayer)
-        TurnTowards(*transform(), house->fpsPlayer->transform()->position());
-    else if (house->reset_kid_direction)
-        transform()->SetLocalRotation(glm::slerp(transform()->localRotation(), house->kid_current_direction, kTurnShare));
+    if (auto* house = House::Instance()) Turn(*transform(), *house, house->fpsPlayer);
+}
+
+void KidPickup::Turn(wm::Transform& self, const House& house, const wm::GameObject* facing) {
+    if (house.has_to_change_kid_direction && facing)
+        TurnTowards(self, facing->transform()->position());
+    else if (house.reset_kid_direction)
+        self.SetLocalRotation(glm::slerp(self.localRotation(), house.kid_current_direction, kTurnShare));
 }
 
 void KidPickup::TurnTowards(wm::Transform& self, const glm::vec3& at) {

@@ -45,6 +45,9 @@ public:
     static bool Arrived(const wm::NavMeshAgent& agent);
     // CURRENT_DESTINATION to the agent, unless it already goes there.
     static void SendToDestination(wm::NavMeshAgent& agent);
+    // One frame of the controller's turning: towards `facing` while the kid turns to it, back
+    // to the stored rotation while he turns back.
+    static void Turn(wm::Transform& self, const ReferenceManager& house, const wm::GameObject* facing);
     // Turns `self` halfway towards facing `at` across the floor.
     static void TurnTowards(wm::Transform& self, const glm::vec3& at);
 

@@ -54,13 +54,8 @@ void KidToothPastePickup::Update() {
 }
 
 void KidToothPastePickup::LateUpdate() {
-    auto* house = House::Instance();
-    if (!house) return;
-    if (house->has_to_change_kid_direction && house->wr_sink_1)
-        KidPickup::TurnTowards(*transform(), house->wr_sink_1->transform()->position());
-    else if (house->reset_kid_direction)
-        transform()->SetLocalRotation(
-            glm::slerp(transform()->localRotation(), house->kid_current_direction, KidPickup::kTurnShare));
+    // He faces the washbasin, not his mother.
+    if (auto* house = House::Instance()) KidPickup::Turn(*transform(), *house, house->wr_sink_1);
 }
 
 void KidToothPastePickup::PickUpItem() {

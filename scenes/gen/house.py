@@ -1873,11 +1873,13 @@ def bath_pickups(controller):
     models they swap in: the baby in hand and in the tub, the soap, shampoo and tube in hand,
     the tube's place after the bath, the clothes in the drum."""
     w, hands, machine = NAMED["Bathroom"], NAMED["Hands"], NAMED["WashingMachine"]
-    NAMED["Tub"].tag = "Usable"
+    # the tub's use target: the water's top, so the tub itself stays solid furniture
+    tx, _, tz = world_pos("Tub")
+    w.add(use_target("TubInside", [tx, 0.62, tz], [1.6, 0.04, 2.8]))
     # the mattress the baby is laid back on, just under him
     NAMED["Cradle"].add(use_target("CradleMattress", [0, 0.92, 0], [1.2, 0.04, 0.65]))
     for name, type_, fields in (
-            ("TubTap", "TubFillPickup", {}), ("Tub", "TubPickup", {}), ("Soap", "SoapPickup", {"id": 0}),
+            ("TubTap", "TubFillPickup", {}), ("TubInside", "TubPickup", {}), ("Soap", "SoapPickup", {"id": 0}),
             ("shampoo", "ShampooPickup", {}), ("Shower", "ShowerPickup", {}), ("Swim tube", "SwimTubePickup", {}),
             ("SwimtubeTub", "SwimTubePickup", {}), ("CradleMattress", "MatrixPickup", {}),
             ("Powder", "PowderPickup", {}), ("Toilet", "PoopPickup", {}), ("toilet2", "PoopPickup", {}),
@@ -1903,7 +1905,7 @@ def bath_pickups(controller):
                                     ("ShampooHand", [0.06, 0.15, 0.06], [0.3, 0.8, 0.6], "Cylinder"),
                                     ("TubeHand", [0.5, 0.1, 0.5], [1.0, 0.6, 0.2], "Cylinder")):
         hands.add(shape(name, [0.25, -0.3, 0.5], size, color, mesh=mesh, collider=False, active=False))
-    fields = {"babyHand": "BabyHand", "babyWashRooom": "BabyWashroom", "tubeBabyWashroom": "BathBabyTube",
+    fields = {"tub": "TubInside", "babyHand": "BabyHand", "babyWashRooom": "BabyWashroom", "tubeBabyWashroom": "BathBabyTube",
               "soapHand": "SoapHand", "shampooHand": "ShampooHand", "tubeHand": "TubeHand", "tubePutObject": "TubePlace",
               "whashingmachineClothes": "WMClothes", "WMDoorAnim": "WMDoor"}
     controller.components[0]["fields"].update({field: P(name) for field, name in fields.items()})

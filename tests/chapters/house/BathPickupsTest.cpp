@@ -72,13 +72,13 @@ TEST_F(BathPickups, EachUseByLevelAndHand) {
              h.hasBabyInHands = h.hasBabyBathed = true;
              h.HoldItem(h.babyHand);
          },
-         "Tub", [](House& h) { return !h.isBabyInTub && h.HasBabyItem; }},
+         "TubInside", [](House& h) { return !h.isBabyInTub && h.HasBabyItem; }},
         {"the tub takes the baby for his bath", VC::LEVEL_DIAPER_AND_WASH_BABY,
          [](House& h) {
              h.hasBabyInHands = true;
              h.HoldItem(h.babyHand);
          },
-         "Tub", [](House& h) { return h.isBabyInTub && Shown("BabyWashroom") && Instruction() == Step(7); }},
+         "TubInside", [](House& h) { return h.isBabyInTub && Shown("BabyWashroom") && Instruction() == Step(7); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

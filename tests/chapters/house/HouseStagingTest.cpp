@@ -185,7 +185,7 @@ TEST_F(HouseStaging, TheResetLeavesTheHouseInItsNeutralState) {
     const Use colliders[] = {{"TrashBin", true},     {"Blanket", true},        {"Powder", true},
                              {"FaceCollider", false}, {"DiapperCollider", false}, {"CribDoor", false},
                              {"Toy_0", false},        {"Clothes2", false},      {"FridgeDoorUpper", true},
-                             {"drawer_collider", false}, {"OvenStart", false},   {"Tub", false}};
+                             {"drawer_collider", false}, {"OvenStart", false},   {"TubInside", false}};
     for (const auto& u : colliders) EXPECT_EQ(Usable(u.name), u.usable) << u.name;
     EXPECT_TRUE(Glowing().empty());
     EXPECT_TRUE(Paths().empty());
