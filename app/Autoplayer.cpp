@@ -17,7 +17,9 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiQuery.h"
+#include "chapters/house/ReferenceManager.h"
 #include "chapters/house/Tutorial_Handler.h"
+#include "core/StoreManager.h"
 #include "engine/ui/RectTransform.h"
 #include "frontend/HomePanel.h"
 #include "frontend/LevelCompleteManager.h"
@@ -66,6 +68,13 @@ Button* MenuPlayButton() {
         if (std::find(shown.begin(), shown.end(), home->btnPlay.get()) != shown.end()) return home->btnPlay.get();
     }
     return LabelledButton({"Play"});
+}
+
+// The house run on its own (no game manager) shows no level-complete screen: the level ends
+// at the controller's completion and pays nothing.
+bool StandAloneLevelDone() {
+    auto* house = ReferenceManager::Instance();
+    return !StoreManager::Instance() && house && house->is_current_level_completed;
 }
 
 bool CompleteScreenOpen() {
@@ -119,6 +128,7 @@ nlohmann::ordered_json Autoplayer::Summary() const {
     if (results_.empty()) return summary;
     summary["level"] = results_.back().level;
     summary["coins"] = results_.back().coins;
+    if (standalone_) summary["standalone"] = true;
     if (results_.size() < 2) return summary;
     nlohmann::ordered_json all = nlohmann::ordered_json::array();
     for (const LevelResult& r : results_) all.push_back({{"level", r.level}, {"coins", r.coins}});
@@ -170,6 +180,12 @@ Autoplayer::State Autoplayer::Step() {
     }
     if (now - levelStart_ > limit_)
         return Fail("timed out after " + std::to_string(static_cast<int>(limit_)) + " s waiting for " + waitingFor_);
+    if (StandAloneLevelDone()) {
+        Stand();
+        results_.push_back({VariableConstants::current_level_id + 1, 0});
+        standalone_ = true;
+        return State::Completed;
+    }
     if (CompleteScreenOpen()) {
         Stand();
         if (leavingScreen_) return State::Playing;

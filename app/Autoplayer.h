@@ -81,6 +81,7 @@ private:
     bool failedAtStart_ = false;
     double screenSince_ = -1;
     bool leavingScreen_ = false;
+    bool standalone_ = false;  // the house ran on its own: the level ended at its completion
 
     // Controls held into the next frame.
     bool useHeld_ = false;

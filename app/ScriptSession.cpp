@@ -8,6 +8,7 @@
 #include "app/BotVerbs.h"
 #include "app/CoreVerbs.h"
 #include "app/InputVerbs.h"
+#include "app/LevelSelectVerbs.h"
 #include "app/MonkeyVerbs.h"
 #include "app/PlatformVerbs.h"
 #include "app/PlayerVerbs.h"
@@ -29,6 +30,7 @@ void ScriptSession::RegisterVerbs(ScriptDriver& driver) {
     PlayerVerbs::Register(driver);
     MonkeyVerbs::Register(driver);
     BotVerbs::Register(driver);
+    LevelSelectVerbs::Register(driver);
 }
 
 int ScriptSession::Run(ScriptDriver& driver, const AppOptions& options) {

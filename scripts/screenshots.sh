@@ -2,9 +2,9 @@
 # Retakes the pictures in docs/ in a real window (under a virtual display when there is no
 # screen), at the phone's portrait shape and at the default window: the age gate, the home
 # menu, the coin store, the reward store, level 1 mid-level, level 1's complete screen and the
-# pause dialog of level 2; then the kitchen mid-breakfast at the phone's shape, and the demo
-# scene and the house from level 1's start point in the default window; and the mini-game panel,
-# the rank panel and the quiz at the phone's shape.
+# pause dialog of level 2; then the kitchen mid-breakfast and the kid's walk at the phone's
+# shape, and the demo scene and the house from level 1's start point in the default window; and
+# the mini-game panel, the rank panel and the quiz at the phone's shape.
 #   scripts/screenshots.sh [BINARY]      (default build/release/wendmoor)
 set -eu
 cd "$(dirname "$0")/.."
@@ -96,6 +96,19 @@ wait 3
 call GameManager/Quiz TraitsQuizManager StartQuiz 0
 wait 0.5
 screenshot "$docs/quiz.png"
+SCRIPT
+rm -rf "$data"
+# a kid's level: the house run on its own, its menu's school-bag level, the kid walking out of his room
+data=$(mktemp -d)
+window --window 540x1170 --data "$data" --date 2026-06-01 --scene House --script - <<SCRIPT >/dev/null
+frames 30
+level-select 5
+tap "OK"
+wait 4
+goto Environment/LivingRoom/Pram
+aim Environment/KidsRoom/Kid
+wait 0.3
+screenshot "$docs/kid.png"
 SCRIPT
 rm -rf "$data"
 data=$(mktemp -d)

@@ -85,6 +85,7 @@ void ReferenceManager::BindFlowMethods(wm::MethodTable& t) {
 // ---- the set-up -----------------------------------------------------------------------------
 
 void ReferenceManager::OnLevelSetUpStart() {
+    SetShown(LevelMenu, false);  // a level started by any road closes the house's own menu
     if (auto* view = MainViewCamera())
         if (auto* camera = view->GetComponent<wm::Camera>()) camera->farClipPlane = 40;
     if (auto* ads = AdManager_Intersititial::Instance()) ads->adCounter = 0;

@@ -113,7 +113,7 @@ void ReferenceManager::OnDestroy() {
 
 void ReferenceManager::SetupChating() {
     auto* manager = StoreManager::Instance();
-    if (!manager) return;
+    if (!manager) return ShowStandAloneMenu();
     if (auto* ads = AdManager_Intersititial::Instance()) ads->isInterstitialAdLoaded();
     const bool firstRun = VC::CURRENT_STORY_LEVEL == 0 && VC::CURRENT_LEVEL_ID_OF_LP == 0 &&
                           wm::PlayerPrefs::GetInt(VC::CUTSCENE_WATCHED, 0) == 0;
@@ -123,6 +123,13 @@ void ReferenceManager::SetupChating() {
     } else {
         Invoke("ShowChating", 0.2f);
     }
+}
+
+void ReferenceManager::ShowStandAloneMenu() {
+    // Without the game manager (the house run on its own) there is no story to open: every
+    // level is unlocked and the player picks one from the house's own menu.
+    MaxCompletedLevel = kStandAloneLevels;
+    if (previousLevel < 0) SetShown(LevelMenu, true);  // unless a level is already set up
 }
 
 void ReferenceManager::PlayCutScene() {

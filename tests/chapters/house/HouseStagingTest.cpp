@@ -85,7 +85,7 @@ TEST_F(HouseStaging, EachLevelTypeShowsAndEnablesWhatItsRowGives) {
          {7, 32}, 0, 0},
         {VC::LEVEL_MAKE_BREAKFAST_FOR_KID, {"KidHiTrigger", "Kid", "JellyJar", "ButterJar", "BreadPlate", "Toaster", "JamTable"},
          {"Toaster"}, {"JellyJar", "ButterJar", "FridgeDoorUpper"}, {31}, 0, 0},
-        {VC::LEVEL_GIVE_SCHOOL_BAG_TO_KID, {"Kid", "MomEnterGarage1", "MomEnterGarage2", "SmallBag"},
+        {VC::LEVEL_GIVE_SCHOOL_BAG_TO_KID, {"Kid", "Cube_bus_1", "Cube_bus_2", "SmallBag"},
          {"SmallBag"}, {"StudyTable"}, {69}, 13, 39},
         {VC::LEVEL_FOOD_SIMPLE, {"Food_0", "Food_3"}, {}, {"DiapperCollider", "FaceCollider"}, {}, 10, 0},
         {VC::LEVEL_DIAPER_AND_POWDER, {"DiapperCrib", "Powder", "Diapper", "Diapper2"}, {"DiapperCollider", "Powder"},
@@ -185,7 +185,7 @@ TEST_F(HouseStaging, TheResetLeavesTheHouseInItsNeutralState) {
     const Use colliders[] = {{"TrashBin", true},     {"Blanket", true},        {"Powder", true},
                              {"FaceCollider", false}, {"DiapperCollider", false}, {"CribDoor", false},
                              {"Toy_0", false},        {"Clothes2", false},      {"FridgeDoorUpper", true},
-                             {"drawer_collider", false}, {"OvenStart", false},   {"Tub", false}};
+                             {"drawer_collider", false}, {"OvenStart", false},   {"TubInside", false}};
     for (const auto& u : colliders) EXPECT_EQ(Usable(u.name), u.usable) << u.name;
     EXPECT_TRUE(Glowing().empty());
     EXPECT_TRUE(Paths().empty());

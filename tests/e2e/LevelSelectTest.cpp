@@ -1,0 +1,79 @@
+// The house run on its own (`--scene House`, no game manager): its level menu starts every
+// level type a button of it plays, the verb sets up the others directly, and the bot ends a
+// level played this way at its completion, with no level-complete screen and no coins.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/GameProcess.h"
+
+namespace {
+
+using wm::test::LastAnswer;
+using wm::test::RunGame;
+
+constexpr int kButtonTypes = 25;  // the story's levels: the buttons from there on finish the chapter
+constexpr int kLastType = 32;
+
+// Whether the run's last `texts` answer shows a text at `path` that is not empty, or one
+// that starts with `prefix` anywhere.
+bool ShowsText(const wm::test::ScriptRun& run, const std::string& path, const std::string& prefix = "") {
+    const auto texts = LastAnswer(run, "texts");
+    for (const auto& t : texts["texts"]) {
+        const std::string text = t.value("text", "");
+        if (prefix.empty() ? t.value("path", "") == path && !text.empty() : text.rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+}
+
+TEST(LevelSelect, EveryTypeStartsWithItsIntroItsFirstStepAndItsGuidance) {
+    for (int type = 0; type <= kLastType; ++type) {
+        SCOPED_TRACE("type " + std::to_string(type));
+        const auto run = RunGame("frames 30\nlevel-select " + std::to_string(type) +
+                                     "\ntexts\nfind ReferenceManager/MapTarget\nfind MiniMapCanvas/MiniMap\n",
+                                 "--scene House");
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
+        const auto answer = LastAnswer(run, "level-select");
+        EXPECT_EQ(answer["type"], type);
+        if (type < kButtonTypes) {
+            EXPECT_EQ(answer["id"], type) << "the button of its story level";
+            EXPECT_FALSE(answer.contains("direct"));
+        } else {
+            EXPECT_EQ(answer["direct"], true) << answer.dump();
+        }
+        EXPECT_TRUE(ShowsText(run, "", "Level: ")) << "the intro";
+        EXPECT_TRUE(ShowsText(run, "Canvas/Instruction")) << "step 0";
+        EXPECT_EQ(LastAnswer(run, "find")["active"], true) << "the mini-map with its marker";
+    }
+}
+
+TEST(LevelSelect, RefusesWhatIsNoLevelTypeAndAHouseWithTheGameManager) {
+    struct Case {
+        std::string arg;
+        const char* error;
+    };
+    for (const Case& c : {Case{"33", "from 0 to 32"}, Case{"-1", "from 0 to 32"}, Case{"two", "from 0 to 32"}}) {
+        const auto run = RunGame("frames 30\nlevel-select " + c.arg + "\n", "--scene House");
+        EXPECT_EQ(run.exitCode, 1) << c.arg;
+        EXPECT_NE(LastAnswer(run, "level-select").value("error", "").find(c.error), std::string::npos) << c.arg;
+    }
+    const auto story = RunGame(wm::test::SavedGameAt(0, 1) + "tap MainMenu/Buttons/Play\nwait-scene House 20\n"
+                                                             "level-select 1\n");
+    EXPECT_EQ(story.exitCode, 1);
+    EXPECT_NE(LastAnswer(story, "level-select").value("error", "").find("on its own"), std::string::npos);
+}
+
+TEST(LevelSelect, TheBotEndsAStandAloneLevelAtItsCompletionWithoutCoins) {
+    const auto run = RunGame("frames 30\nlevel-select 1\nbot 1 200\npref player_coins\n", "--scene House");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
+    const auto bot = LastAnswer(run, "bot");
+    EXPECT_EQ(bot["completed"], true) << bot.dump();
+    EXPECT_EQ(bot["standalone"], true);
+    EXPECT_EQ(bot["coins"], 0);
+    EXPECT_EQ(bot["level"], 2) << "the button's level number";
+    const auto coins = LastAnswer(run, "pref")["value"];
+    EXPECT_TRUE(coins.is_null() || coins == 0) << "nothing paid: " << coins.dump();
+}
+
+}  // namespace
