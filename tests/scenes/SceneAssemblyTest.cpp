@@ -46,8 +46,6 @@ const Listed kStillToCome[] = {
     {"IKControl", "C8a"},
     {"NC_Kid", "C8b"},
     {"AutoRotate", "C8b"},
-    {"References", "C9"},
-    {"SoundsManager_Puppy", "C9"},
     {"MsgArrayLED", "L12"},
     {"ReferenceManagerLED", "L12"},
     {"SoundsManagerLED", "L12"},
@@ -105,8 +103,6 @@ struct MadeByCode {
 const MadeByCode kMadeByCode[] = {
     {"DestroyObject", "chapters/house/ReferenceManager_routines.cpp", "AddComponent<DestroyObject>",
      "ReferenceManager"},
-    {"AudioSourceHandlerAfterAd", "core/SoundsManager_volume.cpp", "AddComponent<AudioSourceHandlerAfterAd>",
-     "SoundsManager"},
     {"TextButton", "core/TextWithEvents.cpp", "AddComponent<TextButton>", "TextWithEvents"},
 };
 
