@@ -22,6 +22,8 @@ public:
     void OnBillFinished();
     // Starts the running shopping level; recorded.
     void OnPositiveButton() { heard.emplace_back("OnPositiveButton"); }
+    // Completes the running shopping instruction; recorded.
+    void OnInstructionComplete() { heard.emplace_back("OnInstructionComplete"); }
 
     wm::Ref<wm::GameObject> fpsCamera;  // the player's camera; its first child pulses the glow
     std::vector<std::string> heard;  // the hand events that reached it, in order
