@@ -1,6 +1,7 @@
 // The puppy controller's level set-up, per level, and the level's start.
 
 #include "chapters/house/EnvironmentManager.h"
+#include "chapters/house/MomHouseInOutTrigger.h"
 #include "chapters/puppy/DogAI.h"
 #include "chapters/puppy/DogLevelManager.h"
 #include "chapters/puppy/MsgArrayPuppy.h"
@@ -41,6 +42,7 @@ void ShowRoot(int level) {
 void DogLevelManager::InitLevel(int id, bool val) {
     auto* refs = Refs();
     if (!refs) return;
+    MomHouseInOutTrigger::ClearCrossing();
     VC::current_level_id = id;
     if (auto* environment = EnvironmentManager::Instance()) SetShown(environment->garage_gate, true);
     if (refs->handAnimator) refs->handAnimator->SetBool("apply", false);
@@ -136,7 +138,10 @@ void DogLevelManager::OnMsgDialogOkay() {
         if (auto* camera = refs->weaponCamera->GetComponent<wm::Camera>()) camera->nearClipPlane = 0.16f;
     StartTimer(currentLevel);
     if (auto* granny = GrannyAI::Instance()) granny->SelectStateAndTarget(-1, false);
-    if (auto* manager = StoreManager::Instance()) manager->HideLoadingPanel();
+    if (auto* manager = StoreManager::Instance()) {
+        manager->HideLoadingPanel();
+        manager->HideLoadingPanel2();  // the one the advance showed over the reload
+    }
     Invoke("ShowChatEndAd", 0.5f);
 }
 
