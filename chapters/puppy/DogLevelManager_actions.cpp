@@ -15,7 +15,7 @@ void Click() {
 }
 
 void Throw(const wm::Ref<wm::GameObject>& thrown) {
-    if (auto* thrower = thrown ? thrown->GetComponent<testing>() : nullptr) thrower->SimulateProjectile();
+    if (auto* thrower = thrown ? thrown->GetComponent<puppy::testing>() : nullptr) thrower->SimulateProjectile();
 }
 
 DogAI* TheDog() {

@@ -24,6 +24,6 @@ void HandDogMissionMission::DogFoodPickUp() {
 
 void HandDogMissionMission::PotThrowAnimationEnabler() {
     auto* refs = DogLevelManager::Refs();
-    if (auto* thrower = refs && refs->throwAblePot ? refs->throwAblePot->GetComponent<testing>() : nullptr)
+    if (auto* thrower = refs && refs->throwAblePot ? refs->throwAblePot->GetComponent<puppy::testing>() : nullptr)
         thrower->SimulateProjectile();
 }

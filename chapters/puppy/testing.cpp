@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
+namespace puppy {
+
 WM_REGISTER_COMPONENT(testing)
 
 void testing::BindMethods(wm::MethodTable& t) {
@@ -47,3 +49,5 @@ void testing::Landed(std::string_view name) {
     if (name == "Poop") dog->isPlayerThrowPot = true;
     if (name == "bone_6") dog->isPlayerThrowBone = true;
 }
+
+}  // namespace puppy

@@ -1,12 +1,15 @@
 #pragma once
 // The puppy chapter's thrower: flies its object along the one ballistic arc onto its target
-// and tells the level controller, by the object's name, what has landed.
+// and tells the level controller, by the object's name, what has landed. In the chapter's
+// namespace: its name is also the test framework's.
 
 #include <string_view>
 
 #include "engine/coroutine/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+
+namespace puppy {
 
 class testing : public wm::MonoBehaviour {
     WM_COMPONENT(testing, wm::MonoBehaviour)
@@ -30,3 +33,5 @@ public:
 private:
     wm::Coroutine Flight();
 };
+
+}  // namespace puppy
