@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -19,7 +20,7 @@ TEST(PuppyChapterRoad, TheBotPlaysTheFiveLevelsAndTheLastUnlocksTheNight) {
     const auto run = wm::test::RunGame(wm::test::SavedGameAt(9, 0) +
                                            "tap MainMenu/Buttons/Play\nwait-scene Puppy 15\nbot 5\n"
                                            "pref complete_level_pupy\npref chapter_night\npref cpKey\n"
-                                           "pref cp_level_key\nevents\n",
+                                           "pref cp_level_key\n",
                                        "--date 2026-06-01", data);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
     const auto bot = wm::test::LastAnswer(run, "bot");
@@ -35,7 +36,9 @@ TEST(PuppyChapterRoad, TheBotPlaysTheFiveLevelsAndTheLastUnlocksTheNight) {
     EXPECT_EQ(prefs["cp_level_key"], 4);
     // The chat opened the plan, and each level began in a scene life of its own.
     std::set<std::string> names;
-    for (const auto& e : wm::test::LastAnswer(run, "events")["events"]) names.insert(e.value("name", ""));
+    std::ifstream log(data + "/analytics.jsonl");
+    for (std::string line; std::getline(log, line);)
+        names.insert(nlohmann::json::parse(line, nullptr, false).value("name", ""));
     EXPECT_TRUE(names.contains("sl_10_Chat_Started"));
     for (int level = 1; level <= 5; ++level)
         EXPECT_TRUE(names.contains("sl_10_level_" + std::to_string(level) + "_Start")) << level;
