@@ -13,6 +13,16 @@ docs=$(pwd)/docs
 window() {
     if [ -n "${DISPLAY:-}" ]; then "$game" "$@"; else xvfb-run -a -s '-screen 0 1920x1920x24' "$game" "$@"; fi
 }
+# A saved game in data folder $1, past the age gate, its story at plan $2, position $3; the
+# further script lines follow.
+story_at() {
+    data=$1 plan=$2 position=$3
+    shift 3
+    { printf '%s\n' "frames 1" 'select "Canvas/AgeCheckPanel/Day" "1"' 'select "Canvas/AgeCheckPanel/Month" "6"' \
+        'select "Canvas/AgeCheckPanel/Year" "1996"' 'tap "OK"' "wait-scene Home 5" "set-pref cpKey int $plan" \
+        "set-pref cp_level_key int $position"
+      [ $# -eq 0 ] || printf '%s\n' "$@"; } | "$game" --headless --data "$data" --date 2026-06-01 --script - >/dev/null
+}
 for shape in 540x1170 1280x720; do
     data=$(mktemp -d)
     # a fresh install: the age gate, answered, then the home menu once its loading bar is done
@@ -58,33 +68,13 @@ done
 # the kitchen mid-breakfast: a saved game at the breakfast (plan 0, position 4), the autoplayer
 # at the toaster for the second toast
 data=$(mktemp -d)
-"$game" --headless --data "$data" --date 2026-06-01 --script - <<SCRIPT >/dev/null
-frames 1
-select "Canvas/AgeCheckPanel/Day" "1"
-select "Canvas/AgeCheckPanel/Month" "6"
-select "Canvas/AgeCheckPanel/Year" "1996"
-tap "OK"
-wait-scene Home 5
-set-pref cpKey int 0
-set-pref cp_level_key int 4
-SCRIPT
+story_at "$data" 0 4
 window --window 540x1170 --data "$data" --date 2026-06-01 --bot --screenshot "$docs/breakfast.png" --after 26
 rm -rf "$data"
 # a puppy level: the sleeping puppy ahead, the instruction line and the countdown (plan 9,
 # position 3: the bone level)
 data=$(mktemp -d)
-"$game" --headless --data "$data" --date 2026-06-01 --script - <<SCRIPT >/dev/null
-frames 1
-select "Canvas/AgeCheckPanel/Day" "1"
-select "Canvas/AgeCheckPanel/Month" "6"
-select "Canvas/AgeCheckPanel/Year" "1996"
-tap "OK"
-wait-scene Home 5
-set-pref control_t int 1
-set-pref mcutscene int 1
-set-pref cpKey int 9
-set-pref cp_level_key int 3
-SCRIPT
+story_at "$data" 9 3 "set-pref control_t int 1" "set-pref mcutscene int 1"
 window --window 540x1170 --data "$data" --date 2026-06-01 --script - <<SCRIPT >/dev/null
 wait-scene Home 5
 wait 5.2

@@ -2,6 +2,7 @@
 
 #include "core/CountDownTimer.h"
 #include "core/SetShown.h"
+#include "core/SoundPlays.h"
 #include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/GameObject.h"
@@ -88,16 +89,7 @@ void SoundsManager_Puppy::PlayIfSet(const Clip& clip, float volume) {
 }
 
 void SoundsManager_Puppy::PlaySoundAtpostion(wm::Transform* at, Clip clip, float volume, bool loop) {
-    if (!clip || !at) return;
-    wm::AudioSource* source = wm::AudioSource::PlayClipAtPoint(std::move(clip), at->position(), volume);
-    if (!source) return;
-    source->mute = isMuted;
-    source->loop = loop;
-    source->spatialBlend = 1;
-    source->pitch = 1;
-    source->minDistance = 1;
-    source->maxDistance = 500;
-    aSource = source;
+    if (auto* source = SoundPlays::AtPoint(at, std::move(clip), volume, isMuted, loop)) aSource = source;
 }
 
 void SoundsManager_Puppy::PlayMSound(wm::GameObject* obj, Clip clip, float volume) {
@@ -116,31 +108,13 @@ void SoundsManager_Puppy::PlayBGSound() {
     bgSound->Play();
 }
 
-void SoundsManager_Puppy::PlayLevelCompleteSound() {
-    if (!levelCompleteSound) return;
-    levelCompleteSound->clip = gameCompleteSound;
-    levelCompleteSound->loop = false;
-    levelCompleteSound->Play();
-}
+void SoundsManager_Puppy::PlayLevelCompleteSound() { SoundPlays::LevelComplete(levelCompleteSound, gameCompleteSound); }
 
-void SoundsManager_Puppy::PlayClockSound() {
-    if (!levelCompleteSound) return;
-    levelCompleteSound->clip = clockTickSound;
-    if (levelCompleteSound->isPlaying()) return;
-    levelCompleteSound->loop = true;
-    levelCompleteSound->Play();
-}
+void SoundsManager_Puppy::PlayClockSound() { SoundPlays::Clock(levelCompleteSound, clockTickSound); }
 
-void SoundsManager_Puppy::StopClockSound() {
-    if (levelCompleteSound && levelCompleteSound->isPlaying()) levelCompleteSound->Stop();
-}
+void SoundsManager_Puppy::StopClockSound() { SoundPlays::StopClock(levelCompleteSound); }
 
-void SoundsManager_Puppy::PlayGameOverSound() {
-    if (!levelCompleteSound) return;
-    levelCompleteSound->clip = gameOverSound;
-    levelCompleteSound->loop = false;
-    if (gameOverSound) levelCompleteSound->PlayOneShot(gameOverSound, 1);
-}
+void SoundsManager_Puppy::PlayGameOverSound() { SoundPlays::GameOver(levelCompleteSound, gameOverSound); }
 
 void SoundsManager_Puppy::PlayGameOversSound() {
     if (!gameOver) return;
