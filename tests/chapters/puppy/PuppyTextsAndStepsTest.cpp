@@ -70,22 +70,20 @@ TEST_F(PuppySteps, WalkingStepsEverySixTenthsRunningEveryFourTenths) {
     EXPECT_FALSE(sounds->IsInvoking("PlayPuppyWalkSound"));
 }
 
-// The puppy's counter walks the roaming waypoints and wraps at their number; one waypoint
-// keeps it at 0.
-TEST_F(PuppySteps, TheWaypointCounterWrapsAtTheRoamingCount) {
+// Following for the bone, the puppy waits, then runs its follow path at the running pace.
+TEST_F(PuppySteps, FollowingForTheBoneRunsTheFollowPathAfterTwoSeconds) {
     auto* puppy = refs()->dog->GetComponent<DogAI>();
-    ASSERT_EQ(puppy->wayPointsList.size(), 4u);
     puppy->Idle();
-    EXPECT_EQ(puppy->wayPointCounter, 0);
+    ASSERT_EQ(puppy->wayPointsList.size(), 4u);
     EXPECT_EQ(puppy->currentTarget->transform()->position(), puppy->wayPointsList[0]);
     puppy->FollowForBone();
     EXPECT_EQ(puppy->currentDogBehaviour, DogBehaviour::follow);
-    Frames(125);  // 2 s: it runs the follow path
+    Frames(115);  // 1.9 s
+    EXPECT_FLOAT_EQ(VC::Puppy_Steps_Counter, 0.6f);
+    Frames(10);
     EXPECT_EQ(puppy->currentTarget.get(), puppy->followingWayPoints[0].get());
-    puppy->wayPointsList.resize(1);
-    puppy->AfterPoopStage();
-    puppy->wayPointCounter = 0;
-    EXPECT_EQ(puppy->currentDogBehaviour, DogBehaviour::AfterPop);
+    EXPECT_FLOAT_EQ(VC::Puppy_Steps_Counter, 0.4f);
+    EXPECT_FLOAT_EQ(puppy->agent->speed, 0.15f);
 }
 
 }  // namespace
