@@ -2,6 +2,7 @@
 // sounds and the clicks.
 
 #include "core/SoundsManager.h"
+#include "core/SoundPlays.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/GameObject.h"
@@ -67,17 +68,7 @@ void SoundsManager::StopMSound() {
 }
 
 void SoundsManager::PlaySoundAtpostion(wm::Transform* at, Clip clip, float volume, bool loop) {
-    if (!clip || !at) return;
-    wm::AudioSource* source =
-        wm::AudioSource::PlayClipAtPoint(std::move(clip), at->position(), volume);
-    if (!source) return;
-    source->mute = isMuted;
-    source->loop = loop;
-    source->spatialBlend = 1;
-    source->pitch = 1;
-    source->minDistance = 1;
-    source->maxDistance = 500;
-    aSource = source;
+    if (auto* source = SoundPlays::AtPoint(at, std::move(clip), volume, isMuted, loop)) aSource = source;
 }
 
 void SoundsManager::StopPreviousSound() {
@@ -90,31 +81,13 @@ void SoundsManager::PlayBGSound() {
     bgSound->volume = VariableConstants::current_bg_sound_volume;
 }
 
-void SoundsManager::PlayClockSound() {
-    if (!levelCompleteSound) return;
-    levelCompleteSound->clip = clockTickSound;
-    if (levelCompleteSound->isPlaying()) return;
-    levelCompleteSound->loop = true;
-    levelCompleteSound->Play();
-}
+void SoundsManager::PlayClockSound() { SoundPlays::Clock(levelCompleteSound, clockTickSound); }
 
-void SoundsManager::StopClockSound() {
-    if (levelCompleteSound && levelCompleteSound->isPlaying()) levelCompleteSound->Stop();
-}
+void SoundsManager::StopClockSound() { SoundPlays::StopClock(levelCompleteSound); }
 
-void SoundsManager::PlayLevelCompleteSound() {
-    if (!levelCompleteSound) return;
-    levelCompleteSound->clip = gameCompleteSound;
-    levelCompleteSound->loop = false;
-    levelCompleteSound->Play();
-}
+void SoundsManager::PlayLevelCompleteSound() { SoundPlays::LevelComplete(levelCompleteSound, gameCompleteSound); }
 
-void SoundsManager::PlayGameOverSound() {
-    if (!levelCompleteSound) return;
-    levelCompleteSound->clip = gameOverSound;
-    levelCompleteSound->loop = false;
-    if (gameOverSound) levelCompleteSound->PlayOneShot(gameOverSound, 1);
-}
+void SoundsManager::PlayGameOverSound() { SoundPlays::GameOver(levelCompleteSound, gameOverSound); }
 
 void SoundsManager::PlayBabyCrySound() {
     if (!babyCrySound) return;

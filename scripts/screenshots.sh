@@ -4,7 +4,7 @@
 # menu, the coin store, the reward store, level 1 mid-level, level 1's complete screen and the
 # pause dialog of level 2; then the kitchen mid-breakfast and the kid's walk at the phone's
 # shape, and the demo scene and the house from level 1's start point in the default window; and
-# the mini-game panel, the rank panel and the quiz at the phone's shape.
+# the mini-game panel, the rank panel, the quiz and a puppy level at the phone's shape.
 #   scripts/screenshots.sh [BINARY]      (default build/release/wendmoor)
 set -eu
 cd "$(dirname "$0")/.."
@@ -12,6 +12,16 @@ game=${1:-build/release/wendmoor}
 docs=$(pwd)/docs
 window() {
     if [ -n "${DISPLAY:-}" ]; then "$game" "$@"; else xvfb-run -a -s '-screen 0 1920x1920x24' "$game" "$@"; fi
+}
+# A saved game in data folder $1, past the age gate, its story at plan $2, position $3; the
+# further script lines follow.
+story_at() {
+    data=$1 plan=$2 position=$3
+    shift 3
+    { printf '%s\n' "frames 1" 'select "Canvas/AgeCheckPanel/Day" "1"' 'select "Canvas/AgeCheckPanel/Month" "6"' \
+        'select "Canvas/AgeCheckPanel/Year" "1996"' 'tap "OK"' "wait-scene Home 5" "set-pref cpKey int $plan" \
+        "set-pref cp_level_key int $position"
+      [ $# -eq 0 ] || printf '%s\n' "$@"; } | "$game" --headless --data "$data" --date 2026-06-01 --script - >/dev/null
 }
 for shape in 540x1170 1280x720; do
     data=$(mktemp -d)
@@ -58,29 +68,14 @@ done
 # the kitchen mid-breakfast: a saved game at the breakfast (plan 0, position 4), the autoplayer
 # at the toaster for the second toast
 data=$(mktemp -d)
-"$game" --headless --data "$data" --date 2026-06-01 --script - <<SCRIPT >/dev/null
-frames 1
-select "Canvas/AgeCheckPanel/Day" "1"
-select "Canvas/AgeCheckPanel/Month" "6"
-select "Canvas/AgeCheckPanel/Year" "1996"
-tap "OK"
-wait-scene Home 5
-set-pref cpKey int 0
-set-pref cp_level_key int 4
-SCRIPT
+story_at "$data" 0 4
 window --window 540x1170 --data "$data" --date 2026-06-01 --bot --screenshot "$docs/breakfast.png" --after 26
 rm -rf "$data"
 # the menus' panels at the phone's shape, for a player at plan 0, position 4: the mini-game
 # panel, the rank panel with its claims, and the traits quiz on its first question
 data=$(mktemp -d)
+story_at "$data" 0 4
 window --window 540x1170 --data "$data" --date 2026-06-01 --script - <<SCRIPT >/dev/null
-frames 1
-select "Canvas/AgeCheckPanel/Day" "1"
-select "Canvas/AgeCheckPanel/Month" "6"
-select "Canvas/AgeCheckPanel/Year" "1996"
-tap "OK"
-set-pref cpKey int 0
-set-pref cp_level_key int 4
 wait-scene Home 5
 wait 5.5
 tap MainMenu/Buttons/Events
@@ -109,6 +104,19 @@ goto Environment/LivingRoom/Pram
 aim Environment/KidsRoom/Kid
 wait 0.3
 screenshot "$docs/kid.png"
+SCRIPT
+rm -rf "$data"
+# a puppy level: the sleeping puppy ahead, the instruction line and the countdown (plan 9,
+# position 3: the bone level)
+data=$(mktemp -d)
+story_at "$data" 9 3 "set-pref control_t int 1" "set-pref mcutscene int 1"
+window --window 540x1170 --data "$data" --date 2026-06-01 --script - <<SCRIPT >/dev/null
+wait-scene Home 5
+wait 5.2
+tap MainMenu/Buttons/Play
+wait-scene Puppy 15
+wait 3
+screenshot "$docs/puppy.png"
 SCRIPT
 rm -rf "$data"
 data=$(mktemp -d)

@@ -46,8 +46,6 @@ const Listed kStillToCome[] = {
     {"IKControl", "C8a"},
     {"NC_Kid", "C8b"},
     {"AutoRotate", "C8b"},
-    {"References", "C9"},
-    {"SoundsManager_Puppy", "C9"},
     {"MsgArrayLED", "L12"},
     {"ReferenceManagerLED", "L12"},
     {"SoundsManagerLED", "L12"},
@@ -73,7 +71,10 @@ const Listed kStillToCome[] = {
 };
 
 // Placed right now by work in progress, with where; the coordinator empties this as it lands.
-const std::vector<Listed> kBeingPlacedNow = {};
+const std::vector<Listed> kBeingPlacedNow = {
+    {"MomHouseInOutTrigger", "H6: the house door's pair, placed by the house's next commit"},
+    {"MomEnterKitchen", "H6: the kitchen door, placed by the house's next commit"},
+};
 
 // Components that code adds at run time; `file` must still hold `creation`, and `by` (the
 // component whose code it is, when it is one) must itself be in the game.
@@ -86,8 +87,6 @@ struct MadeByCode {
 const MadeByCode kMadeByCode[] = {
     {"DestroyObject", "chapters/house/ReferenceManager_routines.cpp", "AddComponent<DestroyObject>",
      "ReferenceManager"},
-    {"AudioSourceHandlerAfterAd", "core/SoundsManager_volume.cpp", "AddComponent<AudioSourceHandlerAfterAd>",
-     "SoundsManager"},
     {"TextButton", "core/TextWithEvents.cpp", "AddComponent<TextButton>", "TextWithEvents"},
 };
 
