@@ -177,6 +177,8 @@ void BadgeDetailsHandler::ShowPreview(ItemContainer& row) {
     next->isOccoupied = true;
     if (row.logo) row.logo->sprite = next->logo;
     SetText(row.title, next->levelCatTitle);
+    // A row last filled for another rank would name that rank's category under this title.
+    SetText(row.description, "");
     if (row.fill) row.fill->SetFillAmount(0);
     row.SetCoinsValues(spt_Claim, false, nullptr);
     if (row.percentCount) row.percentCount->gameObject()->SetActive(false);

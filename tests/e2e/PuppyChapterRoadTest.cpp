@@ -18,7 +18,7 @@ namespace {
 TEST(PuppyChapterRoad, TheBotPlaysTheFiveLevelsAndTheLastUnlocksTheNight) {
     const std::string data = wm::test::FreshDataDir();
     const auto run = wm::test::RunGame(wm::test::SavedGameAt(9, 0) +
-                                           "tap MainMenu/Buttons/Play\nwait-scene Puppy 15\nbot 5\n"
+                                           "tap MainMenu/Buttons/Play\nwait-scene Puppy 15\nwait 2\ntap GameManager/Ranks/Panel/Back\nbot 5\n"
                                            "pref complete_level_pupy\npref chapter_night\npref cpKey\n"
                                            "pref cp_level_key\n",
                                        "--date 2026-06-01", data);

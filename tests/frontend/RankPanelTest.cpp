@@ -108,12 +108,14 @@ TEST_F(RankPanel, AClaimPaysAHundredCoinsOncePerRankAndCategory) {
 // first default category the rank does not have, dimmed, empty and without a count.
 TEST_F(RankPanel, RowsBeyondTheRanksCategoriesPreviewTheOthersDimmed) {
     Open();
+    Row(4)->description->text = "Complete 1 more level to get Cleaning rank!";  // left by another rank
     ShowAt(0);
     for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(Opacity(Row(k)), 1.0f) << k;
     ItemContainer* preview = Row(4);
     EXPECT_EQ(preview->title->text, "Shopping");
     EXPECT_FLOAT_EQ(Opacity(preview), 0.5f);
     EXPECT_FLOAT_EQ(preview->fill->fillAmount(), 0.0f);
+    EXPECT_EQ(preview->description->text, "");
     EXPECT_FALSE(preview->percentCount->gameObject()->activeSelf());
     EXPECT_FALSE(preview->btnClaim->interactable());
 }

@@ -72,8 +72,6 @@ const Listed kStillToCome[] = {
 
 // Placed right now by work in progress, with where; the coordinator empties this as it lands.
 const std::vector<Listed> kBeingPlacedNow = {
-    {"MomHouseInOutTrigger", "H6: the house door's pair, placed by the house's next commit"},
-    {"MomEnterKitchen", "H6: the kitchen door, placed by the house's next commit"},
 };
 
 // Components that code adds at run time; `file` must still hold `creation`, and `by` (the
