@@ -4,6 +4,7 @@
 #include "core/CountDownTimer.h"
 #include "core/FrontendCalls.h"
 #include "core/Plug.h"
+#include "core/RunningChapter.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/StaticReset.h"
@@ -390,6 +391,6 @@ void DialogUtils::OnMoreGamesNo() {
 }
 
 void DialogUtils::SetMessegeDone() {
-    // The shopping and hospital controllers that show "Done" are not in the game yet.
+    RunningChapter::OnMessegeDone();
     FrontendCalls::SetLasTaskCompleted();
 }
