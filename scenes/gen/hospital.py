@@ -451,6 +451,30 @@ def controller(prop_fields, actor_fields, roots):
     return c
 
 
+# The scripted chats: the trigger that carries each, and its exchanges (partner, mother).
+CHATS = {
+    "baby_weight_chat_d_trigger": ("WeightChat", [("Let's check his weight.", "Here he is.")]),
+    "baby_checkup_chat_d_trigger": ("CheckupChat", [("Put him on the bed, please.", "All right, doctor.")]),
+    "baby_checkup_chat_d_trigger_2": ("CheckupChat2", [("He is healthy and strong.", "That is good to hear.")]),
+    "baby_injection_chat_d_trigger": ("InjectionChat", [("Hold him, it will be quick.", "I have him.")]),
+    "baby_medicine_chat_d_trigger": ("MedicineChat", [("Give him this syrup twice a day.", "Thank you, doctor.")]),
+    "kid_checkup_trigger": ("KidChat", [("Mom, is it my turn now?", "Yes Jack, follow me.")]),
+}
+
+
+def chats(env):
+    holder = env.add(group("HospitalChats"))
+    fields = {}
+    for field, (name, lines) in CHATS.items():
+        t = holder.add(group(name))
+        t.comp("Dialog_System_Manager", Level_Dialogs={
+            "_Single_Dialog": [{"Other_Dialog": o, "OtherDelay": 0.3, "Player_Dialog": m, "PlayerDelay": 0.3}
+                               for o, m in lines],
+            "Dialog_Completed_Action_Event": [{"target": CONTROLLER, "method": "OnChatDialogComplete"}]})
+        fields[field] = t.path()
+    return fields
+
+
 def cameras(env):
     car = env.add(group("CarCamera", pos=[24.0, 4.0, 6.0], rot=[20, 0, 0], active=False))
     car.comp("Camera", backgroundColor=SKY, depth=2)
@@ -480,6 +504,7 @@ def main():
     prop_fields = props(env, NAMED["Hands"])
     actor_fields = actors(env)
     roots = level_objects(env)
+    actor_fields.update(chats(env))
     ui = H.canvas()
     outs = screens()
     mini = NAMED["MiniMapTarget"]

@@ -1,6 +1,6 @@
 // The hospital chapter on the real game: from the home menu at plan 7 through the relay into
 // the hospital, its chat, the ten levels reported step by step to their level-complete
-// screens, the keys at the end; and a story position inside the plan, which starts its level
+// screens, the keys at the end (Next then asks for the bonus level); and a story position inside the plan, which starts its level
 // behind the fade.
 
 #include <gtest/gtest.h>
@@ -32,17 +32,20 @@ bool Shows(const nlohmann::json& texts, const std::string& text) {
 TEST(HospitalRoad, TheTenLevelsPlayFromTheMenuToTheNextPlan) {
     const std::string data = wm::test::FreshDataDir();
     std::string script = wm::test::SavedGameAt(7, 0) +
-                         "tap MainMenu/Buttons/Play\nwait-scene Hospital 20\nscene\n"
+                         "tap MainMenu/Buttons/Play\nwait-scene Hospital 20\n"
                          // the skip runs into the chat's cut-scene; past it the chat asks for a skip again
                          "wait 10\ntap \"Chating3D(Clone)/UI/Skip\"\nwait 12\ntap \"Chating3D(Clone)/UI/Skip\"\n"
                          "wait 2\ntexts\n";
     for (int level = 0; level < 10; ++level) {
+        // the opening chat of levels 3, 4 and 6 comes a second after the start: its two lines
+        if (level == 3 || level == 4 || level == 6)
+            script += "wait 1\ntap ChatCanvas/ChatDialog/ChatNext\nwait 0.5\ntap ChatCanvas/ChatDialog/ChatNext\nwait 1.5\n";
         for (int s = 0; s < kSteps[level]; ++s) script += kReport;
         // the screen opens 3 s after the last step; its Next comes once the reward is declined
         script += "texts\nwait 2.8\nfind-type LevelCompleteManager\nwait-text \"No thanks\" 15\nwait 1.5\n"
-                  "tap \"No thanks\"\nwait 4\ntap Next\nwait 2\ntexts\n";
+                  "tap \"No thanks\"\nwait 4\ntap Next\nwait 0.6\ntexts\nwait 1.4\n";
     }
-    script += "pref complete_level_hospital\npref chapter_puppy\npref cpKey\npref cp_level_key\nscene\n";
+    script += "pref complete_level_hospital\npref chapter_puppy\npref cpKey\npref cp_level_key\n";
     const auto run = RunGame(script, "--date 2026-06-01 --frame-ms 50", data);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
 
@@ -66,7 +69,6 @@ TEST(HospitalRoad, TheTenLevelsPlayFromTheMenuToTheNextPlan) {
     EXPECT_EQ(pref("chapter_puppy"), 1);
     EXPECT_EQ(pref("cpKey"), 8);
     EXPECT_EQ(pref("cp_level_key"), 0);
-    EXPECT_NE(LastAnswer(run, "scene").value("name", ""), "Hospital") << "Next left the hospital";
     std::filesystem::remove_all(data);
 }
 

@@ -55,6 +55,7 @@ protected:
             DontDestroyOnLoad(manager->screan_fade.get());
         }
         ASSERT_TRUE(SceneManager::LoadNow(*BuildList::ByIndex(3), LoadSceneMode::Single));
+        VC::CURRENT_SCENE_INDEX = 3;  // as the relay leaves it
         Seconds(1.5f);
         ASSERT_NE(hospital(), nullptr);
     }
