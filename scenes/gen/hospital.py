@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import house as H  # noqa: E402
-from house import Obj, group, named, panel, label, shape, usable, volume, P, NAMED  # noqa: E402
+from house import Obj, group, named, panel, label, shape, P, NAMED  # noqa: E402
 
 CONTROLLER = "ReferenceManager_Hospital"
 HUB = "DialogUtils"
@@ -273,8 +273,10 @@ def level_objects(env):
         if i == 8:  # the kid who walks to the car home
             extra.add(shape("Level_8_Kid2Body", [0, 0.6, 0], [0.35, 1.2, 0.3], [0.3, 0.6, 0.9], collider=False))
         extra.comp("Animator", controller="house_door")
+        # the steps' objects take the use with the hospital's interactables; until then the
+        # steps are reported by the level's own calls
         for name, pos in steps:
-            root.add(usable(name, list(pos), [0.4, 0.4, 0.4], [0.95, 0.75, 0.3]))
+            root.add(shape(name, list(pos), [0.4, 0.4, 0.4], [0.95, 0.75, 0.3]))
         roots.append(root.path())
     for name in GLOWS:
         NAMED[name].comp("GlowingMaterial_Setting")
@@ -405,10 +407,8 @@ def sounds():
         if clip:
             source["clip"] = clip
         o.comp("AudioSource", **source)
-        if name != "AtPlayer":
-            o.comp("AudioSourceHandlerAfterAd")
         sources.append(o.path())
-    sm.comp("SoundManager_Hospital", sound_AS=sources, clips=CLIPS)
+    sm.comp("SoundManager_Hospital", sound_AS=sources, clips=CLIPS)  # the pause keepers come by code
     return sm
 
 
@@ -492,8 +492,17 @@ def write(path, header, objects):
         f.write("\n")
 
 
+def untag(obj):
+    """The house's usable props are only scenery here: their pickups belong to the house."""
+    if obj.tag == "Usable":
+        obj.tag = None
+    for child in obj.children:
+        untag(child)
+
+
 def main():
     env = H.build_house()
+    untag(env)
     hospital_building(env)
     road(env)
     cars(env)

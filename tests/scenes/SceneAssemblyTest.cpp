@@ -33,13 +33,8 @@ struct Listed {
 // brings, each with the tag of that work.
 const Listed kStillToCome[] = {
     // Chapters still to be built on their stand-in scenes.
-    {"ReferenceManager_Hospital", "C6a"},
-    {"DialogUtils", "C6a"},
-    {"ProgressUtils", "C6a"},
-    {"SoundManager_Hospital", "C6b"},
     {"ReferenceManager_Shoping", "C7"},
     {"SoundManager_Shoping", "C7"},
-    {"Dialog_System_Manager", "C7"},
     {"NC_LevelManager", "C8a"},
     {"NC_ReferenceManager", "C8a"},
     {"SoundManager_Main", "C8a"},
@@ -51,6 +46,7 @@ const Listed kStillToCome[] = {
     {"MsgArrayLED", "L12"},
     {"ReferenceManagerLED", "L12"},
     {"SoundsManagerLED", "L12"},
+    {"StoreManagerLED", "L12"},
     // The front end's stores and panels.
     {"MiniGamePopup", "F2"},
     {"RewardItemsManager", "F2"},
