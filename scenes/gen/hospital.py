@@ -51,12 +51,12 @@ def hospital_building(env):
     wall(hosp, "HospitalWallS1", [(x0 + 156) / 2, 1.5, z0], [156 - x0, 3.0, 0.2])
     wall(hosp, "HospitalWallS2", [(160 + x1) / 2, 1.5, z0], [x1 - 160, 3.0, 0.2])
     # reception and waiting area, left of the entrance
-    hosp.add(shape("ReceptionDesk", [156.0, 0.55, 152.0], [3.0, 1.1, 0.8], BLUE))
-    hosp.add(shape("ReceptionSign", [156.0, 2.4, 152.5], [2.0, 0.4, 0.05], [0.2, 0.5, 0.3], collider=False))
+    hosp.add(shape("ReceptionDesk", [153.0, 0.55, 150.0], [3.0, 1.1, 0.8], BLUE))
+    hosp.add(shape("ReceptionSign", [153.0, 2.4, 150.5], [2.0, 0.4, 0.05], [0.2, 0.5, 0.3], collider=False))
     waiting = hosp.add(group("WaitingArea"))
     for i in range(4):
-        waiting.add(shape(f"WaitingChair_{i}", [153.0 + 1.2 * i, 0.45, 158.0], [0.9, 0.9, 0.9], [0.3, 0.5, 0.7]))
-    waiting.add(shape("WaitingTable", [155.0, 0.3, 160.5], [2.0, 0.6, 1.0], H.WOOD))
+        waiting.add(shape(f"WaitingChair_{i}", [156.5 + 1.2 * i, 0.45, 158.0], [0.9, 0.9, 0.9], [0.3, 0.5, 0.7]))
+    waiting.add(shape("WaitingTable", [158.3, 0.3, 160.5], [2.0, 0.6, 1.0], H.WOOD))
     # the paediatrician's room: x 164 to 174, z 156 to 166, its door on the west wall
     room = hosp.add(group("DoctorRoom"))
     wall(room, "DoctorRoomWallS", [169.0, 1.5, 156.0], [10.0, 3.0, 0.15])
@@ -132,7 +132,7 @@ ROOM_PROPS = {
     "drops_in_car": ([24.0, 1.1, 14.8], [0.06, 0.12, 0.06], [0.8, 0.4, 0.2]),
     "drop_in_cot_dr": ([-7.0, 0.6, -17.7], [0.06, 0.12, 0.06], [0.8, 0.4, 0.2]),
     "drop_in_cot_hospital": ([158.0, 0.6, 150.4], [0.06, 0.12, 0.06], [0.8, 0.4, 0.2]),
-    "recipt_hospital": ([156.0, 1.12, 151.8], [0.2, 0.01, 0.3], H.WHITE),
+    "recipt_hospital": ([153.0, 1.12, 149.8], [0.2, 0.01, 0.3], H.WHITE),
     "recipt_nurse_room": ([184.0, 0.92, 158.0], [0.2, 0.01, 0.3], H.WHITE),
     "kid_drop": ([184.2, 0.95, 158.2], [0.05, 0.1, 0.05], [0.3, 0.6, 0.9]),
     "house_exterior": ([4.0, 1.5, 6.0], [30.0, 0.05, 0.05], WALL),
@@ -161,7 +161,7 @@ def actors(env):
     fields = {}
     for name, pos, color in (("Doctor", [171.2, 0.0, 162.5], [0.95, 0.95, 0.98]),
                              ("Nurse", [184.0, 0.0, 159.0], [0.95, 0.7, 0.8]),
-                             ("Receptionist", [156.0, 0.0, 153.0], [0.6, 0.75, 0.95])):
+                             ("Receptionist", [153.0, 0.0, 151.0], [0.6, 0.75, 0.95])):
         p = people.add(group(name, pos=pos))
         p.add(shape(f"{name}Body", [0, 0.9, 0], [0.5, 1.8, 0.4], color))
         p.comp("Animator", controller="kid")
@@ -203,8 +203,8 @@ LEVELS = [
         ("L0_KidsRoomDoor", (0.5, 1.0, -22.5)), ("L0_CarryCotLounge", (2.0, 0.5, -10.0)),
         ("L0_FrontDoor", (8.0, 1.0, 4.0)), ("L0_CarBoot", (24.0, 0.9, 12.0)), ("L0_CarDrive", (24.0, 1.0, 14.0))]),
     ("LEVEL_HOSPITAL_ENTER_TO_HOSPITAL", 1, 150, [
-        ("L1_CarryCot", (152.0, 1.0, 137.0)), ("L1_WaitingArea", (155.0, 1.0, 157.0)),
-        ("L1_Kid", (154.0, 1.0, 158.5))]),
+        ("L1_CarryCot", (158.8, 0.5, 147.6)), ("L1_WaitingArea", (158.0, 1.0, 157.0)),
+        ("L1_Kid", (157.5, 1.0, 158.5))]),
     ("LEVEL_HOSPITAL_BABY_WEIGHT", 2, 240, [
         ("L2_DoctorDoor", (164.0, 1.0, 160.8)), ("L2_Doctor", (171.2, 1.2, 162.5)), ("L2_Toy", (170.2, 0.9, 162.3)),
         ("L2_BabyForToy", (168.6, 0.8, 161.4)), ("L2_BabyInCot", (168.6, 0.8, 160.8)),
@@ -220,8 +220,8 @@ LEVELS = [
         ("L5_Syrup", (170.4, 0.9, 162.4)), ("L5_CotForSyrup", (168.6, 0.7, 160.4)),
         ("L5_CarryCotUp", (168.6, 0.5, 160.2)), ("L5_RoomDoor", (164.0, 1.0, 160.8))]),
     ("LEVEL_HOSPITAL_KID_CHECKUP", 3, 180, [
-        ("L6_Kid", (154.0, 1.0, 158.5)), ("L6_Counter", (156.0, 1.0, 152.8)),
-        ("L6_Receptionist", (156.0, 1.3, 153.2)), ("L6_Slip", (156.0, 1.15, 151.8))]),
+        ("L6_Kid", (157.5, 1.0, 158.5)), ("L6_Counter", (153.0, 1.0, 150.8)),
+        ("L6_Receptionist", (153.0, 1.3, 151.2)), ("L6_Slip", (153.0, 1.15, 149.8))]),
     ("LEVEL_HOSPITAL_KID_DROPS", 7, 180, [
         ("L7_VaccinationDoor", (177.0, 1.0, 156.6)), ("L7_Nurse", (184.0, 1.3, 159.0)),
         ("L7_KidOnBench", (182.0, 1.0, 163.0))]),
@@ -236,9 +236,9 @@ LEVELS = [
 # Start poses: (root position, look yaw). The drive ends use 1 (at the hospital) and 4 (home).
 START_POSES = [
     ((-6.0, 1.3, -17.0), -120.0),     # 0 home, by the baby room's door
-    ((154.0, 1.3, 141.0), 0.0),       # 1 the hospital's parking, facing the entrance
+    ((158.0, 1.3, 146.5), 0.0),       # 1 inside the hospital's door, facing the waiting area
     ((167.0, 1.34, 160.0), 90.0),     # 2 outside the doctor's room
-    ((156.0, 1.3, 155.5), 180.0),     # 3 the waiting area, facing the reception
+    ((157.0, 1.3, 155.5), -150.0),    # 3 the waiting area, facing the reception
     ((22.0, 1.3, 10.0), -90.0),       # 4 home, by the car after the drive back
     ((168.0, 1.34, 161.0), 88.0),     # 5 the doctor's room, by the desk
     ((170.5, 1.34, 163.4), 60.0),     # 6 the doctor's room, by the bed
@@ -528,7 +528,7 @@ def main():
                                                    progressbar=P("ProgressPanel"),
                                                    progressText=P("ProgressPanelLabel")))
     managers.add(named(Obj("AnimEvents")).comp("ShopingAnimEvents"))
-    sun = Obj("Sun", rot=[50, -135, 0]).comp("Light", type=1, color=[1, 0.96, 0.88, 1], intensity=1.0)
+    sun = Obj("Sun", rot=[50, 20, 0]).comp("Light", type=1, color=[1, 0.96, 0.88, 1], intensity=1.0)
     rm = controller(prop_fields, actor_fields, roots)  # adds the bed's babies to the room
     objects = [sun.json(), fps.json(), ui.json()] + [o.json() for o in outs] + [
         env.json(), managers.json(), hub().json(), sounds().json(), rm.json()]
