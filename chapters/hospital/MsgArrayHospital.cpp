@@ -2,26 +2,15 @@
 
 #include <stdexcept>
 
+#include "chapters/common/TextTables.h"
 #include "engine/core/ObjectSerializer.h"
 #include "engine/resources/Resources.h"
 
 WM_REGISTER_COMPONENT(MsgArrayHospital)
 
 namespace {
-std::vector<std::string> Strings(const wm::Json& j, const std::string& what) {
-    if (!j.is_array()) throw std::runtime_error(what + " is not a list");
-    std::vector<std::string> out;
-    for (const auto& e : j) {
-        if (!e.is_string()) throw std::runtime_error(what + " holds a value that is not a text");
-        out.push_back(e.get<std::string>());
-    }
-    return out;
-}
-
-const wm::Json& Member(const wm::Json& j, const char* key, const std::string& where) {
-    if (!j.is_object() || !j.contains(key)) throw std::runtime_error(where + " has no \"" + key + "\"");
-    return j.at(key);
-}
+using text_tables::Member;
+using text_tables::Strings;
 }  // namespace
 
 void MsgArrayHospital::visit(wm::FieldVisitor& v) {

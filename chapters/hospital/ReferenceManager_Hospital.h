@@ -273,6 +273,10 @@ protected:
     void OnAdvanceOffline();
 
 private:
+    template <class T>
+    static bool InRange(const std::vector<T>& list, int index) {
+        return index >= 0 && index < static_cast<int>(list.size());
+    }
     static void BindStartMethods(wm::MethodTable& t);
     static void BindLevelMethods(wm::MethodTable& t);
     static void BindChatMethods(wm::MethodTable& t);

@@ -18,10 +18,6 @@ namespace {
 using VC = VariableConstants;
 using CT = DialogUtils::CallbackType;
 
-template <class T>
-bool InRange(const std::vector<T>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size());
-}
 }  // namespace
 
 void ReferenceManager_Hospital::BindFailureMethods(wm::MethodTable& t) {

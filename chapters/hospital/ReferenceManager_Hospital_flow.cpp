@@ -27,10 +27,6 @@ namespace {
 using VC = VariableConstants;
 constexpr float kHandsNearClip = 0.16f;
 
-template <class T>
-bool InRange(const std::vector<T>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size());
-}
 
 FootSteps* Paths(const wm::Ref<wm::GameObject>& holder) { return holder ? holder->GetComponent<FootSteps>() : nullptr; }
 
@@ -42,7 +38,7 @@ void HandsNearClip(const wm::Ref<wm::GameObject>& weaponCamera) {
 int PlanHomeScene() {
     auto* manager = StoreManager::Instance();
     const int plan = VC::CURRENT_STORY_LEVEL;
-    if (!manager || !InRange(manager->level_plans, plan)) return -1;
+    if (!manager || plan < 0 || plan >= static_cast<int>(manager->level_plans.size())) return -1;
     return manager->level_plans[static_cast<size_t>(plan)].type;
 }
 }  // namespace

@@ -37,10 +37,6 @@ void Pose(const Obj& object, const ObjectPosition& pose) {
     object->transform()->SetLocalScale(pose.localScale);
 }
 
-template <class T>
-bool InRange(const std::vector<T>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size());
-}
 }  // namespace
 
 void ReferenceManager_Hospital::BindLevelMethods(wm::MethodTable& t) {
