@@ -1,6 +1,7 @@
 #include "chapters/hospital/ReferenceManager_Hospital.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 
 WM_REGISTER_COMPONENT(ReferenceManager_Hospital)
 
@@ -91,3 +92,30 @@ void ReferenceManager_Hospital::OnEyeChecked() { heard.emplace_back("OnEyeChecke
 void ReferenceManager_Hospital::OnBabyDownStart() { heard.emplace_back("OnBabyDownStart"); }
 
 void ReferenceManager_Hospital::OnLayDown() { heard.emplace_back("OnLayDown"); }
+
+namespace {
+const bool reset [[maybe_unused]] = wm::StaticReset::Add("ReferenceManager_Hospital", [] {
+    ReferenceManager_Hospital::currentLevel = 0;
+});
+
+std::string NameOf(const wm::GameObject* o) { return o ? o->name() : "none"; }
+}  // namespace
+
+void ReferenceManager_Hospital::SetPlayerPosition(float x, float y, float z, float yaw, float pitch) {
+    heard.push_back("SetPlayerPosition(" + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z) + "," +
+                    std::to_string(yaw) + "," + std::to_string(pitch) + ")");
+}
+
+void ReferenceManager_Hospital::Rotate_to_Position(wm::GameObject* target, wm::GameObject* turning) {
+    heard.push_back("Rotate_to_Position(" + NameOf(target) + "," + NameOf(turning) + ")");
+}
+
+void ReferenceManager_Hospital::StartChatD(wm::GameObject* anchor, wm::GameObject* lookAt, wm::GameObject* turning) {
+    heard.push_back("StartChatD(" + NameOf(anchor) + "," + NameOf(lookAt) + "," + NameOf(turning) + ")");
+}
+
+void ReferenceManager_Hospital::ShowChatD(wm::GameObject* anchor) { heard.push_back("ShowChatD(" + NameOf(anchor) + ")"); }
+
+void ReferenceManager_Hospital::SwitchCamerWithFPSCamera(wm::GameObject* camera, bool val) {
+    heard.push_back("SwitchCamerWithFPSCamera(" + NameOf(camera) + (val ? ",true)" : ",false)"));
+}
