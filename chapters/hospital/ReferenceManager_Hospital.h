@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "core/RunningChapter.h"
@@ -100,6 +101,6 @@ public:
     Obj _Dialog_System_Manager;  // the chat anchor of the running chat
     bool has_injected = false, is_baby_on_wm = false, is_baby_on_bed = false, is_carry_cot_in_car = false;
     bool chating_done = false, is_kid_walking = false, is_kid_reached_to_car = false, reset_kid_direction = false;
-    glm::vec3 kid_current_direction{0};
+    glm::quat kid_current_direction{1, 0, 0, 0};
     std::vector<glm::vec3> fps_start_positions;
 };

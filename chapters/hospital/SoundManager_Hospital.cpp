@@ -41,3 +41,15 @@ void SoundManager_Hospital::PlayBabySound(wm::AudioSource* source, Clip clip, bo
 void SoundManager_Hospital::StopBabySound() {
     if (current_source) current_source->Stop();
 }
+
+void SoundManager_Hospital::PickupAt(const glm::vec3& position) {
+    SoundManager_Hospital* sounds = Instance();
+    if (!sounds || !sounds->pickup_clip) return;
+    wm::AudioSource* s = wm::AudioSource::PlayClipAtPoint(sounds->pickup_clip, position, 0.75f);
+    if (!s) return;
+    s->mute = sounds->isMuted;
+    s->spatialBlend = 1;
+    s->pitch = 1;
+    s->minDistance = 1;
+    s->maxDistance = 500;
+}

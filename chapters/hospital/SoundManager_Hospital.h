@@ -23,4 +23,6 @@ public:
     // Keeps `source` and plays `clip` on it, once over what it plays or as its own clip.
     void PlayBabySound(wm::AudioSource* source, Clip clip, bool oneshot);
     void StopBabySound();
+    // The use sound once at `position`, as the usable objects and actors play it.
+    static void PickupAt(const glm::vec3& position);
 };
