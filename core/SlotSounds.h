@@ -10,6 +10,7 @@
 
 #include "core/AudioSourceHandlerAfterAd.h"
 #include "core/DialogUtils.h"
+#include "core/ListCheck.h"
 #include "core/SoundSingleton.h"
 #include "core/VariableConstants.h"
 #include "engine/audio/AudioListener.h"
@@ -58,6 +59,8 @@ public:
         v.field("pickup_clip", pickup_clip);
         v.field("isvalide", isvalide);
         v.field("btn_use", btn_use);
+        RequireAtLeast(v, "sound_AS", sound_AS.size(), T::kLeastSlots);
+        RequireAtLeast(v, "soundClips", soundClips.size(), T::kLeastClips);
     }
 
     Source footsSound;

@@ -4,6 +4,7 @@
 #include "chapters/hospital/NurseAI_Hospital.h"
 #include "chapters/hospital/ReferenceManager_Hospital.h"
 #include "chapters/hospital/SoundManager_Hospital.h"
+#include "core/ListCheck.h"
 #include "core/SetShown.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +20,7 @@ void Docktor_AI_Hospital::BindMethods(wm::MethodTable& t) {
 void Docktor_AI_Hospital::visit(wm::FieldVisitor& v) {
     HospitalWalker::visit(v);
     v.field("targets", targets);
+    RequireAtLeast(v, "targets", targets.size(), 2);
 }
 
 void Docktor_AI_Hospital::PickUpItem() {

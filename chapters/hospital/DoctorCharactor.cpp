@@ -1,5 +1,6 @@
 #include "chapters/hospital/DoctorCharactor.h"
 
+#include "core/ListCheck.h"
 #include "core/MyUtils.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,7 @@ void DoctorCharactor::BindMethods(wm::MethodTable& t) {
 
 void DoctorCharactor::visit(wm::FieldVisitor& v) {
     v.field("positions", positions);
+    RequireAtLeast(v, "positions", positions.size(), kPoses);
 }
 
 wm::Animator* DoctorCharactor::Anim() const { return GetComponent<wm::Animator>(); }

@@ -19,6 +19,7 @@ public:
     // 0 seated (and the start of the walk to the bed), 1 the end of that walk, 2 standing for
     // the injection, 3 writing the prescription.
     std::vector<wm::Ref<wm::Transform>> positions;
+    static constexpr size_t kPoses = 4;
 
     void PlayBabyCheckupAnim(bool val);
     void StopAllAnims();

@@ -2,6 +2,7 @@
 
 #include "chapters/hospital/ReferenceManager_Hospital.h"
 #include "chapters/hospital/SoundManager_Hospital.h"
+#include "core/ListCheck.h"
 #include "core/MyUtils.h"
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
@@ -27,6 +28,8 @@ void KidPickup_Hospital::visit(wm::FieldVisitor& v) {
     v.field("target2", target2);
     v.field("target3", target3);
     v.field("target4", target4);
+    RequireAtLeast(v, "kid_positions", kid_positions.size(), 2);
+    RequireAtLeast(v, "kid_nav_targets", kid_nav_targets.size(), 2);
 }
 
 void KidPickup_Hospital::OnEnable() {
