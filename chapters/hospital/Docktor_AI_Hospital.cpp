@@ -5,7 +5,6 @@
 #include "chapters/hospital/ReferenceManager_Hospital.h"
 #include "chapters/hospital/SoundManager_Hospital.h"
 #include "core/ListCheck.h"
-#include "core/SetShown.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -33,8 +32,7 @@ void Docktor_AI_Hospital::PickUpItem() {
 void Docktor_AI_Hospital::PlayNurseSlipAnim() {
     ReferenceManager_Hospital* c = Controller();
     if (!c) return;
-    SetShown(c->recipt_hand, false);
-    SetShown(c->recipt_nurse_hand, true);
+    NurseAI_Hospital::SlipToNurse(*c);
     NurseAI_Hospital::HandOverGesture(false);
     if (c->nurse)
         if (auto* a = c->nurse->GetComponent<wm::Animator>()) a->SetTrigger("is_getting_slip");

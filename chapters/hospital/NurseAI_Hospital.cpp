@@ -20,12 +20,7 @@ void NurseAI_Hospital::BindMethods(wm::MethodTable& t) {
 
 void NurseAI_Hospital::visit(wm::FieldVisitor& v) {
     HospitalWalker::visit(v);
-    v.field("position_1", position_1);
-    v.field("rotation_1", rotation_1);
-    v.field("scale_1", scale_1);
-    v.field("position_2", position_2);
-    v.field("rotation_2", rotation_2);
-    v.field("scale_2", scale_2);
+    VisitPoses(v);
     v.field("target1", target1);
     v.field("target2", target2);
     v.field("target3", target3);
@@ -41,11 +36,15 @@ void NurseAI_Hospital::PickUpItem() {
 void NurseAI_Hospital::PlayNurseSlipAnim() {
     ReferenceManager_Hospital* c = Controller();
     if (!c) return;
-    SetShown(c->recipt_hand, false);
-    SetShown(c->recipt_nurse_hand, true);
+    SlipToNurse(*c);
     Invoke("CompleteIns", kGestureEnd);
     if (wm::Animator* a = Anim()) a->SetTrigger("is_getting_slip");
     c->OnInstructionComplete();
+}
+
+void NurseAI_Hospital::SlipToNurse(ReferenceManager_Hospital& c) {
+    SetShown(c.recipt_hand, false);
+    SetShown(c.recipt_nurse_hand, true);
 }
 
 void NurseAI_Hospital::HandOverGesture(bool on) {

@@ -2,11 +2,11 @@
 // The nurse as a walker: in the drops level she walks to her place, takes her pose, closes
 // the step and gives the drops; used, she takes the slip from the mother's hands.
 
-#include <glm/vec3.hpp>
-
 #include "chapters/hospital/HospitalWalker.h"
+#include "chapters/hospital/TwoPoses.h"
 
-class NurseAI_Hospital : public HospitalWalker {
+// Pose 1 is her start in the drops level, pose 2 her place on arrival there.
+class NurseAI_Hospital : public HospitalWalker, public TwoPoses {
     WM_COMPONENT(NurseAI_Hospital, HospitalWalker)
 public:
     static constexpr float kHandOver = 0.4f;     // seconds from the tap to the slip changing hands
@@ -15,8 +15,6 @@ public:
     static void BindMethods(wm::MethodTable& t);
     void visit(wm::FieldVisitor& v) override;
 
-    glm::vec3 position_1{0}, rotation_1{0}, scale_1{1};  // her start pose in the drops level
-    glm::vec3 position_2{0}, rotation_2{0}, scale_2{1};  // her pose on arrival there
     wm::Ref<wm::Transform> target1, target2, target3;    // the controller walks her to target2
 
     void PickUpItem() override;
@@ -24,6 +22,8 @@ public:
     void CompleteIns() { HandOverGesture(false); }
     // The mother's hands hold out (true) or drop (false) the slip.
     static void HandOverGesture(bool on);
+    // The slip leaves the mother's hand for the nurse's.
+    static void SlipToNurse(ReferenceManager_Hospital& c);
 
 protected:
     bool Arrive() override;

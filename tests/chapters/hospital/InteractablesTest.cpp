@@ -39,6 +39,7 @@
 #include "core/VariableConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "chapters/hospital/HeardCalls.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -155,7 +156,7 @@ protected:
         if (name == "first") return first;
         return (c->*kProps.at(name)).get();
     }
-    int Heard(const std::string& call) const { return static_cast<int>(std::count(c->heard.begin(), c->heard.end(), call)); }
+    int Heard(const std::string& call) const { return wm::test::HeardCalls(*c, call); }
     C* c = nullptr;
     wm::GameObject* first = nullptr;
 };

@@ -19,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "support/ChecklistRows.h"
+#include "chapters/hospital/HeardCalls.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -44,7 +45,7 @@ public:
     T* Trigger(const char* name) {
         return wm::GameObject::Create(name)->AddComponent<T>();
     }
-    int Heard(const std::string& call) const { return static_cast<int>(std::count(c->heard.begin(), c->heard.end(), call)); }
+    int Heard(const std::string& call) const { return wm::test::HeardCalls(*c, call); }
     ReferenceManager_Hospital* c = nullptr;
     wm::Collider* mother = nullptr;
     wm::Collider* stranger = nullptr;

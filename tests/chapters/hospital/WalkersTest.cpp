@@ -20,6 +20,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "chapters/hospital/HeardCalls.h"
 #include "support/EngineFixture.h"
 #include "support/FixtureScene.h"
 
@@ -72,7 +73,7 @@ protected:
         w->StartWalking();
     }
     static void Seconds(float s) { Frames(static_cast<int>(s * 60)); }
-    int Heard(const std::string& call) const { return static_cast<int>(std::count(c->heard.begin(), c->heard.end(), call)); }
+    int Heard(const std::string& call) const { return wm::test::HeardCalls(*c, call); }
     static float From(const wm::GameObject* o, const char* point) {
         return glm::length(o->transform()->position() - Find(point)->transform()->position());
     }
