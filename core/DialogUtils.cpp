@@ -1,6 +1,7 @@
 #include "core/DialogUtils.h"
 
 #include "core/AdService.h"
+#include "core/ChapterSounds.h"
 #include "core/CountDownTimer.h"
 #include "core/FrontendCalls.h"
 #include "core/Plug.h"
@@ -215,6 +216,7 @@ void DialogUtils::OnButtonHomeSound() {
     VariableConstants::SetSound(wasOn ? 0 : 1);
     SetSoundButtonSprite(wasOn ? 0 : 1);
     muted = wasOn;
+    ChapterSounds::ApplyToEach(muted);  // heard at once in whichever chapter runs
 }
 
 void DialogUtils::SetSoundButtonSprite(int state) {

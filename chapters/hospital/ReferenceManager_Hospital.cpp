@@ -48,6 +48,9 @@ void ReferenceManager_Hospital::visit(wm::FieldVisitor& v) {
     v.field("maxLevelNo", maxLevelNo);
     v.field("moreTimeCounter", moreTimeCounter);
     v.field("store_models", store_models);
+    v.field("baby_hand", baby_hand);
+    v.field("baby_hand_left", baby_hand_left);
+    v.field("doctor_chair", doctor_chair);
     v.field("fpsPlayer", fpsPlayer);
     v.field("fpsCamera", fpsCamera);
     v.field("weaponCamera", weaponCamera);

@@ -10,6 +10,7 @@
 //   ReferenceManager_Hospital_levels.cpp   the staging of each level, the object reset
 //   ReferenceManager_Hospital_chats.cpp    scripted chats and the animation-event handlers
 //   ReferenceManager_Hospital_cars.cpp     car drives, camera hand-overs, view turns, the kid's walk
+//   ReferenceManager_Hospital_hands.cpp    the hands' and the doctor's moves the usable objects ask for
 //   ReferenceManager_Hospital_failure.cpp  the callback switch, pause, time-up, ads, network
 //   ReferenceManager_Hospital_store.cpp    store looks over a level, the level menu
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "chapters/common/ChapterFlow.h"
 #include "chapters/hospital/SoundManager_Hospital.h"
@@ -27,7 +29,7 @@
 #include "core/RunningChapter.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Ref.h"
-#include "frontend/CategoryOjbects.h"
+#include "chapters/common/CategoryOjbects.h"
 #include "engine/ui/Text.h"
 
 namespace wm {
@@ -78,7 +80,8 @@ public:
     int gameOverCounter = 0, moreTimeCounter = 0, hasRated = 0;
     bool has_hand_item = false, is_start_baby_cry = false, has_injected = false, is_showing_other_chat_d = false,
          is_carry_cot_in_car = false, is_kid_walking = false, has_to_change_kid_direction = false,
-         reset_kid_direction = false, is_baby_on_wm = false;
+         reset_kid_direction = false, is_baby_on_wm = false, is_baby_on_bed = false, is_kid_reached_to_car = false;
+    glm::quat kid_current_direction{1, 0, 0, 0};  // the kid's turn the room triggers give back
     wm::Ref<wm::GameObject> hand_item;
     float progress = 0;
 
@@ -105,6 +108,7 @@ public:
     // ---- actors, props and the two object sets (levels) ------------------------------------------
     wm::Ref<wm::GameObject> baby, baby2, active_kid, doctor, nurse, receptionist, granny_ai_obj, car1, car2, car3,
         garage_gate, house_exterior;
+    wm::Ref<wm::GameObject> baby_hand, baby_hand_left, doctor_chair;
     wm::Ref<wm::GameObject> baby_in_carry_cot, baby_in_carry_cot_hospital, baby_in_weight_machin, baby_on_bed,
         baby_on_bed2;
     wm::Ref<wm::GameObject> carry_cot_hand, carry_cot_dr, carry_cot_hospital, carry_cot_in_car,
@@ -210,7 +214,7 @@ public:
     void OnBabyDownStart();
     void OnLayDown();
     void RotateBaby(bool up);
-    std::vector<std::string> heard;  // the animation events that reached it, in order (the inspector's trail)
+    std::vector<std::string> heard;  // the events and calls that reached it, in order (the inspector's trail)
 
     // ---- cars, cameras, turns and walks (cars) ------------------------------------------------------
     void CloseCarBackDoor();
@@ -233,6 +237,19 @@ public:
     void ChangeKidDirection(int v);
     void SetPlayerPosition(float x, float y, float z, float yaw, float pitch);
     void ChangePlayerPosition(glm::vec3 position, glm::vec3 viewEuler, glm::vec3 handsEuler);
+
+    // ---- the hands' and the doctor's moves (hands) ------------------------------------------------
+    // A step the usable objects, walkers and triggers report, kept in the trail.
+    void OnInstructionComplete();
+    void PlayPickupAnimation(bool val);
+    void SetDoctorIK(bool val);
+    void PlayIKBabyPickAnim();
+    void PlayIKBabyDownAnim();
+    void DisableIKAnim();
+    void SetFPSPlayerSitAnim(bool val);
+    void StartDropAnim();
+    void PlayDoctorWalkAnim();
+    void PlayInjectionAnim();
 
     // ---- the callback switch, pause, time-up and ads (failure) -------------------------------------
     void OnDialogUtilsCallback(DialogUtils::CallbackType type);
@@ -273,6 +290,15 @@ protected:
     void OnAdvanceOffline();
 
 private:
+    // The operations above as the controller runs them itself, outside the trail.
+    void CoverControls();
+    void SwitchCamera(wm::GameObject* camera, bool on);
+    void StartChat(wm::GameObject* trigger, wm::GameObject* lookTarget, wm::GameObject* turning);
+    void OpenChat(wm::GameObject* trigger);
+    void NextChatLine();
+    void TurnTo(wm::GameObject* target, wm::GameObject* turning);
+    void WalkKid(bool follow);
+    void PlacePlayer(float x, float y, float z, float yaw, float pitch);
     template <class T>
     static bool InRange(const std::vector<T>& list, int index) {
         return index >= 0 && index < static_cast<int>(list.size());

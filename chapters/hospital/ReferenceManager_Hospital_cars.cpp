@@ -31,6 +31,8 @@ void Pose(const Obj& object, const ObjectPosition& pose) {
     object->transform()->SetLocalEulerAngles(pose.localRotaion);
 }
 
+std::string NameOf(const wm::GameObject* o) { return o ? o->name() : "none"; }
+
 bool Drives(int level) {
     return level == VC::LEVEL_HOSPITAL_KEY_CAR_TO_HOSPITAL || level == VC::LEVEL_HOSPITAL_LEAVE_HOSPITAL;
 }
@@ -52,6 +54,7 @@ void ReferenceManager_Hospital::BindCarMethods(wm::MethodTable& t) {
 // ---- the car drives ---------------------------------------------------------------------------------
 
 void ReferenceManager_Hospital::CloseCarBackDoor() {
+    heard.emplace_back("CloseCarBackDoor");
     Invoke("CloseBackDoorNow", 0.3f);
     Invoke("PlayCarDoorSound", 0.8f);
     Invoke("PlayCar", 1);
@@ -77,6 +80,7 @@ void ReferenceManager_Hospital::PlayCar() {
 }
 
 void ReferenceManager_Hospital::Start_Car_Shop_to_Home_Anim() {
+    heard.emplace_back("Start_Car_Shop_to_Home_Anim");
     DialogUtils::SetMessage(6);
     StartDrive();
 }
@@ -122,7 +126,7 @@ void ReferenceManager_Hospital::TurnOffCarCamera() {
     const bool home = currentLevel == VC::LEVEL_HOSPITAL_LEAVE_HOSPITAL;
     const size_t pose = home ? 4 : 1;
     if (pose < fps_start_positions.size() && pose < fps_start_rotations.size())
-        SetPlayerPosition(fps_start_positions[pose].x, fps_start_positions[pose].y, fps_start_positions[pose].z,
+        PlacePlayer(fps_start_positions[pose].x, fps_start_positions[pose].y, fps_start_positions[pose].z,
                           fps_start_rotations[pose], home ? 0.0f : -21.0f);
     HideCarCamera();
     if (Drives(currentLevel) && carPositions.size() >= 4) Pose(car1, carPositions[home ? 2 : 3]);
@@ -141,7 +145,7 @@ void ReferenceManager_Hospital::ShowCarCamera() {
     if (auto* animator = AnimatorOf(car1)) animator->SetEnabled(true);
     EnableCanvas(canvas_cf, false);
     SetShown(car_camera, true);
-    HideCFCanvas();
+    CoverControls();
 }
 
 void ReferenceManager_Hospital::HideCarCamera() {
@@ -156,6 +160,11 @@ void ReferenceManager_Hospital::HideCarCamera() {
 }
 
 void ReferenceManager_Hospital::SwitchCamerWithFPSCamera(wm::GameObject* camera, bool on) {
+    heard.push_back("SwitchCamerWithFPSCamera(" + NameOf(camera) + (on ? ",true)" : ",false)"));
+    SwitchCamera(camera, on);
+}
+
+void ReferenceManager_Hospital::SwitchCamera(wm::GameObject* camera, bool on) {
     if (!camera) return;
     SetShown(msg_box, !on);
     SetShown(MainViewCamera(), !on);
@@ -166,7 +175,7 @@ void ReferenceManager_Hospital::SwitchCamerWithFPSCamera(wm::GameObject* camera,
     SetShown(canvas_mini_map, !on);
     SetShown(camera, on);
     if (on)
-        HideCFCanvas();
+        CoverControls();
     else
         ShowCFCanvas();
 }
@@ -174,6 +183,12 @@ void ReferenceManager_Hospital::SwitchCamerWithFPSCamera(wm::GameObject* camera,
 // ---- poses, turns and the kid's walk --------------------------------------------------------------------
 
 void ReferenceManager_Hospital::SetPlayerPosition(float x, float y, float z, float yaw, float pitch) {
+    heard.push_back("SetPlayerPosition(" + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z) + "," +
+                    std::to_string(yaw) + "," + std::to_string(pitch) + ")");
+    PlacePlayer(x, y, z, yaw, pitch);
+}
+
+void ReferenceManager_Hospital::PlacePlayer(float x, float y, float z, float yaw, float pitch) {
     if (fpsPlayer) fpsPlayer->transform()->SetPosition({x, y, z});
     if (auto* look = Look()) look->SetAngles(yaw, pitch);
 }
@@ -186,6 +201,11 @@ void ReferenceManager_Hospital::ChangePlayerPosition(glm::vec3 position, glm::ve
 }
 
 void ReferenceManager_Hospital::Rotate_to_Position(wm::GameObject* target, wm::GameObject* turning) {
+    heard.push_back("Rotate_to_Position(" + NameOf(target) + "," + NameOf(turning) + ")");
+    TurnTo(target, turning);
+}
+
+void ReferenceManager_Hospital::TurnTo(wm::GameObject* target, wm::GameObject* turning) {
     if (!target || !turning) return;
     glm::vec3 from = turning->transform()->position(), to = target->transform()->position();
     to.y = from.y;
@@ -197,6 +217,11 @@ void ReferenceManager_Hospital::Rotate_to_Position(wm::GameObject* target, wm::G
 }
 
 void ReferenceManager_Hospital::StartKidWalkAnimToCar(bool follow) {
+    heard.emplace_back(follow ? "StartKidWalkAnimToCar(true)" : "StartKidWalkAnimToCar(false)");
+    WalkKid(follow);
+}
+
+void ReferenceManager_Hospital::WalkKid(bool follow) {
     PlayKidWalkAnim();
     VC::IS_KID_FOLLOWING = follow;
 }

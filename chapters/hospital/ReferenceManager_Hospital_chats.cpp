@@ -30,6 +30,8 @@ void Particles(const Obj& object, bool play) {
         particles->Stop();
 }
 
+std::string NameOf(const wm::GameObject* o) { return o ? o->name() : "none"; }
+
 Dialog_System_Class* ChatOf(const Obj& trigger) {
     auto* chat = trigger ? trigger->GetComponent<Dialog_System_Manager>() : nullptr;
     return chat ? &chat->Level_Dialogs : nullptr;
@@ -70,30 +72,45 @@ void ReferenceManager_Hospital::BindChatMethods(wm::MethodTable& t) {
 
 void ReferenceManager_Hospital::StartCD() {
     switch (currentLevel) {
-        case VC::LEVEL_HOSPITAL_BABY_CHECKUP: return StartChatD(baby_checkup_chat_d_trigger.get(), doctor.get(), fpsPlayer.get());
+        case VC::LEVEL_HOSPITAL_BABY_CHECKUP: return StartChat(baby_checkup_chat_d_trigger.get(), doctor.get(), fpsPlayer.get());
         case VC::LEVEL_HOSPITAL_BABY_INJECTION:
-            return StartChatD(baby_injection_chat_d_trigger.get(), doctor.get(), fpsPlayer.get());
-        case VC::LEVEL_HOSPITAL_KID_CHECKUP: return StartChatD(kid_checkup_trigger.get(), active_kid.get(), fpsPlayer.get());
+            return StartChat(baby_injection_chat_d_trigger.get(), doctor.get(), fpsPlayer.get());
+        case VC::LEVEL_HOSPITAL_KID_CHECKUP: return StartChat(kid_checkup_trigger.get(), active_kid.get(), fpsPlayer.get());
         default: return;
     }
 }
 
 void ReferenceManager_Hospital::StartChatD(wm::GameObject* trigger, wm::GameObject* lookTarget, wm::GameObject* turning) {
-    HideCFCanvas();
-    if (lookTarget && turning) Rotate_to_Position(lookTarget, turning);
-    ShowChatD(trigger);
+    heard.push_back("StartChatD(" + NameOf(trigger) + "," + NameOf(lookTarget) + "," + NameOf(turning) + ")");
+    StartChat(trigger, lookTarget, turning);
+}
+
+void ReferenceManager_Hospital::StartChat(wm::GameObject* trigger, wm::GameObject* lookTarget, wm::GameObject* turning) {
+    CoverControls();
+    if (lookTarget && turning) TurnTo(lookTarget, turning);
+    OpenChat(trigger);
     if (auto* hub = DialogUtils::Instance()) SetShown(hub->currenTaskContent, false);
 }
 
 void ReferenceManager_Hospital::ShowChatD(wm::GameObject* trigger) {
+    heard.push_back("ShowChatD(" + NameOf(trigger) + ")");
+    OpenChat(trigger);
+}
+
+void ReferenceManager_Hospital::OpenChat(wm::GameObject* trigger) {
     if (auto* hub = DialogUtils::Instance()) hub->ShowDialog(DialogTypes::Dialog_Type::CHATING_D, true);
     Dialog_System_Manager_ = trigger;
     SetShown(dialog_chatings, true);
     if (auto* chat = ChatOf(Dialog_System_Manager_)) chat->ResetDialog();
-    Next_Instruction_Pressed();
+    NextChatLine();
 }
 
 void ReferenceManager_Hospital::Next_Instruction_Pressed() {
+    heard.emplace_back("Next_Instruction_Pressed");
+    NextChatLine();
+}
+
+void ReferenceManager_Hospital::NextChatLine() {
     Dialog_System_Class* chat = ChatOf(Dialog_System_Manager_);
     if (!chat) return;
     This_Dialog_Data line = chat->Next_Line_In_Dialog();
@@ -102,7 +119,7 @@ void ReferenceManager_Hospital::Next_Instruction_Pressed() {
     // The line shows whole; its next button comes at once.
     if (Dialog_Text) Dialog_Text->text = line.Talking;
     SetShown(Next_Dialog_Button, !line.SkipNext);
-    if (line.SkipNext) Next_Instruction_Pressed();
+    if (line.SkipNext) NextChatLine();
 }
 
 void ReferenceManager_Hospital::OnChatDialogComplete() {
@@ -116,18 +133,18 @@ void ReferenceManager_Hospital::OnChatDialogComplete() {
             SetShown(mom_kidsroom_collider2, true);
             if (mom_kidsroom_collider2)
                 if (auto* collider = mom_kidsroom_collider2->GetComponent<wm::Collider>()) collider->SetEnabled(true);
-            OnInstructionComplete();
+            ChapterFlow::OnInstructionComplete();
             break;
         case VC::LEVEL_HOSPITAL_ENTER_TO_HOSPITAL:
             SetAnimatorBool(active_kid, "is_sitting", true);
-            OnInstructionComplete();
+            ChapterFlow::OnInstructionComplete();
             break;
         case VC::LEVEL_HOSPITAL_BABY_WEIGHT:
             DialogUtils::SetMessage(2);
             SetAnimatorTrigger(doctor, "is_sit_picking_toy");
             break;
         case VC::LEVEL_HOSPITAL_BABY_CHECKUP:
-            if (is_showing_other_chat_d) OnInstructionComplete();
+            if (is_showing_other_chat_d) ChapterFlow::OnInstructionComplete();
             break;
         case VC::LEVEL_HOSPITAL_BABY_MEDICINE:
             SetAnimatorBool(doctor, "is_sit_writing", false);
@@ -139,10 +156,10 @@ void ReferenceManager_Hospital::OnChatDialogComplete() {
                 SetAnimatorTrigger(receptionist, "is_giving_slip");
             } else {
                 Invoke("OnInstructionComplete", 1);
-                StartKidWalkAnimToCar(false);
+                WalkKid(false);
             }
             break;
-        case VC::LEVEL_HOSPITAL_KID_DROPS: OnInstructionComplete(); break;
+        case VC::LEVEL_HOSPITAL_KID_DROPS: ChapterFlow::OnInstructionComplete(); break;
         default: break;
     }
     if (auto* hub = DialogUtils::Instance()) SetShown(hub->currenTaskContent, true);
@@ -159,7 +176,7 @@ void ReferenceManager_Hospital::OnToyGiven() {
     heard.emplace_back("OnToyGiven");
     Swap(toy_hand, toy_baby_hand);
     SetAnimatorBool(baby, "isCrying", false);
-    OnInstructionComplete();
+    ChapterFlow::OnInstructionComplete();
 }
 
 void ReferenceManager_Hospital::OnToyPickedup() {
@@ -188,8 +205,8 @@ void ReferenceManager_Hospital::OnInjectionEnd() {
 void ReferenceManager_Hospital::OnCheckupEnd() {
     heard.emplace_back("OnCheckupEnd");
     SetShown(cotton_dr_hand, false);
-    SwitchCamerWithFPSCamera(doctor_room_camera.get(), false);
-    OnInstructionComplete();
+    SwitchCamera(doctor_room_camera.get(), false);
+    ChapterFlow::OnInstructionComplete();
     EnableGlow(0, true);
     ShowCFCanvas();
     RotateBaby(true);
@@ -205,14 +222,14 @@ void ReferenceManager_Hospital::OnGivingDropsEnd() {
     heard.emplace_back("OnGivingDropsEnd");
     SetAnimatorBool(active_kid, "is_kid_droping", false);
     Particles(kid_drop_particles, false);
-    OnInstructionComplete();
+    ChapterFlow::OnInstructionComplete();
 }
 
 void ReferenceManager_Hospital::OnReciptEnd() {
     heard.emplace_back("OnReciptEnd");
     Swap(recipt_nurse_hand, recipt_nurse_room);
     SetShown(kid_drop_nurs_hand, true);
-    SwitchCamerWithFPSCamera(doctor_room_camera.get(), true);
+    SwitchCamera(doctor_room_camera.get(), true);
 }
 
 void ReferenceManager_Hospital::OnKidSit() {
@@ -228,7 +245,7 @@ void ReferenceManager_Hospital::OnSlipPicked() {
 void ReferenceManager_Hospital::OnSlipPutted() {
     heard.emplace_back("OnSlipPutted");
     Swap(recipt_receptionist_hand, recipt_hospital);
-    OnInstructionComplete();
+    ChapterFlow::OnInstructionComplete();
 }
 
 void ReferenceManager_Hospital::OnDrToyPick() {
@@ -243,7 +260,7 @@ void ReferenceManager_Hospital::OnDrToyPut() {
     if (currentLevel == VC::LEVEL_HOSPITAL_BABY_MEDICINE) Swap(drops_dr_hand, drops_dr_room);
     // The doctor's fetch is not a checklist line of its own.
     DialogUtils::checkTaskItem = false;
-    OnInstructionComplete();
+    ChapterFlow::OnInstructionComplete();
 }
 
 void ReferenceManager_Hospital::RotateBaby(bool up) {
@@ -293,9 +310,9 @@ void ReferenceManager_Hospital::OnTorchPicked() {
 void ReferenceManager_Hospital::OnEyeChecked() {
     heard.emplace_back("OnEyeChecked");
     SetShown(flash_light, false);
-    SwitchCamerWithFPSCamera(doctor_room_camera.get(), false);
+    SwitchCamera(doctor_room_camera.get(), false);
     is_showing_other_chat_d = true;
-    StartChatD(baby_checkup_chat_d_trigger_2.get(), doctor.get(), fpsPlayer.get());
+    StartChat(baby_checkup_chat_d_trigger_2.get(), doctor.get(), fpsPlayer.get());
 }
 
 void ReferenceManager_Hospital::OnBabyDownStart() {

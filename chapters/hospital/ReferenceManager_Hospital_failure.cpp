@@ -56,7 +56,7 @@ void ReferenceManager_Hospital::OnDialogUtilsCallback(CT type) {
         case CT::Type_Hint_Dialog_B_Yes: return OpenApp();
         case CT::Type_Close_Chating:
             chating_done = true;
-            return OnInstructionComplete();
+            return ChapterFlow::OnInstructionComplete();
         case CT::Type_Unlock_B_Yes: return OnButtonUnlockLevelYes();
         case CT::Type_B_Resume:
             showPauseDialog = !hub || hub->showPauseDialog;
@@ -89,7 +89,7 @@ void ReferenceManager_Hospital::PlayTikTokSound() {
 
 void ReferenceManager_Hospital::OnProgressResponse(ProgressUtils::Progress_Status status) {
     using PS = ProgressUtils::Progress_Status;
-    if (status == PS::PROGRESS_START) return HideCFCanvas();
+    if (status == PS::PROGRESS_START) return CoverControls();
     if (status != PS::PROGRESS_COMPLETE) return;
     ShowCFCanvas();
     if (currentLevel != VC::LEVEL_HOSPITAL_DROPS_BABY) return;
@@ -99,7 +99,7 @@ void ReferenceManager_Hospital::OnProgressResponse(ProgressUtils::Progress_Statu
     if (auto* look = Look()) look->SetEnabled(true);
     SetAnimatorBool(baby, "isHappy", true);
     if (auto* sounds = SoundManager_Hospital::Instance()) sounds->PlayBabyHappySound();
-    OnInstructionComplete();
+    ChapterFlow::OnInstructionComplete();
 }
 
 void ReferenceManager_Hospital::OncurrencyPoped() {

@@ -125,7 +125,7 @@ void ReferenceManager_Hospital::CompleteNextOnPositiveButton() {
     SetShown(canvas_progress, true);
     HideCarCamera();
     if (auto* hub = DialogUtils::Instance()) SetShown(hub->currenTaskContent, true);
-    SwitchCamerWithFPSCamera(doctor_room_camera.get(), false);
+    SwitchCamera(doctor_room_camera.get(), false);
     SetShown(canvas_dialog, false);
 }
 
@@ -146,7 +146,7 @@ void ReferenceManager_Hospital::OnPositiveButton() {
     HandsNearClip(weaponCamera);
     if (auto* granny = GrannyAI::Instance()) granny->SelectStateAndTarget(-1, false);
     if (currentLevel == VC::LEVEL_HOSPITAL_LEAVE_HOSPITAL || currentLevel == VC::LEVEL_HOSPITAL_KID_DROPS)
-        StartKidWalkAnimToCar(false);
+        WalkKid(false);
     else
         Invoke("StartCD", 1);
     VC::IS_FIRST_LEVEL = false;
@@ -254,7 +254,7 @@ void ReferenceManager_Hospital::Set_Hand_Item(wm::GameObject* item) {
 // ---- completion and the hand-over -----------------------------------------------------------------------------
 
 void ReferenceManager_Hospital::OnLevelDone() {
-    HideCFCanvas();
+    CoverControls();
     DialogUtils::isGameOvered = true;
     if (auto* hub = DialogUtils::Instance()) hub->SetLevelCompleteMsg();
     DialogUtils::SetMessegeDone();
@@ -269,7 +269,7 @@ void ReferenceManager_Hospital::OnLevelComplete() {
     previousLevel = currentLevel;
     HideLevelObjects(currentLevel);
     if (auto* sounds = SoundManager_Hospital::Instance()) sounds->StopAllSounds();
-    SwitchCamerWithFPSCamera(doctor_room_camera.get(), false);
+    SwitchCamera(doctor_room_camera.get(), false);
     ShowCFCanvas();
     Show_LC_Dialog();
     VC::SendFBEvent(VC::CURRENT_STORY_LEVEL, VC::CURRENT_LEVEL_ID_OF_LP, VC::PASS);

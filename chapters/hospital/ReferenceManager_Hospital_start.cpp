@@ -210,6 +210,11 @@ void ReferenceManager_Hospital::HideGameFinishParticles(bool keep_ad, bool is_ma
 }
 
 void ReferenceManager_Hospital::HideCFCanvas() {
+    heard.emplace_back("HideCFCanvas");
+    CoverControls();
+}
+
+void ReferenceManager_Hospital::CoverControls() {
     SetShown(CFCanvas, true);
     // In level 8 the level's own code lifts the cover.
     if (currentLevel != VC::LEVEL_HOSPITAL_LEAVE_HOSPITAL) Invoke("ShowCFCanvas", kCoverLifts);

@@ -107,7 +107,7 @@ def cars(env):
 # Props: every object the controller shows, hides and swaps. Hand twins hang under the hands.
 
 HAND_TWINS = ["carry_cot_hand", "toy_hand", "keys_hand", "file_hand", "drop_hand", "recipt_hand",
-              "drop_in_cot_hand"]
+              "drop_in_cot_hand", "baby_hand", "baby_hand_left"]
 
 ROOM_PROPS = {
     # field: (position, size, colour)
@@ -408,7 +408,7 @@ def sounds():
             source["clip"] = clip
         o.comp("AudioSource", **source)
         sources.append(o.path())
-    sm.comp("SoundManager_Hospital", sound_AS=sources, clips=CLIPS)  # the pause keepers come by code
+    sm.comp("SoundManager_Hospital", sound_AS=sources, soundClips=CLIPS)  # the pause keepers come by code
     return sm
 
 
@@ -428,7 +428,7 @@ def controller(prop_fields, actor_fields, roots):
         "miniMap": P("MiniMap"), "currentTaskMsg": P("TaskText"), "game_finsh_d_msg_text": P("CompleteDialogText"),
         "car1": P("Car1"), "car2": P("Car2"), "car3": P("Car3"), "garage_gate": P("GarageGate"),
         "car_camera": P("CarCamera"), "doctor_room_camera": P("DoctorRoomCamera"),
-        "door_dctr_room": P("DoctorRoomDoor"), "dialog_chatings": P("ChatDialog"), "Dialog_Text": P("ChatText"),
+        "door_dctr_room": P("DoctorRoomDoor"), "doctor_chair": P("DoctorChair"), "dialog_chatings": P("ChatDialog"), "Dialog_Text": P("ChatText"),
         "Next_Dialog_Button": P("ChatNext"),
         "fps_start_positions": [list(p) for p, _ in START_POSES], "fps_start_rotations": [y for _, y in START_POSES],
         "carPositions": [{"localPosition": list(p), "localRotaion": list(r), "localScale": [1, 1, 1]}

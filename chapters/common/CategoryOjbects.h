@@ -1,14 +1,12 @@
 #pragma once
-// A store category and sub-category with the scene objects that wear the chosen item.
+// A store category and sub-category with the scene objects that show the item chosen for it;
+// every chapter's controller applies the store's choices to its lists of these at start.
 
 #include <vector>
 
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-
-namespace wm {
-class GameObject;
-}  // namespace wm
 
 struct CategoryOjbects {
     int cat_id = 0;
