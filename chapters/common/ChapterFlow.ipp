@@ -77,12 +77,6 @@ inline void LoadHome() {
 
 // A chapter's optional data, with the house's value when it gives none.
 template <class C>
-constexpr float PositionDelay() {
-    if constexpr (requires { C::kPositionDelay; }) return C::kPositionDelay;
-    return 0;
-}
-
-template <class C>
 constexpr int InterstitialEvery() {
     if constexpr (requires { C::kInterstitialEvery; }) return C::kInterstitialEvery;
     return 4;
@@ -283,10 +277,7 @@ void ChapterFlow<C>::InitLevel(int level_no, bool val) {
     c.HideAllDialogs();
     if (!val) c.ShowIntro(level_no);
     c.SetupLevel(level_no);
-    if constexpr (PositionDelay<C>() > 0)
-        this->Invoke("setPosition", PositionDelay<C>());
-    else
-        c.setPosition();
+    c.setPosition();
     if (!val || VC::IS_FIRST_LEVEL) {
         // Waits for the intro's OK, or behind the level-complete screen for its Next.
         if (!VC::IS_FIRST_LEVEL)

@@ -150,7 +150,9 @@ public:
     // ---- one level (flow) ------------------------------------------------------------------------
     void SetupLevel(int level);
     void ShowIntro(int level);
+    // The player goes to the level's start pose a moment after the staging.
     void setPosition();
+    void PlaceAtStartPose();
     void OnMsgPositiveBtnClick();
     void OnLevelStart();
     void CompleteNextOnPositiveButton();
@@ -214,6 +216,9 @@ public:
     void OnBabyDownStart();
     void OnLayDown();
     void RotateBaby(bool up);
+    // What the plan's chat lines ask: the baby at home cries, the kid says hi.
+    void SetBabyCry();
+    void PlayKidHi();
     std::vector<std::string> heard;  // the events and calls that reached it, in order (the inspector's trail)
 
     // ---- cars, cameras, turns and walks (cars) ------------------------------------------------------

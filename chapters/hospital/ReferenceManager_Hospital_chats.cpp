@@ -66,6 +66,8 @@ void ReferenceManager_Hospital::BindChatMethods(wm::MethodTable& t) {
     t.Add("OnEyeChecked", &ReferenceManager_Hospital::OnEyeChecked);
     t.Add("OnBabyDownStart", &ReferenceManager_Hospital::OnBabyDownStart);
     t.Add("OnLayDown", &ReferenceManager_Hospital::OnLayDown);
+    t.Add("SetBabyCry", &ReferenceManager_Hospital::SetBabyCry);
+    t.Add("PlayKidHi", &ReferenceManager_Hospital::PlayKidHi);
 }
 
 // ---- scripted chats ------------------------------------------------------------------------------------
@@ -324,3 +326,7 @@ void ReferenceManager_Hospital::OnLayDown() {
     heard.emplace_back("OnLayDown");
     SetShown(baby_on_bed2, true);
 }
+
+void ReferenceManager_Hospital::SetBabyCry() { SetAnimatorBool(baby, "isCrying", true); }
+
+void ReferenceManager_Hospital::PlayKidHi() { SetAnimatorTrigger(active_kid, "is_hi"); }

@@ -57,7 +57,7 @@ void ReferenceManager_Hospital::OnLevelSetUpStart() {
     // What the last level's scripts still had pending must not reach the new level.
     for (const char* pending : {"OnInstructionComplete", "StartCD", "TurnOnCarCamera", "PlayCarDrive",
                                 "TurnOffCarCamera", "PlayCar", "CloseBackDoorNow", "PlayCarDoorSound",
-                                "ShowCFCanvas", "setPosition", "ShowRating", "ShowChatEndAd"})
+                                "ShowCFCanvas", "PlaceAtStartPose", "ShowRating", "ShowChatEndAd"})
         CancelInvoke(pending);
 }
 
@@ -85,7 +85,9 @@ void ReferenceManager_Hospital::ShowIntro(int level) {
     hub->ShowDialog(DialogTypes::Dialog_Type::MESSAGE_D, true);
 }
 
-void ReferenceManager_Hospital::setPosition() {
+void ReferenceManager_Hospital::setPosition() { Invoke("PlaceAtStartPose", kPositionDelay); }
+
+void ReferenceManager_Hospital::PlaceAtStartPose() {
     if (!current_level_obj) return;
     const int point = current_level_obj->_player_transform_id;
     if (fpsPlayer && InRange(fps_start_positions, point))

@@ -41,6 +41,7 @@ void Pose(const Obj& object, const ObjectPosition& pose) {
 
 void ReferenceManager_Hospital::BindLevelMethods(wm::MethodTable& t) {
     t.Add("setPosition", &ReferenceManager_Hospital::setPosition);
+    t.Add("PlaceAtStartPose", &ReferenceManager_Hospital::PlaceAtStartPose);
     t.Add("StartCD", &ReferenceManager_Hospital::StartCD);
     t.Add("ShowChatEndAd", &ReferenceManager_Hospital::ShowChatEndAd);
     t.Add("ShowRating", &ReferenceManager_Hospital::ShowRating);
