@@ -4,6 +4,7 @@
 // clip at the player without naming the chapter.
 
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 
@@ -20,4 +21,8 @@ public:
     // Once, over the chapter's player-position source.
     virtual void PlayAtPlayer(Clip clip, float volume) = 0;
     virtual bool Muted() const = 0;
+    // Every active chapter sound singleton of the loaded scenes, whatever its chapter.
+    static std::vector<ChapterSounds*> Each();
+    // The stored setting reaches them all at once.
+    static void ApplyToEach(bool muted);
 };

@@ -1,9 +1,11 @@
 #include "core/DialogUtils.h"
 
 #include "core/AdService.h"
+#include "core/ChapterSounds.h"
 #include "core/CountDownTimer.h"
 #include "core/FrontendCalls.h"
 #include "core/Plug.h"
+#include "core/RunningChapter.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/StaticReset.h"
@@ -214,6 +216,7 @@ void DialogUtils::OnButtonHomeSound() {
     VariableConstants::SetSound(wasOn ? 0 : 1);
     SetSoundButtonSprite(wasOn ? 0 : 1);
     muted = wasOn;
+    ChapterSounds::ApplyToEach(muted);  // heard at once in whichever chapter runs
 }
 
 void DialogUtils::SetSoundButtonSprite(int state) {
@@ -390,6 +393,6 @@ void DialogUtils::OnMoreGamesNo() {
 }
 
 void DialogUtils::SetMessegeDone() {
-    // The shopping and hospital controllers that show "Done" are not in the game yet.
+    RunningChapter::OnMessegeDone();
     FrontendCalls::SetLasTaskCompleted();
 }

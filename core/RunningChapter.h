@@ -50,6 +50,8 @@ public:
     static void OnEFFinishEvent();
     static void OnPositiveButton();
     static void PlayTutorial();
+    // The dialog hub's "Done" for the running level's instruction text.
+    static void OnMessegeDone();
     static void onItemHit(wm::Collider* collider);
     // An interstitial watched in place of a rewarded ad: the chapter's `is_ad_giving_reward`.
     static void GiveAdReward();
@@ -59,7 +61,8 @@ private:
     struct Moments {
         std::function<wm::GameObject*()> camera;
         std::function<int()> level;
-        Moment gameOver, mapPoint, throwObject, bartending, pickingUp, efFinish, positiveButton, tutorial, adReward;
+        Moment gameOver, mapPoint, throwObject, bartending, pickingUp, efFinish, positiveButton, tutorial, messegeDone,
+            adReward;
         std::function<void(wm::Collider*)> itemHit;
     };
     struct Entry {
@@ -86,6 +89,7 @@ private:
         if constexpr (requires { c->OnEFFinishEvent(); }) m.efFinish = [c] { c->OnEFFinishEvent(); };
         if constexpr (requires { c->OnPositiveButton(); }) m.positiveButton = [c] { c->OnPositiveButton(); };
         if constexpr (requires { c->PlayTutorial(); }) m.tutorial = [c] { c->PlayTutorial(); };
+        if constexpr (requires { c->OnMessegeDone(); }) m.messegeDone = [c] { c->OnMessegeDone(); };
         if constexpr (requires { c->OnAdReward(); })
             m.adReward = [c] { c->OnAdReward(); };
         else if constexpr (requires { c->is_ad_giving_reward = true; })

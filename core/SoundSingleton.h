@@ -38,8 +38,12 @@ public:
     void PauseAllSounds() { self().SetValume(true); }
     void PlayAllSounds() { self().SetValume(false); }
 
+    // A chapter that can unmute its sources one by one does so when the sound comes back,
+    // rather than resuming what a pause may be holding.
     void ApplySoundSetting(bool muted) final {
         isMuted = muted;
+        if constexpr (requires(T& t) { t.UnmuteAll(); })
+            if (!muted) return self().UnmuteAll();
         self().SetValume(muted);
     }
     void PauseSounds() final { self().PauseAllSounds(); }

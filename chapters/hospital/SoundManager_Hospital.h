@@ -1,10 +1,6 @@
 #pragma once
-// Stand-in of the hospital's sound singleton, as far as the baby calls it (the current baby
-// source, the cry on source 2 and the laugh), on the slot-shaped base that pauses, resumes
-// and stops its sources.
-
-#include <memory>
-#include <vector>
+// The hospital scene's sound singleton: the shared slot sounds, the baby's voice on its own
+// source or on slot 2, and the resume that also lifts the listener's pause.
 
 #include "core/SlotSounds.h"
 #include "engine/audio/AudioSource.h"
@@ -13,23 +9,20 @@ class SoundManager_Hospital : public SlotSounds<SoundManager_Hospital> {
     WM_COMPONENT(SoundManager_Hospital, SlotSounds<SoundManager_Hospital>)
 public:
     static constexpr float kResumeDelay = 0.5f;
+    static constexpr bool kLiftsListenerPause = true;
+    static constexpr size_t kResetSlots[] = {kMusicSlot, kBabySlot, kCarSlot};
 
     void visit(wm::FieldVisitor& v) override;
 
-    std::vector<std::shared_ptr<const wm::AudioClip>> clips;
-    wm::Ref<wm::AudioSource> babySource;  // the current baby source
+    Source current_source;  // the baby's own source, the last one given
 
-    // Keeps `source` as the baby source and, when there is one, plays the cry (clip 9) on source 2.
+    // Keeps `source` and, when there is one, plays the cry (clip 9) on slot 2.
     void PlayBabyCrySound(wm::AudioSource* source);
-    // Stops the current baby source.
-    void StopBabySound();
-    // Source 2 plays the laugh (clip 13) at 0.8.
+    // Slot 2 plays the laugh (clip 13) at 0.8.
     void PlayBabyHappySound();
-    // The resume also lifts the listener's pause.
-    void playAllSounds();
-
-private:
-    std::shared_ptr<const wm::AudioClip> Clip(size_t i) const {
-        return i < clips.size() ? clips[i] : nullptr;
-    }
+    // Keeps `source` and plays `clip` on it, once over what it plays or as its own clip.
+    void PlayBabySound(wm::AudioSource* source, Clip clip, bool oneshot);
+    void StopBabySound();
+    // The use sound once at `position`, as the usable objects and actors play it.
+    static void PickupAt(const glm::vec3& position);
 };

@@ -19,5 +19,6 @@ public:
     void OnThrowObject();
     void OnAnimationEvent(int id);
 
+    static inline int max_completed_level = 0;  // the level buttons' mark
     std::vector<std::string> heard;  // the hand events that reached it, in order
 };

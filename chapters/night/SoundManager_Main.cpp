@@ -3,6 +3,5 @@
 WM_REGISTER_COMPONENT(SoundManager_Main)
 
 void SoundManager_Main::visit(wm::FieldVisitor& v) {
-    v.field("sound_AS", sound_AS);
-    v.field("isMuted", isMuted);
+    SlotSounds::visit(v);
 }

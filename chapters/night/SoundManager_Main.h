@@ -8,6 +8,8 @@ class SoundManager_Main : public SlotSounds<SoundManager_Main> {
     WM_COMPONENT(SoundManager_Main, SlotSounds<SoundManager_Main>)
 public:
     static constexpr float kResumeDelay = 1;
+    static constexpr bool kLiftsListenerPause = false;
+    static constexpr size_t kResetSlots[] = {kMusicSlot, kCarSlot};
 
     void visit(wm::FieldVisitor& v) override;
 };

@@ -3,8 +3,7 @@
 WM_REGISTER_COMPONENT(SoundManager_Shoping)
 
 void SoundManager_Shoping::visit(wm::FieldVisitor& v) {
-    v.field("sound_AS", sound_AS);
-    v.field("isMuted", isMuted);
+    SlotSounds::visit(v);
 }
 
 void SoundManager_Shoping::PlayBabyCrySound() {

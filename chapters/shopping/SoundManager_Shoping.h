@@ -10,6 +10,8 @@ class SoundManager_Shoping : public SlotSounds<SoundManager_Shoping> {
     WM_COMPONENT(SoundManager_Shoping, SlotSounds<SoundManager_Shoping>)
 public:
     static constexpr float kResumeDelay = 1;
+    static constexpr bool kLiftsListenerPause = false;
+    static constexpr size_t kResetSlots[] = {kMusicSlot, kBabySlot, kCarSlot};
 
     void visit(wm::FieldVisitor& v) override;
 

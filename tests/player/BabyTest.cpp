@@ -211,12 +211,12 @@ TEST_F(BabyPoses, CryingInTheShoppingSceneRestartsItsCryAndTheHospitalTurnsBack)
     wm::GameObject::Create("Hospital")->AddComponent<ReferenceManager_Hospital>();
     auto* ward = wm::GameObject::Create("WardSounds")->AddComponent<SoundManager_Hospital>();
     wm::AudioSource* babySource = Source("baby");
-    ward->babySource = babySource;
+    ward->current_source = babySource;
     babySource->Play();
     baby->SetBabyCryAnim(true);
     ExpectAngles(Angles(), {0, -2.5f, 0});
-    EXPECT_EQ(ward->babySource, nullptr);  // called with no source: it forgets its own
-    ward->babySource = babySource;
+    EXPECT_EQ(ward->current_source, nullptr);  // called with no source: it forgets its own
+    ward->current_source = babySource;
     baby->SetBabyCryAnim(false);
     ExpectAngles(Angles(), {0, 0, 0});
     EXPECT_FALSE(babySource->isPlaying());

@@ -1,0 +1,10 @@
+#include "chapters/hospital/HospitalTrigger.h"
+
+#include "chapters/hospital/ReferenceManager_Hospital.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+
+void HospitalTrigger::OnTriggerEnter(wm::Collider* other) {
+    if (!other || other->gameObject()->name() != "FPS Player") return;
+    if (ReferenceManager_Hospital* c = ReferenceManager_Hospital::Instance()) OnMotherEnter(*c);
+}
