@@ -70,6 +70,30 @@ SCRIPT
 window --window 540x1170 --data "$data" --date 2026-06-01 --bot --screenshot "$docs/breakfast.png" --after 26
 rm -rf "$data"
 data=$(mktemp -d)
+# a night level under way at the phone's shape: the feeder level's step, countdown and mini-map
+night=$(mktemp -d)
+"$game" --headless --data "$night" --date 2026-06-01 --script - <<SCRIPT >/dev/null
+frames 1
+select "Canvas/AgeCheckPanel/Day" "1"
+select "Canvas/AgeCheckPanel/Month" "6"
+select "Canvas/AgeCheckPanel/Year" "1996"
+tap "OK"
+wait-scene Home 5
+set-pref control_t int 1
+set-pref mcutscene int 1
+set-pref cpKey int 10
+set-pref cp_level_key int 1
+SCRIPT
+window --window 540x1170 --data "$night" --date 2026-06-01 --script - <<SCRIPT >/dev/null
+wait-scene Home 5
+wait 5.2
+tap MainMenu/Buttons/Play
+wait-scene Night 30
+wait-text "Take the milk pack" 20
+wait 2
+screenshot "$docs/night.png"
+SCRIPT
+rm -rf "$night"
 window --data "$data" --scene Demo --screenshot "$docs/demo.png" --after 1
 window --data "$data" --scene 1 --screenshot "$docs/house.png" --after 1
 rm -rf "$data"

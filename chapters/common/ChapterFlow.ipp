@@ -86,7 +86,24 @@ void Click() {
 }  // namespace chapter_flow
 
 template <class C>
+void ChapterFlow<C>::BindStoryMethods(wm::MethodTable& t) {
+    using F = ChapterFlow<C>;
+    t.Add("ShowChating", &F::ShowChating);
+    t.Add("SetFpsPlayerPosition", &F::SetFpsPlayerPosition);
+    t.Add("onCompleteNextNew", &F::onCompleteNextNew);
+    t.Add("ShowCompleteDialog", &F::ShowCompleteDialog);
+}
+
+template <class C>
 void ChapterFlow<C>::BindMethods(wm::MethodTable& t) {
+    if constexpr (requires { C::kAnswersOwnDialogs; })
+        BindStoryMethods(t);
+    else
+        BindAllMethods(t);
+}
+
+template <class C>
+void ChapterFlow<C>::BindAllMethods(wm::MethodTable& t) {
     using F = ChapterFlow<C>;
     // Delayed calls of the opening and the advance.
     t.Add("ShowChating", &F::ShowChating);
@@ -406,6 +423,7 @@ template <class C>
 void ChapterFlow<C>::OnCompletNxt() {
     if (!VariableConstants::IS_FIRST_LEVEL)
         if (auto* manager = StoreManager::Instance()) manager->PlayClickSound();
+    this->Self().OnLeavingLevel();
     this->Invoke("onCompleteNextNew", C::kAdvanceDelay);
 }
 
@@ -432,9 +450,7 @@ void ChapterFlow<C>::onCompleteNextNew() {
     }
     if (!VC::IsNetworkAvailable()) {
         if (VC::IS_FIRST_LEVEL) return UndoPreparedAdvance();
-        c.is_network_2_dialog_enabled = true;
-        SetShown(c.network_home_dialog, true);
-        return;
+        return c.AdvanceOffline();
     }
     SetShown(c.MsgCompleteDialog, false);
     SetShown(c.MsgCanvas, false);
@@ -446,6 +462,13 @@ void ChapterFlow<C>::onCompleteNextNew() {
     if (C::PlaysHere(entry)) return InitLevelBase();
     if (!VC::IS_FIRST_LEVEL) return manager->SwitchScene(entry / 100);
     UndoPreparedAdvance();  // the scene switch waits for Next; the saved keys hold the new position
+}
+
+template <class C>
+void ChapterFlow<C>::AdvanceOffline() {
+    C& c = this->Self();
+    c.is_network_2_dialog_enabled = true;
+    SetShown(c.network_home_dialog, true);
 }
 
 template <class C>
@@ -471,6 +494,7 @@ void ChapterFlow<C>::PlayNextLevel() {
     using namespace chapter_flow;
     VC::CURRENT_LEVEL_ID_OF_LP = 0;
     ++VC::CURRENT_STORY_LEVEL;
+    this->Self().OnPlanPassed();
     wm::PlayerPrefs::SetInt(VC::current_plan_key, VC::CURRENT_STORY_LEVEL);
     wm::PlayerPrefs::SetInt(VC::current_plan_level_key, VC::CURRENT_LEVEL_ID_OF_LP);
     if (auto* manager = StoreManager::Instance()) manager->SwitchBonusScene();

@@ -35,14 +35,10 @@ const Listed kStillToCome[] = {
     // Chapters still to be built on their stand-in scenes.
     {"ReferenceManager_Hospital", "C6a"},
     {"DialogUtils", "C6a"},
-    {"ProgressUtils", "C6a"},
     {"SoundManager_Hospital", "C6b"},
     {"ReferenceManager_Shoping", "C7"},
     {"SoundManager_Shoping", "C7"},
     {"Dialog_System_Manager", "C7"},
-    {"NC_LevelManager", "C8a"},
-    {"NC_ReferenceManager", "C8a"},
-    {"SoundManager_Main", "C8a"},
     {"IKControl", "C8a"},
     {"NC_Kid", "C8b"},
     {"AutoRotate", "C8b"},
@@ -105,9 +101,8 @@ struct MadeByCode {
 const MadeByCode kMadeByCode[] = {
     {"DestroyObject", "chapters/house/ReferenceManager_routines.cpp", "AddComponent<DestroyObject>",
      "ReferenceManager"},
-    {"AudioSourceHandlerAfterAd", "core/SoundsManager_volume.cpp", "AddComponent<AudioSourceHandlerAfterAd>",
-     "SoundsManager"},
     {"TextButton", "core/TextWithEvents.cpp", "AddComponent<TextButton>", "TextWithEvents"},
+    {"NC_LookAt", "chapters/night/NC_LookAt.cpp", "AddComponent<NC_LookAt>", "NC_LevelManager"},
 };
 
 // Fixed names the code may find absent, because it tests for that.
