@@ -2,6 +2,7 @@
 
 #include "core/CountDownTimer.h"
 #include "core/FrontendCalls.h"
+#include "core/RunningChapter.h"
 #include "core/VariableConstants.h"
 #include "engine/core/StaticReset.h"
 #include "engine/invoke/DelayedCalls.h"
@@ -145,6 +146,6 @@ void DialogUtils::OnMoreGamesNo() {
 }
 
 void DialogUtils::SetMessegeDone() {
-    // The shopping and hospital controllers that show "Done" are not in the game yet.
+    RunningChapter::OnMessegeDone();
     FrontendCalls::SetLasTaskCompleted();
 }

@@ -46,6 +46,7 @@ void RunningChapter::OnPickingUp() { Tell(&Moments::pickingUp); }
 void RunningChapter::OnEFFinishEvent() { Tell(&Moments::efFinish); }
 void RunningChapter::OnPositiveButton() { Tell(&Moments::positiveButton); }
 void RunningChapter::PlayTutorial() { Tell(&Moments::tutorial); }
+void RunningChapter::OnMessegeDone() { Tell(&Moments::messegeDone); }
 
 void RunningChapter::onItemHit(wm::Collider* collider) {
     const Moments* live = Live();

@@ -50,6 +50,8 @@ public:
     static void OnEFFinishEvent();
     static void OnPositiveButton();
     static void PlayTutorial();
+    // The dialog hub's "Done" for the running level's instruction text.
+    static void OnMessegeDone();
     static void onItemHit(wm::Collider* collider);
 
 private:
@@ -57,7 +59,7 @@ private:
     struct Moments {
         std::function<wm::GameObject*()> camera;
         std::function<int()> level;
-        Moment gameOver, mapPoint, throwObject, bartending, pickingUp, efFinish, positiveButton, tutorial;
+        Moment gameOver, mapPoint, throwObject, bartending, pickingUp, efFinish, positiveButton, tutorial, messegeDone;
         std::function<void(wm::Collider*)> itemHit;
     };
     struct Entry {
@@ -84,6 +86,7 @@ private:
         if constexpr (requires { c->OnEFFinishEvent(); }) m.efFinish = [c] { c->OnEFFinishEvent(); };
         if constexpr (requires { c->OnPositiveButton(); }) m.positiveButton = [c] { c->OnPositiveButton(); };
         if constexpr (requires { c->PlayTutorial(); }) m.tutorial = [c] { c->PlayTutorial(); };
+        if constexpr (requires { c->OnMessegeDone(); }) m.messegeDone = [c] { c->OnMessegeDone(); };
         if constexpr (requires(wm::Collider* hit) { c->onItemHit(hit); })
             m.itemHit = [c](wm::Collider* hit) { c->onItemHit(hit); };
         return m;

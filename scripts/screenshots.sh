@@ -3,7 +3,8 @@
 # screen), at the phone's portrait shape and at the default window: the age gate, the home
 # menu, the coin store, the reward store, level 1 mid-level, level 1's complete screen and the
 # pause dialog of level 2; then the kitchen mid-breakfast at the phone's shape, and the demo
-# scene and the house from level 1's start point in the default window.
+# scene, the house from level 1's start point and the hospital's waiting area in the default
+# window.
 #   scripts/screenshots.sh [BINARY]      (default build/release/wendmoor)
 set -eu
 cd "$(dirname "$0")/.."
@@ -96,5 +97,7 @@ SCRIPT
 rm -rf "$night"
 window --data "$data" --scene Demo --screenshot "$docs/demo.png" --after 1
 window --data "$data" --scene 1 --screenshot "$docs/house.png" --after 1
+# the hospital's waiting area from level 1's start point
+window --data "$data" --scene 3 --screenshot "$docs/hospital.png" --after 1
 rm -rf "$data"
 echo "pictures written to $docs"

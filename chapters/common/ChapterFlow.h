@@ -108,6 +108,14 @@ protected:
     static void ShowInstruction(int id);
     // Whether plan entry `entry` is a level of the running scene.
     static bool PlaysHere(int entry);
+    // The build scene that plays plan entry `entry`.
+    static int SceneOf(int entry) { return entry / 100; }
+    // Whether the preparation's step back from entry `entry` in another scene is saved.
+    static bool SavesStepBack(int) { return false; }
+    // The story names a level the scene does not list.
+    void OnStoryLevelMissing() {}
+    // Next found no network: the advance is owed again; the chapter tells the player.
+    void OnAdvanceOffline();
     // Whether the message canvas stays up when a dialog over the level closes.
     bool KeepsMessageCanvas() const { return false; }
     // Whether a resume leaves the countdown stopped.
@@ -130,8 +138,6 @@ protected:
     void OnLeavingLevel() {}
     // The plan index has just moved past a plan, before it is saved.
     void OnPlanPassed() {}
-    // The advance found no network: the home network notice.
-    void AdvanceOffline();
 
     // `call` made to run at most once: two fades that overlap both reach their middle.
     static std::function<void()> Once(std::function<void()> call);

@@ -57,10 +57,6 @@ inline void ResumeTimer() {
     if (auto* timer = CountDownTimer::Instance()) timer->PlayTimer();
 }
 
-inline void StopSource(const wm::Ref<wm::AudioSource>& source) {
-    if (source && source->isPlaying()) source->Stop();
-}
-
 inline void CloseCrossPromotion() {
     if (auto* promo = HouseAdServerData::Instance()) promo->DisableAd(false);
 }
@@ -77,6 +73,45 @@ inline void LoadHome() {
         manager->SwitchScene(VC::CURRENT_SCENE_INDEX, kHomeScene);
     else
         wm::SceneManager::LoadScene(kHomeScene);
+}
+
+// A chapter's optional data, with the house's value when it gives none.
+template <class C>
+constexpr float PositionDelay() {
+    if constexpr (requires { C::kPositionDelay; }) return C::kPositionDelay;
+    return 0;
+}
+
+template <class C>
+constexpr int InterstitialEvery() {
+    if constexpr (requires { C::kInterstitialEvery; }) return C::kInterstitialEvery;
+    return 4;
+}
+
+// The background and level-complete sources: named on the house's sounds, slots 0 and 4 on
+// the slot-shaped ones.
+template <class S>
+wm::AudioSource* Background(S* sounds) {
+    if constexpr (requires { sounds->bgSound; })
+        return sounds->bgSound.get();
+    else
+        return sounds->sound_AS.empty() ? nullptr : sounds->sound_AS[0].get();
+}
+
+template <class S>
+wm::AudioSource* CompleteSource(S* sounds) {
+    if constexpr (requires { sounds->levelCompleteSound; })
+        return sounds->levelCompleteSound.get();
+    else
+        return sounds->sound_AS.size() > 4 ? sounds->sound_AS[4].get() : nullptr;
+}
+
+template <class S>
+void StopAtPlayer(S* sounds) {
+    if constexpr (requires { sounds->StopPlayerPositionSound(false); })
+        sounds->StopPlayerPositionSound(false);
+    else
+        sounds->StopPlayerPositionSound();
 }
 
 template <class Sounds>
@@ -194,7 +229,7 @@ void ChapterFlow<C>::StartChating() {
     const auto& ids = manager->level_plans[static_cast<size_t>(plan)].level_ids;
     if (VC::CURRENT_LEVEL_ID_OF_LP >= static_cast<int>(ids.size())) return PlayNextLevel();
     const int type = GetCurrentLevel();
-    if (type < 0) return;  // a story level the scene does not list: stay idle
+    if (type < 0) return c.OnStoryLevelMissing();
     c.currentLevel = type;
     wm::Ref<C> self(&c);
     auto startLevel = Once([self] {
@@ -223,7 +258,7 @@ void ChapterFlow<C>::StartChating() {
         [self](const std::string& eventName) {
             if (self) self->OnChatMessageEvent(eventName);
         },
-        sounds ? sounds->bgSound.get() : nullptr);
+        sounds ? Background(sounds) : nullptr);
 }
 
 template <class C>
@@ -261,11 +296,14 @@ void ChapterFlow<C>::InitLevel(int level_no, bool val) {
     c.ResetAllObjects();
     c.OnObjectsReset(level_no);
     c.isPaused = false;
-    VC::SetMessage(0);
+    C::ShowInstruction(0);
     c.HideAllDialogs();
     if (!val) c.ShowIntro(level_no);
     c.SetupLevel(level_no);
-    c.setPosition();
+    if constexpr (PositionDelay<C>() > 0)
+        this->Invoke("setPosition", PositionDelay<C>());
+    else
+        c.setPosition();
     if (!val || VC::IS_FIRST_LEVEL) {
         // Waits for the intro's OK, or behind the level-complete screen for its Next.
         if (!VC::IS_FIRST_LEVEL)
@@ -350,7 +388,7 @@ void ChapterFlow<C>::ShowCompleteDialog() {
     c.is_current_level_completed = true;
     if (c.hintButton && c.hintButton->activeSelf()) c.hintButton->SetActive(false);
     PauseTimer();
-    if (auto* sounds = C::SoundSingleton::Instance(); sounds && sounds->bgSound) sounds->bgSound->Stop();
+    if (auto* sounds = C::SoundSingleton::Instance(); sounds && Background(sounds)) Background(sounds)->Stop();
     c.isGameOvered = true;
     RaiseCompletedLevel();
     c.OnLevelDone();
@@ -433,6 +471,13 @@ bool ChapterFlow<C>::PlaysHere(int entry) {
 }
 
 template <class C>
+void ChapterFlow<C>::OnAdvanceOffline() {
+    C& c = this->Self();
+    c.is_network_2_dialog_enabled = true;
+    SetShown(c.network_home_dialog, true);
+}
+
+template <class C>
 void ChapterFlow<C>::onCompleteNextNew() {
     using namespace chapter_flow;
     C& c = this->Self();
@@ -450,7 +495,10 @@ void ChapterFlow<C>::onCompleteNextNew() {
     }
     if (!VC::IsNetworkAvailable()) {
         if (VC::IS_FIRST_LEVEL) return UndoPreparedAdvance();
-        return c.AdvanceOffline();
+        // Nothing is saved yet: the advance is owed again, from the same position.
+        --VC::CURRENT_LEVEL_ID_OF_LP;
+        is_advance_pending_ = true;
+        return c.OnAdvanceOffline();
     }
     SetShown(c.MsgCompleteDialog, false);
     SetShown(c.MsgCanvas, false);
@@ -460,15 +508,9 @@ void ChapterFlow<C>::onCompleteNextNew() {
     c.currentLevel = GetCurrentLevel();
     const int entry = (*ids)[static_cast<size_t>(position)];
     if (C::PlaysHere(entry)) return InitLevelBase();
-    if (!VC::IS_FIRST_LEVEL) return manager->SwitchScene(entry / 100);
+    if (!VC::IS_FIRST_LEVEL) return manager->SwitchScene(C::SceneOf(entry));
     UndoPreparedAdvance();  // the scene switch waits for Next; the saved keys hold the new position
-}
-
-template <class C>
-void ChapterFlow<C>::AdvanceOffline() {
-    C& c = this->Self();
-    c.is_network_2_dialog_enabled = true;
-    SetShown(c.network_home_dialog, true);
+    if (C::SavesStepBack(entry)) wm::PlayerPrefs::SetInt(VC::current_plan_level_key, VC::CURRENT_LEVEL_ID_OF_LP);
 }
 
 template <class C>
@@ -570,11 +612,11 @@ void ChapterFlow<C>::OnGameOver2() {
         if (auto* button = c.btn_skip->template GetComponent<wm::Button>()) button->SetInteractable(true);
     VC::SendFBEvent(VC::CURRENT_STORY_LEVEL, VC::CURRENT_LEVEL_ID_OF_LP, VC::FAILED);
     if (sounds) {
-        if (sounds->bgSound) sounds->bgSound->Stop();
-        StopSource(sounds->levelCompleteSound);
+        if (auto* bg = Background(sounds)) bg->Stop();
+        if (auto* complete = CompleteSource(sounds); complete && complete->isPlaying()) complete->Stop();
     }
     // Both the time-out and the panel count: every second failure brings an interstitial.
-    if (c.gameOverCounter % 4 == 0)
+    if (c.gameOverCounter % InterstitialEvery<C>() == 0)
         if (auto* ads = AdManager_Intersititial::Instance()) ads->ShowInterAd(nullptr);
 }
 
@@ -985,7 +1027,7 @@ void ChapterFlow<C>::onCompleteHome() {
     SetShown(c.gameOverPanel, false);
     CloseCrossPromotion();
     if (auto* ads = AdManager_Intersititial::Instance()) ads->isInterstitialAdLoaded();
-    if (auto* sounds = C::SoundSingleton::Instance()) sounds->StopPlayerPositionSound(false);
+    if (auto* sounds = C::SoundSingleton::Instance()) StopAtPlayer(sounds);
     c.currentLevel = 0;
     LoadHome();
 }
@@ -1001,7 +1043,7 @@ void ChapterFlow<C>::OnButtonPause() {
     c.isPaused = true;
     PauseTimerNow();
     auto* sounds = C::SoundSingleton::Instance();
-    if (sounds && sounds->bgSound) sounds->bgSound->Stop();
+    if (sounds && Background(sounds)) Background(sounds)->Stop();
     c.OnPausing();
     c.HideAllDialogs();
     ChapterSounds(true);
@@ -1024,9 +1066,9 @@ void ChapterFlow<C>::OnButtonResume() {
     auto resume = [self] {
         if (!self) return;
         if (!self->CountdownWaits()) ResumeTimer();
-        if (auto* sounds = C::SoundSingleton::Instance(); sounds && sounds->bgSound) {
-            sounds->bgSound->volume = VC::current_bg_sound_volume;
-            sounds->bgSound->Play();
+        if (auto* sounds = C::SoundSingleton::Instance(); sounds && Background(sounds)) {
+            Background(sounds)->volume = VC::current_bg_sound_volume;
+            Background(sounds)->Play();
         }
         self->OnResuming();
         self->isPaused = false;

@@ -1,7 +1,8 @@
 #pragma once
-// Stand-in of the hospital's sound singleton, as far as the baby calls it (the current baby
-// source, the cry on source 2 and the laugh), on the slot-shaped base that pauses, resumes
-// and stops its sources.
+// Stand-in of the hospital's sound singleton, as far as the baby and the level machine call
+// it (the current baby source, the cry on source 2 and the laugh; background, clock, click,
+// complete and game-over sounds), on the slot-shaped base that pauses, resumes and stops its
+// sources.
 
 #include <memory>
 #include <vector>
@@ -27,6 +28,23 @@ public:
     void PlayBabyHappySound();
     // The resume also lifts the listener's pause.
     void playAllSounds();
+    // Slot 0 plays when it is not playing, at the blackboard's background volume.
+    void PlayBGSound();
+    // Slot 4: the tick (clip 0) loops; stops; the complete one-shot (clip 2).
+    void PlayClockSound();
+    void StopClockSound();
+    void PlayLevelCompleteSound();
+    // Slot 3: the game-over jingle (clip 1); stops; the click (clip 4) at the player.
+    void PlayGameOversSound();
+    void StopPlayerPositionSound();
+    void PlayClickSound2();
+    void PlayErrorSound();  // clip 3 at the player
+    // Slot 5: the engine at 0.88; the door closing (clip 12) as a one-shot.
+    void PlayCarSound();
+    void StopCarSound();
+    void PlayCarDoorCloseSound();
+    // Slots 0, 2 and 5 that are shown start again.
+    void ResetSoundsAfterAd();
 
 private:
     std::shared_ptr<const wm::AudioClip> Clip(size_t i) const {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "chapters/common/TextTables.h"
 #include "chapters/house/ReferenceManager.h"
 #include "core/Plug.h"
 #include "core/VariableConstants.h"
@@ -22,20 +23,8 @@ struct Tables {
     std::vector<std::string> quotes, toys;
 };
 
-std::vector<std::string> Strings(const wm::Json& j, const std::string& what) {
-    if (!j.is_array()) throw std::runtime_error(what + " is not a list");
-    std::vector<std::string> out;
-    for (const auto& e : j) {
-        if (!e.is_string()) throw std::runtime_error(what + " holds a value that is not a text");
-        out.push_back(e.get<std::string>());
-    }
-    return out;
-}
-
-const wm::Json& Member(const wm::Json& j, const char* key, const std::string& where) {
-    if (!j.is_object() || !j.contains(key)) throw std::runtime_error(where + " has no \"" + key + "\"");
-    return j.at(key);
-}
+using text_tables::Member;
+using text_tables::Strings;
 
 Tables Read(const std::string& text) {
     const wm::Json root = wm::ObjectSerializer::Parse(text, MsgArray::kTablePath);

@@ -376,10 +376,8 @@ void NC_LevelManager::OnPlanPassed() {
     wm::PlayerPrefs::SetInt(VC::SELECTED_PERSON_KEY, 0);
 }
 
-// No network between Next and the advance: the position goes back, and the network dialog's
-// close tries the advance again.
-void NC_LevelManager::AdvanceOffline() {
-    --VC::CURRENT_LEVEL_ID_OF_LP;
+// No network between Next and the advance: the network dialog's close tries it again.
+void NC_LevelManager::OnAdvanceOffline() {
     advanceOwed_ = true;
     if (auto* hub = NC_DialogUtils::Instance()) hub->ShowDialog(DialogTypes::Dialog_Type::NETWORK_D, false);
 }

@@ -164,7 +164,7 @@ private:
     void OnChatEnd();
     void OnLeavingLevel();
     void OnPlanPassed();
-    void AdvanceOffline();
+    void OnAdvanceOffline();
     void OnMsgPositiveBtnClick();
 
     void TakeSharedReferences();

@@ -254,7 +254,7 @@ void NC_LevelManager::OnCloseNetworkDialog() {
         refs->isGettingMoreTime = false;
         return OnGameOver2();
     }
-    if (std::exchange(advanceOwed_, false)) return onCompleteNextNew();
+    if (std::exchange(advanceOwed_, false)) return StartNextLevel();
     if (is_current_level_completed || (refs && refs->is_game_over)) return;
     if (refs) refs->isPaused = false;
     ResumeTimer();

@@ -24,7 +24,6 @@ void SoundManager_Main::visit(wm::FieldVisitor& v) {
 
 void SoundManager_Main::Start() {
     Singleton::Start();
-    bgSound = Slot(BG);
     SetUpSound();
 }
 

@@ -30,7 +30,6 @@ public:
     void Start() override;
 
     std::vector<Clip> soundClips;
-    wm::Ref<wm::AudioSource> bgSound;  // slot 0, as the chapters' machine names the music
     Clip pickup_clip;
     wm::Ref<wm::AudioSource> current_source;
 

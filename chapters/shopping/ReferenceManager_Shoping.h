@@ -22,6 +22,11 @@ public:
     void OnBillFinished();
     // Starts the running shopping level; recorded.
     void OnPositiveButton() { heard.emplace_back("OnPositiveButton"); }
+    // The scene relay's fade end and car arrival; recorded.
+    void OnFadingEnd() { heard.emplace_back("OnFadingEnd"); }
+    void OnCarMoveFinish() { heard.emplace_back("OnCarMoveFinish"); }
+
+    int MaxCompletedLevel = 0;  // one above the highest level completed; the level buttons read it
 
     wm::Ref<wm::GameObject> fpsCamera;  // the player's camera; its first child pulses the glow
     std::vector<std::string> heard;  // the hand events that reached it, in order

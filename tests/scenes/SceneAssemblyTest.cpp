@@ -33,12 +33,8 @@ struct Listed {
 // brings, each with the tag of that work.
 const Listed kStillToCome[] = {
     // Chapters still to be built on their stand-in scenes.
-    {"ReferenceManager_Hospital", "C6a"},
-    {"DialogUtils", "C6a"},
-    {"SoundManager_Hospital", "C6b"},
     {"ReferenceManager_Shoping", "C7"},
     {"SoundManager_Shoping", "C7"},
-    {"Dialog_System_Manager", "C7"},
     {"IKControl", "C8a"},
     {"NC_Kid", "C8b"},
     {"AutoRotate", "C8b"},
@@ -47,6 +43,7 @@ const Listed kStillToCome[] = {
     {"MsgArrayLED", "L12"},
     {"ReferenceManagerLED", "L12"},
     {"SoundsManagerLED", "L12"},
+    {"StoreManagerLED", "L12"},
     // The front end's stores and panels.
     {"MiniGamePopup", "F2"},
     {"RewardItemsManager", "F2"},

@@ -1,0 +1,213 @@
+// The hospital's two car drives (to the hospital in level 0, home in level 8), the secondary
+// cameras taking the view and giving it back, the player's poses and view turns, the kid's walk.
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "chapters/hospital/ReferenceManager_Hospital.h"
+#include "core/SetShown.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "player/rig/SmoothMouseLook.h"
+
+namespace {
+using VC = VariableConstants;
+using Obj = wm::Ref<wm::GameObject>;
+
+void EnableCanvas(const Obj& object, bool enabled) {
+    if (!object) return;
+    if (auto* canvas = object->GetComponent<wm::Canvas>()) canvas->SetEnabled(enabled);
+}
+
+void Listener(wm::GameObject* camera, bool on) {
+    if (!camera) return;
+    if (auto* listener = camera->GetComponent<wm::AudioListener>()) listener->SetEnabled(on);
+}
+
+void Pose(const Obj& object, const ObjectPosition& pose) {
+    if (!object) return;
+    object->transform()->SetLocalPosition(pose.localPosition);
+    object->transform()->SetLocalEulerAngles(pose.localRotaion);
+}
+
+bool Drives(int level) {
+    return level == VC::LEVEL_HOSPITAL_KEY_CAR_TO_HOSPITAL || level == VC::LEVEL_HOSPITAL_LEAVE_HOSPITAL;
+}
+}  // namespace
+
+void ReferenceManager_Hospital::BindCarMethods(wm::MethodTable& t) {
+    t.Add("CloseCarBackDoor", &ReferenceManager_Hospital::CloseCarBackDoor);
+    t.Add("CloseBackDoorNow", &ReferenceManager_Hospital::CloseBackDoorNow);
+    t.Add("PlayCarDoorSound", &ReferenceManager_Hospital::PlayCarDoorSound);
+    t.Add("PlayCar", &ReferenceManager_Hospital::PlayCar);
+    t.Add("Start_Car_Shop_to_Home_Anim", &ReferenceManager_Hospital::Start_Car_Shop_to_Home_Anim);
+    t.Add("TurnOnCarCamera", &ReferenceManager_Hospital::TurnOnCarCamera);
+    t.Add("PlayCarDrive", &ReferenceManager_Hospital::PlayCarDrive);
+    t.Add("OnCarMoveFinish", &ReferenceManager_Hospital::OnCarMoveFinish);
+    t.Add("TurnOffCarCamera", &ReferenceManager_Hospital::TurnOffCarCamera);
+    t.Add("OnFadingEnd", &ReferenceManager_Hospital::OnFadingEnd);
+}
+
+// ---- the car drives ---------------------------------------------------------------------------------
+
+void ReferenceManager_Hospital::CloseCarBackDoor() {
+    Invoke("CloseBackDoorNow", 0.3f);
+    Invoke("PlayCarDoorSound", 0.8f);
+    Invoke("PlayCar", 1);
+}
+
+void ReferenceManager_Hospital::CloseBackDoorNow() {
+    const bool homeCar = car3 && car3->activeSelf() && currentLevel == VC::LEVEL_HOSPITAL_KEY_CAR_TO_HOSPITAL;
+    SetAnimatorBool(homeCar ? car3 : car2, "isOpen", false);
+}
+
+void ReferenceManager_Hospital::PlayCarDoorSound() {
+    if (auto* sounds = SoundManager_Hospital::Instance()) sounds->PlayCarDoorCloseSound();
+}
+
+void ReferenceManager_Hospital::PlayCar() {
+    if (currentLevel == VC::LEVEL_HOSPITAL_KEY_CAR_TO_HOSPITAL) {
+        DialogUtils::SetMessage(7);
+        StartDrive();
+    } else if (currentLevel == VC::LEVEL_HOSPITAL_LEAVE_HOSPITAL) {
+        DialogUtils::SetMessage(3);  // one past the level's texts: the text stays, the checklist ticks
+        StartDrive();
+    }
+}
+
+void ReferenceManager_Hospital::Start_Car_Shop_to_Home_Anim() {
+    DialogUtils::SetMessage(6);
+    StartDrive();
+}
+
+void ReferenceManager_Hospital::StartDrive() {
+    Invoke("TurnOnCarCamera", 0.7f);
+    Invoke("PlayCarDrive", 2);
+    SetShown(hintButton, false);
+    SetShown(canvas_screen_fader, true);
+    SetAnimatorTrigger(screan_fader, "isFading");
+}
+
+void ReferenceManager_Hospital::TurnOnCarCamera() {
+    if (auto* animator = AnimatorOf(car1)) animator->SetEnabled(false);
+    const bool home = currentLevel == VC::LEVEL_HOSPITAL_LEAVE_HOSPITAL;
+    if (Drives(currentLevel) && carPositions.size() >= 4) {
+        Pose(car1, carPositions[home ? 1 : 0]);
+        if (mapObject) mapObject->transform()->SetPosition(carPositions[home ? 2 : 3].localPosition);
+    }
+    SetShown(active_kid, false);
+    ShowCarCamera();
+}
+
+void ReferenceManager_Hospital::PlayCarDrive() {
+    if (auto* animator = AnimatorOf(car1)) {
+        animator->speed = 1.5f;
+        animator->SetBool(currentLevel == VC::LEVEL_HOSPITAL_LEAVE_HOSPITAL ? "isGoingToHome" : "isGoingToShop", true);
+    }
+    if (auto* sounds = SoundManager_Hospital::Instance()) sounds->PlayCarSound();
+}
+
+void ReferenceManager_Hospital::OnCarMoveFinish() {
+    Invoke("TurnOffCarCamera", 0.7f);
+    Invoke("OnInstructionComplete", kCarArrival);
+    SetShown(canvas_screen_fader, true);
+    SetAnimatorTrigger(screan_fader, "isFading");
+}
+
+void ReferenceManager_Hospital::TurnOffCarCamera() {
+    SetAnimatorBool(car1, "isGoingToShop", false);
+    SetAnimatorBool(car1, "isGoingToHome", false);
+    if (auto* sounds = SoundManager_Hospital::Instance()) sounds->StopCarSound();
+    const bool home = currentLevel == VC::LEVEL_HOSPITAL_LEAVE_HOSPITAL;
+    const size_t pose = home ? 4 : 1;
+    if (pose < fps_start_positions.size() && pose < fps_start_rotations.size())
+        SetPlayerPosition(fps_start_positions[pose].x, fps_start_positions[pose].y, fps_start_positions[pose].z,
+                          fps_start_rotations[pose], home ? 0.0f : -21.0f);
+    HideCarCamera();
+    if (Drives(currentLevel) && carPositions.size() >= 4) Pose(car1, carPositions[home ? 2 : 3]);
+    if (!home) SetShown(keys_hand, false);
+}
+
+void ReferenceManager_Hospital::OnFadingEnd() { SetShown(canvas_screen_fader, false); }
+
+void ReferenceManager_Hospital::ShowCarCamera() {
+    Listener(MainViewCamera(), false);
+    Listener(car_camera.get(), true);
+    SetShown(MainViewCamera(), false);
+    SetShown(car1, true);
+    SetShown(car2, false);
+    SetShown(car3, false);
+    if (auto* animator = AnimatorOf(car1)) animator->SetEnabled(true);
+    EnableCanvas(canvas_cf, false);
+    SetShown(car_camera, true);
+    HideCFCanvas();
+}
+
+void ReferenceManager_Hospital::HideCarCamera() {
+    SetShown(MainViewCamera(), true);
+    Listener(MainViewCamera(), true);
+    Listener(car_camera.get(), false);
+    ShowCFCanvas();
+    EnableCanvas(canvas_cf, true);
+    SetShown(hintButton, true);
+    SetShown(car_camera, false);
+    if (auto* animator = AnimatorOf(car1)) animator->SetEnabled(false);
+}
+
+void ReferenceManager_Hospital::SwitchCamerWithFPSCamera(wm::GameObject* camera, bool on) {
+    if (!camera) return;
+    SetShown(msg_box, !on);
+    SetShown(MainViewCamera(), !on);
+    Listener(MainViewCamera(), !on);
+    Listener(camera, on);
+    EnableCanvas(canvas_cf, !on);
+    SetShown(canvas_fps, !on);
+    SetShown(canvas_mini_map, !on);
+    SetShown(camera, on);
+    if (on)
+        HideCFCanvas();
+    else
+        ShowCFCanvas();
+}
+
+// ---- poses, turns and the kid's walk --------------------------------------------------------------------
+
+void ReferenceManager_Hospital::SetPlayerPosition(float x, float y, float z, float yaw, float pitch) {
+    if (fpsPlayer) fpsPlayer->transform()->SetPosition({x, y, z});
+    if (auto* look = Look()) look->SetAngles(yaw, pitch);
+}
+
+void ReferenceManager_Hospital::ChangePlayerPosition(glm::vec3 position, glm::vec3 viewEuler, glm::vec3 handsEuler) {
+    if (fpsPlayer) fpsPlayer->transform()->SetPosition(position);
+    if (auto* look = Look()) look->SetEnabled(false);
+    if (auto* view = MainViewCamera()) view->transform()->SetEulerAngles(viewEuler);
+    if (weaponCamera) weaponCamera->transform()->SetLocalEulerAngles(handsEuler);
+}
+
+void ReferenceManager_Hospital::Rotate_to_Position(wm::GameObject* target, wm::GameObject* turning) {
+    if (!target || !turning) return;
+    glm::vec3 from = turning->transform()->position(), to = target->transform()->position();
+    to.y = from.y;
+    if (glm::length(to - from) < 1e-4f) return;
+    if (turning->name() != "FPS Player") return turning->transform()->LookAt(to);
+    // The player's view turns through its look, which keeps the turn.
+    const glm::vec3 d = glm::normalize(to - from);
+    if (auto* look = Look()) look->SetAngles(glm::degrees(std::atan2(d.x, d.z)), 0);
+}
+
+void ReferenceManager_Hospital::StartKidWalkAnimToCar(bool follow) {
+    PlayKidWalkAnim();
+    VC::IS_KID_FOLLOWING = follow;
+}
+
+void ReferenceManager_Hospital::PlayKidWalkAnim() {
+    ChangeKidDirection(0);
+    SetAnimatorBool(active_kid, "is_walking", true);
+    is_kid_walking = true;
+}
+
+void ReferenceManager_Hospital::ChangeKidDirection(int v) {
+    has_to_change_kid_direction = v != 0;
+    if (v == 0 && currentLevel == VC::LEVEL_HOSPITAL_BABY_INJECTION) reset_kid_direction = true;
+}

@@ -1,0 +1,59 @@
+// The store over a hospital level: the chosen looks on the scene's models, and the level
+// menu's start of a chosen level.
+
+#include "chapters/hospital/ReferenceManager_Hospital.h"
+#include "core/DialogTypes.h"
+#include "core/LevelManager.h"
+#include "core/SetShown.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
+#include "frontend/StorePanel.h"
+
+namespace {
+using VC = VariableConstants;
+}  // namespace
+
+void ReferenceManager_Hospital::SetStoreTextures() {
+    const StorePanel* store = StorePanel::Instance();
+    if (!store) return;
+    for (size_t i = 0; i < store_models.size() && i < 4; ++i) {
+        const CategoryOjbects& entry = store_models[i];
+        const ModelImage look = store->GetCategoryTexture(entry.cat_id, entry.id);
+        // Names come from saved records: only a plain name of the shipped textures is loaded.
+        if (!StorePanel::IsPlainName(look.model_image_clean)) continue;
+        const std::string path = StorePanel::STORE_TEXTURE_FOLDER + look.model_image_clean;
+        if (!wm::Resources::Load<wm::Texture2D>(path)) continue;  // not a shipped texture
+        for (const auto& object : entry.objects)
+            if (auto* renderer = object ? object->GetComponent<wm::MeshRenderer>() : nullptr)
+                renderer->material()->SetMainTexture(wm::Texture::Named(path));
+    }
+}
+
+void ReferenceManager_Hospital::OnLevelSelected() {
+    auto* sounds = SoundManager_Hospital::Instance();
+    auto* levels = Levels();
+    const int chosen = VC::current_level_id;
+    const bool listed = levels && chosen >= 0 && chosen < static_cast<int>(levels->levelSelectiveIds.size());
+    if (chosen > MaxCompletedLevel || !listed) {
+        if (sounds) sounds->PlayErrorSound();
+        return;
+    }
+    auto* hub = DialogUtils::Instance();
+    if (!VC::IsNetworkAvailable()) {
+        if (sounds) sounds->PlayErrorSound();
+        if (hub) {
+            hub->is_network_2_dialog_enabled = true;
+            SetShown(hub->network_home_dialog, true);
+        }
+        return;
+    }
+    if (sounds) sounds->PlayClickSound2();
+    currentLevel = levels->levelSelectiveIds[static_cast<size_t>(chosen)].id;
+    if (hub) {
+        SetShown(hub->LevelMenu, false);
+        SetShown(hub->MsgCanvas, false);
+    }
+    InitLevel(currentLevel, false);
+}

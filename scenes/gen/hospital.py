@@ -1,0 +1,542 @@
+#!/usr/bin/env python3
+"""Writes the hospital: build scene 3 (scenes/hospital.json). The house and its street come from
+the house generator's builders (levels 0 and 8 end at home, level 9 plays there); a road leads
+to the hospital with its reception, waiting area, paediatrician's room and vaccination room.
+The ten levels' instructions stand on objects placed where their steps are done.
+
+Run it from anywhere: python3 scenes/gen/hospital.py
+"""
+
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import house as H  # noqa: E402
+from house import Obj, group, named, panel, label, shape, P, NAMED  # noqa: E402
+
+CONTROLLER = "ReferenceManager_Hospital"
+HUB = "DialogUtils"
+
+SKY = [0.62, 0.78, 0.95, 1]
+TILE = [0.85, 0.88, 0.9]
+WALL = [0.92, 0.95, 0.97]
+ROAD = [0.3, 0.3, 0.33]
+BLUE = [0.35, 0.55, 0.85]
+CAR_RED, CAR_GREY, CAR_BLUE = [0.8, 0.2, 0.2], [0.6, 0.6, 0.62], [0.25, 0.4, 0.8]
+
+# ---------------------------------------------------------------------------------------
+# The hospital: one floor from x 150 to 190 and z 145 to 180; the doctor's room is around
+# (168, 161), where the player sits by the desk.
+
+HOSPITAL = (150.0, 190.0, 145.0, 180.0)
+PARKING = (152.0, 0.0, 138.0)  # where the car stops at the hospital
+
+
+def wall(parent, name, pos, size):
+    return parent.add(shape(name, pos, size, WALL))
+
+
+def hospital_building(env):
+    x0, x1, z0, z1 = HOSPITAL
+    hosp = env.add(group("Hospital"))
+    cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
+    floor = hosp.add(shape("HospitalFloor", [cx, -0.05, cz], [x1 - x0, 0.1, z1 - z0], TILE))
+    floor.comp("NavMeshStatic", area=0)
+    # outer walls, with the entrance on the south side at x 158
+    wall(hosp, "HospitalWallN", [cx, 1.5, z1], [x1 - x0, 3.0, 0.2])
+    wall(hosp, "HospitalWallW", [x0, 1.5, cz], [0.2, 3.0, z1 - z0])
+    wall(hosp, "HospitalWallE", [x1, 1.5, cz], [0.2, 3.0, z1 - z0])
+    wall(hosp, "HospitalWallS1", [(x0 + 156) / 2, 1.5, z0], [156 - x0, 3.0, 0.2])
+    wall(hosp, "HospitalWallS2", [(160 + x1) / 2, 1.5, z0], [x1 - 160, 3.0, 0.2])
+    # reception and waiting area, left of the entrance
+    hosp.add(shape("ReceptionDesk", [153.0, 0.55, 150.0], [3.0, 1.1, 0.8], BLUE))
+    hosp.add(shape("ReceptionSign", [153.0, 2.4, 150.5], [2.0, 0.4, 0.05], [0.2, 0.5, 0.3], collider=False))
+    waiting = hosp.add(group("WaitingArea"))
+    for i in range(4):
+        waiting.add(shape(f"WaitingChair_{i}", [156.5 + 1.2 * i, 0.45, 158.0], [0.9, 0.9, 0.9], [0.3, 0.5, 0.7]))
+    waiting.add(shape("WaitingTable", [158.3, 0.3, 160.5], [2.0, 0.6, 1.0], H.WOOD))
+    # the paediatrician's room: x 164 to 174, z 156 to 166, its door on the west wall
+    room = hosp.add(group("DoctorRoom"))
+    wall(room, "DoctorRoomWallS", [169.0, 1.5, 156.0], [10.0, 3.0, 0.15])
+    wall(room, "DoctorRoomWallN", [169.0, 1.5, 166.0], [10.0, 3.0, 0.15])
+    wall(room, "DoctorRoomWallE", [174.0, 1.5, 161.0], [0.15, 3.0, 10.0])
+    wall(room, "DoctorRoomWallW1", [164.0, 1.5, 158.0], [0.15, 3.0, 4.0])
+    wall(room, "DoctorRoomWallW2", [164.0, 1.5, 164.0], [0.15, 3.0, 4.0])
+    door = room.add(group("DoctorRoomDoor", pos=[164.0, 0, 160.8]))
+    door.add(shape("DoctorRoomDoorLeaf", [0, 1.1, 0.8], [0.08, 2.2, 1.6], H.WOOD, collider=False))
+    door.comp("Animator", controller="house_door")
+    room.add(shape("DoctorDesk", [170.0, 0.4, 162.5], [1.6, 0.8, 0.9], H.WOOD))
+    room.add(shape("DoctorChair", [171.2, 0.45, 162.5], [0.7, 0.9, 0.7], H.DARK))
+    room.add(group("ChairPos", pos=[171.2, 0.45, 162.5]))
+    room.add(shape("VisitorChair", [168.0, 0.45, 161.2], [0.7, 0.9, 0.7], [0.4, 0.4, 0.5]))
+    bed = room.add(group("ExamBed", pos=[172.0, 0.0, 164.6]))
+    bed.add(shape("ExamBedTop", [0, 0.55, 0], [2.0, 0.2, 0.9], H.WHITE))
+    bed.comp("Animator", controller="house_door")
+    room.add(shape("WeightMachine", [166.0, 0.45, 157.2], [0.8, 0.9, 0.6], H.STEEL))
+    # the vaccination room, right of the doctor's
+    vac = hosp.add(group("VaccinationRoom"))
+    wall(vac, "VaccinationWallS", [181.0, 1.5, 156.0], [10.0, 3.0, 0.15])
+    wall(vac, "VaccinationWallN", [181.0, 1.5, 166.0], [10.0, 3.0, 0.15])
+    vac.add(shape("VaccinationBench", [182.0, 0.4, 163.0], [2.0, 0.8, 0.8], [0.6, 0.8, 0.9]))
+    vac.add(shape("NurseTable", [184.0, 0.45, 158.0], [1.2, 0.9, 0.7], H.WHITE))
+    return hosp
+
+
+def road(env):
+    r = env.add(group("HospitalRoad"))
+    r.add(shape("RoadToHospital1", [98.0, -0.04, 14.0], [104.0, 0.08, 8.0], ROAD)).comp("NavMeshStatic", area=0)
+    r.add(shape("RoadToHospital2", [150.0, -0.04, 77.0], [8.0, 0.08, 134.0], ROAD)).comp("NavMeshStatic", area=0)
+    r.add(shape("HospitalParking", [154.0, -0.04, 140.0], [14.0, 0.08, 12.0], ROAD)).comp("NavMeshStatic", area=0)
+    return r
+
+
+def cars(env):
+    c = env.add(group("HospitalCars"))
+    for name, pos, color in (("Car1", [24.0, 0.6, 14.0], CAR_RED), ("Car2", [148.0, 0.6, 138.0], CAR_GREY),
+                             ("Car3", [26.0, 0.6, 10.0], CAR_BLUE)):
+        car = c.add(group(name, pos=list(pos)))
+        car.add(shape(f"{name}Body", [0, 0, 0], [1.8, 1.2, 4.0], color))
+        car.add(shape(f"{name}Roof", [0, 0.9, -0.2], [1.6, 0.6, 2.2], [0.8, 0.9, 0.95], collider=False))
+        car.comp("Animator", controller="house_door")
+    return c
+
+
+# ---------------------------------------------------------------------------------------
+# Props: every object the controller shows, hides and swaps. Hand twins hang under the hands.
+
+HAND_TWINS = ["carry_cot_hand", "toy_hand", "keys_hand", "file_hand", "drop_hand", "recipt_hand",
+              "drop_in_cot_hand"]
+
+ROOM_PROPS = {
+    # field: (position, size, colour)
+    "carry_cot_dr": ([-7.0, 0.35, -18.0], [0.6, 0.35, 0.9], H.PINK),
+    "baby_in_carry_cot": ([-7.0, 0.6, -18.0], [0.3, 0.2, 0.5], H.PINK),
+    "carry_cot_hospital": ([158.0, 0.35, 150.0], [0.6, 0.35, 0.9], H.PINK),
+    "baby_in_carry_cot_hospital": ([158.0, 0.6, 150.0], [0.3, 0.2, 0.5], H.PINK),
+    "carry_cot_in_car": ([24.0, 1.1, 13.0], [0.5, 0.3, 0.8], H.PINK),
+    "carry_cot_in_car_hospital": ([152.0, 1.1, 137.0], [0.5, 0.3, 0.8], H.PINK),
+    "baby_in_weight_machin": ([166.0, 1.0, 157.2], [0.3, 0.2, 0.5], H.PINK),
+    "toy_doctor_room": ([170.2, 0.9, 162.3], [0.15, 0.15, 0.15], H.YELLOW),
+    "toy_baby_hand": ([172.0, 0.8, 164.4], [0.1, 0.1, 0.1], H.YELLOW),
+    "toy_baby_hand_dr_room": ([172.0, 0.8, 164.5], [0.1, 0.1, 0.1], H.YELLOW),
+    "toy_baby_in_carry_cot": ([158.0, 0.7, 150.2], [0.1, 0.1, 0.1], H.YELLOW),
+    "flash_room": ([169.6, 0.85, 162.8], [0.05, 0.05, 0.2], H.DARK),
+    "stetho_hand_obj": ([171.0, 1.3, 163.0], [0.05, 0.05, 0.05], H.STEEL),
+    "stetho_hand_obj_2": ([171.0, 1.3, 163.1], [0.05, 0.05, 0.05], H.STEEL),
+    "injection_room": ([169.5, 0.85, 162.2], [0.03, 0.03, 0.15], H.WHITE),
+    "cotton_room": ([169.4, 0.85, 162.6], [0.06, 0.06, 0.06], H.WHITE),
+    "drops_dr_room": ([170.4, 0.85, 162.4], [0.06, 0.12, 0.06], [0.8, 0.4, 0.2]),
+    "drop_room": ([-9.0, 0.9, -19.0], [0.06, 0.12, 0.06], [0.8, 0.4, 0.2]),
+    "drops_in_car": ([24.0, 1.1, 14.8], [0.06, 0.12, 0.06], [0.8, 0.4, 0.2]),
+    "drop_in_cot_dr": ([-7.0, 0.6, -17.7], [0.06, 0.12, 0.06], [0.8, 0.4, 0.2]),
+    "drop_in_cot_hospital": ([158.0, 0.6, 150.4], [0.06, 0.12, 0.06], [0.8, 0.4, 0.2]),
+    "recipt_hospital": ([153.0, 1.12, 149.8], [0.2, 0.01, 0.3], H.WHITE),
+    "recipt_nurse_room": ([184.0, 0.92, 158.0], [0.2, 0.01, 0.3], H.WHITE),
+    "kid_drop": ([184.2, 0.95, 158.2], [0.05, 0.1, 0.05], [0.3, 0.6, 0.9]),
+    "house_exterior": ([4.0, 1.5, 6.0], [30.0, 0.05, 0.05], WALL),
+    "baby_on_bed2": ([172.0, 0.8, 164.6], [0.3, 0.15, 0.5], H.PINK),
+}
+
+DOCTOR_HAND = ["flash_dr_hand", "stethoscop_dr_hand", "injection_dr_hand", "injection_dr_hand_left",
+               "cotton_dr_hand", "cotton_dr_hand_left", "pencil_dr_hand", "drops_dr_hand", "toy_dr_hand"]
+
+
+def props(env, hands):
+    holder = env.add(group("HospitalProps"))
+    fields = {}
+    for field in HAND_TWINS:
+        hands.add(shape(f"{field}_obj", list(H.HELD), [0.12, 0.1, 0.16], H.PINK, collider=False, active=False))
+        fields[field] = P(f"{field}_obj")
+    for field, (pos, size, color) in ROOM_PROPS.items():
+        holder.add(shape(f"{field}_obj", pos, size, color, collider=False, active=False))
+        fields[field] = P(f"{field}_obj")
+    return fields
+
+
+def actors(env):
+    """The doctor, the nurse and the receptionist with their hands' props; the granny at home."""
+    people = env.add(group("People"))
+    fields = {}
+    for name, pos, color in (("Doctor", [171.2, 0.0, 162.5], [0.95, 0.95, 0.98]),
+                             ("Nurse", [184.0, 0.0, 159.0], [0.95, 0.7, 0.8]),
+                             ("Receptionist", [153.0, 0.0, 151.0], [0.6, 0.75, 0.95])):
+        p = people.add(group(name, pos=pos))
+        p.add(shape(f"{name}Body", [0, 0.9, 0], [0.5, 1.8, 0.4], color))
+        p.comp("Animator", controller="kid")
+    doctor = NAMED["Doctor"]
+    for field in DOCTOR_HAND:
+        doctor.add(shape(f"{field}_obj", [0.3, 1.1, 0.3], [0.05, 0.05, 0.15], H.STEEL, collider=False, active=False))
+        fields[field] = P(f"{field}_obj")
+    doctor.add(shape("stethoscop_dr_neck_obj", [0, 1.5, 0.2], [0.2, 0.05, 0.05], H.STEEL, collider=False))
+    fields["stethoscop_dr_neck"] = P("stethoscop_dr_neck_obj")
+    doctor.add(shape("flash_light_obj", [0.3, 1.2, 0.4], [0.02, 0.02, 0.3], H.YELLOW, collider=False, active=False))
+    fields["flash_light"] = P("flash_light_obj")
+    nurse = NAMED["Nurse"]
+    for field in ("recipt_nurse_hand", "kid_drop_nurs_hand"):
+        nurse.add(shape(f"{field}_obj", [0.3, 1.1, 0.3], [0.1, 0.02, 0.15], H.WHITE, collider=False, active=False))
+        fields[field] = P(f"{field}_obj")
+    NAMED["Receptionist"].add(shape("recipt_receptionist_hand_obj", [0.3, 1.1, 0.3], [0.1, 0.02, 0.15], H.WHITE,
+                                    collider=False, active=False))
+    fields["recipt_receptionist_hand"] = P("recipt_receptionist_hand_obj")
+    granny = people.add(group("Granny", pos=[2.0, 0.0, -12.0]))
+    granny.add(shape("GrannyBody", [0, 0.85, 0], [0.5, 1.7, 0.4], [0.7, 0.6, 0.8]))
+    baby = env.add(group("HospitalBaby", pos=[-8.4, 0.7, -19.3]))
+    baby.add(shape("HospitalBabyBody", [0, 0, 0], [0.3, 0.2, 0.5], H.PINK, collider=False))
+    baby.comp("Animator", controller="baby")
+    env.add(shape("HospitalBaby2", [-8.4, 0.7, -19.3], [0.3, 0.2, 0.5], H.PINK, collider=False, active=False))
+    fields.update(doctor=P("Doctor"), nurse=P("Nurse"), receptionist=P("Receptionist"), granny_ai_obj=P("Granny"),
+                  baby=P("HospitalBaby"), baby2=P("HospitalBaby2"))
+    return fields
+
+
+# ---------------------------------------------------------------------------------------
+# The ten levels: per step the object it is done on, where that object stands, and its map point.
+# Each level's steps follow its text table (assets/resources/Texts/HospitalMessages.json).
+
+HOME_CRADLE = (-8.4, 0.9, -19.3)
+LEVELS = [
+    # (constant, start pose, seconds, [(object, position)])
+    ("LEVEL_HOSPITAL_KEY_CAR_TO_HOSPITAL", 0, 240, [
+        ("L0_BabyInCradle", HOME_CRADLE), ("L0_CarryCot", (-7.0, 0.5, -18.0)), ("L0_CarKey", (-4.2, 1.4, -10.0)),
+        ("L0_KidsRoomDoor", (0.5, 1.0, -22.5)), ("L0_CarryCotLounge", (2.0, 0.5, -10.0)),
+        ("L0_FrontDoor", (8.0, 1.0, 4.0)), ("L0_CarBoot", (24.0, 0.9, 12.0)), ("L0_CarDrive", (24.0, 1.0, 14.0))]),
+    ("LEVEL_HOSPITAL_ENTER_TO_HOSPITAL", 1, 150, [
+        ("L1_CarryCot", (158.8, 0.5, 147.6)), ("L1_WaitingArea", (158.0, 1.0, 157.0)),
+        ("L1_Kid", (157.5, 1.0, 158.5))]),
+    ("LEVEL_HOSPITAL_BABY_WEIGHT", 2, 240, [
+        ("L2_DoctorDoor", (164.0, 1.0, 160.8)), ("L2_Doctor", (171.2, 1.2, 162.5)), ("L2_Toy", (170.2, 0.9, 162.3)),
+        ("L2_BabyForToy", (168.6, 0.8, 161.4)), ("L2_BabyInCot", (168.6, 0.8, 160.8)),
+        ("L2_WeightMachine", (166.0, 1.0, 157.2)), ("L2_WeightShown", (166.0, 1.2, 157.2))]),
+    ("LEVEL_HOSPITAL_BABY_CHECKUP", 5, 180, [
+        ("L3_BabyOnScale", (166.0, 1.0, 157.2)), ("L3_NearBed", (171.0, 1.0, 163.8)),
+        ("L3_Bed", (172.0, 0.8, 164.6)), ("L3_Examining", (172.0, 1.0, 164.2))]),
+    ("LEVEL_HOSPITAL_BABY_INJECTION", 6, 180, [
+        ("L4_BabyOnBed", (172.0, 0.8, 164.6)), ("L4_Injection", (171.6, 1.0, 164.2)),
+        ("L4_Toy", (169.4, 0.9, 162.0))]),
+    ("LEVEL_HOSPITAL_BABY_MEDICINE", 6, 240, [
+        ("L5_BabyOnBed", (172.0, 0.8, 164.6)), ("L5_CarryCot", (168.6, 0.6, 160.6)),
+        ("L5_Syrup", (170.4, 0.9, 162.4)), ("L5_CotForSyrup", (168.6, 0.7, 160.4)),
+        ("L5_CarryCotUp", (168.6, 0.5, 160.2)), ("L5_RoomDoor", (164.0, 1.0, 160.8))]),
+    ("LEVEL_HOSPITAL_KID_CHECKUP", 3, 180, [
+        ("L6_Kid", (157.5, 1.0, 158.5)), ("L6_Counter", (153.0, 1.0, 150.8)),
+        ("L6_Receptionist", (153.0, 1.3, 151.2)), ("L6_Slip", (153.0, 1.15, 149.8))]),
+    ("LEVEL_HOSPITAL_KID_DROPS", 7, 180, [
+        ("L7_VaccinationDoor", (177.0, 1.0, 156.6)), ("L7_Nurse", (184.0, 1.3, 159.0)),
+        ("L7_KidOnBench", (182.0, 1.0, 163.0))]),
+    ("LEVEL_HOSPITAL_LEAVE_HOSPITAL", 8, 180, [
+        ("L8_Parking", (152.0, 1.0, 142.0)), ("L8_CarBoot", (148.0, 0.9, 136.0)),
+        ("L8_CarDrive", (148.0, 1.0, 138.0))]),
+    ("LEVEL_HOSPITAL_DROPS_BABY", 9, 240, [
+        ("L9_CarryCot", (22.0, 1.0, 12.0)), ("L9_BabyRoom", (-8.0, 1.0, -15.0)), ("L9_BabyInCot", (-7.0, 0.7, -17.8)),
+        ("L9_Cradle", HOME_CRADLE), ("L9_Syrup", (-7.0, 0.7, -17.6)), ("L9_BabyForSyrup", HOME_CRADLE)]),
+]
+
+# Start poses: (root position, look yaw). The drive ends use 1 (at the hospital) and 4 (home).
+START_POSES = [
+    ((-6.0, 1.3, -17.0), -120.0),     # 0 home, by the baby room's door
+    ((158.0, 1.3, 146.5), 0.0),       # 1 inside the hospital's door, facing the waiting area
+    ((167.0, 1.34, 160.0), 90.0),     # 2 outside the doctor's room
+    ((157.0, 1.3, 155.5), -150.0),    # 3 the waiting area, facing the reception
+    ((22.0, 1.3, 10.0), -90.0),       # 4 home, by the car after the drive back
+    ((168.0, 1.34, 161.0), 88.0),     # 5 the doctor's room, by the desk
+    ((170.5, 1.34, 163.4), 60.0),     # 6 the doctor's room, by the bed
+    ((158.0, 1.3, 157.0), 90.0),      # 7 the waiting area, towards the vaccination room
+    ((158.0, 1.3, 148.0), 180.0),     # 8 the hospital's door, leaving
+    ((20.0, 1.3, 10.0), -100.0),      # 9 home, the street by the car
+    ((-8.409929, 1.314654, -19.33457), -176.952),  # 10 the cradle, giving the syrup
+]
+
+# The car's poses (local to its parent): 0 home before the drive, 1 the hospital before the
+# drive home, 2 home after it, 3 the hospital after the first drive.
+CAR_POSES = [((24.0, 0.6, 14.0), (0, 0, 0)), ((152.0, 0.6, 138.0), (0, 180, 0)),
+             ((24.0, 0.6, 14.0), (0, 0, 0)), ((152.0, 0.6, 138.0), (0, 0, 0))]
+COT_POSES = [((-7.0, 0.35, -18.0), (0, 0, 0)), ((-8.0, 0.35, -16.5), (0, 90, 0))]
+# Glow targets 0 to 4: the doctor's toy, the cot at home, the reception counter, the baby on
+# the scale, the crying baby at home.
+GLOWS = ["L4_Toy", "L9_CarryCot", "L6_Counter", "L3_BabyOnScale", "L0_BabyInCradle"]
+
+
+def level_objects(env):
+    holder = env.add(group("HospitalLevels"))
+    roots = []
+    for i, (_, _, _, steps) in enumerate(LEVELS):
+        root = holder.add(group(f"Level_{i}_Objects"))
+        for c in range(3):
+            root.add(group(f"Level_{i}_Slot_{c}"))
+        x, y, z = steps[0][1]
+        kid = root.add(group(f"Level_{i}_Kid", pos=[x + 1.0, 0.0, z + 1.0]))
+        kid.add(shape(f"Level_{i}_KidBody", [0, 0.6, 0], [0.35, 1.2, 0.3], [0.3, 0.6, 0.9], collider=False))
+        kid.comp("Animator", controller="kid")
+        extra = root.add(group(f"Level_{i}_Extra", pos=[x, 0.0, z]))
+        if i == 8:  # the kid who walks to the car home
+            extra.add(shape("Level_8_Kid2Body", [0, 0.6, 0], [0.35, 1.2, 0.3], [0.3, 0.6, 0.9], collider=False))
+        extra.comp("Animator", controller="house_door")
+        # the steps' objects take the use with the hospital's interactables; until then the
+        # steps are reported by the level's own calls
+        for name, pos in steps:
+            root.add(shape(name, list(pos), [0.4, 0.4, 0.4], [0.95, 0.75, 0.3]))
+        roots.append(root.path())
+    for name in GLOWS:
+        NAMED[name].comp("GlowingMaterial_Setting")
+    return roots
+
+
+def footsteps(parent):
+    holder = parent.add(group("FootSteps", active=False))
+    paths = []
+    n = 0
+    for _, _, _, steps in LEVELS:
+        for name, (x, _, z) in steps:
+            p = holder.add(shape(f"FootPath_{n}", [x, 0.02, z], [0.5, 0.01, 0.5], [1, 1, 1], collider=False,
+                                 active=False))
+            paths.append(p.path())
+            n += 1
+    holder.comp("FootSteps", levelPaths=paths)
+    return holder
+
+
+def level_manager(parent, roots):
+    levels, points, story = [], [], []
+    n = 0
+    for i, (constant, start, seconds, steps) in enumerate(LEVELS):
+        instructions = []
+        for s, (name, pos) in enumerate(steps):
+            instructions.append({"instruction_id": s, "map_point_id": n, "foot_step_id": n,
+                                 "instruction_object": P(name), "instruction_type": 1})
+            points.append({"name": name, "position": [round(v, 3) for v in pos]})
+            n += 1
+        levels.append({"_id": i, "_name": constant, "_level_time": seconds, "_player_transform_id": start,
+                       "_instructions": instructions})
+        story.append({"id": i, "name": constant})
+    lm = parent.add(group("LevelManager"))
+    lm.comp("LevelManager", levels_data=levels, mapPositions=points, LevelMainObjectList=roots,
+            levelSelectiveIds=story)
+    return lm
+
+
+# ---------------------------------------------------------------------------------------
+# Screens: the house generator's play screen and dialogs, their buttons answering through
+# the dialog hub; the hub's own hint and chat dialogs; the level menu.
+
+HUB_METHODS = {
+    "OnMsgPositiveBtnClick": "OnMsgPositiveBtnClick", "OnMoreTimeClickYes": "OnMoreTimeClickYes",
+    "OnMoreTimeClickNo": "OnMoreTimeClickNo", "onCompleteRetry": "onCompleteRetry", "onCompleteHome": "onCompleteHome",
+    "OnButtonGameOverSkip": "OnButtonGameOverSkip", "OnButtonUnlockLevelYes": "OnButtonUnlockLevelYes",
+    "OnButtonUnlockLevelNo": "OnButtonUnlockLevelNo", "OnRewardButtonOK": "OnRewardButtonOK",
+    "OnRetryDialogYes": "OnRetryDialogYes", "OnRetryDialogNo": "OnRetryDialogNo",
+    "OnNetworkDialogClosed": "OnNetworkDialogClosed", "OnCloseRateDialog": "OnClosehint_dialog",
+    "OnOpenRating": "OnOpenRating", "OnCloseRatingDialog": "OnCloseRatingDialog", "OnButtonResume": "OnButtonResume",
+    "onButtonExit": "OnButtonExit", "OnButtonPause": "OnButtonPause", "OnButtonHomeSound": "OnButtonHomeSound",
+}
+
+
+def retarget(obj):
+    for c in obj.components:
+        if c["type"] != "Button":
+            continue
+        for call in c["fields"].get("onClick", []):
+            method = call["method"]
+            call["target"], call["method"] = (HUB, HUB_METHODS[method]) if method in HUB_METHODS else \
+                (CONTROLLER, method)
+    for child in obj.children:
+        retarget(child)
+
+
+def screens():
+    out = H.controller_screens()
+    for o in out:
+        retarget(o)
+    msg = NAMED["MsgCanvas"]
+    H.dialog(msg, "HintDialog", "Hint", "Watch an ad to see the way?",
+             [("Yes", "OnHintDialogYes"), ("No", "OnClosehint_dialog")])
+    H.dialog(msg, "MoreGamesPanel", "More games", "", [("OK", "OnMoreGamesNo")])
+    for call in ("OnHintDialogYes", "OnClosehint_dialog", "OnMoreGamesNo"):
+        for c in NAMED[f"{'HintDialog' if call != 'OnMoreGamesNo' else 'MoreGamesPanel'}_{call}"].components:
+            if c["type"] == "Button":
+                c["fields"]["onClick"][0]["target"] = HUB
+    chat = H.screen_canvas("ChatCanvas", 4)
+    box = chat.add(panel("ChatDialog", (0, 300), (1000, 360), (0.5, 0), (1, 1, 1, 0.95), active=False, touches=True))
+    box.add(label("ChatText", "", (0, 40), (920, 200), (0.5, 0.5)))
+    nxt = box.add(H.ui_button("ChatNext", "Next", None, (330, -120), (240, 100)))
+    nxt.components[-1]["fields"]["onClick"] = [{"target": CONTROLLER, "method": "Next_Instruction_Pressed"}]
+    out.append(chat)
+    menu = H.screen_canvas("LevelMenuCanvas", 3)
+    lm = menu.add(panel("LevelMenu", color=(0.95, 0.95, 1, 1), active=False, touches=True))
+    for i in range(10):
+        b = lm.add(panel(f"LevelButton_{i}", (-300 + 300 * (i % 3), 600 - 220 * (i // 3)), (240, 180), (0.5, 0.5),
+                         (0.7, 0.85, 1, 1), touches=True))
+        b.add(label(f"LevelButton_{i}Label", str(i + 1), font=56))
+        b.comp("LevelItem_Shoping", levelNo=i, lockedImage="locked", unlockedImage="unlocked")
+        b.comp("Button", onClick=[{"target": b.path(), "method": "OnLevelSelected"}])
+    out.append(menu)
+    return out
+
+
+def hub():
+    d = named(Obj(HUB))
+    d.comp(HUB, MsgCanvas=P("MsgCanvas"), mgsDialog=P("MessageDialog"), dialogTitleTxt=P("MessageDialogTitle"),
+           msgTxt=P("MessageDialogText"), MsgCompleteDialog=P("CompleteDialog"), msgTxt_complete=P("CompleteDialogText"),
+           timesUpDialog=P("TimesUpDialog"), gameOverPanel=P("GameOverPanel"), unlock_level_dialog=P("UnlockLevelDialog"),
+           rewardDialog=P("RewardDialog"), retryDialog=P("RetryDialog"), loadingDialog=P("LoadingDialog"),
+           networkDialog=P("NetworkDialog"), network_home_dialog=P("NetworkHomeDialog"), ratingDialog=P("RatingDialog"),
+           hint_dialog=P("HintDialog"), PauseMenu=P("PauseMenu"), btn_skip=P("GameOverSkip"),
+           currenTaskContent=P("TaskContent"), chating_dialog=P("ChatDialog"), LevelMenu=P("LevelMenu"),
+           more_games_panel=P("MoreGamesPanel"), HomeMenu=P("LevelMenu"), btnSound=P("SoundButton"),
+           soundEnabledImage="sound_on", soundDisabledImage="sound_off")
+    return d
+
+
+# ---------------------------------------------------------------------------------------
+# Sounds: six slots (0 music, 2 the baby, 3 at the player, 4 clock and jingles, 5 the car)
+# and the clip table by index.
+
+SLOTS = [("Music", "music", True, 0.22), ("Spare", None, False, 1.0), ("BabyVoice", "cry", False, 1.0),
+         ("AtPlayer", None, False, 1.0), ("Clock", "tick_tock", True, 1.0), ("CarEngine", "car_engine", True, 0.88)]
+CLIPS = ["tick_tock", "game_over", "level_complete", "error", "click", "error2", "pickup", "fanfare", "pop", "cry",
+         "kid_hi", "put_down", "put_down", "laugh"]
+
+
+def sounds():
+    sm = named(Obj("SoundManager_Hospital"))
+    sources = []
+    for name, clip, loop, vol in SLOTS:
+        o = sm.add(named(Obj(f"HospitalSound_{name}")))
+        source = {"playOnAwake": False, "loop": loop, "volume": vol}
+        if clip:
+            source["clip"] = clip
+        o.comp("AudioSource", **source)
+        sources.append(o.path())
+    sm.comp("SoundManager_Hospital", sound_AS=sources, clips=CLIPS)  # the pause keepers come by code
+    return sm
+
+
+# ---------------------------------------------------------------------------------------
+
+
+def controller(prop_fields, actor_fields, roots):
+    level_paths = NAMED["FootSteps"]
+    c = named(Obj(CONTROLLER))
+    fields = {
+        "levelManager": P("LevelManager"), "maxLevelNo": 10, "moreTimeCounter": 0,
+        "fpsPlayer": P("FPS Player"), "fpsCamera": P("Pivot"), "weaponCamera": P("HandsCamera"), "hands": P("Hands"),
+        "particlesCamera": P("ParticlesCamera"), "canvas_particles": P("ParticlesCanvas"),
+        "canvas_cf": P("PlayScreen"), "canvas_mini_map": P("MiniMapCanvas"), "canvas_progress": P("ProgressCanvas"),
+        "canvas_fps": P("Canvas"), "CFCanvas": P("Cover"), "msg_box": P("TaskContent"), "btnUse": P("UseButton"),
+        "hintButton": P("HintButton"), "footSteps": level_paths.path(), "mapObject": P("MapMarker"),
+        "miniMap": P("MiniMap"), "currentTaskMsg": P("TaskText"), "game_finsh_d_msg_text": P("CompleteDialogText"),
+        "car1": P("Car1"), "car2": P("Car2"), "car3": P("Car3"), "garage_gate": P("GarageGate"),
+        "car_camera": P("CarCamera"), "doctor_room_camera": P("DoctorRoomCamera"),
+        "door_dctr_room": P("DoctorRoomDoor"), "dialog_chatings": P("ChatDialog"), "Dialog_Text": P("ChatText"),
+        "Next_Dialog_Button": P("ChatNext"),
+        "fps_start_positions": [list(p) for p, _ in START_POSES], "fps_start_rotations": [y for _, y in START_POSES],
+        "carPositions": [{"localPosition": list(p), "localRotaion": list(r), "localScale": [1, 1, 1]}
+                         for p, r in CAR_POSES],
+        "cot_positons": [{"localPosition": list(p), "localRotaion": list(r), "localScale": [1, 1, 1]}
+                         for p, r in COT_POSES],
+        "highlightedObjects": [P(n) for n in GLOWS],
+        "houseReletadObjects": [P("Street")], "marketRelatedObjects": [P("Hospital")],
+        "images": ["use_hand", "use_1", "use_2", "use_3", "use_wash", "use_basket", "use_6", "use_food", "use_8",
+                   "use_toilet", "use_tap", "use_oven", "use_cup", "use_switch"],
+    }
+    fields.update(prop_fields)
+    fields.update(actor_fields)
+    # the baby on the bed lies on the bed: the bed is its parent
+    bed = NAMED["ExamBed"]
+    for name in ("baby_on_bed", "baby_on_bed2"):
+        o = bed.add(shape(f"{name}_bed", [0, 0.75, 0], [0.3, 0.15, 0.5], H.PINK, collider=False, active=False))
+        fields[name] = o.path()
+    c.comp(CONTROLLER, **fields)
+    return c
+
+
+# The scripted chats: the trigger that carries each, and its exchanges (partner, mother).
+CHATS = {
+    "baby_weight_chat_d_trigger": ("WeightChat", [("Let's check his weight.", "Here he is.")]),
+    "baby_checkup_chat_d_trigger": ("CheckupChat", [("Put him on the bed, please.", "All right, doctor.")]),
+    "baby_checkup_chat_d_trigger_2": ("CheckupChat2", [("He is healthy and strong.", "That is good to hear.")]),
+    "baby_injection_chat_d_trigger": ("InjectionChat", [("Hold him, it will be quick.", "I have him.")]),
+    "baby_medicine_chat_d_trigger": ("MedicineChat", [("Give him this syrup twice a day.", "Thank you, doctor.")]),
+    "kid_checkup_trigger": ("KidChat", [("Mom, is it my turn now?", "Yes Jack, follow me.")]),
+}
+
+
+def chats(env):
+    holder = env.add(group("HospitalChats"))
+    fields = {}
+    for field, (name, lines) in CHATS.items():
+        t = holder.add(group(name))
+        t.comp("Dialog_System_Manager", Level_Dialogs={
+            "_Single_Dialog": [{"Other_Dialog": o, "OtherDelay": 0.3, "Player_Dialog": m, "PlayerDelay": 0.3}
+                               for o, m in lines],
+            "Dialog_Completed_Action_Event": [{"target": CONTROLLER, "method": "OnChatDialogComplete"}]})
+        fields[field] = t.path()
+    return fields
+
+
+def cameras(env):
+    car = env.add(group("CarCamera", pos=[24.0, 4.0, 6.0], rot=[20, 0, 0], active=False))
+    car.comp("Camera", backgroundColor=SKY, depth=2)
+    H.off(car, "AudioListener")
+    room = env.add(group("DoctorRoomCamera", pos=[168.5, 2.4, 158.0], rot=[30, 40, 0], active=False))
+    room.comp("Camera", backgroundColor=SKY, depth=2)
+    H.off(room, "AudioListener")
+
+
+def write(path, header, objects):
+    with open(os.path.join(H.ROOT, path), "w") as f:
+        f.write("// " + "\n// ".join(header) + "\n")
+        f.write("// Written by scenes/gen/hospital.py; edit the generator, not this file.\n")
+        json.dump({"objects": objects}, f, indent=1)
+        f.write("\n")
+
+
+def untag(obj):
+    """The house's usable props are only scenery here: their pickups belong to the house."""
+    if obj.tag == "Usable":
+        obj.tag = None
+    for child in obj.children:
+        untag(child)
+
+
+def main():
+    env = H.build_house()
+    untag(env)
+    hospital_building(env)
+    road(env)
+    cars(env)
+    cameras(env)
+    fps = H.player(START_POSES[1])
+    H.NAMED["Main Camera"].comp("AudioListener")
+    NAMED["Hands"].comp("Animator", controller="hands").comp("HandAnimEvents")
+    prop_fields = props(env, NAMED["Hands"])
+    actor_fields = actors(env)
+    roots = level_objects(env)
+    actor_fields.update(chats(env))
+    ui = H.canvas()
+    outs = screens()
+    mini = NAMED["MiniMapTarget"]
+    mini.name = "MapMarker"
+    NAMED["MapMarker"] = mini
+    managers = named(Obj("Managers"))
+    footsteps(managers)
+    level_manager(managers, roots)
+    managers.add(named(Obj("MsgArrayHospital")).comp("MsgArrayHospital"))
+    managers.add(named(Obj("CountDownTimer")).comp("CountDownTimer", uiText=P("Timer"), timerMinSecText=P("TimerUnit")))
+    managers.add(named(Obj("ProgressUtils")).comp("ProgressUtils", ProgressPanel=P("ProgressPanel"),
+                                                   progressbar=P("ProgressPanel"),
+                                                   progressText=P("ProgressPanelLabel")))
+    managers.add(named(Obj("AnimEvents")).comp("ShopingAnimEvents"))
+    sun = Obj("Sun", rot=[50, 20, 0]).comp("Light", type=1, color=[1, 0.96, 0.88, 1], intensity=1.0)
+    rm = controller(prop_fields, actor_fields, roots)  # adds the bed's babies to the room
+    objects = [sun.json(), fps.json(), ui.json()] + [o.json() for o in outs] + [
+        env.json(), managers.json(), hub().json(), sounds().json(), rm.json()]
+    write("scenes/hospital.json",
+            ["Build scene 3, the hospital: the house and its street, the road and the hospital (reception,",
+             "waiting area, paediatrician's room, vaccination room), three cars, and the ten levels' objects."],
+            objects)
+
+
+if __name__ == "__main__":
+    main()
