@@ -1,5 +1,7 @@
 #include "app/Autoplayer.h"
 
+#include "app/MarkerGuidance.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -187,6 +189,11 @@ Autoplayer::State Autoplayer::Step() {
         TapButton(answer);
         return State::Playing;
     }
+    if (Button* action = LabelledButton(MarkerGuidance::ActionLabels())) {
+        Stand();
+        TapButton(action);
+        return State::Playing;
+    }
     if (FollowHint()) return State::Playing;
     auto* player = World::FindObjectOfType<FPSPlayer>();
     if (!player || !player->lookOrigin() || !player->look()) {
@@ -301,7 +308,12 @@ bool Autoplayer::FindTarget(Target& found) const {
         bestUsable = usable != nullptr;
         found = {object, usable, box};
     }
-    return found.glowing != nullptr;
+    if (found.glowing) return true;
+    // Nothing glows: the mini-map marker guides.
+    const auto goal = MarkerGuidance::Find(from, tag);
+    if (!goal) return false;
+    found = {goal->object, goal->usable, goal->box};
+    return true;
 }
 
 void Autoplayer::Approach(FPSPlayer& player, const Target& target, double now) {

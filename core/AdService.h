@@ -17,6 +17,10 @@ public:
     virtual void ShowInterAd(std::function<void()> onAdclose) = 0;
     virtual void ShowRewardedAd(std::function<void()> onShowStart, std::function<void(bool)> onclose,
                                 std::function<void(AdFailedType)> onFailedtoShow) = 0;
+    // An interstitial standing in for a rewarded ad: onDone(true) once it was shown and has
+    // closed, the reward given to the running chapter; onDone(false) when pacing refuses it,
+    // none is loaded or it fails to display, and nothing is paid.
+    virtual void ShowRewardInterstitial(std::function<void(bool)> onDone) = 0;
     virtual void ToggleGameplayBanner(bool val) = 0;
     virtual void HideBanerAd() = 0;
     virtual void LoadHomeScreenBanner(bool showOnload) = 0;

@@ -47,6 +47,7 @@ void RunningChapter::OnEFFinishEvent() { Tell(&Moments::efFinish); }
 void RunningChapter::OnPositiveButton() { Tell(&Moments::positiveButton); }
 void RunningChapter::PlayTutorial() { Tell(&Moments::tutorial); }
 void RunningChapter::OnMessegeDone() { Tell(&Moments::messegeDone); }
+void RunningChapter::GiveAdReward() { Tell(&Moments::adReward); }
 
 void RunningChapter::onItemHit(wm::Collider* collider) {
     const Moments* live = Live();

@@ -53,13 +53,16 @@ public:
     // The dialog hub's "Done" for the running level's instruction text.
     static void OnMessegeDone();
     static void onItemHit(wm::Collider* collider);
+    // An interstitial watched in place of a rewarded ad: the chapter's `is_ad_giving_reward`.
+    static void GiveAdReward();
 
 private:
     using Moment = std::function<void()>;
     struct Moments {
         std::function<wm::GameObject*()> camera;
         std::function<int()> level;
-        Moment gameOver, mapPoint, throwObject, bartending, pickingUp, efFinish, positiveButton, tutorial, messegeDone;
+        Moment gameOver, mapPoint, throwObject, bartending, pickingUp, efFinish, positiveButton, tutorial, messegeDone,
+            adReward;
         std::function<void(wm::Collider*)> itemHit;
     };
     struct Entry {
@@ -87,6 +90,10 @@ private:
         if constexpr (requires { c->OnPositiveButton(); }) m.positiveButton = [c] { c->OnPositiveButton(); };
         if constexpr (requires { c->PlayTutorial(); }) m.tutorial = [c] { c->PlayTutorial(); };
         if constexpr (requires { c->OnMessegeDone(); }) m.messegeDone = [c] { c->OnMessegeDone(); };
+        if constexpr (requires { c->OnAdReward(); })
+            m.adReward = [c] { c->OnAdReward(); };
+        else if constexpr (requires { c->is_ad_giving_reward = true; })
+            m.adReward = [c] { c->is_ad_giving_reward = true; };
         if constexpr (requires(wm::Collider* hit) { c->onItemHit(hit); })
             m.itemHit = [c](wm::Collider* hit) { c->onItemHit(hit); };
         return m;

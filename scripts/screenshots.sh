@@ -4,7 +4,7 @@
 # menu, the coin store, the reward store, level 1 mid-level, level 1's complete screen and the
 # pause dialog of level 2; then the kitchen mid-breakfast at the phone's shape, and the demo
 # scene, the house from level 1's start point and the hospital's waiting area in the default
-# window.
+# window; a puppy level at the phone's shape.
 #   scripts/screenshots.sh [BINARY]      (default build/release/wendmoor)
 set -eu
 cd "$(dirname "$0")/.."
@@ -69,6 +69,30 @@ set-pref cpKey int 0
 set-pref cp_level_key int 4
 SCRIPT
 window --window 540x1170 --data "$data" --date 2026-06-01 --bot --screenshot "$docs/breakfast.png" --after 26
+rm -rf "$data"
+# a puppy level: the sleeping puppy ahead, the instruction line and the countdown (plan 9,
+# position 3: the bone level)
+data=$(mktemp -d)
+"$game" --headless --data "$data" --date 2026-06-01 --script - <<SCRIPT >/dev/null
+frames 1
+select "Canvas/AgeCheckPanel/Day" "1"
+select "Canvas/AgeCheckPanel/Month" "6"
+select "Canvas/AgeCheckPanel/Year" "1996"
+tap "OK"
+wait-scene Home 5
+set-pref control_t int 1
+set-pref mcutscene int 1
+set-pref cpKey int 9
+set-pref cp_level_key int 3
+SCRIPT
+window --window 540x1170 --data "$data" --date 2026-06-01 --script - <<SCRIPT >/dev/null
+wait-scene Home 5
+wait 5.2
+tap MainMenu/Buttons/Play
+wait-scene Puppy 15
+wait 3
+screenshot "$docs/puppy.png"
+SCRIPT
 rm -rf "$data"
 data=$(mktemp -d)
 # a night level under way at the phone's shape: the feeder level's step, countdown and mini-map

@@ -99,6 +99,7 @@ public:
     void ShowInterAd(std::function<void()> onAdclose) override;
     void ShowMediationInterstitial();
     void ShowInterruptingAd();
+    void ShowRewardInterstitial(std::function<void(bool)> onDone) override;
 
     // Rewarded ads (AdManager_Intersititial_rewarded.cpp).
     void ShowRewardedAd(std::function<void()> onShowStart, std::function<void(bool)> onclose,
@@ -143,6 +144,8 @@ private:
     void PacingTick();
     wm::Coroutine InterstitialClosed();
     void GiveRewardFromInterstitial();
+    void RefuseRewardFromInterstitial();
+    void AnswerInterstitialReward(bool rewarded);
     // Rewarded path.
     void OnRewardedDisplayed();
     void OnRewardedReward();
@@ -159,6 +162,10 @@ private:
     bool interstitialHandlers_ = false, rewardedHandlers_ = false;
     // An ad of ours on screen: a network's repeated close or failure for it is ignored.
     bool interstitialOnScreen_ = false, rewardedOnScreen_ = false;
+    // The interstitial on screen failed to display: taken as a close, never as a reward.
+    bool interstitialDisplayFailed_ = false;
+    // The caller of ShowRewardInterstitial, answered once.
+    std::function<void(bool)> onRewardInterDone_;
     // From the rewarded show until its close is delivered, the one reward that counts.
     bool rewardAwaited_ = false;
     double rewardedDismissedAt_ = 0;  // real time

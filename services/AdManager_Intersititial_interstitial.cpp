@@ -1,6 +1,9 @@
 // The ad layer's interstitials: the pacing counter, ShowInterAd with its one callback per
 // request, the close poll and close sequence, and the optional ad break.
 
+#include <utility>
+
+#include "core/RunningChapter.h"
 #include "core/SetShown.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Log.h"
@@ -74,7 +77,20 @@ void AdManager_Intersititial::ShowInterAd(std::function<void()> onAdclose) {
     VC::LogAnalyticsAdEvent();
 }
 
+void AdManager_Intersititial::ShowRewardInterstitial(std::function<void(bool)> onDone) {
+    if (!canShowAd || !isInterstitialAdLoaded() || !wm::AdMediationSdk::IsInterstitialReady(InterstitialAdUnitId)) {
+        if (onDone) onDone(false);
+        return;
+    }
+    onRewardInterDone_ = std::move(onDone);
+    onCloseAd = nullptr;
+    VC::isGivingRewardfromInterstitialAd = true;
+    ShowMediationInterstitial();
+    VC::LogAnalyticsAdEvent();
+}
+
 void AdManager_Intersititial::ShowMediationInterstitial() {
+    interstitialDisplayFailed_ = false;
     if (!wm::AdMediationSdk::IsInterstitialReady(InterstitialAdUnitId)) {
         VC::isInterstitialLoaded = false;
         Run(onCloseAd);
@@ -107,7 +123,8 @@ void AdManager_Intersititial::OnInterstitialDisplayFailed(const wm::AdError& err
     interstitialOnScreen_ = false;
     AdsAnalytics::AdEvent(wm::AdAction::FailedShow, wm::AdEventType::Interstitial, InterstitialAdUnitId);
     wm::Log::Info("Interstitial failed to display with error code " + std::to_string(error.code));
-    // Taken as a close: the caller gets its callback and pacing goes on.
+    // Taken as a close: the caller gets its callback and pacing goes on, but no reward.
+    interstitialDisplayFailed_ = true;
     interAdChecker = true;
     wm::Time::SetTimeScale(1);
     isAdShowingUp = false;
@@ -131,7 +148,10 @@ wm::Coroutine AdManager_Intersititial::InterstitialClosed() {
     VC::isInterstitialLoading = false;
     if (VC::isGivingRewardfromInterstitialAd) {
         onCloseAd = nullptr;
-        GiveRewardFromInterstitial();
+        if (std::exchange(interstitialDisplayFailed_, false))
+            RefuseRewardFromInterstitial();
+        else
+            GiveRewardFromInterstitial();
     } else {
         VC::is_getting_keys = false;
         Run(onCloseAd);
@@ -149,6 +169,16 @@ wm::Coroutine AdManager_Intersititial::InterstitialClosed() {
 
 void AdManager_Intersititial::GiveRewardFromInterstitial() {
     VC::wasRewardedAd = VC::hasRewarded = true;
+    if (!VC::is_rewarding_2x_coins) RunningChapter::GiveAdReward();
+    AnswerInterstitialReward(true);
+}
+
+void AdManager_Intersititial::RefuseRewardFromInterstitial() {
+    VC::hasRewarded = false;
+    AnswerInterstitialReward(false);
+}
+
+void AdManager_Intersititial::AnswerInterstitialReward(bool rewarded) {
     // One delivery per request: the pending rewarded request is answered once and forgotten.
     const bool owed = isShowRVwithStatus || VC::is_rewarding_2x_coins;
     isShowRVwithStatus = false;
@@ -157,7 +187,11 @@ void AdManager_Intersititial::GiveRewardFromInterstitial() {
     onRVClose = nullptr;
     onRVStart = nullptr;
     onRVFailedtoShow = nullptr;
-    if (owed && close) close(VC::hasRewarded);
+    if (owed && close) close(rewarded);
+    if (auto done = std::exchange(onRewardInterDone_, nullptr)) {
+        VC::isGivingRewardfromInterstitialAd = false;
+        done(rewarded);
+    }
 }
 
 void AdManager_Intersititial::ShowInterruptingAd() {

@@ -27,6 +27,8 @@ public:
     void OnCarMoveFinish() { heard.emplace_back("OnCarMoveFinish"); }
 
     int MaxCompletedLevel = 0;  // one above the highest level completed; the level buttons read it
+    // Completes the running shopping instruction; recorded.
+    void OnInstructionComplete() { heard.emplace_back("OnInstructionComplete"); }
 
     wm::Ref<wm::GameObject> fpsCamera;  // the player's camera; its first child pulses the glow
     std::vector<std::string> heard;  // the hand events that reached it, in order

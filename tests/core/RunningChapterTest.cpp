@@ -8,7 +8,7 @@
 #include "chapters/hospital/ReferenceManager_Hospital.h"
 #include "chapters/house/ReferenceManager.h"
 #include "chapters/night/NC_LevelManager.h"
-#include "chapters/puppy/References.h"
+#include "chapters/puppy/DogLevelManager.h"
 #include "chapters/shopping/ReferenceManager_Shoping.h"
 #include "core/RunningChapter.h"
 #include "engine/core/GameObject.h"
@@ -45,7 +45,7 @@ TEST_F(RunningChapterTest, TheLoadedControllerAnswersUntilItIsDestroyed) {
         {"shopping", Chapter::Shopping, [] { return Load<ReferenceManager_Shoping>("shopping"); },
          RunsAs<ReferenceManager_Shoping>},
         {"night", Chapter::Night, [] { return Load<NC_LevelManager>("night"); }, RunsAs<NC_LevelManager>},
-        {"puppy", Chapter::Puppy, [] { return Load<References>("puppy"); }, RunsAs<References>},
+        {"puppy", Chapter::Puppy, [] { return Load<DogLevelManager>("puppy"); }, RunsAs<DogLevelManager>},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(RunningChapter::Which()) << c.name << " before it loads";

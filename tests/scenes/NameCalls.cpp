@@ -318,11 +318,15 @@ std::vector<NamedCall> NameCalls::AnimationEvents(const SceneCatalog& catalog, c
 std::vector<NamedCall> NameCalls::ChatLineEvents(const SceneCatalog& catalog, const std::string& root,
                                                  const GameSources& sources) {
     static const std::regex shows(R"((?:->|\.)\s*ShowChatDialog3d\s*\()");
+    // Plays the plan's chat but lets its lines' requests go unheard.
+    static const std::vector<std::string> deaf = {"DogLevelManager"};
     std::vector<std::string> showers;
     for (const SourceFile& f : sources.files()) {
         if (!std::regex_search(f.code, shows)) continue;
         for (const std::string& cls : OwnersOf(sources, f.path))
-            if (std::find(showers.begin(), showers.end(), cls) == showers.end()) showers.push_back(cls);
+            if (std::find(showers.begin(), showers.end(), cls) == showers.end() &&
+                std::find(deaf.begin(), deaf.end(), cls) == deaf.end())
+                showers.push_back(cls);
     }
     DataLines lines(root);
     std::vector<NamedCall> calls;

@@ -38,8 +38,6 @@ const Listed kStillToCome[] = {
     {"IKControl", "C8a"},
     {"NC_Kid", "C8b"},
     {"AutoRotate", "C8b"},
-    {"References", "C9"},
-    {"SoundsManager_Puppy", "C9"},
     {"MsgArrayLED", "L12"},
     {"ReferenceManagerLED", "L12"},
     {"SoundsManagerLED", "L12"},

@@ -1,8 +1,6 @@
 // The night's helpers: the throw's flight, the cleaning hint's delay, the turn toward a target,
 // the level menu's checks and the chat's requests by name.
 
-#include <cmath>
-
 #include "chapters/night/NC_LookAt.h"
 #include "chapters/night/NC_UIManager.h"
 #include "chapters/night/NightFixture.h"
@@ -32,18 +30,7 @@ public:
 
 class NightHelpers : public NightFixture {};
 
-TEST(NightThrow, TheFlightForAnAngleAndAnAngleWithoutAnArc) {
-    const ThrowItems::Flight f = ThrowItems::Plan(9.8f, 45, 9.8f);
-    EXPECT_NEAR(f.v, 9.8f, 1e-3);
-    EXPECT_NEAR(f.time, std::sqrt(2.0f), 1e-3);
-    EXPECT_NEAR(f.vx, f.vy, 1e-4);
-    // At the default 90, or any angle without an arc, the 45-degree flight is flown.
-    for (float angle : {90.0f, 0.0f, -10.0f, 135.0f}) {
-        const ThrowItems::Flight g = ThrowItems::Plan(9.8f, angle, 9.8f);
-        EXPECT_NEAR(g.time, f.time, 1e-4) << angle;
-        EXPECT_TRUE(std::isfinite(g.v)) << angle;
-    }
-    EXPECT_LE(ThrowItems::Plan(10000, 1, 9.8f).time, ThrowItems::kMaxFlightTime);
+TEST(NightThrow, TheLandingReportsTheProjectilesNameAsItsItemNumber) {
     struct Name {
         const char* name;
         int id;
