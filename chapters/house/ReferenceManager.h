@@ -48,6 +48,7 @@ class Transform;
 }  // namespace wm
 class EnvironmentManager;
 class FPSRigidBodyWalker;
+class KidPickup;
 class LevelManager;
 class SmoothMouseLook;
 class SoundsManager;
@@ -471,6 +472,11 @@ public:
     int home_clean_counter = 0;
     wm::Ref<wm::GameObject> dustTrayHand, cleaning_machine_hand, drops_hand;  // the bath levels' hand models
     wm::Ref<wm::Animator> WMSwitchAnim, VMRotatorAnim;
+    // What the bathroom's and the machine's pickups swap: the tube in hand, its place after the
+    // bath and under the bathing baby, the shampoo in hand, the clothes in the drum, and the
+    // baby in hand's animator.
+    wm::Ref<wm::GameObject> tubePutObject, tubeHand, tubeBabyWashroom, shampooHand, whashingmachineClothes;
+    wm::Ref<wm::Animator> babyAnimHand;
     // Chore starts; each refuses silently when its guard fails.
     void startTubWaterAnim();
     void StartSoapAnim();
@@ -559,6 +565,15 @@ public:
     void PlayKidPlayAnim();
     bool reset_kid_direction = false;
     glm::quat kid_current_direction{1, 0, 0, 0};
+    // What the kid chores swap: the bag on his back, the goodbye spot, the clothes and the
+    // brushes in hand, the washbasin he turns to. His shirt takes a named texture.
+    wm::Ref<wm::GameObject> bag_kid, mom_bye_positoin, kid_clothes_hand, kid_shirt, wr_sink_1, tooth_brush_hand,
+        kid_brush_hand;
+    std::string kid_shirt_1, kid_shirt_2, kid_pent_2, kid_shoes_2;
+    // The shirt's second material takes `shirt`; the trousers, shoes and colour are not worn.
+    void ChangeKidDress(const std::string& shirt, const std::string& pent, const std::string& shoes, wm::Color color);
+    // The kid's walker on the running kid, or null.
+    KidPickup* KidWalker() const;
     // Tooth paste on the brush, then the kid's brushing bar.
     void OnToothPasteShowEvent();
     void OnToothPasteCompleteEvent();

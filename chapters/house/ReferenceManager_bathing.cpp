@@ -98,6 +98,12 @@ void ReferenceManager::BindBathingMethods(wm::MethodTable& t) {
 }
 
 void ReferenceManager::VisitBathing(wm::FieldVisitor& v) {
+    v.field("tubePutObject", tubePutObject);
+    v.field("tubeHand", tubeHand);
+    v.field("tubeBabyWashroom", tubeBabyWashroom);
+    v.field("shampooHand", shampooHand);
+    v.field("whashingmachineClothes", whashingmachineClothes);
+    v.field("babyAnimHand", babyAnimHand);
     v.field("dustTrayHand", dustTrayHand);
     v.field("cleaning_machine_hand", cleaning_machine_hand);
     v.field("drops_hand", drops_hand);

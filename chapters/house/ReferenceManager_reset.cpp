@@ -170,11 +170,15 @@ void ReferenceManager::ResetBaby() {
 }
 
 void ReferenceManager::ResetKid() {
-    if (active_kid)
-        if (auto* agent = active_kid->GetComponent<wm::NavMeshAgent>()) agent->SetEnabled(false);
+    if (auto* agent = active_kid ? active_kid->GetComponent<wm::NavMeshAgent>() : nullptr) {
+        // A pause that ended in a skip left him stopped: the next level's walk must move him.
+        if (agent->isActiveAndEnabled()) agent->SetIsStopped(false);
+        agent->SetEnabled(false);
+    }
     SetKid1Active(false);
     SetKid1Active(false);
     if (active_kid) active_kid->transform()->SetLocalEulerAngles({-15.6f, 0, 0});
+    ChangeKidDress(kid_shirt_1, "", "", kid_shirt_color_1);
     is_kid_walking = false;
     remaining_kid_time = 20;
     SetShown({&school_bus, &jelly_jar, &butter_jar, &toast1, &toast2, &breads_plate, &toaster, &jam_fridge, &bag_room,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chapters/house/DestroyObject.h"
+#include "chapters/house/KidPickup.h"
 #include "chapters/house/ReferenceManager.h"
 #include "core/Kid.h"
 #include "core/SetShown.h"
@@ -19,6 +20,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "frontend/AppRating.h"
 #include "player/Baby.h"
@@ -101,6 +103,17 @@ void ReferenceManager::VisitRoutineFields(wm::FieldVisitor& v) {
     v.field("home_work_dialog_instruction_1", home_work_dialog_instruction_1);
     v.field("home_work_dialog_instruction_2", home_work_dialog_instruction_2);
     v.field("more_games_panel", more_games_panel);
+    v.field("bag_kid", bag_kid);
+    v.field("mom_bye_positoin", mom_bye_positoin);
+    v.field("kid_clothes_hand", kid_clothes_hand);
+    v.field("kid_shirt", kid_shirt);
+    v.field("wr_sink_1", wr_sink_1);
+    v.field("tooth_brush_hand", tooth_brush_hand);
+    v.field("kid_brush_hand", kid_brush_hand);
+    v.field("kid_shirt_1", kid_shirt_1);
+    v.field("kid_shirt_2", kid_shirt_2);
+    v.field("kid_pent_2", kid_pent_2);
+    v.field("kid_shoes_2", kid_shoes_2);
 }
 
 // ---- the cradle baby ------------------------------------------------------------------------------
@@ -394,9 +407,20 @@ void ReferenceManager::PlayKidWalkAnim() {
     if (auto* kid = KidOf(active_kid)) kid->PlayKidWalkAnim(1);
     if (auto* agent = active_kid ? active_kid->GetComponent<wm::NavMeshAgent>() : nullptr) {
         agent->SetEnabled(true);
-        if (VC::CURRENT_DESTINATION) agent->SetDestination(VC::CURRENT_DESTINATION->position());
+        if (VC::CURRENT_DESTINATION && agent->isActiveAndEnabled())
+            agent->SetDestination(VC::CURRENT_DESTINATION->position());
     }
     is_kid_walking = true;
+    if (auto* walker = KidWalker()) walker->isNavmeshEnabled = true;
+}
+
+KidPickup* ReferenceManager::KidWalker() const { return active_kid ? active_kid->GetComponent<KidPickup>() : nullptr; }
+
+void ReferenceManager::ChangeKidDress(const std::string& shirt, const std::string&, const std::string&, wm::Color) {
+    auto* renderer = kid_shirt ? kid_shirt->GetComponent<wm::Renderer>() : nullptr;
+    if (!renderer || shirt.empty()) return;
+    const auto& materials = renderer->materials();
+    if (materials.size() > 1 && materials[1]) materials[1]->SetMainTexture(wm::Texture::Named(shirt));
 }
 
 void ReferenceManager::PlayKidwalkAgain() { PlayKidWalkAnim(); }

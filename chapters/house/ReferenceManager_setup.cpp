@@ -3,6 +3,7 @@
 // guidance (map point, footstep path, glow).
 
 #include "chapters/house/EnvironmentManager.h"
+#include "chapters/house/KidPickup.h"
 #include "chapters/house/MsgArray.h"
 #include "chapters/house/ReferenceManager.h"
 #include "core/CountDownTimer.h"
@@ -289,7 +290,13 @@ void ReferenceManager::SetupSchoolBag() {
         school_bus->transform()->SetLocalPosition({36.62895f, -1.749737f, 23.57008f});
     }
     if (active_kid) {
+        if (auto* kid = active_kid->GetComponentInChildren<Kid>()) kid->StopAllAnims();
         if (auto* agent = active_kid->GetComponent<wm::NavMeshAgent>()) agent->SetEnabled(false);
+        // He starts by the door of his room and, at the level's start, walks to the hall.
+        if (auto* walker = KidWalker()) {
+            walker->PlaceAtPose(3);
+            VC::CURRENT_DESTINATION = walker->targets[1];
+        }
         if (auto* kid = active_kid->GetComponentInChildren<Kid>()) kid->PlayKidIdleAnim(true);
     }
     SetShown(bag_room, true);

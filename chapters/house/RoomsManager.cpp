@@ -15,7 +15,9 @@ void RoomsManager::BindMethods(wm::MethodTable& t) {
     t.Add("ShowDay", &RoomsManager::ShowDay);
     t.Add("ShowNight", &RoomsManager::ShowNight);
     t.Add("ChangeLight", &RoomsManager::ChangeLight);
+#ifndef NDEBUG
     t.Add("getKeys", &RoomsManager::getKeys);
+#endif
 }
 
 void RoomsManager::visit(wm::FieldVisitor& v) {
@@ -57,7 +59,9 @@ void RoomsManager::ChangeLight(int id) {
     if (onLightChange.HasSubscribers()) onLightChange.Raise(id);
 }
 
+#ifndef NDEBUG
 void RoomsManager::getKeys() {
     VariableConstants::UpdateKeys(100);
     VariableConstants::UpdateCoins(1000);
 }
+#endif

@@ -24,7 +24,10 @@ public:
     void ShowDay();
     void ShowNight();
     void ChangeLight(int id);
+#ifndef NDEBUG
+    // 100 keys and 1000 coins, saved: a tester's shortcut that no release build carries.
     void getKeys();
+#endif
 
     std::vector<RoomData> roomsData;
     std::vector<std::string> sceneNames;

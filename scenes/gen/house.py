@@ -593,8 +593,9 @@ def build_house():
     st.add(shape("StreetGround", [15.0, -0.06, 14.0], [62.0, 0.1, 20.0], [0.45, 0.62, 0.38]))
     st.add(shape("Road", [15.0, 0.0, 14.0], [62.0, 0.02, 6.0], [0.3, 0.3, 0.32], collider=False))
     st.add(shape("Sidewalk", [8.0, 0.01, 6.0], [3.0, 0.02, 4.0], [0.7, 0.7, 0.7], collider=False))
-    st.add(volume("Cube_bus_1", [4.0, 1.0, 8.0], [2.0, 2.0, 2.0]))
-    st.add(volume("Cube_bus_2", [-2.0, 1.0, 10.0], [2.0, 2.0, 2.0]))
+    # the school-bag level's two bus points, shown by its set-up: the bus comes, the kid says goodbye
+    st.add(volume("Cube_bus_1", [4.0, 1.0, 8.0], [2.0, 2.0, 2.0], active=False))
+    st.add(volume("Cube_bus_2", [-2.0, 1.0, 10.0], [2.0, 2.0, 2.0], active=False))
     bus_route = st.add(group("BusRoute", pos=[-41.63, 1.749737, -12.67]))
     bus = bus_route.add(group("SchoolBus", pos=[36.62895, -1.749737, 23.57008], active=False))
     bus.add(shape("SchoolBusBody", [0, 1.4, 0], [8.0, 2.6, 2.4], YELLOW))
@@ -1198,9 +1199,6 @@ def controller_props():
     NAMED["DiapperCollider"].layer = None
     kx, _, kz = world_pos("Kid")
     kr.add(volume("KidHiTrigger", [kx, 1.0, kz + 1.5], [2.0, 2.0, 1.0], active=False))
-    gx, _, gz = world_pos("GarageGate")
-    NAMED["Street"].add(volume("MomEnterGarage1", [gx - 2.0, 1.0, gz], [2.0, 2.0, 2.0], active=False))
-    NAMED["Street"].add(volume("MomEnterGarage2", [gx + 2.0, 1.0, gz], [2.0, 2.0, 2.0], active=False))
     # the water rises by its local height from -1.74 to -1.25, inside the tub
     holder = NAMED["Bathroom"].add(group("TubWaterHolder", pos=[world_pos("Tub")[0], 1.9, world_pos("Tub")[2]]))
     holder.add(shape("TubWater", [0, -1.74, 0], [1.6, 0.05, 2.8], [0.5, 0.75, 0.95], collider=False))
@@ -1444,8 +1442,8 @@ def controller_fields():
         "swimtube_tub": "SwimtubeTub", "showerWashroom": "Shower", "soapWashroom": "Soap",
         "shampooWashroom": "shampoo", "dustTray": "DustTray", "cleaning_machine": "FloorCleaner",
         "music_phone": "MusicPhone", "basket": "basket", "basketWashroom": "Basket",
-        "kid_hi_trigger_object": "KidHiTrigger", "mom_enter_garage_1": "MomEnterGarage1",
-        "mom_enter_garage_2": "MomEnterGarage2", "kid_table": "StudyTable", "footSteps": "FootSteps",
+        "kid_hi_trigger_object": "KidHiTrigger", "mom_enter_garage_1": "Cube_bus_1",
+        "mom_enter_garage_2": "Cube_bus_2", "kid_table": "StudyTable", "footSteps": "FootSteps",
         "mapObject": "MapTarget", "prevFpsPosition": "PrevFpsPosition", "levelManager": "LevelManager",
         "hands": "Hands", "weaponCamera": "HandsCamera", "fpsPlayer": "FPS Player", "fpsCamera": "Pivot",
         "btnUse": "UseButton", "touchButtonSpriteAnimator": "UseButton", "school_bus": "SchoolBus",
@@ -1797,6 +1795,110 @@ def kitchen_pickups(controller):
     controller.components[0]["fields"]["milkTextures"] = ["milk_pack", "water_bottle"]
 
 
+# Where the kid walks (on the floor) and the poses he is put in, local to the kids' room:
+# 3 by his bed at a level's start, 4 in the hall by the front door, 5 and 6 at the bus stop
+# (waiting with his bag, then waving at the bus). Poses 1 and 2 are not used by his walks.
+KID_TARGETS = {"KidTargetRoom": [1.0, 0, -27.0], "KidTargetHall": [6.0, 0, 0.5], "KidTargetBus": [-2.0, 0, 8.6]}
+KID_POSES = [([1.0, 0.7, -27.0], [0, 0, 0])] * 3 + [([6.0, 0.7, 0.5], [0, 90, 0]), ([-2.0, 0.7, 8.6], [0, 180, 0]),
+                                                   ([-2.0, 0.7, 8.6], [0, 90, 0])]
+
+
+def kid_pickups(controller):
+    """The kid's walker and the objects of his chores: the bag on his back, his clothes and his
+    table, the tooth paste, the brush and the notebook; the hand models they swap in."""
+    kid, kr, hands = NAMED["Kid"], NAMED["KidsRoom"], NAMED["Hands"]
+    places = {"KidTargetRoom": kr, "KidTargetHall": NAMED["LivingRoom"], "KidTargetBus": NAMED["Street"]}
+    targets = [places[n].add(group(n, pos=pos)).path() for n, pos in KID_TARGETS.items()]
+    poses = {}
+    for i, (pos, rot) in enumerate(KID_POSES, start=1):
+        poses.update({f"position_{i}": pos, f"rotation_{i}": rot, f"scale_{i}": list(kid.scale)})
+    off(kid, "NavMeshAgent", speed=1.4, angularSpeed=360, acceleration=6, stoppingDistance=0.15, radius=0.25,
+        height=1.4, baseOffset=0.7)
+    kid.comp("KidPickup", target1=targets[0], target2=targets[1], target3=targets[2], **poses)
+    # sizes below undo the body's scale
+    kid.add(shape("KidBag", [0, 0.1, -0.6], [0.78, 0.43, 0.33], [0.2, 0.45, 0.8], collider=False, active=False))
+    shirt = kid.add(shape("KidShirt", [0, 0.25, 0], [1.05, 0.45, 1.05], [0.82, 0.82, 0.82], mesh="Capsule",
+                          collider=False))
+    shirt.components[0]["fields"]["materials"].append({"color": [1, 1, 1, 1]})  # the print the dress changes
+    kid.add(shape("KidBrushHand", [0.6, 0.4, 0.6], [0.05, 0.03, 0.35], [0.3, 0.6, 0.95], collider=False,
+                  active=False))
+    for name, size, color in (("KidClothesHand", [0.4, 0.3, 0.05], [0.9, 0.3, 0.3]),
+                              ("ToothBrushHand", [0.02, 0.02, 0.16], [0.3, 0.6, 0.95])):
+        hands.add(shape(name, [0.25, -0.3, 0.5], size, color, collider=False, active=False))
+    NAMED["StudyTable"].tag = "Usable"  # the bag taken from the kid goes down on it
+    for name, type_ in (("KidClothes", "KidClothesPickup"), ("StudyTable", "KidTablePickup"),
+                        ("ToothPaste", "ToothPastePickup"), ("ToothBrush", "ToothBrushPickup"),
+                        ("NoteBook", "NotePadPickup")):
+        NAMED[name].comp(type_)
+    NAMED["MomyEnterByePosition"].comp("MomyEnterByePosition")
+    fields = {"bag_kid": "KidBag", "mom_bye_positoin": "MomyEnterByePosition", "kid_clothes_hand": "KidClothesHand",
+              "kid_shirt": "KidShirt", "wr_sink_1": "Washbasin", "tooth_brush_hand": "ToothBrushHand",
+              "kid_brush_hand": "KidBrushHand"}
+    f = controller.components[0]["fields"]
+    f.update({field: P(name) for field, name in fields.items()})
+    f.update({"kid_shirt_1": "kid_shirt_plain", "kid_shirt_2": "kid_shirt_school", "kid_pent_2": "kid_trousers",
+              "kid_shoes_2": "kid_shoes"})
+
+
+def bath_pickups(controller):
+    """The bathroom's, the cradle's and the washing machine's pickups, and the hand and room
+    models they swap in: the baby in hand and in the tub, the soap, shampoo and tube in hand,
+    the tube's place after the bath, the clothes in the drum."""
+    w, hands, machine = NAMED["Bathroom"], NAMED["Hands"], NAMED["WashingMachine"]
+    NAMED["Tub"].tag = "Usable"
+    # the mattress the baby is laid back on, just under him
+    NAMED["Cradle"].add(use_target("CradleMattress", [0, 0.92, 0], [1.2, 0.04, 0.65]))
+    for name, type_, fields in (
+            ("TubTap", "TubFillPickup", {}), ("Tub", "TubPickup", {}), ("Soap", "SoapPickup", {"id": 0}),
+            ("shampoo", "ShampooPickup", {}), ("Shower", "ShowerPickup", {}), ("Swim tube", "SwimTubePickup", {}),
+            ("SwimtubeTub", "SwimTubePickup", {}), ("CradleMattress", "MatrixPickup", {}),
+            ("Powder", "PowderPickup", {}), ("Toilet", "PoopPickup", {}), ("WMDoor", "WMPickup", {}),
+            ("SwitchWM", "WMStart", {})):
+        NAMED[name].comp(type_, **fields)
+    pee = NAMED["BabyPee"]  # the puddle of the pee level, cleaned with the mop
+    pee.tag = "Usable"
+    pee.comp("BoxCollider").comp("PeePickup", id=1)
+    tx, _, tz = world_pos("Tub")
+    w.add(shape("BathBaby", [tx, 0.75, tz], [0.3, 0.2, 0.6], [1.0, 0.9, 0.45], mesh="Capsule", collider=False,
+                active=False))
+    w.add(shape("BathBabyTube", [tx, 0.68, tz], [0.7, 0.1, 0.7], [1.0, 0.6, 0.2], mesh="Cylinder", collider=False,
+                active=False))
+    mx, _, mz = world_pos("WashingMachine")
+    put = w.add(use_target("TubePlace", [mx, 0.95, mz], [0.6, 0.05, 0.6]))
+    put.comp("SwimTubePutup")
+    put.components[0]["enabled"] = False  # usable only once the tube is carried back
+    machine.add(shape("WMClothes", [-0.2, 0.4, 0], [0.3, 0.2, 0.3], [0.6, 0.6, 0.9], collider=False,
+                      active=False))
+    NAMED["WMDoor"].comp("Animator", **door_animator())
+    for name, size, color, mesh in (("SoapHand", [0.1, 0.04, 0.06], [0.95, 0.9, 0.6], None),
+                                    ("ShampooHand", [0.06, 0.15, 0.06], [0.3, 0.8, 0.6], "Cylinder"),
+                                    ("TubeHand", [0.5, 0.1, 0.5], [1.0, 0.6, 0.2], "Cylinder")):
+        hands.add(shape(name, [0.25, -0.3, 0.5], size, color, mesh=mesh, collider=False, active=False))
+    fields = {"babyHand": "BabyHand", "babyWashRooom": "BathBaby", "tubeBabyWashroom": "BathBabyTube",
+              "soapHand": "SoapHand", "shampooHand": "ShampooHand", "tubeHand": "TubeHand", "tubePutObject": "TubePlace",
+              "whashingmachineClothes": "WMClothes", "WMDoorAnim": "WMDoor"}
+    controller.components[0]["fields"].update({field: P(name) for field, name in fields.items()})
+
+
+def room_triggers():
+    """The volumes that start story moments as the mother walks in: the kitchen's two doors, the
+    bus points, the baby room's door, and the house door's pair with the house seen from outside."""
+    for name in ("Cube_bus_1", "Cube_bus_2"):
+        NAMED[name].comp("MomEnterKitchen")
+    k = NAMED["Kitchen"]
+    k.add(volume("MomEnterKitchen", [-8.0, 1.0, -23.2], [1.6, 2.0, 1.0])).comp("MomEnterKitchen")
+    k.add(volume("MomEnterKitchen2", [-3.8, 1.0, -27.0], [1.0, 2.0, 1.6])).comp("MomEnterKitchen")
+    NAMED["MomEnterBabyRoom"].comp("MomEnterBabyRoom")
+    # a roof seen from the street; no collider, so nothing walks into it
+    outside = NAMED["Street"].add(shape("HomeExterior", [0.0, 3.1, -14.0], [24.5, 0.2, 36.5], [0.55, 0.25, 0.2],
+                                        collider=False))
+    fx, _, fz = world_pos("FrontDoor")
+    lr, st = NAMED["LivingRoom"], NAMED["Street"]
+    for i, (parent, name, dz) in enumerate(((lr, "HouseDoorInside", -1.0), (st, "HouseDoorOutside", 1.0))):
+        parent.add(volume(name, [fx, 1.0, fz + dz], [1.6, 2.0, 0.6])).comp(
+            "MomHouseInOutTrigger", home_exterier=outside.path(), id=i)
+
+
 def slots(paths):
     """What the house controller's arrays hold, by field name; written to house_slots.json for
     the scene check and emitted into the controller's component once its fields exist."""
@@ -1962,6 +2064,9 @@ def main():
         rm_fields[key] = data[key]
     toys_and_feeder(mgrs[0])
     kitchen_pickups(mgrs[0])
+    kid_pickups(mgrs[0])
+    bath_pickups(mgrs[0])
+    room_triggers()
     sink_and_basins()
     dish_washing(mgrs[0])
     dropped_toy()

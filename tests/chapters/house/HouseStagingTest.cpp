@@ -85,7 +85,7 @@ TEST_F(HouseStaging, EachLevelTypeShowsAndEnablesWhatItsRowGives) {
          {7, 32}, 0, 0},
         {VC::LEVEL_MAKE_BREAKFAST_FOR_KID, {"KidHiTrigger", "Kid", "JellyJar", "ButterJar", "BreadPlate", "Toaster", "JamTable"},
          {"Toaster"}, {"JellyJar", "ButterJar", "FridgeDoorUpper"}, {31}, 0, 0},
-        {VC::LEVEL_GIVE_SCHOOL_BAG_TO_KID, {"Kid", "MomEnterGarage1", "MomEnterGarage2", "SmallBag"},
+        {VC::LEVEL_GIVE_SCHOOL_BAG_TO_KID, {"Kid", "Cube_bus_1", "Cube_bus_2", "SmallBag"},
          {"SmallBag"}, {"StudyTable"}, {69}, 13, 39},
         {VC::LEVEL_FOOD_SIMPLE, {"Food_0", "Food_3"}, {}, {"DiapperCollider", "FaceCollider"}, {}, 10, 0},
         {VC::LEVEL_DIAPER_AND_POWDER, {"DiapperCrib", "Powder", "Diapper", "Diapper2"}, {"DiapperCollider", "Powder"},

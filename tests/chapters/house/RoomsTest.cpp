@@ -20,6 +20,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/core/ObjectSerializer.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "support/PrefsFixture.h"
@@ -310,6 +311,22 @@ TEST_F(Rooms, ADecorationTurnsAboutItsOwnUpAxisAtItsSpeed) {
     EXPECT_NEAR(glm::degrees(std::acos(glm::clamp(glm::dot(side, now), -1.0f, 1.0f))), 70, 1.5);
     EXPECT_NEAR(glm::dot(fan->transform()->rotation() * glm::vec3(0, 1, 0), glm::vec3(-1, 0, 0)), 1, 1e-4)
         << "the spin axis stays put";
+}
+
+TEST_F(Rooms, TheFreeKeysAndCoinsAreATestersCallOnly) {
+    Load(R"([{"name": "Rooms", "components": [{"type": "RoomsManager"}]}])");
+    VariableConstants::UpdateKeys(7);
+    VariableConstants::UpdateCoins(5);
+    const bool called = RoomsManager::Instance()->CallByName("getKeys");
+#ifdef NDEBUG
+    EXPECT_FALSE(called) << "a release build must not pay out by name";
+    EXPECT_EQ(wm::PlayerPrefs::GetInt(VariableConstants::BONUS_KEYS_PREFS), 7);
+    EXPECT_EQ(wm::PlayerPrefs::GetInt(VariableConstants::PLAYER_COINS), 5);
+#else
+    EXPECT_TRUE(called);
+    EXPECT_EQ(wm::PlayerPrefs::GetInt(VariableConstants::BONUS_KEYS_PREFS), 100);
+    EXPECT_EQ(wm::PlayerPrefs::GetInt(VariableConstants::PLAYER_COINS), 1000);
+#endif
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// One of the bathroom's two soaps (id 0 the first): taken for the baby in the tub, or put back.
+
+#include "engine/core/MonoBehaviour.h"
+#include "player/IPickable.h"
+
+class SoapPickup : public wm::MonoBehaviour, public IPickable {
+    WM_COMPONENT(SoapPickup, wm::MonoBehaviour)
+public:
+    void visit(wm::FieldVisitor& v) override;
+    void PickUpItem() override;
+
+    int id = 48;
+};
