@@ -2,13 +2,14 @@
 // What the chapters' dialog hubs share: the dialogs of the message canvas, showing them by
 // kind, and the buttons that turn into one CallbackType answer for the running controller.
 // Templated on the hub's class (T) so each keeps its own answer type, events and statics;
-// T may hide `HideGameOver`, `ShowOtherKind` and `BeforeCallback` with its own.
+// T may hide `HideGameOver`, `ShowOtherKind`, `LeaveHomeMenu` and `BeforeCallback` with its own.
 
 #include <string>
 
 #include "core/AdService.h"
 #include "core/CountDownTimer.h"
 #include "core/DialogTypes.h"
+#include "core/FrontendCalls.h"
 #include "core/Plug.h"
 #include "core/Singleton.h"
 #include "core/StoreManager.h"
@@ -55,6 +56,8 @@ public:
         t.Add("OnMoreTimeClickYes", &T::OnMoreTimeClickYes);
         t.Add("OnMoreTimeClickNo", &T::OnMoreTimeClickNo);
         t.Add("OnRewardButtonOK", &T::OnRewardButtonOK);
+        t.Add("OnButtonHomePlay", &T::OnButtonHomePlay);
+        t.Add("OnButtonHomeLike", &T::OnButtonHomeLike);
     }
 
     void visit(wm::FieldVisitor& v) override {
@@ -183,6 +186,20 @@ public:
         self().HideGameOver();
         StartCallback(CT::Type_B_Exit);
     }
+    // The home menu's Play: the level menu online, else the home network notice.
+    void OnButtonHomePlay() {
+        if (!VariableConstants::IsNetworkAvailable()) {
+            is_network_2_dialog_enabled = true;
+            return Show(network_home_dialog);
+        }
+        Click();
+        self().LeaveHomeMenu();
+        Show(LevelMenu);
+    }
+    void OnButtonHomeLike() {
+        Click();
+        FrontendCalls::RateUs();
+    }
     void OnButtonUnlockLevelYes() {
         Click();
         Hide(unlock_level_dialog);
@@ -280,6 +297,7 @@ protected:
     static void BeforeCallback(CallbackType) {}
     void ShowOtherKind(DT) {}
     void HideGameOver() { Hide(gameOverPanel); }
+    void LeaveHomeMenu() {}
 
     static void Show(const Obj& o) {
         if (o) o->SetActive(true);

@@ -14,8 +14,6 @@ const bool registered [[maybe_unused]] = wm::StaticReset::Add("DialogUtils", [] 
 }  // namespace
 
 void DialogUtils::BindMethods(wm::MethodTable& t) {
-    t.Add("OnButtonHomePlay", &DialogUtils::OnButtonHomePlay);
-    t.Add("OnButtonHomeLike", &DialogUtils::OnButtonHomeLike);
     t.Add("OnButtonHomeSound", &DialogUtils::OnButtonHomeSound);
     t.Add("OnButtonPause", &DialogUtils::OnButtonPause);
     t.Add("OnButtonResume", &DialogUtils::OnButtonResume);
@@ -59,21 +57,6 @@ void DialogUtils::SetMessage(int id) {
     if (id >= 1 && checkTaskItem)
         FrontendCalls::SetTaskCompletedIncrementedly();
     checkTaskItem = true;
-}
-
-void DialogUtils::OnButtonHomePlay() {
-    if (!VariableConstants::IsNetworkAvailable()) {
-        is_network_2_dialog_enabled = true;
-        return Show(network_home_dialog);
-    }
-    Click();
-    Hide(HomeMenu);
-    Show(LevelMenu);
-}
-
-void DialogUtils::OnButtonHomeLike() {
-    Click();
-    FrontendCalls::RateUs();
 }
 
 void DialogUtils::OnButtonHomeSound() {

@@ -26,8 +26,6 @@ public:
 
     void ShowPanel(DialogTypes::Panel_Type type);
     static void SetMessage(int id);
-    void OnButtonHomePlay();
-    void OnButtonHomeLike();
     void OnButtonHomeSound();
     void SetSoundButtonSprite(int state);
     void OnButtonPause();
@@ -47,6 +45,7 @@ public:
 
 private:
     void ShowOtherKind(DT type);
+    void LeaveHomeMenu() { Hide(HomeMenu); }
     // The game-over panel closes, and with it the game over.
     void HideGameOver() {
         Hide(gameOverPanel);

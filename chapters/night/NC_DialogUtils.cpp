@@ -20,8 +20,6 @@ bool ShowsPauseMenu() {
 }  // namespace
 
 void NC_DialogUtils::BindMethods(wm::MethodTable& t) {
-    t.Add("OnButtonHomePlay", &NC_DialogUtils::OnButtonHomePlay);
-    t.Add("OnButtonHomeLike", &NC_DialogUtils::OnButtonHomeLike);
     t.Add("OnButtonHomeSound", &NC_DialogUtils::OnButtonHomeSound);
     // The HUD's pause passes true; without an argument the menu's own pause runs.
     t.AddRaw("OnButtonPause", [](wm::Component* c, const wm::Arg& arg) {
@@ -90,20 +88,6 @@ void NC_DialogUtils::OnMsgPositiveBtnClick() {
     Click();
     Show(currenTaskContent);
     StartCallback(CT::Type_Positive_B_Click);
-}
-
-void NC_DialogUtils::OnButtonHomePlay() {
-    if (!VC::IsNetworkAvailable()) {
-        is_network_2_dialog_enabled = true;
-        return Show(network_home_dialog);
-    }
-    Click();
-    Show(LevelMenu);
-}
-
-void NC_DialogUtils::OnButtonHomeLike() {
-    Click();
-    FrontendCalls::RateUs();
 }
 
 void NC_DialogUtils::OnButtonHomeSound() {

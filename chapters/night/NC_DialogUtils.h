@@ -25,8 +25,6 @@ public:
     static void SetTimeScale(int val);
 
     void OnMsgPositiveBtnClick();
-    void OnButtonHomePlay();
-    void OnButtonHomeLike();
     // The sound setting toggles and takes effect at once.
     void OnButtonHomeSound();
     void SetSoundButtonSprite(int) {}

@@ -6,13 +6,7 @@
 WM_REGISTER_COMPONENT(NC_Level)
 
 void NC_Level::visit(wm::FieldVisitor& v) {
-    v.field("_id", _id);
-    v.field("_name", _name);
-    v.field("_level_time", _level_time);
-    v.field("_level_msgs", _level_msgs);
-    v.field("_player_transform_id", _player_transform_id);
-    v.field("_instructions", _instructions);
-    v.field("_has_completed", _has_completed);
+    Level::visit(v);
     v.field("shortInstructions", shortInstructions);
 }
 

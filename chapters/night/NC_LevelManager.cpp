@@ -22,6 +22,7 @@ WM_REGISTER_COMPONENT(NC_LevelManager)
 template void ChapterFlow<NC_LevelManager>::BindMethods(wm::MethodTable&);
 template void ChapterFlow<NC_LevelManager>::ShowCompleteDialog();
 template void ChapterFlow<NC_LevelManager>::StartNextLevel();
+template void ChapterFlow<NC_LevelManager>::OnLCStart();
 template int ChapterFlow<NC_LevelManager>::GetCurrentLevel();
 template void ChapterFlow<NC_LevelManager>::OnChatMessageEvent(const std::string&);
 

@@ -128,6 +128,7 @@ public:
     void OnRetry();
     void OpenApp();
     void OnLevelUnlocking();
+    void SkipDeclined();
     void OnAdFailed();
     void OnCloseMoreTime();
     void OnCloseNetworkDialog();

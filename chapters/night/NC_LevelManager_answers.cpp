@@ -212,19 +212,25 @@ void NC_LevelManager::OnLevelUnlocking() {
              [self](bool rewarded) {
                  if (!self) return;
                  if (rewarded) return self->RewardedSkipDone();
-                 if (VC::IS_LEVEL_FAILED) return self->OnGameOver2();
-                 // Declined with no pause menu up, the level plays on.
-                 auto* refs = NC_ReferenceManager::Instance();
-                 const bool paused = refs && refs->isPaused;
-                 if (auto* hub = Hub()) {
-                     SetShown(hub->MsgCanvas, paused);
-                     SetShown(hub->PauseMenu, paused);
-                 }
-                 wm::Time::SetTimeScale(paused ? 0.0f : 1.0f);
+                 self->SkipDeclined();
              },
              [self](AdFailedType) {
                  if (self) self->OnAdFailed();
              });
+}
+
+// A skip ad closed without its reward: game over after a failed level, else back to where the
+// player was; the clock stops only under the pause menu.
+void NC_LevelManager::SkipDeclined() {
+    VC::is_unlocking_next_level = false;
+    if (VC::IS_LEVEL_FAILED) return OnGameOver2();
+    auto* refs = NC_ReferenceManager::Instance();
+    const bool paused = refs && refs->isPaused;
+    if (auto* hub = Hub()) {
+        SetShown(hub->MsgCanvas, paused);
+        SetShown(hub->PauseMenu, paused);
+    }
+    wm::Time::SetTimeScale(paused ? 0.0f : 1.0f);
 }
 
 void NC_LevelManager::RewardedSkipDone() {

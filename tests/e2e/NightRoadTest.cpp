@@ -52,7 +52,7 @@ TEST(NightRoad, TheFeederLevelPausesCompletesHandsOverTimesOutAndRetries) {
                                "wait-text \"Time's up!\" 200\n"
                                "tap \"No\"\nwait 1\ntexts\n"  // 4: the game-over panel
                                "tap \"Retry\"\nwait-scene Night 20\nwait-text \"Pick up the teddy\" 20\n"
-                               "pref isRetring\npref cpKey\npref cp_level_key\ntime\n";
+                               "pref isRetring\npref cpKey\npref cp_level_key\npref completeLevel5\ntime\n";
     const auto run = RunGame(script, "--date 2026-06-01", data);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
 
@@ -61,7 +61,7 @@ TEST(NightRoad, TheFeederLevelPausesCompletesHandsOverTimesOutAndRetries) {
     const auto prefs = All(run, "pref");
     ASSERT_EQ(times.size(), 5u);
     ASSERT_EQ(texts.size(), 5u);
-    ASSERT_EQ(prefs.size(), 5u);
+    ASSERT_EQ(prefs.size(), 6u);
 
     EXPECT_EQ(times[0]["timeScale"], 1);
     EXPECT_TRUE(Shows(texts[0], "Take the milk pack")) << texts[0].dump();
@@ -80,6 +80,7 @@ TEST(NightRoad, TheFeederLevelPausesCompletesHandsOverTimesOutAndRetries) {
     EXPECT_EQ(prefs[2]["value"], 0) << "the retry is consumed";
     EXPECT_EQ(prefs[3]["value"], 10);
     EXPECT_EQ(prefs[4]["value"], 2) << "the retry keeps the story where it was";
+    EXPECT_EQ(prefs[5]["value"], 2) << "and the completed record: the retry writes nothing there";
     EXPECT_EQ(times[4]["timeScale"], 1);
     std::filesystem::remove_all(data);
 }

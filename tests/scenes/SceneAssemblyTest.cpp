@@ -59,27 +59,16 @@ const Listed kStillToCome[] = {
     {"Basket", "H5"},
     // The feeder of the instruction-list levels: none of the house's lists has a feeder step yet.
     {"FeederPickupUT", "H7"},
+    // The kid of the tooth-brush level, which that level's own staging brings.
+    {"KidToothPastePickup", "H7"},
+    // The hand-wash clothes, which the house's later work places.
+    {"WashClothPickup", "H6"},
     // ... and with the kid's chores, the bath, powder, cleaning and the washing machine.
-    {"Kid", "H6"},
-    {"NoteBook", "H6"},
-    {"KidClothes", "H6"},
-    {"ToothPaste", "H6"},
-    {"ToothBrush", "H6"},
-    {"Powder", "H6"},
     {"mop", "H6"},
     {"RoomCloth_*", "H6"},
-    {"Toilet", "H6"},
     {"toilet2", "H6"},
-    {"TubTap", "H6"},
-    {"SwimtubeTub", "H6"},
-    {"Swim tube", "H6"},
-    {"Shower", "H6"},
-    {"shampoo", "H6"},
-    {"Soap", "H6"},
     {"SoapDish", "H6"},
     {"machineOld", "H6"},
-    {"SwitchWM", "H6"},
-    {"WMDoor", "H6"},
 };
 
 // Placed right now by work in progress, with where; the coordinator empties this as it lands.

@@ -3,6 +3,8 @@
 
 #include "chapters/night/Ad_Manager.h"
 #include "chapters/night/NightFixture.h"
+#include "core/StoreManager.h"
+#include "engine/net/Reachability.h"
 #include "core/VariableConstants.h"
 #include "engine/time/Time.h"
 #include "services/AdManager_Intersititial.h"
@@ -28,7 +30,8 @@ protected:
         NightFixture::SetUp();
         Build(2, 2);
         for (auto* field : {&hub->MsgCanvas, &hub->gameOverPanel, &hub->timesUpDialog, &hub->PauseMenu,
-                            &hub->loadingDialog, &hub->ratingDialog, &hub->chating_dialog, &hub->networkDialog}) {
+                            &hub->loadingDialog, &hub->ratingDialog, &hub->chating_dialog, &hub->networkDialog,
+                            &hub->unlock_level_dialog}) {
             *field = GameObject::Create("dialog");
             (*field)->SetActive(false);
         }
@@ -136,6 +139,92 @@ TEST_F(NightAnswers, PauseStopsTheClockAndResumeStartsIt) {
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_FALSE(hub->PauseMenu->activeSelf());
     EXPECT_TRUE(manager->showPauseDialog) << "the next pause shows its menu again";
+}
+
+// A story of one plan of three levels in this scene, the manager at its first.
+class NightAdvance : public NightAnswers {
+protected:
+    void SetUp() override {
+        NightAnswers::SetUp();
+        store = GameObject::Create("store")->AddComponent<StoreManager>();
+        store->level_plans = {LevelN{5, {0, 1, 0}}};
+        table->levelSelectiveIds = {{0, ""}, {1, ""}};
+        VC::CURRENT_STORY_LEVEL = 0;
+        VC::CURRENT_LEVEL_ID_OF_LP = 0;
+        VC::current_level_id = 0;
+        manager->InitLevel(0, true);
+        manager->RegisterDialogEvent();
+    }
+    void Complete() {
+        manager->InstructionEnd();
+        manager->InstructionEnd();
+        ASSERT_TRUE(manager->is_current_level_completed);
+    }
+    int SavedPosition() const { return PlayerPrefs::GetInt(VC::current_plan_level_key, -1); }
+    StoreManager* store = nullptr;
+};
+
+TEST_F(NightAdvance, NextAndThePreparationBehindTheScreenAdvanceOnce) {
+    Complete();
+    manager->OnLCStart();
+    manager->OnNext();  // Next before the preparation 1.2 s on
+    Frames(150);
+    EXPECT_EQ(VC::CURRENT_LEVEL_ID_OF_LP, 1);
+    EXPECT_EQ(SavedPosition(), 1);
+    EXPECT_EQ(NC_LevelManager::currentLevel, 1);
+}
+
+TEST_F(NightAdvance, TheHubsNextMovesThePlanOnAndLeavesTheRecord) {
+    PlayerPrefs::SetInt(NC_LevelManager::kCompletedLevelKey, 4);
+    manager->MaxCompletedLevel = 4;
+    Complete();
+    hub->OnCompleteNext();
+    EXPECT_EQ(PlayerPrefs::GetInt("isNextLevel", 0), 1);
+    Frames(40);
+    EXPECT_EQ(SavedPosition(), 1) << "the next level of the plan, not the same one again";
+    EXPECT_EQ(PlayerPrefs::GetInt(NC_LevelManager::kCompletedLevelKey, 0), 4) << "not the menu's 15";
+}
+
+TEST_F(NightAdvance, AnAdvanceWithoutNetworkWaitsForTheDialogsCloseAndTheLevelStaysDone) {
+    Complete();
+    Reachability::SetDeviceOnline(false);
+    manager->OnNext();
+    Frames(40);
+    EXPECT_EQ(VC::CURRENT_LEVEL_ID_OF_LP, 0);
+    EXPECT_EQ(SavedPosition(), -1) << "nothing saved";
+    EXPECT_TRUE(hub->networkDialog->activeSelf());
+    Reachability::SetDeviceOnline(true);
+    hub->OnNetworkDialogClosed();
+    Frames(40);
+    EXPECT_EQ(SavedPosition(), 1) << "the advance tried again";
+    EXPECT_EQ(NC_LevelManager::currentLevel, 1);
+}
+
+TEST_F(NightAdvance, ASkipDeclinedStopsTheClockOnlyUnderThePauseMenu) {
+    for (bool paused : {false, true}) {
+        refs->isPaused = paused;
+        VC::IS_LEVEL_FAILED = false;
+        Time::SetTimeScale(1);
+        manager->SkipDeclined();
+        EXPECT_EQ(Time::timeScale(), paused ? 0 : 1) << paused;
+        EXPECT_EQ(hub->PauseMenu->activeSelf(), paused);
+    }
+    VC::IS_LEVEL_FAILED = true;  // after a failed level it is the game over
+    manager->SkipDeclined();
+    EXPECT_TRUE(hub->gameOverPanel->activeSelf());
+}
+
+TEST_F(NightAdvance, ANewLevelClearsTheLastGameOver) {
+    manager->OnTimesUp();
+    hub->OnMoreTimeClickNo();
+    ASSERT_TRUE(NC_DialogUtils::isGameOvered);
+    manager->InitLevel(1, true);
+    EXPECT_FALSE(NC_DialogUtils::isGameOvered);
+    // So the skip offers itself alone, not over a game-over panel of a level gone.
+    hub->gameOverPanel->SetActive(false);
+    hub->OnButtonGameOverSkip();
+    EXPECT_TRUE(hub->unlock_level_dialog->activeSelf());
+    EXPECT_FALSE(hub->gameOverPanel->activeSelf());
 }
 
 }  // namespace
