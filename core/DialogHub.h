@@ -280,6 +280,8 @@ public:
         Hide(MsgCanvas);
         StartCallback(CT::Type_More_Time_B_No);
     }
+    void ShowLoadingsDialog() { Show(loadingDialog); }
+    void HideLoadingsDialog() { Hide(loadingDialog); }
     void ShowRewardDialog() {
         Show(MsgCanvas);
         Show(rewardDialog);

@@ -31,8 +31,6 @@ public:
     void OnButtonPause();
     void OnButtonResume();
     void OnButtonGameOverSkip();
-    void ShowLoadingsDialog() { Show(loadingDialog); }
-    void HideLoadingsDialog() { Hide(loadingDialog); }
     void OnRetryDialogYes();
     void GiveMoreTime();
     void OnMoreGamesYes();

@@ -127,6 +127,7 @@ void ChapterFlow<C>::BindStoryMethods(wm::MethodTable& t) {
     t.Add("SetFpsPlayerPosition", &F::SetFpsPlayerPosition);
     t.Add("onCompleteNextNew", &F::onCompleteNextNew);
     t.Add("ShowCompleteDialog", &F::ShowCompleteDialog);
+    t.Add("PauseListner", &F::PauseListner);
 }
 
 template <class C>

@@ -94,10 +94,7 @@ void NC_DialogUtils::OnButtonHomeSound() {
     Click();
     const bool muting = VC::GetSoundValue() == 1;
     VC::SetSound(muting ? 0 : 1);
-    if (auto* sounds = SoundManager_Main::Instance()) {
-        sounds->isMuted = muting;
-        sounds->SetValume(muting);
-    }
+    if (auto* sounds = SoundManager_Main::Instance()) sounds->ApplySoundSetting(muting);
 }
 
 void NC_DialogUtils::Pause(bool timeScaleZero, bool showMenu) {

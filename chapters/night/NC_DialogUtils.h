@@ -15,7 +15,6 @@ public:
 
     void ShowLevelPanel();
     void ShowPanel(DialogTypes::Panel_Type type);
-    void ShowLoadingsDialog() { Show(loadingDialog); }
 
     static void SetMessage(int val);
     // The step text at the top of the screen; a step past the first ticks the task before it.

@@ -98,6 +98,9 @@ void NC_LevelManager::BindMethods(wm::MethodTable& t) {
     t.Add("ThrowItem", &M::ThrowItem);
     t.Add("OnHintClick", &M::OnHintClick);
     t.Add("OncurrencyPoped", &M::OncurrencyPoped);
+    t.Add("setPosition", &M::setPosition);
+    t.Add("HideLoadingsDialog", &M::HideLoadingsDialog);
+    t.Add("SetBabyCry", &M::SetBabyCry);
 }
 
 void NC_LevelManager::visit(wm::FieldVisitor& v) {

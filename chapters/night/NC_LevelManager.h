@@ -139,6 +139,9 @@ public:
     void OnSoundClick();
     void PlayTikTokSound();
     void OncurrencyPoped();
+    void HideLoadingsDialog();
+    // Asked for by a story chat; the night's baby keeps its own crying.
+    void SetBabyCry() {}
 
     // ---- support -------------------------------------------------------------------------------------
     void ShowGameFinishParticles();

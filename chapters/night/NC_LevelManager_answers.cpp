@@ -300,6 +300,10 @@ void NC_LevelManager::PlayTikTokSound() {
     if (auto* sounds = SoundManager_Main::Instance()) sounds->PlayClockSound();
 }
 
+void NC_LevelManager::HideLoadingsDialog() {
+    if (auto* hub = Hub()) hub->HideLoadingsDialog();
+}
+
 void NC_LevelManager::OncurrencyPoped() {
     showPauseDialog = false;
     if (auto* hub = Hub()) hub->OnButtonPause(false);

@@ -22,11 +22,6 @@ void SoundManager_Main::visit(wm::FieldVisitor& v) {
     v.field("isMuted", isMuted);
 }
 
-void SoundManager_Main::Start() {
-    Singleton::Start();
-    SetUpSound();
-}
-
 void SoundManager_Main::SetUpSound() {
     isMuted = VariableConstants::GetSoundValue() != 1;
     SetValume(isMuted);

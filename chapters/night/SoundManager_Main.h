@@ -27,7 +27,6 @@ public:
 
     static void BindMethods(wm::MethodTable& t);
     void visit(wm::FieldVisitor& v) override;
-    void Start() override;
 
     std::vector<Clip> soundClips;
     Clip pickup_clip;

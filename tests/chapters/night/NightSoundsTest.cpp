@@ -88,7 +88,6 @@ TEST_F(NightSounds, TheResetAfterAnAdLeavesTheBabysCryAlone) {
 
 TEST_F(NightSounds, TheHubsSoundButtonMutesAndUnmutesAtOnce) {
     auto* hub = GameObject::Create("hub")->AddComponent<NC_DialogUtils>();
-    Frames(1);  // the singleton reads the setting at start
     ASSERT_FALSE(sounds->isMuted);
     hub->OnButtonHomeSound();
     EXPECT_TRUE(sounds->isMuted);
