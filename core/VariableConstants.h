@@ -44,6 +44,7 @@ struct BlackboardValues {
     bool IS_MOTHER_WIN_IN_MINIGAME = false, isReturnFromMinigame = false, isHouseLoaded = false;
     bool isChatLevel = false, IS_KID_FOLLOWING = false, IS_CLEANING = false, Loop_Tutorail_Completed = false;
     int Ono_Time_loop_Tutorial_Progress_limit = 0;
+    bool Ono_Time_loop_Tutorial = true, Is_Cleaning = false, IS_3RD_PERSON = false;
 
     int GUN_LAYER = 8, Default_LAYER = 0;
     float current_bg_sound_volume = 0.22f, Puppy_Steps_Counter = 0.6f, Time_To_Wait_For_Loop_Tutorial = 0.2f;
@@ -190,6 +191,9 @@ public:
     static inline bool& IS_CLEANING = v_.IS_CLEANING;
     static inline bool& Loop_Tutorail_Completed = v_.Loop_Tutorail_Completed;
     static inline int& Ono_Time_loop_Tutorial_Progress_limit = v_.Ono_Time_loop_Tutorial_Progress_limit;
+    static inline bool& Ono_Time_loop_Tutorial = v_.Ono_Time_loop_Tutorial;  // the cleaning hint waits for a touch
+    static inline bool& Is_Cleaning = v_.Is_Cleaning;  // the cleaning joystick has been touched
+    static inline bool& IS_3RD_PERSON = v_.IS_3RD_PERSON;
 
     // ---- tuning constants ---------------------------------------------------------------
     static inline int& GUN_LAYER = v_.GUN_LAYER;

@@ -45,7 +45,7 @@ void GrannyAI::StopVideo() {
 }
 
 void GrannyAI::SetKidDirection() {
-    auto* night = RunningChapter::As<NC_ReferenceManager>();
+    auto* night = RunningChapter::Is(Chapter::Night) ? NC_ReferenceManager::Instance() : nullptr;
     if (!has_to_change_kid_direction || !night) return;
     if (night->fpsPlayer) {
         glm::vec3 toPlayer = night->fpsPlayer->transform()->position() - transform()->position();

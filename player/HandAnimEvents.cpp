@@ -75,8 +75,6 @@ void HandAnimEvents::BindMethods(wm::MethodTable& t) {
 
 void HandAnimEvents::OnThrowObject() {
     RunningChapter::OnThrowObject();
-    // The night's hands report to its level manager, not to its reference holder.
-    if (auto* night = NC_LevelManager::Instance()) night->OnThrowObject();
 }
 
 void HandAnimEvents::OnBartending() {

@@ -4,8 +4,8 @@
 # menu, the coin store, the reward store, level 1 mid-level, level 1's complete screen and the
 # pause dialog of level 2; then the kitchen mid-breakfast and the kid's walk at the phone's
 # shape, and the demo scene, the house from level 1's start point and the hospital's waiting area
-# in the default window; and the mini-game panel, the rank panel, the quiz and a puppy level at
-# the phone's shape.
+# in the default window; and the mini-game panel, the rank panel, the quiz, a puppy level and a
+# night level at the phone's shape.
 #   scripts/screenshots.sh [BINARY]      (default build/release/wendmoor)
 set -eu
 cd "$(dirname "$0")/.."
@@ -121,6 +121,19 @@ screenshot "$docs/puppy.png"
 SCRIPT
 rm -rf "$data"
 data=$(mktemp -d)
+# a night level under way at the phone's shape: the feeder level's step, countdown and mini-map
+night=$(mktemp -d)
+story_at "$night" 10 1 "set-pref control_t int 1" "set-pref mcutscene int 1"
+window --window 540x1170 --data "$night" --date 2026-06-01 --script - <<SCRIPT >/dev/null
+wait-scene Home 5
+wait 5.2
+tap MainMenu/Buttons/Play
+wait-scene Night 30
+wait-text "Take the milk pack" 20
+wait 2
+screenshot "$docs/night.png"
+SCRIPT
+rm -rf "$night"
 window --data "$data" --scene Demo --screenshot "$docs/demo.png" --after 1
 window --data "$data" --scene 1 --screenshot "$docs/house.png" --after 1
 # the hospital's waiting area from level 1's start point

@@ -18,6 +18,8 @@ class ChapterFlow : public ChapterBase<C> {
     WM_COMPONENT(ChapterFlow, ChapterBase<C>)
 public:
     static void BindMethods(wm::MethodTable& t);
+    // The story's names alone, for a chapter that answers its dialogs itself (`kAnswersOwnDialogs`).
+    static void BindStoryMethods(wm::MethodTable& t);
 
     // ---- story opening ----------------------------------------------------------------------
     // The rank panel between plans, then the plan's chat at its first level or a fade.
@@ -142,6 +144,10 @@ protected:
     void OnRetrying() {}
     // The store saved its list: the chapter puts on what was bought.
     void OnCoinsCollected() {}
+    // Leaving the finished level for the next one, before the advance is timed.
+    void OnLeavingLevel() {}
+    // The plan index has just moved past a plan, before it is saved.
+    void OnPlanPassed() {}
 
     // `call` made to run at most once: two fades that overlap both reach their middle.
     static std::function<void()> Once(std::function<void()> call);
@@ -158,6 +164,8 @@ protected:
     // Every sound of the chapter paused (true) keeping its place, or resumed.
     static void ChapterSounds(bool paused);
     void RaiseCompletedLevel();
+
+    static void BindAllMethods(wm::MethodTable& t);
 
     bool is_advance_pending_ = false;  // a completed level still owes its one advance
 

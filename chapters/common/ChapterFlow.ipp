@@ -115,7 +115,25 @@ void Click() {
 }  // namespace chapter_flow
 
 template <class C>
+void ChapterFlow<C>::BindStoryMethods(wm::MethodTable& t) {
+    using F = ChapterFlow<C>;
+    t.Add("ShowChating", &F::ShowChating);
+    t.Add("SetFpsPlayerPosition", &F::SetFpsPlayerPosition);
+    t.Add("onCompleteNextNew", &F::onCompleteNextNew);
+    t.Add("ShowCompleteDialog", &F::ShowCompleteDialog);
+    t.Add("PauseListner", &F::PauseListner);
+}
+
+template <class C>
 void ChapterFlow<C>::BindMethods(wm::MethodTable& t) {
+    if constexpr (requires { C::kAnswersOwnDialogs; })
+        BindStoryMethods(t);
+    else
+        BindAllMethods(t);
+}
+
+template <class C>
+void ChapterFlow<C>::BindAllMethods(wm::MethodTable& t) {
     using F = ChapterFlow<C>;
     // Delayed calls of the opening and the advance.
     t.Add("ShowChating", &F::ShowChating);
@@ -439,6 +457,7 @@ template <class C>
 void ChapterFlow<C>::OnCompletNxt() {
     if (!VariableConstants::IS_FIRST_LEVEL)
         if (auto* manager = StoreManager::Instance()) manager->PlayClickSound();
+    this->Self().OnLeavingLevel();
     this->Invoke("onCompleteNextNew", C::kAdvanceDelay);
 }
 
@@ -513,6 +532,7 @@ void ChapterFlow<C>::PlayNextLevel() {
     using namespace chapter_flow;
     VC::CURRENT_LEVEL_ID_OF_LP = 0;
     ++VC::CURRENT_STORY_LEVEL;
+    this->Self().OnPlanPassed();
     wm::PlayerPrefs::SetInt(VC::current_plan_key, VC::CURRENT_STORY_LEVEL);
     wm::PlayerPrefs::SetInt(VC::current_plan_level_key, VC::CURRENT_LEVEL_ID_OF_LP);
     if (auto* manager = StoreManager::Instance()) manager->SwitchBonusScene();

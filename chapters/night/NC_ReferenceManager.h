@@ -1,12 +1,17 @@
 #pragma once
-// Stand-in of the night chapter's reference holder: the player's camera and object, and the
-// direction the granny may be turned back toward.
+// The night scene's reference holder: the player, cameras, guidance objects and the run-time
+// flags every night script reads.
+
+#include <array>
+#include <string>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 
-#include "core/RunningChapter.h"
 #include "core/Singleton.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
 namespace wm {
 class GameObject;
@@ -15,12 +20,29 @@ class GameObject;
 class NC_ReferenceManager : public Singleton<NC_ReferenceManager> {
     WM_COMPONENT(NC_ReferenceManager, Singleton<NC_ReferenceManager>)
 public:
-    void OnAwake() override { RunningChapter::Register(this, Chapter::Night); }
-    void OnDestroy() override { RunningChapter::Unregister(this); }
     void visit(wm::FieldVisitor& v) override;
 
-    wm::Ref<wm::GameObject> fpsCamera;  // the player's camera; its first child pulses the glow
-    wm::Ref<wm::GameObject> fpsPlayer;
+    using Obj = wm::Ref<wm::GameObject>;
+    Obj fpsCamera;  // the player's camera; its first child pulses the glow
+    Obj fpsPlayer, weaponCamera, levelManager, mapObject, miniMap, footSteps, hintButton, msg_box;
+    wm::Ref<wm::Text> currentTaskMsg, game_finsh_d_msg_text;
+    Obj hands, grannyHands, particlesCamera;
+    std::vector<std::string> images;  // the use button's icons
+    std::vector<Obj> highlightedObjects;
+    std::vector<glm::vec3> fps_start_positions;
+    std::vector<float> fps_start_rotations;
+    int previous_glow_id = -1;
+    int previousLevelPathId = -1;
+    std::array<int, 5> previousLevelPathIds{-1, -1, -1, -1, -1};
+    bool show_footsteps = false;
+    bool has_hand_item = false;
+    bool isRetrying = false;
+    bool isPaused = false, wasError = false, chating_done = false, is_game_over = false;
+    bool isGettingMoreTime = false, isTryingToLoadAd = false, is_start_baby_cry = false;
+    int hasRated = 0;
+    int gameOverCounter = 0, moreTimeCounter = 0;
     bool reset_kid_direction = false;
     glm::quat kid_current_direction{1, 0, 0, 0};
+
+    static inline bool is_stop_rotation = false;
 };

@@ -7,7 +7,7 @@
 
 #include "chapters/hospital/ReferenceManager_Hospital.h"
 #include "chapters/house/ReferenceManager.h"
-#include "chapters/night/NC_ReferenceManager.h"
+#include "chapters/night/NC_LevelManager.h"
 #include "chapters/puppy/DogLevelManager.h"
 #include "chapters/shopping/ReferenceManager_Shoping.h"
 #include "core/RunningChapter.h"
@@ -44,7 +44,7 @@ TEST_F(RunningChapterTest, TheLoadedControllerAnswersUntilItIsDestroyed) {
          RunsAs<ReferenceManager_Hospital>},
         {"shopping", Chapter::Shopping, [] { return Load<ReferenceManager_Shoping>("shopping"); },
          RunsAs<ReferenceManager_Shoping>},
-        {"night", Chapter::Night, [] { return Load<NC_ReferenceManager>("night"); }, RunsAs<NC_ReferenceManager>},
+        {"night", Chapter::Night, [] { return Load<NC_LevelManager>("night"); }, RunsAs<NC_LevelManager>},
         {"puppy", Chapter::Puppy, [] { return Load<DogLevelManager>("puppy"); }, RunsAs<DogLevelManager>},
     };
     for (const Case& c : cases) {

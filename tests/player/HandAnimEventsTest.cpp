@@ -24,6 +24,19 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 enum Ctl { House, LowMem, Shop, Hospital, Night };
+
+// The night's manager passes hand events on to the running level's script: this one records them.
+class LevelScript : public MonoBehaviour {
+    WM_COMPONENT(LevelScript, MonoBehaviour)
+public:
+    static void BindMethods(MethodTable& t) {
+        t.Add("OnThrowObject", &LevelScript::OnThrowObject);
+        t.Add("OnAnimationEvent", &LevelScript::OnAnimationEvent);
+    }
+    void OnThrowObject() { heard.emplace_back("OnThrowObject"); }
+    void OnAnimationEvent(int id) { heard.push_back("OnAnimationEvent(" + std::to_string(id) + ")"); }
+    std::vector<std::string> heard;
+};
 using Heard = std::map<Ctl, std::vector<std::string>>;
 
 class HandEvents : public EngineFixture {
@@ -34,7 +47,11 @@ protected:
         if (present.count(LowMem)) lowMem = GameObject::Create("LowMem")->AddComponent<ReferenceManagerLED>();
         if (present.count(Shop)) shop = GameObject::Create("Shop")->AddComponent<ReferenceManager_Shoping>();
         if (present.count(Hospital)) hospital = GameObject::Create("Hospital")->AddComponent<ReferenceManager_Hospital>();
-        if (present.count(Night)) night = GameObject::Create("Night")->AddComponent<NC_LevelManager>();
+        if (present.count(Night)) {
+            night = GameObject::Create("Night")->AddComponent<NC_LevelManager>();
+            night->current_level_obj = GameObject::Create("Level1");
+            nightScript = night->current_level_obj->AddComponent<LevelScript>();
+        }
         hands = GameObject::Create("Hands");
         hands->AddComponent<HandAnimEvents>();
     }
@@ -44,13 +61,14 @@ protected:
         shop = nullptr;
         hospital = nullptr;
         night = nullptr;
+        nightScript = nullptr;
     }
     Heard Collected() const {
         Heard h;
         if (lowMem && !lowMem->heard.empty()) h[LowMem] = lowMem->heard;
         if (shop && !shop->heard.empty()) h[Shop] = shop->heard;
         if (hospital && !hospital->heard.empty()) h[Hospital] = hospital->heard;
-        if (night && !night->heard.empty()) h[Night] = night->heard;
+        if (nightScript && !nightScript->heard.empty()) h[Night] = nightScript->heard;
         return h;
     }
 
@@ -59,6 +77,7 @@ protected:
     ReferenceManager_Shoping* shop = nullptr;
     ReferenceManager_Hospital* hospital = nullptr;
     NC_LevelManager* night = nullptr;
+    LevelScript* nightScript = nullptr;
     GameObject* hands = nullptr;
 };
 

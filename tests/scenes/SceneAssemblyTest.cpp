@@ -73,9 +73,6 @@ const Listed kStillToCome[] = {
     {"BabyHandPositions", "C6b"},
     {"ReferenceManager_Shoping", "C7"},
     {"SoundManager_Shoping", "C7"},
-    {"NC_LevelManager", "C8a"},
-    {"NC_ReferenceManager", "C8a"},
-    {"SoundManager_Main", "C8a"},
     {"IKControl", "C8a"},
     {"NC_Kid", "C8b"},
     {"AutoRotate", "C8b"},
@@ -120,6 +117,7 @@ const MadeByCode kMadeByCode[] = {
     {"DestroyObject", "chapters/house/ReferenceManager_routines.cpp", "AddComponent<DestroyObject>",
      "ReferenceManager"},
     {"TextButton", "core/TextWithEvents.cpp", "AddComponent<TextButton>", "TextWithEvents"},
+    {"NC_LookAt", "chapters/night/NC_LookAt.cpp", "AddComponent<NC_LookAt>", "NC_LevelManager"},
 };
 
 // Fixed names the code may find absent, because it tests for that.

@@ -1,0 +1,3 @@
+#include "chapters/night/MapComponetHandler.h"
+
+WM_REGISTER_COMPONENT(MapComponetHandler)

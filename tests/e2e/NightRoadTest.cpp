@@ -1,0 +1,88 @@
+// The night on the real game, from the home menu: the feeder level starts with its step and its
+// countdown, pauses by the clock and resumes, completes by script to the level-complete screen,
+// whose Next starts the next level of the plan; left alone that one times out, and its Retry
+// plays it again after a reload with the story where it was.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/GameProcess.h"
+
+namespace {
+
+using nlohmann::json;
+using wm::test::RunGame;
+
+constexpr const char* kEnd = "call NightManager NC_LevelManager InstructionEnd\n";
+
+// The answers to `cmd` in the run, in order.
+std::vector<json> All(const wm::test::ScriptRun& run, const std::string& cmd) {
+    std::vector<json> found;
+    for (const auto& a : run.answers)
+        if (a.value("cmd", "") == cmd) found.push_back(a);
+    return found;
+}
+
+bool Shows(const json& texts, const std::string& words) {
+    for (const auto& t : texts.value("texts", json::array()))
+        if (t.value("text", "").find(words) != std::string::npos) return true;
+    return false;
+}
+
+TEST(NightRoad, TheFeederLevelPausesCompletesHandsOverTimesOutAndRetries) {
+    const std::string data = wm::test::FreshDataDir();
+    const std::string script = wm::test::SavedGameAt(10, 1) +
+                               "tap MainMenu/Buttons/Play\n"
+                               "wait-scene Night 30\n"
+                               "wait-text \"Take the milk pack\" 20\n"
+                               "time\ntexts\n"         // 0: the level runs
+                               "tap \"II\"\nwait 1\n"  // the clock stops under the pause menu
+                               "time\ntexts\n"         // 1
+                               "wait 1\ntime\n"        // 2: still stopped
+                               "tap \"Resume\"\nwait 4\n"
+                               "time\n" +              // 3: running again
+                               std::string(kEnd) + kEnd + kEnd +
+                               "texts\npref completeLevel5\n"  // 2: "Done"
+                               "wait 3.5\ntexts\n"             // 3: the level-complete screen
+                               "wait 2\ntap \"No thanks\"\nwait 4\ntap \"Next\"\nwait-text \"Pick up the teddy\" 20\n"
+                               "pref cp_level_key\n"
+                               "wait-text \"Time's up!\" 200\n"
+                               "tap \"No\"\nwait 1\ntexts\n"  // 4: the game-over panel
+                               "tap \"Retry\"\nwait-scene Night 20\nwait-text \"Pick up the teddy\" 20\n"
+                               "pref isRetring\npref cpKey\npref cp_level_key\npref completeLevel5\ntime\n";
+    const auto run = RunGame(script, "--date 2026-06-01", data);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
+
+    const auto times = All(run, "time");
+    const auto texts = All(run, "texts");
+    const auto prefs = All(run, "pref");
+    ASSERT_EQ(times.size(), 5u);
+    ASSERT_EQ(texts.size(), 5u);
+    ASSERT_EQ(prefs.size(), 6u);
+
+    EXPECT_EQ(times[0]["timeScale"], 1);
+    EXPECT_TRUE(Shows(texts[0], "Take the milk pack")) << texts[0].dump();
+    EXPECT_EQ(times[1]["timeScale"], 0);
+    EXPECT_TRUE(Shows(texts[1], "Resume")) << texts[1].dump();
+    EXPECT_TRUE(Shows(texts[1], "Exit")) << texts[1].dump();
+    EXPECT_FLOAT_EQ(times[2]["time"].get<float>(), times[1]["time"].get<float>()) << "the game clock stopped";
+    EXPECT_EQ(times[3]["timeScale"], 1);
+
+    EXPECT_TRUE(Shows(texts[2], "Done")) << texts[2].dump();
+    EXPECT_EQ(prefs[0]["value"], 2) << "the level after level 1 is recorded";
+    EXPECT_TRUE(Shows(texts[3], "Well done!")) << "the level-complete screen, 3 s on: " << texts[3].dump();
+    EXPECT_EQ(prefs[1]["value"], 2) << "Next moved the plan on";
+
+    EXPECT_TRUE(Shows(texts[4], "Retry")) << texts[4].dump();
+    EXPECT_EQ(prefs[2]["value"], 0) << "the retry is consumed";
+    EXPECT_EQ(prefs[3]["value"], 10);
+    EXPECT_EQ(prefs[4]["value"], 2) << "the retry keeps the story where it was";
+    EXPECT_EQ(prefs[5]["value"], 2) << "and the completed record: the retry writes nothing there";
+    EXPECT_EQ(times[4]["timeScale"], 1);
+    std::filesystem::remove_all(data);
+}
+
+}  // namespace
