@@ -1119,7 +1119,7 @@ def level_menu():
     return c
 
 
-def controller_screens():
+def controller_screens(own_level_menu=False):
     out = []
     play = screen_canvas("PlayScreen", 1)
     task = play.add(panel("TaskContent", (0, -225), (1000, 150), (0.5, 1), (1, 1, 1, 0.85)))
@@ -1199,7 +1199,8 @@ def controller_screens():
     dialog(msg, "NotebookDialog", "Homework", "", [])
     out.append(msg)
 
-    out.append(level_menu())
+    if own_level_menu:
+        out.append(level_menu())
 
     celebration = screen_canvas("ParticlesCanvas", 6, active=False)
     out.append(celebration)
@@ -2073,7 +2074,7 @@ def main():
     fps = player(start)
     diaper_fields = diaper_props()
     ui = canvas()
-    screens = controller_screens()
+    screens = controller_screens(own_level_menu=True)
     mgrs = managers(env)
     paths = footstep_paths(mgrs[0])
     level_manager(mgrs[0])

@@ -109,8 +109,9 @@ BUTTONS = {
     "OnClosehint_dialog": (HUB, "OnClosehint_dialog", None, "No"),
     "Next_Instruction_Pressed": ("ChatManager", "Next_Instruction_Pressed", None, "Continue"),
 }
-# House dialogs the night does not show.
-DROPPED = ("RateDialog", "ClothesDialog", "PeeDialog", "NotebookDialog")
+# House dialogs and buttons the night does not show (its manager answers its own dialogs, and
+# the store over a level is the house's).
+DROPPED = ("RateDialog", "ClothesDialog", "PeeDialog", "NotebookDialog", "StoreButton", "ChallengesButton")
 
 
 def quiet_house(o):
@@ -208,6 +209,12 @@ def throw_set():
     return zone
 
 
+# The clip table by index: the shared clips first, then the night's household sounds.
+CLIPS = ["tick_tock", "game_over", "level_complete", "error", "click", "error2", "pickup", "fanfare", "pop", "cry",
+         "kid_hi", "put_down", "put_down", "laugh", "dish_wash", "pop", "pop", "water", "eating", "pour", "pour",
+         "splash", "water", "door_close", "door_close"]
+
+
 def sounds():
     sm = named(Obj("NightSounds"))
     sources = []
@@ -216,7 +223,7 @@ def sounds():
         o.comp("AudioSource", playOnAwake=False, loop=slot in (0, 4), volume=0.22 if slot == 0 else 1)
         o.comp("AudioSourceHandlerAfterAd")
         sources.append(o.path())
-    sm.comp("SoundManager_Main", sound_AS=sources)
+    sm.comp("SoundManager_Main", sound_AS=sources, soundClips=CLIPS)
     return sm
 
 

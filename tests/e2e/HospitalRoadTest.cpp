@@ -33,6 +33,8 @@ TEST(HospitalRoad, TheTenLevelsPlayFromTheMenuToTheNextPlan) {
     const std::string data = wm::test::FreshDataDir();
     std::string script = wm::test::SavedGameAt(7, 0) +
                          "tap MainMenu/Buttons/Play\nwait-scene Hospital 20\n"
+                         // the rank panel opens the chapter; the chat follows its close
+                         "wait 2\ntap GameManager/Ranks/Panel/Back\n"
                          // the skip runs into the chat's cut-scene; past it the chat asks for a skip again
                          "wait 10\ntap \"Chating3D(Clone)/UI/Skip\"\nwait 12\ntap \"Chating3D(Clone)/UI/Skip\"\n"
                          "wait 2\ntexts\n";

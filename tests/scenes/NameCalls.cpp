@@ -318,8 +318,9 @@ std::vector<NamedCall> NameCalls::AnimationEvents(const SceneCatalog& catalog, c
 std::vector<NamedCall> NameCalls::ChatLineEvents(const SceneCatalog& catalog, const std::string& root,
                                                  const GameSources& sources) {
     static const std::regex shows(R"((?:->|\.)\s*ShowChatDialog3d\s*\()");
-    // Plays the plan's chat but lets its lines' requests go unheard.
-    static const std::vector<std::string> deaf = {"DogLevelManager"};
+    // Plays the plan's chat but lets its lines' requests go unheard (the night logs the names it
+    // does not know; its kid, who greets, is still to come).
+    static const std::vector<std::string> deaf = {"DogLevelManager", "NC_LevelManager"};
     std::vector<std::string> showers;
     for (const SourceFile& f : sources.files()) {
         if (!std::regex_search(f.code, shows)) continue;
