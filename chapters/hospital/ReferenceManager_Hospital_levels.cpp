@@ -3,6 +3,7 @@
 
 #include "chapters/hospital/ReferenceManager_Hospital.h"
 #include "chapters/house/EnvironmentManager.h"
+#include "chapters/house/MomHouseInOutTrigger.h"
 #include "core/CountDownTimer.h"
 #include "core/LevelManager.h"
 #include "core/SetShown.h"
@@ -87,6 +88,7 @@ void ReferenceManager_Hospital::ResetAllObjects() {
     for (size_t i = 0; i < highlightedObjects.size(); ++i) DisableGlow(static_cast<int>(i));
     has_injected = false;
     is_carry_cot_in_car = false;
+    MomHouseInOutTrigger::ClearCrossing();
     ShowCFCanvas();
     is_current_level_completed = false;
     if (auto* animator = AnimatorOf(car1)) animator->SetEnabled(true);

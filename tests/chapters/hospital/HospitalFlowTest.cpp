@@ -7,6 +7,7 @@
 
 #include "chapters/hospital/ReferenceManager_Hospital.h"
 #include "chapters/hospital/HospitalSceneFixture.h"
+#include "chapters/house/MomHouseInOutTrigger.h"
 #include "engine/net/Reachability.h"
 
 namespace {
@@ -40,7 +41,10 @@ TEST_F(HospitalFlow, TheSceneGivesTenTimedLevelsWhoseStepsFollowTheTextTables) {
 }
 
 TEST_F(HospitalFlow, AStoryLevelStartsWithoutAStartDialogOnItsFirstTextAndChecklist) {
+    MomHouseInOutTrigger::is_collider_1_enter = MomHouseInOutTrigger::is_collider_2_enter = true;  // a half crossing
     Open(1);
+    EXPECT_FALSE(MomHouseInOutTrigger::is_collider_1_enter || MomHouseInOutTrigger::is_collider_2_enter)
+        << "the house door's crossing is forgotten with the level";
     EXPECT_EQ(hospital()->currentLevel, 1);
     EXPECT_EQ(Instruction(), "Pick up the carry cot and enter the hospital");
     EXPECT_FALSE(Shows(hub()->mgsDialog)) << "no start dialog in the story";
