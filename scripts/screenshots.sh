@@ -136,7 +136,17 @@ SCRIPT
 rm -rf "$night"
 window --data "$data" --scene Demo --screenshot "$docs/demo.png" --after 1
 window --data "$data" --scene 1 --screenshot "$docs/house.png" --after 1
-# the hospital's waiting area from level 1's start point
-window --data "$data" --scene 3 --screenshot "$docs/hospital.png" --after 1
+rm -rf "$data"
+# the hospital's waiting area from level 1's start point, the level under way (plan 7, position 1)
+data=$(mktemp -d)
+story_at "$data" 7 1 "set-pref control_t int 1" "set-pref mcutscene int 1"
+window --data "$data" --date 2026-06-01 --script - <<SCRIPT >/dev/null
+wait-scene Home 5
+wait 5.2
+tap MainMenu/Buttons/Play
+wait-scene Hospital 20
+wait 5
+screenshot "$docs/hospital.png"
+SCRIPT
 rm -rf "$data"
 echo "pictures written to $docs"
