@@ -1,6 +1,7 @@
 // The night's sound singleton: its household sounds on their slots, the brushing loop on the
 // player's source, the reset after an ad, and the hub's sound button taking effect at once.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,19 +42,18 @@ protected:
 TEST_F(NightSounds, EachHouseholdSoundPlaysOnItsSlot) {
     struct Case {
         const char* what;
-        void (SM::*play)();
-        void (SM::*stop)();
+        std::function<void(SM&)> play, stop;
         size_t slot;
     };
     const Case cases[] = {
-        {"fart", &SM::PlayFartSound, &SM::StopFartSound, SM::FART},
-        {"poop", &SM::PlayPoopSound, &SM::StopPoopSound, SM::POOP},
-        {"tooth brush", &SM::PlayToothBrushSound, &SM::StopToothBrushSound, SM::PLAYER},
+        {"fart", [](SM& s) { s.PlayFartSound(); }, [](SM& s) { s.StopFartSound(); }, SM::FART},
+        {"poop", [](SM& s) { s.PlayPoopSound(); }, [](SM& s) { s.StopPoopSound(); }, SM::POOP},
+        {"tooth brush", [](SM& s) { s.PlayToothBrushSound(); }, [](SM& s) { s.StopToothBrushSound(); }, SM::PLAYER},
     };
     for (const Case& c : cases) {
-        (sounds->*c.play)();
+        c.play(*sounds);
         EXPECT_TRUE(Slot(c.slot)->isPlaying()) << c.what;
-        (sounds->*c.stop)();
+        c.stop(*sounds);
         EXPECT_FALSE(Slot(c.slot)->isPlaying()) << c.what;
     }
     sounds->StartFlushSound();
