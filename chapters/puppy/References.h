@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "chapters/common/CategoryOjbects.h"
 #include "core/Singleton.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
@@ -14,18 +15,6 @@
 namespace wm {
 class GameObject;
 }
-
-// Scene models that show one store choice.
-struct CategoryOjbects {
-    int cat_id = 0;
-    int id = 0;
-    std::vector<wm::Ref<wm::GameObject>> objects;
-    void visit(wm::FieldVisitor& v) {
-        v.field("cat_id", cat_id);
-        v.field("id", id);
-        v.field("objects", objects);
-    }
-};
 
 class References : public Singleton<References> {
     WM_COMPONENT(References, Singleton<References>)

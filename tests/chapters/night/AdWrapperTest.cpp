@@ -38,7 +38,9 @@ TEST_F(AdWrapper, OfflineARewardedAdFailsAtOnceWithANetworkError) {
         EXPECT_EQ(starts, 0) << c.what;
         EXPECT_EQ(closes, 0) << c.what;
         EXPECT_FALSE(wrapper->isInvoked) << c.what;
-        if (c.failureCallback) EXPECT_EQ(failed, AdFailedType::NETWORK_ERROR) << c.what;
+        if (c.failureCallback) {
+            EXPECT_EQ(failed, AdFailedType::NETWORK_ERROR) << c.what;
+        }
         if (!store) continue;
         EXPECT_TRUE(store->alert_dialog->activeSelf()) << c.what;
         EXPECT_EQ(store->alert_title->text, "Network Error") << c.what;

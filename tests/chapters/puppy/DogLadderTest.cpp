@@ -40,8 +40,12 @@ TEST_P(DogLadder, ARowFiresOnItsFlagsOnly) {
     EXPECT_EQ(dog()->currentCheckPoint, r.nextCheckpoint);
     EXPECT_EQ(dog()->currentLevel, r.nextLevel);
     EXPECT_EQ(refs()->is_current_level_completed, r.completed);
-    if (r.shown) EXPECT_TRUE(Shown(r.shown)) << r.shown;
-    if (r.marker) EXPECT_EQ(Marker(), At(r.marker)) << r.marker;
+    if (r.shown) {
+        EXPECT_TRUE(Shown(r.shown)) << r.shown;
+    }
+    if (r.marker) {
+        EXPECT_EQ(Marker(), At(r.marker)) << r.marker;
+    }
     EXPECT_EQ(Instruction(), r.instruction ? r.instruction : setUpLine);
     Frames(5);  // the values a completing row leaves fire nothing more
     EXPECT_EQ(dog()->currentCheckPoint, r.nextCheckpoint);
