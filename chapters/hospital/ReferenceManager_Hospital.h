@@ -74,7 +74,6 @@ public:
     void Rotate_to_Position(wm::GameObject* target, wm::GameObject* turning);
     void StartChatD(wm::GameObject* anchor, wm::GameObject* lookAt, wm::GameObject* turning);
     void ShowChatD(wm::GameObject* anchor);
-    void Next_Instruction_Pressed() { heard.emplace_back("Next_Instruction_Pressed"); }
     void StartDropAnim() { heard.emplace_back("StartDropAnim"); }
     void StartKidWalkAnimToCar(bool follow) { heard.emplace_back(follow ? "StartKidWalkAnimToCar(true)" : "StartKidWalkAnimToCar(false)"); }
     void CloseCarBackDoor() { heard.emplace_back("CloseCarBackDoor"); }
@@ -97,10 +96,9 @@ public:
     // Actors, anchors, cameras and doors.
     Obj doctor, doctor_chair, fpsPlayer, active_kid, nurse, receptionist, mom_kidsroom_collider1, door_dctr_room,
         doctor_room_camera;
-    Obj baby_weight_chat_d_trigger, baby_medicine_chat_d_trigger, kid_checkup_trigger;
-    Obj _Dialog_System_Manager;  // the chat anchor of the running chat
+    Obj baby_weight_chat_d_trigger, baby_medicine_chat_d_trigger;
     bool has_injected = false, is_baby_on_wm = false, is_baby_on_bed = false, is_carry_cot_in_car = false;
-    bool chating_done = false, is_kid_walking = false, is_kid_reached_to_car = false, reset_kid_direction = false;
+    bool chating_done = false, is_kid_walking = false, reset_kid_direction = false;
     glm::quat kid_current_direction{1, 0, 0, 0};
     std::vector<glm::vec3> fps_start_positions;
 };
