@@ -72,8 +72,12 @@ public:
     bool isvalide = false;
     wm::Ref<wm::GameObject> btn_use;
 
-    // The scene's sound setting, read when the scene starts.
-    void OnAwake() override { SetUpSound(); }
+    // Every source gets its pause keeper, as the editor's validation gave them, and the
+    // scene's sound setting is read when the scene starts.
+    void OnAwake() override {
+        addScript();
+        SetUpSound();
+    }
     void SetUpSound() {
         const int setting = VariableConstants::GetSoundValue();
         if constexpr (requires { T::ShowSoundButton(setting); })

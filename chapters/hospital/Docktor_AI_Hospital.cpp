@@ -13,7 +13,6 @@ WM_REGISTER_COMPONENT(Docktor_AI_Hospital)
 
 void Docktor_AI_Hospital::BindMethods(wm::MethodTable& t) {
     t.Add("PlayNurseSlipAnim", &Docktor_AI_Hospital::PlayNurseSlipAnim);
-    t.Add("CompleteIns", &Docktor_AI_Hospital::CompleteIns);
 }
 
 void Docktor_AI_Hospital::visit(wm::FieldVisitor& v) {
@@ -36,10 +35,6 @@ void Docktor_AI_Hospital::PlayNurseSlipAnim() {
     NurseAI_Hospital::HandOverGesture(false);
     if (c->nurse)
         if (auto* a = c->nurse->GetComponent<wm::Animator>()) a->SetTrigger("is_getting_slip");
-}
-
-void Docktor_AI_Hospital::CompleteIns() {
-    if (ReferenceManager_Hospital* c = Controller()) c->OnInstructionComplete();
 }
 
 bool Docktor_AI_Hospital::Arrive() {

@@ -18,7 +18,6 @@ public:
 
     void PickUpItem() override;
     void PlayNurseSlipAnim();
-    void CompleteIns();
     void PlayDoctorCheckupProcess();
 
 protected:

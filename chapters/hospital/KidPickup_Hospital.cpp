@@ -15,11 +15,6 @@ namespace {
 using VC = VariableConstants;
 }  // namespace
 
-void KidPickup_Hospital::BindMethods(wm::MethodTable& t) {
-    t.Add("CompleteIns", &KidPickup_Hospital::CompleteIns);
-    t.Add("StopWalkanim", &KidPickup_Hospital::StopWalkanim);
-}
-
 void KidPickup_Hospital::visit(wm::FieldVisitor& v) {
     HospitalWalker::visit(v);
     v.field("kid_positions", kid_positions);
@@ -38,19 +33,6 @@ void KidPickup_Hospital::OnEnable() {
 }
 
 void KidPickup_Hospital::PickUpItem() { SoundManager_Hospital::PickupAt(transform()->position()); }
-
-void KidPickup_Hospital::CompleteIns() {
-    if (ReferenceManager_Hospital* c = Controller()) c->OnInstructionComplete();
-}
-
-void KidPickup_Hospital::StopWalkanim() {
-    if (wm::Animator* a = Anim()) {
-        a->SetEnabled(true);
-        a->SetBool("is_walking", false);
-    }
-    if (ReferenceManager_Hospital* c = Controller()) c->is_kid_reached_to_car = true;
-    if (agent) agent->SetEnabled(false);
-}
 
 void KidPickup_Hospital::TakePose(size_t i) {
     if (i < kid_positions.size() && kid_positions[i]) MyUtils::ChangeObjectPositon(*gameObject(), *kid_positions[i]);

@@ -9,7 +9,6 @@
 class KidPickup_Hospital : public HospitalWalker {
     WM_COMPONENT(KidPickup_Hospital, HospitalWalker)
 public:
-    static void BindMethods(wm::MethodTable& t);
     void visit(wm::FieldVisitor& v) override;
 
     std::vector<wm::Ref<wm::Transform>> kid_positions;    // 0 when shown, 1 on arrival
@@ -19,8 +18,6 @@ public:
     void OnEnable() override;
     void LateUpdate() override { SetKidDirection(); }
     void PickUpItem() override;
-    void CompleteIns();
-    void StopWalkanim();
 
 protected:
     bool Arrive() override;

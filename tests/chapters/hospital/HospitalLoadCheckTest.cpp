@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "chapters/hospital/SoundManager_Hospital.h"
+#include "core/AudioSourceHandlerAfterAd.h"
 #include "engine/core/ObjectSerializer.h"
 #include "engine/core/World.h"
 #include "support/EngineFixture.h"
@@ -68,6 +72,19 @@ TEST_F(HospitalLoadCheck, ListsShorterThanTheCodeReadsStopTheLoad) {
         EXPECT_NE(refusal.find(std::string("'") + c.field + "': needs at least"), std::string::npos) << refusal;
         EXPECT_EQ(refusal.find('\n'), std::string::npos) << "one line";
     }
+}
+
+// The scene's sources need not carry their pause keepers: the singleton gives them one.
+TEST_F(HospitalLoadCheck, ALoadedSingletonsSourcesAllPauseAndResume) {
+    ASSERT_EQ(Load("SoundManager_Hospital", R"({"sound_AS": )" + Points(6) + R"(, "soundClips": )" + Clips(14) + "}"), "");
+    auto* sounds = SoundManager_Hospital::Instance();
+    ASSERT_NE(sounds, nullptr);
+    wm::AudioSource* music = sounds->sound_AS[0].get();
+    EXPECT_NE(music->GetComponent<AudioSourceHandlerAfterAd>(), nullptr);
+    music->clip = std::make_shared<wm::AudioClip>("music", 100, std::vector<float>(6000, 0.1f));
+    music->Play();
+    sounds->PauseAllSounds();
+    EXPECT_FALSE(music->isPlaying());
 }
 
 }  // namespace
