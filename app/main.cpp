@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/ObjectSerializer.h"
 #include "engine/core/Random.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/prefs/PrefsStorage.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/BuildList.h"
@@ -32,6 +33,13 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     auto options = wm::CommandLine::Parse(argc, argv, exitCode);
     if (!options) return exitCode;
+
+    // Scene files name classes; two classes of one name would make them ambiguous.
+    for (const auto& name : wm::TypeInfo::NameClashes(wm::TypeInfo::All())) {
+        std::cerr << "wendmoor: two component classes are registered as '" << name << "'\n";
+        exitCode = 2;
+    }
+    if (exitCode) return exitCode;
 
     std::string error;
     if (!wm::CommandLine::PrepareDataDir(*options, error)) {

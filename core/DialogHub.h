@@ -19,7 +19,7 @@
 
 template <class T>
 class DialogHub : public Singleton<T> {
-    WM_COMPONENT(DialogHub, Singleton<T>)
+    WM_TEMPLATE_COMPONENT(DialogHub, Singleton<T>)
 public:
     enum class CallbackType {
         Type_Positive_B_Click, Type_Level_Complete, Type_On_Error, Type_Set_Message, Type_Complete_B_Next,

@@ -25,7 +25,7 @@
 
 template <class T>
 class IconWallet : public Singleton<T> {
-    WM_COMPONENT(IconWallet, Singleton<T>)
+    WM_TEMPLATE_COMPONENT(IconWallet, Singleton<T>)
 public:
     void visit(wm::FieldVisitor& v) override {
         v.field("coinUIText", coinUIText);

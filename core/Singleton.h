@@ -7,7 +7,7 @@
 
 template <class T>
 class Singleton : public wm::MonoBehaviour {
-    WM_COMPONENT(Singleton, wm::MonoBehaviour)
+    WM_TEMPLATE_COMPONENT(Singleton, wm::MonoBehaviour)
 public:
     // The registered instance, or the first active T in the loaded scenes; null when none.
     static T* Instance() {

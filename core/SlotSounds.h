@@ -19,7 +19,7 @@
 
 template <class T>
 class SlotSounds : public SoundSingleton<T> {
-    WM_COMPONENT(SlotSounds, SoundSingleton<T>)
+    WM_TEMPLATE_COMPONENT(SlotSounds, SoundSingleton<T>)
 public:
     using Source = typename SoundSingleton<T>::Source;
     using Clip = ChapterSounds::Clip;

@@ -11,7 +11,7 @@
 
 template <class T>
 class SoundSingleton : public Singleton<T>, public ChapterSounds {
-    WM_COMPONENT(SoundSingleton, Singleton<T>)
+    WM_TEMPLATE_COMPONENT(SoundSingleton, Singleton<T>)
 public:
     using Source = wm::Ref<wm::AudioSource>;
 

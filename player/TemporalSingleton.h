@@ -8,7 +8,7 @@
 
 template <class T>
 class TemporalSingleton : public wm::MonoBehaviour {
-    WM_COMPONENT(TemporalSingleton, wm::MonoBehaviour)
+    WM_TEMPLATE_COMPONENT(TemporalSingleton, wm::MonoBehaviour)
 public:
     // The registered instance, or null; never searches and never creates.
     static T* Me() { return me.get(); }

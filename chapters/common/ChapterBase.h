@@ -15,7 +15,7 @@
 
 template <class C>
 class ChapterBase : public Singleton<C> {
-    WM_COMPONENT(ChapterBase, Singleton<C>)
+    WM_TEMPLATE_COMPONENT(ChapterBase, Singleton<C>)
 public:
     // A chapter's own Start calls this first: the use-ray reaches its onItemHit from then on.
     void Start() override {

@@ -15,7 +15,7 @@ class LevelManager;
 
 template <class C>
 class ChapterFlow : public ChapterBase<C> {
-    WM_COMPONENT(ChapterFlow, ChapterBase<C>)
+    WM_TEMPLATE_COMPONENT(ChapterFlow, ChapterBase<C>)
 public:
     static void BindMethods(wm::MethodTable& t);
     // The story's names alone, for a chapter that answers its dialogs itself (`kAnswersOwnDialogs`).

@@ -1,6 +1,7 @@
 #include "engine/core/TypeInfo.h"
 
 #include <map>
+#include <set>
 
 namespace wm {
 
@@ -61,5 +62,13 @@ TypeInfo* TypeInfo::FindByName(std::string_view name) {
 }
 
 const std::vector<TypeInfo*>& TypeInfo::All() { return Types().all; }
+
+std::vector<std::string> TypeInfo::NameClashes(const std::vector<TypeInfo*>& types) {
+    std::set<std::string_view> seen;
+    std::set<std::string> clashes;
+    for (const TypeInfo* t : types)
+        if (!t->sharedName && !seen.insert(t->name).second) clashes.insert(t->name);
+    return {clashes.begin(), clashes.end()};
+}
 
 }  // namespace wm

@@ -23,6 +23,7 @@ public:
     const TypeInfo* base = nullptr;
     std::function<std::unique_ptr<Component>()> factory;  // empty for abstract classes
     bool hasUpdate = false, hasFixedUpdate = false, hasLateUpdate = false;
+    bool sharedName = false;  // a template base: every instance registers the template's name
     MethodTable methods;
 
     bool IsA(const TypeInfo& other) const;
@@ -35,9 +36,11 @@ public:
 
     static TypeInfo* FindByName(std::string_view name);
     static const std::vector<TypeInfo*>& All();
+    // The names two different classes registered: scene files could not tell them apart.
+    static std::vector<std::string> NameClashes(const std::vector<TypeInfo*>& types);
 
     template <class T, class Base>
-    static TypeInfo& Make(const char* typeName);
+    static TypeInfo& Make(const char* typeName, bool sharedName = false);
 
     static TypeInfo& Root(const char* typeName, const TypeInfo* base);
 
@@ -48,9 +51,10 @@ private:
 };
 
 template <class T, class Base>
-TypeInfo& TypeInfo::Make(const char* typeName) {
+TypeInfo& TypeInfo::Make(const char* typeName, bool sharedName) {
     auto* type = new TypeInfo();  // lives for the whole run, like the class itself
     type->name = typeName;
+    type->sharedName = sharedName;
     type->base = &Base::StaticType();
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         type->factory = [] { return std::unique_ptr<Component>(new T()); };
@@ -67,12 +71,18 @@ TypeInfo& TypeInfo::Make(const char* typeName) {
 
 }  // namespace wm
 
-// Inside a component class: names the class and its base for the engine.
-#define WM_COMPONENT(Self, BaseClass)                                                        \
+// Inside a component class: names the class and its base for the engine. A class in a
+// namespace gives the name scene files write for it ("RunnerGame.UIManager").
+#define WM_COMPONENT_NAMED(Self, BaseClass, Name) WM_COMPONENT_TYPE(Self, BaseClass, Name, false)
+#define WM_COMPONENT(Self, BaseClass) WM_COMPONENT_TYPE(Self, BaseClass, #Self, false)
+// Inside a class template: its instances share the template's name.
+#define WM_TEMPLATE_COMPONENT(Self, BaseClass) WM_COMPONENT_TYPE(Self, BaseClass, #Self, true)
+
+#define WM_COMPONENT_TYPE(Self, BaseClass, Name, SharedName)                                 \
 public:                                                                                      \
     using Base = BaseClass;                                                                  \
     static ::wm::TypeInfo& StaticType() {                                                    \
-        static ::wm::TypeInfo& type = ::wm::TypeInfo::Make<Self, BaseClass>(#Self);         \
+        static ::wm::TypeInfo& type = ::wm::TypeInfo::Make<Self, BaseClass>(Name, SharedName); \
         return type;                                                                         \
     }                                                                                        \
     const ::wm::TypeInfo& GetType() const override { return StaticType(); }                 \

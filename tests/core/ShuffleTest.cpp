@@ -93,8 +93,8 @@ TEST_F(Shuffles, EachThreadHasItsOwnGeneratorFromADifferentDraw) {
 }
 
 // Waits on the shared wait objects follow game time or real time as named.
-class Waiter : public wm::MonoBehaviour {
-    WM_COMPONENT(Waiter, wm::MonoBehaviour)
+class ShuffleWaiter : public wm::MonoBehaviour {
+    WM_COMPONENT(ShuffleWaiter, wm::MonoBehaviour)
 public:
     int gameDone = 0, realDone = 0;
     wm::Coroutine Game() {
@@ -106,10 +106,10 @@ public:
         ++realDone;
     }
 };
-WM_REGISTER_COMPONENT(Waiter)
+WM_REGISTER_COMPONENT(ShuffleWaiter)
 
 TEST_F(Shuffles, CachedWaitsServeManySequencesInTheirOwnClock) {
-    auto* w = wm::GameObject::Create("w")->AddComponent<Waiter>();
+    auto* w = wm::GameObject::Create("w")->AddComponent<ShuffleWaiter>();
     wm::Time::SetTimeScale(0.5f);
     for (int i = 0; i < 3; ++i) {
         w->StartCoroutine(w->Game());
