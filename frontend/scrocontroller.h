@@ -1,5 +1,6 @@
 #pragma once
-// One entry of the year picker: a text holding a year number.
+// One entry of the year picker: it shows the picker's first year plus its place on the wheel,
+// large and bright when centred (place 0), small and dim elsewhere.
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/ui/Text.h"
@@ -7,7 +8,16 @@
 class scrocontroller : public wm::MonoBehaviour {
     WM_COMPONENT(scrocontroller, wm::MonoBehaviour)
 public:
-    void visit(wm::FieldVisitor& v) override { v.field("text", text); }
+    static void BindMethods(wm::MethodTable& t);
+    void visit(wm::FieldVisitor& v) override;
 
+    int ID = 0;
     wm::Ref<wm::Text> text;
+    int selectedFontSize = 136, simplefontsize = 100;
+
+    void Start() override { Style(); }
+    void OnScrolled();
+
+private:
+    void Style();
 };

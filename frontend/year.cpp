@@ -14,3 +14,10 @@ const bool hooked [[maybe_unused]] =
         return entry->text->text;
     });
 }  // namespace
+
+void year::visit(wm::FieldVisitor& v) {
+    v.field("startingYear", startingYear);
+    v.field("centred", centred);
+    v.field("Dimcolor", Dimcolor);
+    v.field("WhiteColor", WhiteColor);
+}

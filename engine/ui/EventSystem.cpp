@@ -82,6 +82,8 @@ void Press(PointerEventData& data) {
     data.pointerCurrentRaycast = data.pointerPressRaycast = TopHit(data.position);
     GameObject* over = data.pointerCurrentRaycast.gameObject.get();
     GameObject* pressed = HandlerOf<IPointerDownHandler>(over);
+    data.rawPointerPress = over;
+    Send(HandlerOf<IPointerEnterHandler>(over), data, &IPointerEnterHandler::OnPointerEnter);
     if (pressed)
         Send(pressed, data, &IPointerDownHandler::OnPointerDown);
     else

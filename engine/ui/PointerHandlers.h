@@ -7,6 +7,13 @@
 
 namespace wm {
 
+// A finger enters the element it lands on: touch screens have no hover, so this comes at the press.
+class IPointerEnterHandler {
+public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData& data) = 0;
+};
+
 class IPointerDownHandler {
 public:
     virtual ~IPointerDownHandler() = default;

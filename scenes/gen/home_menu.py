@@ -181,7 +181,10 @@ def menu():
                    {"maxCoins": 20, "coins_alert_panel": SHORTAGE}, (0.98, 0.75, 0.1, 1), (0.1, 0.1, 0.1, 1)),
             wallet("KeyWallet", (190, -90), (0, 1), "KeysManager", {"maxCoins": 10, "coins_alert_panel": SHORTAGE}, (0.55, 0.75, 0.95, 1),
                    (0.1, 0.1, 0.1, 1)),
-            {"name": "Buttons", "components": [fill()], "children": [
+            # Notches and rounded corners cover no button; the first run's hand moves with them.
+            {"name": "Buttons", "components": [fill(), {"type": "SafeArea"}, {"type": "SafeAreaManager", "fields": {
+                "safeAreaObjects": [{"safeArea": buttons, "relativeSafeAreaObjects": [
+                    {"relativeObject": f"{M}/Tutorial"}]}]}}], "children": [
                 rank_button(f"{buttons}/Rank"),
                 play_button(),
                 {"name": "Chapters", "components": [rect((0, -240), (1040, 180))],
@@ -222,8 +225,9 @@ def menu():
 
 
 def screen(name, title, close_method, children=(), active=False):
-    """A full-screen panel of the game manager with its title and a close button."""
-    obj = {"name": name, "components": [fill(), image((0.97, 0.95, 1, 1), True)],
+    """A full-screen panel of the game manager with its title and a close button; the gameplay
+    banner hides while it is up."""
+    obj = {"name": name, "components": [fill(), image((0.97, 0.95, 1, 1), True), {"type": "PanelToggler"}],
            "children": [{"name": "Title", "components": [rect((0, 950), (900, 140)), text(title, 72)]},
                         button("Close", (420, 1020), (150, 110), "X", close_method, target=GM, size_text=48)]
            + list(children)}

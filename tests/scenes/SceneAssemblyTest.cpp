@@ -87,7 +87,6 @@ const Listed kStillToCome[] = {
     // The cots game's hint, for the cots game's scene.
     {"ChildCarePopupHandler", "M10b"},
     {"InstructionController", "M10b"},
-    {"SafeArea", "F2"},
     // The house's usable props whose pickups come with the kitchen, food and bath-level work.
     {"FeederCap", "H5"},
     {"CoffeeMachineCup", "H5"},
