@@ -159,9 +159,11 @@ DROPPED = ("RateDialog", "ClothesDialog", "PeeDialog", "NotebookDialog", "StoreB
 
 
 def quiet_house(o):
-    """The house's usable props do nothing at night: their uses come with the night's own items."""
+    """The house's usable props do nothing at night: their uses come with the night's own items,
+    and the use-ray looks through them to reach those."""
     if o.tag == "Usable":
         o.tag = None
+        o.layer = house.IGNORE_RAYCAST
     for child in o.children:
         quiet_house(child)
 
