@@ -5,7 +5,7 @@
 # pause dialog of level 2; then the kitchen mid-breakfast and the kid's walk at the phone's
 # shape, and the demo scene, the house from level 1's start point and the hospital's waiting area
 # in the default window; and the mini-game panel, the rank panel, the quiz, a puppy level and a
-# night level at the phone's shape.
+# night level, before and during a scripted chore, at the phone's shape.
 #   scripts/screenshots.sh [BINARY]      (default build/release/wendmoor)
 set -eu
 cd "$(dirname "$0")/.."
@@ -132,6 +132,21 @@ wait-scene Night 30
 wait-text "Take the milk pack" 20
 wait 2
 screenshot "$docs/night.png"
+SCRIPT
+rm -rf "$night"
+# a scripted night level at the phone's shape: the milk poured into the feeder from the counter
+night=$(mktemp -d)
+story_at "$night" 10 1 "set-pref control_t int 1" "set-pref mcutscene int 1"
+window --window 540x1170 --data "$night" --date 2026-06-01 --script - <<SCRIPT >/dev/null
+wait-scene Home 5
+wait 5.2
+tap MainMenu/Buttons/Play
+wait-scene Night 30
+wait-text "Take the milk pack" 20
+call NightManager NC_LevelManager InstructionEnd
+call Level2 Level2 OnMilkPourStart
+wait 1.2
+screenshot "$docs/night-level.png"
 SCRIPT
 rm -rf "$night"
 window --data "$data" --scene Demo --screenshot "$docs/demo.png" --after 1

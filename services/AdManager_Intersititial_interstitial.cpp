@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "chapters/night/Ad_Manager.h"
 #include "core/RunningChapter.h"
 #include "core/SetShown.h"
 #include "core/VariableConstants.h"
@@ -169,7 +170,12 @@ wm::Coroutine AdManager_Intersititial::InterstitialClosed() {
 
 void AdManager_Intersititial::GiveRewardFromInterstitial() {
     VC::wasRewardedAd = VC::hasRewarded = true;
-    if (!VC::is_rewarding_2x_coins) RunningChapter::GiveAdReward();
+    if (!VC::is_rewarding_2x_coins) {
+        RunningChapter::GiveAdReward();
+        // The night keeps no reward flag of its own: its wrapper keeps it when it asked for the ad.
+        const auto running = RunningChapter::Which();
+        if (!running || *running == Chapter::Night) Ad_Manager::OnUnclaimedClose(true);
+    }
     AnswerInterstitialReward(true);
 }
 

@@ -2,6 +2,7 @@
 // (each request answered once), the ad-loading popup, the SDK notifications and the close
 // sequence.
 
+#include "chapters/night/Ad_Manager.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Log.h"
@@ -50,6 +51,7 @@ void AdManager_Intersititial::ShowRewardedAd() {
     }
     VC::hasRewarded = false;
     VC::wasRewardedAd = false;
+    Ad_Manager::OnRewardedStarted();
     auto start = std::move(onRVStart);
     onRVStart = nullptr;
     if (start) start();
@@ -100,6 +102,7 @@ void AdManager_Intersititial::OnRewardedReward() {
     VC::isRewardedLoaded = false;
     OnUserEarnedRewardCustomEvent.Invoke();
     VC::hasRewarded = VC::wasRewardedAd = true;
+    Ad_Manager::OnRewardEarned();
     timeSinceLastRVAd = 0;
     isAdShowingUp = false;
 }
@@ -160,6 +163,8 @@ wm::Coroutine AdManager_Intersititial::RewardedClosed() {
         isShowRVwithStatus = false;
         if (close) close(VC::hasRewarded);
     }
+    // Nobody asked for this close (an ad shown without actions): the night's wrapper keeps it.
+    if (!close) Ad_Manager::OnUnclaimedClose(VC::hasRewarded);
     rvAdChecker = false;
     if (VC::CURRENT_STORY_LEVEL == 0) {
         ++adCounter;

@@ -34,6 +34,13 @@ void Ad_Manager::Reset() {
     has_rewarded = false;
 }
 
+void Ad_Manager::OnUnclaimedClose(bool rewarded) {
+    const Ad_Manager* wrapper = Instance();
+    if (!wrapper || !wrapper->isInvoked) return;
+    is_ad_closed = true;
+    has_rewarded = rewarded;
+}
+
 void Ad_Manager::Start() {
     Singleton::Start();
     wm::DontDestroyOnLoad(gameObject());

@@ -32,5 +32,11 @@ public:
     void OnAdLoadToFailed();
     void DisableOnclose() { ad_close_event = nullptr; }
 
+    // What the ad layer writes here: a rewarded ad starts, its reward is earned, and an ad
+    // whose result nobody else took closes (recorded only while this wrapper asked for one).
+    static void OnRewardedStarted() { has_rewarded = false; }
+    static void OnRewardEarned() { has_rewarded = true; }
+    static void OnUnclaimedClose(bool rewarded);
+
     static void Reset();
 };

@@ -5,16 +5,19 @@
 #include "chapters/common/ChapterFlow.ipp"
 #include "chapters/common/StoryPosition.h"
 #include "chapters/night/Ad_Manager.h"
+#include "chapters/night/NC_Baby.h"
 #include "chapters/night/NC_Level.h"
 #include "chapters/night/NC_ReferenceManager.h"
 #include "chapters/night/NC_UIManager.h"
 #include "chapters/house/EnvironmentManager.h"
 #include "engine/render/Camera.h"
 #include "core/ProgressUtils.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/StaticReset.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "frontend/KeysUIController.h"
+#include "frontend/StorePanel.h"
 #include "player/HandCameraSettings.h"
 
 WM_REGISTER_COMPONENT(NC_LevelManager)
@@ -56,6 +59,8 @@ int SavedLevelIndex(int children) {
 
 void NC_LevelManager::Reset() {
     currentLevel = previousLevel = current_level_instruction = current_interacted_object_id = 0;
+    current_interacted_object = nullptr;
+    currentMiniGameObject = nullptr;
     max_completed_level = kMenuMaxLevel;
 }
 
@@ -101,6 +106,18 @@ void NC_LevelManager::BindMethods(wm::MethodTable& t) {
     t.Add("setPosition", &M::setPosition);
     t.Add("HideLoadingsDialog", &M::HideLoadingsDialog);
     t.Add("SetBabyCry", &M::SetBabyCry);
+    t.Add("PlayKidHi", &M::PlayKidHi);
+    // What level scripts and scene events ask of the hands, the baby and the store.
+    t.Add("SetHandsTexture", &M::SetHandsTexture);
+    t.Add("SetHandsDTexture", &M::SetHandsDTexture);
+    t.Add("EnableIKAnim", &M::EnableIKAnim);
+    t.Add("DisableIKAnim", &M::DisableIKAnim);
+    t.Add("EnableBabyIKAnim", &M::EnableBabyIKAnim);
+    t.Add("DisableBabyIKAnim", &M::DisableBabyIKAnim);
+    t.Add("PlayPickupAnimation", &M::PlayPickupAnimation);
+    t.Add("PlayPlateSoapAnimation", &M::PlayPlateSoapAnimation);
+    t.Add("ShowBabyClothes", &M::ShowBabyClothes);
+    t.Add("SetStoreTextures", &M::SetStoreTextures);
 }
 
 void NC_LevelManager::visit(wm::FieldVisitor& v) {
@@ -113,7 +130,10 @@ void NC_LevelManager::visit(wm::FieldVisitor& v) {
 // ---- subscriptions ------------------------------------------------------------------------------------
 
 void NC_LevelManager::OnEnable() {
+    SetStoreTextures();
     Invoke("EnableValues", 1);
+    DisableIKAnim();
+    DisableBabyIKAnim();
     if (auto* manager = StoreManager::Instance()) manager->HideStoreCanvas(false);
     isPlayerHandFree = false;
     is_current_level_completed = false;
@@ -131,6 +151,8 @@ void NC_LevelManager::EnableValues() {
     // The countdown's time-up reaches the running chapter's OnGameOver itself.
     CountDownTimer::PlayTickTockSound.UnsubscribeOwner(this);
     CountDownTimer::PlayTickTockSound.Subscribe([this] { PlayTikTokSound(); }, this);
+    StorePanel::OnCoinsGiven.UnsubscribeOwner(this);
+    StorePanel::OnCoinsGiven.Subscribe([this] { OnCoinsCollected(); }, this);
     ProgressUtils::OnProgressResponse.UnsubscribeOwner(this);
     ProgressUtils::OnProgressResponse.Subscribe(
         [](ProgressUtils::Progress_Status status) {
@@ -146,6 +168,7 @@ void NC_LevelManager::OnDisable() {
     answerSubscription_ = clickSubscription_ = 0;
     CountDownTimer::PlayTickTockSound.UnsubscribeOwner(this);
     ProgressUtils::OnProgressResponse.UnsubscribeOwner(this);
+    StorePanel::OnCoinsGiven.UnsubscribeOwner(this);
     KeysUIController::OnCurrencyPressedAction.UnsubscribeOwner(this);
     CancelInvoke();
 }
@@ -186,6 +209,9 @@ void NC_LevelManager::Start() {
     VC::current_level_id = currentLevel;
     max_completed_level = kMenuMaxLevel;
     MaxCompletedLevel = std::max(0, wm::PlayerPrefs::GetInt(kCompletedLevelKey, 0));
+    if (auto* baby = refs && refs->baby ? refs->baby->GetComponent<NC_Baby>() : nullptr) baby->SetBabyCryAnim(false);
+    // A follow walk asked elsewhere must not keep the night's kid after the player.
+    VC::IS_KID_FOLLOWING = false;
     VC::SELECTED_PERSON = wm::PlayerPrefs::GetInt(VC::SELECTED_PERSON_KEY, 0);
     if (auto* sounds = SoundManager_Main::Instance()) sounds->PlayBGSound();
     if (refs) refs->is_start_baby_cry = false;
@@ -202,6 +228,12 @@ void NC_LevelManager::Start() {
 
 void NC_LevelManager::SetupEnvironMent() {
     if (auto* rooms = EnvironmentManager::Instance()) rooms->SetupRooms();
+}
+
+void NC_LevelManager::PlayKidHi() {
+    auto* refs = NC_ReferenceManager::Instance();
+    if (auto* anim = refs && refs->active_kid ? refs->active_kid->GetComponent<wm::Animator>() : nullptr)
+        anim->SetTrigger("is_hi");
 }
 
 void NC_LevelManager::SetCameraNear() {
@@ -315,6 +347,12 @@ void NC_LevelManager::OnPositiveButton() {
         if (refs) SetShown(refs->footSteps, false);
         if (auto* level = CurrentLevel()) level->On_Level_Start();
     }
+    // A level script asked for the baby's cry: stopped and started again with the level.
+    if (refs && std::exchange(refs->is_start_baby_cry, false) && refs->baby)
+        if (auto* baby = refs->baby->GetComponent<NC_Baby>()) {
+            baby->SetBabyCryAnim(false);
+            baby->SetBabyCryAnim(true);
+        }
     Send("OnLevelInit");
     VC::IS_FIRST_LEVEL = false;
     if (auto* sounds = SoundManager_Main::Instance()) sounds->PlayBGSound();

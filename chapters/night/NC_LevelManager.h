@@ -4,6 +4,7 @@
 // reached by messages by name, its dialogs answer through the night's own hub, it pauses by
 // time scale, retries by reloading the scene and wraps past the last plan back to plan 1.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ public:
     static inline int current_level_instruction = 0;
     static inline int max_completed_level = kMenuMaxLevel;
     static inline int current_interacted_object_id = 0;
+    static inline wm::Ref<wm::GameObject> current_interacted_object;
+    static inline wm::Ref<wm::GameObject> currentMiniGameObject;
 
     // ---- subscriptions -------------------------------------------------------------------------------
     void EnableValues();
@@ -94,6 +97,8 @@ public:
 
     // ---- level model and steps -----------------------------------------------------------------------
     NC_Level* CurrentLevel() const;
+    // The step under the cursor; none between levels.
+    Instruction* CurrentStep() const { return Step(current_level_instruction); }
     void SelectLevel(int n);
     void ResetCurrentLevel(int id = 0);
     void SetNextInstruction();
@@ -142,6 +147,8 @@ public:
     void HideLoadingsDialog();
     // Asked for by a story chat; the night's baby keeps its own crying.
     void SetBabyCry() {}
+    // Asked for by a story chat: the kid in play waves.
+    void PlayKidHi();
 
     // ---- support -------------------------------------------------------------------------------------
     void ShowGameFinishParticles();
@@ -155,6 +162,23 @@ public:
     void PickUpItem();
     void ThrowItem();
     void ThrowObjeCompleteEvent(int id);
+    void SetHandsTexture(float value);
+    void SetHandsDTexture(bool val);
+    void EnableIKAnim();
+    void DisableIKAnim();
+    void EnableBabyIKAnim();
+    void DisableBabyIKAnim();
+    void SetFPSPlayerSitAnim(bool val, float interval);
+    void OnWashingItem(int id, std::function<void(float)> OnProgressUpdate, std::function<void()> OnComplete);
+    void PlayPickupAnimation(bool bVal);
+    void PlayPlateSoapAnimation(bool v);
+    void StartProgress(int val, float duration, std::function<void()> OnStart,
+                       std::function<void(float)> OnProgressUpdate, std::function<void()> OnComplete);
+    void ShowBabyClothes(bool val);
+    // The store's choices on the scene's models; names resolve only among the shipped textures.
+    void SetStoreTextures();
+    void SetMotherStoreTextures();
+    void OnCoinsCollected() { SetStoreTextures(); }
 
     static void Reset();
 

@@ -9,12 +9,17 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "chapters/common/CategoryOjbects.h"
 #include "core/Singleton.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Color.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 
 namespace wm {
 class GameObject;
+class Texture;
 }
 
 class NC_ReferenceManager : public Singleton<NC_ReferenceManager> {
@@ -44,5 +49,19 @@ public:
     bool reset_kid_direction = false;
     glm::quat kid_current_direction{1, 0, 0, 0};
 
+    // What the level scripts, items and the baby read.
+    Obj hand_item, hands_body, baby, baby2, active_kid, wardrobe_dr, diapperCrib, handTransform, hose1;
+    Obj ik_object, ik_object_baby;
+    wm::Ref<wm::Animator> handsAnim, drawerAnim, fridgeAnim2;
+    wm::Ref<wm::Transform> prevFpsPosition;  // the pose holder of a scripted move
+    bool isWashable = false, isWashed = false;
+    int washing_id = 0;
+    std::string hand_d_texture1, hand_d_texture2;
+    std::vector<CategoryOjbects> store_models, mother_store_models;
+    std::vector<std::string> baby_eyes;
+    std::vector<wm::Color> baby_hair_color, baby_skin_color;
+
     static inline bool is_stop_rotation = false;
+    static inline const glm::vec3 baby_cry_rotation{-74, 90, 0};
+    static inline const glm::vec3 baby_idle_rotation{-82, 90, 0};
 };

@@ -22,18 +22,12 @@ NIGHT_SKY = [0.08, 0.1, 0.2, 1]
 # The level objects, child by child: (name, seconds, start point, steps of (target, text, short text)).
 # Children 0-9 are the scripted levels 1-10; 10 the floor, 11 the microwave, 12 the suitcase, 13 the sort game.
 LEVELS = [
-    ("Level1", 180, 7, [("NightDiaper", "Take a fresh diaper from the drawer", "Take a diaper"),
-                        ("NightCrib", "Change the baby's diaper in the crib", "Change the diaper"),
-                        ("NightBin", "Throw the old diaper in the bin", "Throw it away")]),
-    ("Level2", 180, 12, [("NightMilk", "Take the milk pack from the counter", "Take the milk"),
-                         ("NightFeeder", "Fill the feeder with milk", "Fill the feeder"),
-                         ("NightCrib", "Feed the baby in the crib", "Feed the baby")]),
-    ("Level3", 150, 7, [("NightTeddy", "Pick up the teddy bear", "Pick up the teddy"),
-                        ("NightCrib", "Put the teddy and the blanket with the baby", "Tuck the baby in")]),
-    ("Level4", 150, 4, [("NightJuice", "Bring the kid a glass of juice", "Bring the juice"),
-                        ("NightToys", "Put the kid's toys in the basket", "Tidy the toys")]),
-    ("Level5", 150, 4, [("NightToys", "Collect the toys from the floor", "Collect the toys"),
-                        ("NightToyBox", "Put them in the toy box", "Put them away")]),
+    # Levels 1 to 5 play their scripts: their steps are in SCRIPTED below, by level name.
+    ("Level1", 240, 7, []),
+    ("Level2", 180, 12, []),
+    ("Level3", 180, 7, []),
+    ("Level4", 180, 12, []),
+    ("Level5", 150, 4, []),
     ("Level6", 210, 12, [("NightPlate", "Take the dirty plate", "Take the plate"),
                          ("NightSink", "Wash the plate at the sink", "Wash the plate")]),
     ("Level7", 180, 9, [("NightToilet", "Take the kid to the toilet", "Go to the toilet"),
@@ -52,21 +46,71 @@ LEVELS = [
                                ("NightSuitcase", "Pack the clothes in the suitcase", "Pack the suitcase")]),
     ("LevelSortGame", 300, 4, [("NightSortBox", "Sort the toys by their colour", "Sort the toys")]),
 ]
+PICK, USE, HIDE = 0, 1, 2
+SCRIPTED = {
+    "Level1": [
+        ("NightBaby", USE, "Take off the baby's dirty diaper", "Take off the diaper",
+         ["OnDirtyDiaperPicked", "LoadLevelData"], [], None, False),
+        ("NightBasket", USE, "Throw the dirty diaper in the basket", "Throw it away",
+         ["OnBasketClick"], ["OnBasketClickEnd"], None, False),
+        ("NightBasin", USE, "Wash your hands at the basin", "Wash your hands", ["OnWashHandStart"], ["OnWashHandEnd"],
+         None, False),
+        ("NightCleanDiaper", PICK, "Take a clean diaper from the chest", "Take a clean diaper",
+         ["OnNewDiaperPicked"], [], None, False),
+        ("NightBaby", USE, "Put the clean diaper on the baby", "Put it on", ["OnApply_Diaper"], [], None, False),
+        ("NightDress", PICK, "Take a dress for the baby", "Take a dress", ["OnDress_Picked"], [], None, False),
+        ("NightBaby", USE, "Dress the baby", "Dress the baby", ["OnDress_Applied"], [], None, False),
+    ],
+    "Level2": [
+        ("NightMilk", PICK, "Take the milk pack from the counter", "Take the milk", ["OnMilkPicked"], [],
+         "NightMilkHand", False),
+        ("NightFeeder", USE, "Pour the milk in the feeder", "Pour the milk", ["OnMilkPourStart"], ["OnStepEnd"],
+         None, False),
+        ("NightFlavor", PICK, "Take the flavour powder", "Take the powder", ["OnFlavorPackPicked"], [],
+         "NightFlavorHand", False),
+        ("NightFeeder", USE, "Pour the flavour in the feeder", "Pour the flavour", ["OnFlavorPourStart"],
+         ["OnStepEnd"], None, False),
+        ("NightFeeder", USE, "Pick up the feeder", "Pick up the feeder", ["OnFeederPicked"], [], None, False),
+        ("NightBaby", USE, "Give the feeder to the crying baby", "Feed the baby", ["OnFeederGiveToBaby"], [], None,
+         False),
+    ],
+    "Level3": [
+        ("NightTeddy", PICK, "Pick up the teddy bear", "Pick up the teddy", ["OnBearPicked", "LoadLevelData"], [],
+         "NightTeddyHand", False),
+        ("NightBaby", USE, "Give the teddy bear to the baby", "Give the teddy", ["OnBearGivetoBaby"], [], None,
+         False),
+        ("NightFeederBaby", USE, "Take the feeder from the baby", "Take the feeder", ["OnFeederPcicked"], [], None,
+         False),
+        ("NightFeederSpot", USE, "Put the feeder back in the kitchen", "Put the feeder back",
+         ["OnFeederPutInKitchen"], [], None, True),
+        ("NightBlanket", PICK, "Take the blanket", "Take the blanket", ["OnBlanketPicked"], [], "NightBlanketHand",
+         False),
+        ("NightBaby", USE, "Lay the blanket over the baby", "Tuck the baby in", ["OnBlanketApplied"], [], None,
+         False),
+    ],
+    "Level4": [
+        ("NightJuice", PICK, "Take a glass of juice from the fridge", "Take the juice", ["OnGlassPicked"], [],
+         "NightJuiceHand", False),
+        ("NightTray", USE, "Put the glass on the tray", "Glass on the tray", ["OnGlassPutInTray"], [], None, False),
+        ("NightTray", PICK, "Pick up the tray", "Pick up the tray", ["OnTrayPicked"], [], "NightTrayHand", False),
+        ("NightKid", USE, "Give the juice to the kid", "Give the juice", ["OnKidClick"], ["OnKidJuiceDrinked"], None,
+         False),
+        ("NightTraySpot", USE, "Take the tray back to the kitchen", "Tray back", ["OnTrayPutBackToKitchen"], [],
+         None, True),
+    ],
+    "Level5": [
+        ("NightToys", PICK, "Pick up a toy from the floor", "Pick up a toy", ["OnToyPicked"], ["OnStepEnd"], None,
+         False),
+        ("NightToyPlaces", USE, "Put the toy in its place", "Put it away", ["OnToyPlaced"], ["OnStepEnd"], None,
+         False),
+    ],
+}
 # Level number to child: 0-13 the same child, 14 the microwave, 15 the floor.
 SELECTIVE = list(range(14)) + [11, 10]
 MAX_LEVEL_NO = 16
 
 # Where the night's targets stand, in the house's rooms.
 TARGETS = {
-    "NightDiaper": ([-10.5, 0.9, -16.0], [0.25, 0.1, 0.2], house.WHITE),
-    "NightCrib": ([-8.0, 0.7, -20.5], [1.2, 0.4, 0.7], house.PINK),
-    "NightBin": ([-5.0, 0.3, -15.2], [0.35, 0.6, 0.35], house.DARK),
-    "NightMilk": ([-10.95, 1.05, -27.2], [0.12, 0.22, 0.08], house.WHITE),
-    "NightFeeder": ([-10.95, 1.03, -28.0], [0.07, 0.18, 0.07], [0.9, 0.9, 1.0]),
-    "NightTeddy": ([-6.0, 0.2, -17.0], [0.3, 0.35, 0.25], [0.6, 0.4, 0.25]),
-    "NightJuice": ([-6.0, 0.9, -24.0], [0.08, 0.16, 0.08], house.YELLOW),
-    "NightToys": ([1.0, 0.15, -26.0], [0.3, 0.2, 0.3], house.RED),
-    "NightToyBox": ([3.2, 0.3, -30.5], [0.8, 0.6, 0.5], house.WOOD),
     "NightPlate": ([-6.0, 0.85, -24.4], [0.3, 0.04, 0.3], house.CERAMIC),
     "NightSink": ([-11.35, 0.95, -30.3], [0.7, 0.06, 0.6], house.STEEL),
     "NightToilet": ([-11.0, 0.4, -12.5], [0.5, 0.8, 0.6], house.CERAMIC),
@@ -115,9 +159,11 @@ DROPPED = ("RateDialog", "ClothesDialog", "PeeDialog", "NotebookDialog", "StoreB
 
 
 def quiet_house(o):
-    """The house's usable props do nothing at night: their uses come with the night's own items."""
+    """The house's usable props do nothing at night: their uses come with the night's own items,
+    and the use-ray looks through them to reach those."""
     if o.tag == "Usable":
         o.tag = None
+        o.layer = house.IGNORE_RAYCAST
     for child in o.children:
         quiet_house(child)
 
@@ -127,19 +173,226 @@ def night_targets(env):
     holder = env.add(group("NightTargets"))
     for name, (pos, size, color) in TARGETS.items():
         holder.add(shape(name, pos, size, color))
-    NAMED["NightTeddy"].comp("PickUpItem", itemId=1)
     return holder
 
 
-def levels():
+# ---------------------------------------------------------------------------------------
+# The scripted levels' props: the room twins the player uses, their in-hand twins drawn in her
+# hands, the copies at the baby and the kid, and the effects.
+
+WHITE, PINK = house.WHITE, house.PINK
+BABY_COT = [-6.0, 0, -17.2]
+KID_START = [1.0, 0.75, -27.0]
+
+
+def item(name, pos, size, color, kind=1, item_id=0, mesh=None, register=True, cls="ItemAbility", active=True):
+    """A usable night object: it tests itself against the step's target."""
+    o = shape(name, pos, size, color, mesh=mesh, tag="Usable", register=register, active=active)
+    o.comp(cls, interaction_Type=kind, item_id=item_id)
+    return o
+
+
+def hand_twin(name, color, size=(0.12, 0.12, 0.12)):
+    return NAMED["Hands"].add(shape(name, [0.25, -0.3, 0.5], list(size), color, collider=False, active=False))
+
+
+def baby_cot(room):
+    """The night's baby: its cot, the baby (children 2, 3 and 6 its clothes, 4 the worn diaper,
+    5 the dress), the blanket at child 0 of the cot's second child, the feeder it drinks from."""
+    cot = room.add(named(Obj("NightBabyCot", pos=BABY_COT)))
+    cot.comp("NavMeshStatic", area=1)
+    baby = cot.add(named(Obj("NightBaby", pos=[0, 0.95, 0], scale=[0.3, 0.3, 0.3], tag="Usable")))
+    baby.comp("MeshRenderer", mesh="Capsule", materials=[{"color": [1.0, 0.9, 0.7, 1]}]).comp("BoxCollider")
+    baby.comp("ItemAbility", interaction_Type=1)
+    baby.comp("Animator", controller="baby").comp("AudioSource", playOnAwake=False, loop=True)
+    baby.comp("NC_Baby", babyAnimator=baby.path())
+    holder = cot.add(named(Obj("NightBlanketHolder")))
+    holder.add(shape("NightBlanketBaby", [0, 0.9, 0], [0.5, 0.05, 0.7], [0.5, 0.6, 0.9], collider=False,
+                     active=False))
+    cot.add(shape("NightCotBase", [0, 0.4, 0], [0.8, 0.8, 0.9], [0.98, 0.95, 0.85]))
+    cot.add(shape("NightFeederBaby", [0.12, 1.05, 0.25], [0.05, 0.14, 0.05], [0.9, 0.9, 1.0], tag="Usable",
+                  active=False)).comp("ItemAbility", interaction_Type=1)
+    looks = [("NightBabyBody", [1.0, 0.85, 0.7], True), ("NightBabyHead", [1.0, 0.8, 0.7], True),
+             ("NightBabyClothA", [0.9, 0.9, 0.5], True), ("NightBabyClothB", [0.9, 0.9, 0.5], True),
+             ("NightBabyDiaper", WHITE, True), ("NightBabyDress", [0.95, 0.5, 0.75], False),
+             ("NightBabyPyjama", [0.6, 0.75, 0.95], False)]
+    for i, (name, color, shown) in enumerate(looks):
+        mats = {"color": color, "floats": {"_Blend": 1}} if name == "NightBabyDiaper" else {"color": color}
+        o = baby.add(named(Obj(name, pos=[0, 0.1 * i - 0.3, 0], scale=[1.05, 0.3, 1.05], active=shown)))
+        o.comp("MeshRenderer", mesh="Capsule", materials=[mats])
+    return cot
+
+
+def level1(env, level):
+    b = NAMED["BabyRoom"]
+    item_basket = b.add(item("NightBasket", [-5.0, 0.3, -15.2], [0.4, 0.6, 0.4], house.DARK))
+    tap = NAMED["Bathroom"].add(item("NightWashTap", [-7.87, 1.0, -13.3], [0.2, 0.15, 0.15], house.STEEL))
+    hoses = [NAMED["Bathroom"].add(house.particles(f"NightHose{i + 1}", [-7.87, 1.05, -13.35], [0.6, 0.8, 1, 1]))
+             for i in range(3)]
+    chest = b.add(named(Obj("NightCleanDiapers", pos=[-11.45, 0.75, -15.6])))
+    chest.add(item("NightCleanDiaper", [0, 0, 0], [0.2, 0.06, 0.2], WHITE, kind=0, cls="DiaperAbilityPickup"))
+    chest.add(shape("NightCleanDiaper2", [0, 0, 0.25], [0.2, 0.06, 0.2], WHITE, collider=False))
+    stack = b.add(named(Obj("NightDiaperStack")))
+    b.add(item("NightDress", [-4.5, 1.0, -21.6], [0.3, 0.4, 0.05], [0.95, 0.5, 0.75], kind=0,
+               cls="ItemAbilityPick"))
+    thrown = level.add(shape("NightThrownDiaper", [0, 0, 0], [0.18, 0.08, 0.18], [0.9, 0.85, 0.6], active=False))
+    thrown.components[0]["fields"]["materials"][0]["floats"] = {"_Blend": 1}
+    thrown.comp("Rigidbody", mass=0.2)
+    hand_twin("NightDiaperHand", WHITE)
+    hand_twin("NightDressHand", [0.95, 0.5, 0.75])
+    NAMED["NightDiaperHand"].components[0]["fields"]["materials"][0]["floats"] = {"_Blend": 1}
+    level.comp("Level1", diaper_baby=P("NightBabyDiaper"), diaper_drawer=P("NightCleanDiapers"),
+               diaper_hand=P("NightDiaperHand"), dress_baby=P("NightBabyDress"), dress_hand=P("NightDressHand"),
+               dress_wardrobe=P("NightDress"), basket=item_basket.path(), hand_wash=tap.path(), wash_obj=tap.path(),
+               body_baby=P("NightBabyBody"), diapers=stack.path(), basketTarget=item_basket.path(),
+               diapperPrefab=thrown.path(), hose1=P("NightHose1"), hose2=P("NightHose2"), hose3=P("NightHose3"))
+
+
+def level2(env, level):
+    k = NAMED["Kitchen"]
+    k.add(item("NightMilk", [-10.95, 1.05, -27.2], [0.12, 0.22, 0.08], WHITE, kind=0, cls="ItemAbilityPick"))
+    k.add(item("NightFlavor", [-10.95, 1.0, -26.6], [0.1, 0.14, 0.06], [0.9, 0.7, 0.3], kind=0,
+               cls="ItemAbilityPick"))
+    feeder = k.add(item("NightFeeder", [-10.95, 1.03, -28.0], [0.07, 0.18, 0.07], [0.9, 0.9, 1.0]))
+    for i, (look, shown) in enumerate([("NightFeederClosed", True), ("NightFeederMilk", True),
+                                       ("NightFeederOpen", False)]):
+        feeder.add(shape(look, [0, 0.55 + 0.1 * i, 0], [1.1, 0.2, 1.1], [0.95, 0.95, 0.95], collider=False,
+                         active=shown))
+    k.add((house.particles("NightMilkPour", [-10.95, 1.25, -28.0], [1, 1, 1, 1])))
+    k.add((house.particles("NightFlavorPour", [-10.95, 1.25, -28.0], [0.9, 0.7, 0.3, 1])))
+    for n, color in (("NightMilkHand", WHITE), ("NightFlavorHand", [0.9, 0.7, 0.3]), ("NightFeederHand",
+                                                                                          [0.9, 0.9, 1.0])):
+        hand_twin(n, color)
+    level.comp("Level2", feeder_kitchen=feeder.path(), feeder_hand=P("NightFeederHand"),
+               feeder_baby=P("NightFeederBaby"), milk_kitchen=P("NightMilk"), milk_hand=P("NightMilkHand"),
+               flavor_pack_kitchen=P("NightFlavor"), flavor_pack_hand=P("NightFlavorHand"),
+               milk_particles=P("NightMilkPour"), flavor_particles=P("NightFlavorPour"))
+
+
+def level3(env, level):
+    b, k = NAMED["BabyRoom"], NAMED["Kitchen"]
+    b.add(item("NightTeddy", [-6.0, 0.2, -19.5], [0.3, 0.35, 0.25], [0.6, 0.4, 0.25], kind=0, cls="ItemAbilityPick"))
+    NAMED["NightTeddy"].comp("PickUpItem", itemId=1)
+    NAMED["NightBabyCot"].add(shape("NightTeddyBaby", [-0.25, 1.0, 0.2], [0.15, 0.18, 0.12], [0.6, 0.4, 0.25],
+                                    collider=False, active=False))
+    k.add(item("NightFeederSpot", [-10.95, 0.98, -28.4], [0.2, 0.04, 0.2], [0.8, 0.8, 0.8]))
+    k.add(shape("NightFeederBack", [-10.95, 1.03, -28.4], [0.07, 0.18, 0.07], [0.9, 0.9, 1.0], collider=False,
+                active=False))
+    b.add(item("NightBlanket", [-4.5, 1.3, -21.6], [0.4, 0.1, 0.3], [0.5, 0.6, 0.9], kind=0, cls="ItemAbilityPick"))
+    for n, color in (("NightTeddyHand", [0.6, 0.4, 0.25]), ("NightBlanketHand", [0.5, 0.6, 0.9]),
+                     ("NightFeederHand3", [0.9, 0.9, 1.0])):
+        hand_twin(n, color)
+    level.comp("Level3", feeder_hand=P("NightFeederHand3"), feeder_kitchen=P("NightFeederBack"),
+               feeder_baby=P("NightFeederBaby"), td_bear_room=P("NightTeddy"), td_bear_hand=P("NightTeddyHand"),
+               td_bear_baby=P("NightTeddyBaby"), blanket_hand=P("NightBlanketHand"),
+               blanket_wardrobe=P("NightBlanket"), blanket_baby=P("NightBlanketBaby"))
+
+
+def night_kid(kr):
+    """The night's kid in his room, with his pose anchors (0 his start, 1 where he goes after his
+    juice) and his walk target."""
+    kid = kr.add(named(Obj("NightKid", pos=KID_START, scale=[0.45, 0.7, 0.45], tag="Usable")))
+    kid.comp("MeshRenderer", mesh="Capsule", materials=[{"color": [0.3, 0.55, 0.95, 1]}]).comp("BoxCollider")
+    kid.comp("ItemAbility", interaction_Type=1).comp("Animator", controller="night_kid").comp("HandAnimEvents")
+    house.off(kid, "NavMeshAgent", speed=2.0, angularSpeed=360, acceleration=6, stoppingDistance=0.15, radius=0.25,
+              height=1.4, baseOffset=0.7)
+    kid.add(shape("NightKidGlass", [0.7, 0.3, 0.5], [0.15, 0.25, 0.15], [0.9, 0.9, 1.0], collider=False,
+                  active=False)).add(shape("NightKidJuice", [0, -0.1, 0], [0.8, 0.6, 0.8], house.YELLOW, collider=False,
+                                           active=False))
+    poses = [named(Obj("NightKidPose0", pos=KID_START, scale=[0.45, 0.7, 0.45])),
+             named(Obj("NightKidPose1", pos=[-1.5, 0.75, -30.0], rot=[0, 90, 0], scale=[0.45, 0.7, 0.45]))]
+    targets = [named(Obj("NightKidTarget0", pos=[-1.5, 0, -30.0]))]
+    for o in poses + targets:
+        kr.add(o)
+    kid.comp("KidPickup_NC", kid_positions=[o.path() for o in poses], kid_nav_targets=[o.path() for o in targets],
+             agent=kid.path())
+    return kid
+
+
+def level4(env, level):
+    k, kr = NAMED["Kitchen"], NAMED["KidsRoom"]
+    kid = night_kid(kr)
+    k.add(item("NightJuice", [-11.3, 1.0, -23.2], [0.08, 0.16, 0.08], house.YELLOW, kind=0, cls="ItemAbilityPick"))
+    tray = k.add(item("NightTray", [-6.0, 0.85, -24.4], [0.4, 0.03, 0.3], house.WOOD))
+    glass = tray.add(named(Obj("NightTrayGlass", pos=[0, 2, 0], active=False)))
+    inner = glass.add(named(Obj("NightTrayGlassInner")))
+    for i in range(4):
+        inner.add(shape(f"NightTrayGlassPart{i}", [0, 0.5 + i, 0], [0.2, 1.5, 0.2], [0.9, 0.9, 1.0] if i != 3
+                        else house.YELLOW, collider=False))
+    k.add(item("NightTraySpot", [-6.0, 0.83, -23.8], [0.3, 0.03, 0.2], [0.8, 0.8, 0.8]))
+    k.add(shape("NightTrayBack", [-6.0, 0.85, -23.8], [0.4, 0.03, 0.3], house.WOOD, collider=False, active=False))
+    hand_twin("NightJuiceHand", house.YELLOW)
+    tray_hand = hand_twin("NightTrayHand", house.WOOD, (0.3, 0.02, 0.22))
+    glass_hand = tray_hand.add(named(Obj("NightTrayHandGlass", pos=[0, 2, 0])))
+    inner_hand = glass_hand.add(named(Obj("NightTrayHandGlassInner")))
+    for i in range(4):
+        inner_hand.add(shape(f"NightTrayHandGlassPart{i}", [0, 0.5 + i, 0], [0.2, 1.5, 0.2],
+                             [0.9, 0.9, 1.0] if i != 3 else house.YELLOW, collider=False))
+    level.comp("Level4", j_glass_hand=P("NightJuiceHand"), j_glass_fridge=P("NightJuice"),
+               j_glass_tray=glass.path(), j_glass_tray_hand=glass_hand.path(), j_glass_kid_hand=P("NightKidGlass"),
+               tray_kitchen=P("NightTrayBack"), tray_hand=tray_hand.path(), kid=kid.path(),
+               juice_in_glass_kid_hand=P("NightKidJuice"), juice_in_glass_tray_m_hand=P("NightTrayHandGlassPart3"),
+               juice_in_glass_tray=P("NightTrayGlassPart3"))
+
+
+TOYS = [([-0.5, 0.15, 2.0], house.RED), ([1.5, 0.15, 0.5], house.GREEN), ([-2.5, 0.15, -0.5], house.YELLOW),
+        ([0.5, 0.15, -2.5], [0.6, 0.4, 0.9])]
+TOYS_AT, SHELF_AT = [1.0, 0, -26.0], [3.5, 0.9, -25.0]
+
+
+def level5(env, level):
+    """Four toys on the kids' room floor and their four places on the shelf: any toy, then its
+    place, four times; each use raises the step's start as the step allows it of any item."""
+    kr = NAMED["KidsRoom"]
+    toys = kr.add(named(Obj("NightToys", pos=TOYS_AT)))
+    places = kr.add(named(Obj("NightToyPlaces", pos=SHELF_AT)))
+    put = kr.add(named(Obj("NightToysPut", pos=SHELF_AT)))
+    in_hand = NAMED["Hands"].add(named(Obj("NightToysHand")))
+    for i, (pos, color) in enumerate(TOYS):
+        on_shelf = [0, 0, 1.0 - 0.6 * i]
+        toys.add(item(f"NightToy{i}", pos, [0.25, 0.25, 0.25], color, kind=0, item_id=i, cls="ItemAbilityPick"))
+        places.add(item(f"NightToyPlace{i}", on_shelf, [0.35, 0.05, 0.35], [1, 0.85, 0.3], kind=2, item_id=i,
+                        active=False))
+        put.add(shape(f"NightToyPut{i}", [0, 0.15, on_shelf[2]], [0.25, 0.25, 0.25], color, collider=False,
+                      active=False))
+        in_hand.add(shape(f"NightToyHand{i}", [0.25, -0.3, 0.5], [0.12, 0.12, 0.12], color, collider=False,
+                          active=False))
+    level.comp("Level5", toys_room=put.path(), toys_hand=in_hand.path(), toys_highlighted=places.path(),
+               toys_scatterd=toys.path())
+
+
+GROUP_TARGETS = ("NightToys", "NightToyPlaces")
+SCRIPT_BUILDERS = {"Level1": level1, "Level2": level2, "Level3": level3, "Level4": level4, "Level5": level5}
+
+
+def scripted_steps(name, level):
+    steps = []
+    for s, (target, kind, text, short, starts, ends, twin, hide) in enumerate(SCRIPTED[name]):
+        step = {"instruction_id": s, "instruction_object": P(target), "instruction_type": kind,
+                "instruction_text": text, "short_instruction_text": short, "hide_collider": hide,
+                "On_Instruct_Start": [{"target": level.path(), "method": m} for m in starts],
+                "On_Instruct_End": [{"target": level.path(), "method": m} for m in ends],
+                "show_start_event_in_other": target in GROUP_TARGETS}
+        if twin:
+            step["instruction_object_hand"] = P(twin)
+        steps.append(step)
+    return steps
+
+
+def levels(env):
     root = named(Obj("Levels"))
     for i, (name, seconds, start, steps) in enumerate(LEVELS):
         assert seconds <= 300, f"{name}: a night level lasts 300 s at most"
         level = root.add(group(name, active=False))
-        level.comp("NC_Level", _id=i, _name=name, _level_time=seconds, _player_transform_id=start,
-                   _instructions=[{"instruction_id": s, "instruction_object": P(target), "instruction_text": text,
-                                   "short_instruction_text": short}
-                                  for s, (target, text, short) in enumerate(steps)])
+        if name in SCRIPTED:
+            SCRIPT_BUILDERS[name](env, level)
+            instructions = scripted_steps(name, level)
+        else:
+            instructions = [{"instruction_id": s, "instruction_object": P(target), "instruction_text": text,
+                             "short_instruction_text": short} for s, (target, text, short) in enumerate(steps)]
+        level.components.insert(0, {"type": "NC_Level", "fields": {
+            "_id": i, "_name": name, "_level_time": seconds, "_player_transform_id": start,
+            "_instructions": instructions}})
     return root
 
 
@@ -200,7 +453,7 @@ def chat_box():
 def throw_set():
     """The third-person pick-up and throw: idle while nothing sets the third-person flag."""
     fps = NAMED["FPS Player"]
-    fps.comp("PlayerPickAbleItems").comp("ThrowItems", Target=P("NightBin"), firingAngle=45, gravity=9.8)
+    fps.comp("PlayerPickAbleItems").comp("ThrowItems", Target=P("NightBasket"), firingAngle=45, gravity=9.8)
     zone = house.volume("ThrowZone", [-5.0, 1.0, -16.0], [3, 2, 3])
     zone.comp("ThrowAbleArea")
     play = NAMED["PlayScreen"]
@@ -236,7 +489,8 @@ def managers():
               mapObject=P("NightMapMarker"), miniMap=P("MiniMap"), footSteps=P("NightFootSteps"),
               hintButton=P("HintButton"), msg_box=P("TaskContent"), currentTaskMsg=P("TaskText"),
               game_finsh_d_msg_text=P("CompleteDialogText"), hands="FPS Player/Pivot/Main Camera/Hands",
-              particlesCamera=P("ParticlesCamera"),
+              particlesCamera=P("ParticlesCamera"), baby=P("NightBaby"), handsAnim=P("Hands"),
+              handTransform=P("Hands"), prevFpsPosition=P("NightPoseHolder"),
               fps_start_positions=[list(pos) for pos, _ in house.START_POINTS],
               fps_start_rotations=[yaw for _, yaw in house.START_POINTS])
     assert len(starts) == len(LEVELS)
@@ -314,13 +568,16 @@ def scene():
                                        for c in NAMED["Main Camera"].components]
     NAMED["Main Camera"].comp("AudioListener")
     NAMED["Hands"].comp("Animator", controller="hands").comp("HandAnimEvents")
+    NAMED["Hands"].comp("NC_Hands", handsAnim=P("Hands"))
+    fps.add(named(Obj("NightPoseHolder")))
+    baby_cot(NAMED["BabyRoom"])
+    lv = levels(env)
     ui = house.canvas()
     screens = house.controller_screens()
     night_dialogs(NAMED["MsgCanvas"])
     NAMED["TimesUpDialogTitle"].components[-1]["fields"]["text"] = "Time's up!"
     chat = chat_box()
     zone = throw_set()
-    lv = levels()
     data = level_data()
     paths = footsteps()
     mgrs = managers()

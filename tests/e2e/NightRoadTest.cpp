@@ -17,6 +17,13 @@ using nlohmann::json;
 using wm::test::RunGame;
 
 constexpr const char* kEnd = "call NightManager NC_LevelManager InstructionEnd\n";
+constexpr int kFeederSteps = 6;  // milk, pour, flavour, pour, feeder, baby
+
+std::string EveryStepEnded(int steps) {
+    std::string ends;
+    for (int i = 0; i < steps; ++i) ends += kEnd;
+    return ends;
+}
 
 // The answers to `cmd` in the run, in order.
 std::vector<json> All(const wm::test::ScriptRun& run, const std::string& cmd) {
@@ -44,7 +51,7 @@ TEST(NightRoad, TheFeederLevelPausesCompletesHandsOverTimesOutAndRetries) {
                                "wait 1\ntime\n"        // 2: still stopped
                                "tap \"Resume\"\nwait 4\n"
                                "time\n" +              // 3: running again
-                               std::string(kEnd) + kEnd + kEnd +
+                               EveryStepEnded(kFeederSteps) +
                                "texts\npref completeLevel5\n"  // 2: "Done"
                                "wait 3.5\ntexts\n"             // 3: the level-complete screen
                                "wait 2\ntap \"No thanks\"\nwait 4\ntap \"Next\"\nwait-text \"Pick up the teddy\" 20\n"
