@@ -128,12 +128,19 @@ nlohmann::ordered_json Autoplayer::Summary() const {
     nlohmann::ordered_json summary = nlohmann::ordered_json::object();
     summary["completed"] = !results_.empty() && static_cast<int>(results_.size()) >= levels_;
     if (results_.empty()) return summary;
-    summary["level"] = results_.back().level;
-    summary["coins"] = results_.back().coins;
+    const auto entry = [](const LevelResult& r) {
+        return r.played.is_object() ? r.played : nlohmann::ordered_json{{"level", r.level}, {"coins", r.coins}};
+    };
+    if (results_.back().played.is_object()) {
+        summary.update(results_.back().played);
+    } else {
+        summary["level"] = results_.back().level;
+        summary["coins"] = results_.back().coins;
+    }
     if (standalone_) summary["standalone"] = true;
     if (results_.size() < 2) return summary;
     nlohmann::ordered_json all = nlohmann::ordered_json::array();
-    for (const LevelResult& r : results_) all.push_back({{"level", r.level}, {"coins", r.coins}});
+    for (const LevelResult& r : results_) all.push_back(entry(r));
     summary["levels"] = all;
     return summary;
 }
@@ -182,6 +189,7 @@ Autoplayer::State Autoplayer::Step() {
     }
     if (now - levelStart_ > limit_)
         return Fail("timed out after " + std::to_string(static_cast<int>(limit_)) + " s waiting for " + waitingFor_);
+    if (arcade_.Active()) return StepArcade(now);
     if (StandAloneLevelDone()) {
         Stand();
         results_.push_back({VariableConstants::current_level_id + 1, 0});
@@ -294,6 +302,22 @@ bool Autoplayer::FollowHint() {
         return true;
     }
     return false;
+}
+
+// A bonus level or a mini-game counts as one level, over once its way back has begun.
+Autoplayer::State Autoplayer::StepArcade(double now) {
+    Stand();
+    RunnerGuidance::Outcome out = arcade_.Step();
+    if (out.tap) TapButton(out.tap);
+    waitingFor_ = "the bonus level or mini-game to end";
+    if (!out.done) return State::Playing;
+    LevelResult result;
+    result.played = std::move(out.answer);
+    results_.push_back(std::move(result));
+    if (static_cast<int>(results_.size()) >= levels_) return State::Completed;
+    levelStart_ = now;
+    waitingFor_ = "the next level to start";
+    return State::Playing;
 }
 
 void Autoplayer::TapButton(Button* button) {

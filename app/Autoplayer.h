@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "app/RunnerGuidance.h"
 #include "engine/core/Bounds.h"
 #include "engine/core/Ref.h"
 
@@ -31,6 +32,7 @@ public:
     struct LevelResult {
         int level = 0;  // the number the level-complete screen shows
         int coins = 0;  // what the level paid into "player_coins"
+        nlohmann::ordered_json played;  // a bonus level's or a mini-game's own entry instead
     };
     // Labels of the buttons that answer a dialog the way a player who wants to go on would.
     static const std::vector<std::string>& DefaultAnswers();
@@ -105,6 +107,9 @@ private:
     double lastCheckTime_ = -100;
     double sideStepUntil_ = -100;
     float sideStep_ = 1;  // the joystick's sideways push of the next step aside
+
+    RunnerGuidance arcade_;  // bonus levels and mini-games
+    State StepArcade(double now);
 };
 
 }  // namespace wm

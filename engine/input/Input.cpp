@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/input/DragTranslate.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -199,7 +201,10 @@ void Input::FeedLook(glm::vec2 delta) {
     if (Finite(delta)) S().pendingLook += delta;
 }
 
-void Input::Install() { FrameHooks::Add(FramePhase::Input, &Input::BeginFrame); }
+void Input::Install() {
+    FrameHooks::Add(FramePhase::Input, &Input::BeginFrame);
+    DragTranslate::StaticType();  // scene files name it
+}
 
 void Input::BeginFrame() {
     State& s = S();

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/render/Light.h"
 #include "engine/render/LightmapSettings.h"
 #include "engine/render/LineRenderer.h"
@@ -9,6 +10,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/VideoPlayer.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/time/Time.h"
 
 namespace wm {
@@ -21,6 +23,8 @@ void RenderData::Install() {
     LineRenderer::StaticType();
     LightmapSettings::StaticType();
     VideoPlayer::StaticType();
+    VirtualCamera::StaticType();
+    CameraBrain::StaticType();
 }
 
 void RenderData::Update() {

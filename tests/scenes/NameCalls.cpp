@@ -231,6 +231,14 @@ std::string Join(const std::vector<std::string>& items) {
 std::string NameCalls::OwnerOf(const std::string& file) {
     std::string stem = file.substr(file.find_last_of('/') + 1);
     stem = stem.substr(0, stem.find('.'));
+    // Folders whose classes live in a namespace register the dotted name.
+    static const std::vector<std::pair<std::string, std::string>> namespaced = {
+        {"minigames/arcade/runner/", "RunnerGame."}};
+    for (const auto& [folder, prefix] : namespaced)
+        if (file.starts_with(folder)) {
+            const std::string own = stem.substr(0, stem.find('_'));
+            if (IsClass(prefix + own)) return prefix + own;
+        }
     while (!IsClass(stem) || IsGenericBase(stem)) {
         const size_t cut = stem.find_last_of('_');
         if (cut == std::string::npos) return "";

@@ -81,7 +81,6 @@ const Listed kStillToCome[] = {
     {"SoundsManagerLED", "L12"},
     {"StoreManagerLED", "L12"},
     // The front end's stores and panels.
-    {"MiniGamePopup", "F2"},
     {"RewardItemsManager", "F2"},
     {"RewardItemPlacement", "F2"},
     // The cots game's hint, for the cots game's scene.

@@ -1,0 +1,36 @@
+#pragma once
+// The autoplayer's play in a runner bonus level and in a mini-game scene, from what the
+// screen shows: it taps to play, opens the box, watches the ad for keys, claims and goes on;
+// in a mini-game it closes the start popup, plays, and declines the doubling offer.
+
+#include <nlohmann/json.hpp>
+
+namespace wm {
+
+class Button;
+
+class RunnerGuidance {
+public:
+    struct Outcome {
+        Button* tap = nullptr;             // the button to tap this frame
+        bool done = false;                 // the level is over and the way back has begun
+        nlohmann::ordered_json answer;     // the level's entry in the bot's answer, once done
+    };
+    // A runner or a mini-game scene is running, or one has just ended.
+    bool Active() const;
+    Outcome Step();
+
+private:
+    enum class Kind { None, Runner, MiniGame };
+    static Kind Running();
+    void Begin(Kind kind);
+    Outcome StepRunner();
+    Outcome StepMiniGame();
+    bool Leaving() const;
+
+    Kind kind_ = Kind::None;
+    int coinsAtStart_ = 0, keysAtStart_ = 0, bonus_ = 0, miniGame_ = 0;
+    bool continued_ = false;
+};
+
+}  // namespace wm

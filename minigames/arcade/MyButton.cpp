@@ -1,0 +1,3 @@
+#include "minigames/arcade/MyButton.h"
+
+WM_REGISTER_COMPONENT(MyButton)

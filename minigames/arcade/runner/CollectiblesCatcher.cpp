@@ -1,0 +1,5 @@
+#include "minigames/arcade/runner/CollectiblesCatcher.h"
+
+namespace RunnerGame {
+WM_REGISTER_COMPONENT(CollectiblesCatcher)
+}

@@ -1,0 +1,5 @@
+#include "minigames/arcade/runner/FinishPanel.h"
+
+namespace RunnerGame {
+WM_REGISTER_COMPONENT(FinishPanel)
+}
