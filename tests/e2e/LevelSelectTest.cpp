@@ -76,4 +76,16 @@ TEST(LevelSelect, TheBotEndsAStandAloneLevelAtItsCompletionWithoutCoins) {
     EXPECT_TRUE(coins.is_null() || coins == 0) << "nothing paid: " << coins.dump();
 }
 
+// The kid's, the bath's and the mother's level types, played by the bot through the house's own menu
+// as a person would: by the glow, else by the mini-map marker, trying the things at it in turn.
+TEST(LevelSelect, TheBotPlaysTheKidsTheBathsAndTheMothersLevelsToTheirCompletion) {
+    for (int type = 0; type <= 9; ++type) {
+        SCOPED_TRACE("type " + std::to_string(type));
+        const auto run = RunGame("frames 30\nlevel-select " + std::to_string(type) + "\nbot 1 300\n", "--scene House");
+        const auto bot = LastAnswer(run, "bot");
+        EXPECT_EQ(bot["completed"], true) << bot.dump();
+        EXPECT_EQ(bot["level"], type + 1) << "the button's level number";
+    }
+}
+
 }  // namespace
