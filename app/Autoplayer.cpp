@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "frontend/HomePanel.h"
 #include "frontend/LevelCompleteManager.h"
+#include "frontend/RankDetailPanel.h"
 #include "player/FPSPlayer.h"
 #include "player/GlowingMaterial_Setting.h"
 #include "player/rig/SmoothMouseLook.h"
@@ -70,6 +71,16 @@ Button* MenuPlayButton() {
         if (std::find(shown.begin(), shown.end(), home->btnPlay.get()) != shown.end()) return home->btnPlay.get();
     }
     return LabelledButton({"Play"});
+}
+
+// The rank panel that opens a plan: its Back goes on into the plan's first level.
+Button* RankPanelBack() {
+    for (RankDetailPanel* panel : World::FindObjectsOfType<RankDetailPanel>()) {
+        if (!panel->gameObject()->activeInHierarchy()) continue;
+        for (Button* b : UiQuery::VisibleButtons())
+            if (b->transform()->IsChildOf(panel->transform()) && UiQuery::LabelOf(b->gameObject()) == "Back") return b;
+    }
+    return nullptr;
 }
 
 // The house run on its own (no game manager) shows no level-complete screen: the level ends
@@ -213,6 +224,12 @@ Autoplayer::State Autoplayer::Step() {
         Stand();
         waitingFor_ = "the dialog answered with '" + UiQuery::LabelOf(answer->gameObject()).value_or("") + "' to close";
         TapButton(answer);
+        return State::Playing;
+    }
+    if (Button* back = RankPanelBack()) {
+        Stand();
+        waitingFor_ = "the rank panel to close";
+        TapButton(back);
         return State::Playing;
     }
     if (Button* action = LabelledButton(MarkerGuidance::ActionLabels())) {
