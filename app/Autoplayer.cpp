@@ -78,7 +78,9 @@ Button* RankPanelBack() {
     for (RankDetailPanel* panel : World::FindObjectsOfType<RankDetailPanel>()) {
         if (!panel->gameObject()->activeInHierarchy()) continue;
         for (Button* b : UiQuery::VisibleButtons())
-            if (b->transform()->IsChildOf(panel->transform()) && UiQuery::LabelOf(b->gameObject()) == "Back") return b;
+            if (b->transform()->IsChildOf(panel->transform()) &&
+                UiQuery::LabelOf(b->gameObject()) == "Back")
+                return b;
     }
     return nullptr;
 }
@@ -356,7 +358,8 @@ bool Autoplayer::FindTarget(Target& found, double now) {
         if (!Glows(*glow)) continue;
         GameObject* object = glow->gameObject();
         GameObject* usable = UsableOf(object, tag);
-        if (usable && std::find(vainGlows_.begin(), vainGlows_.end(), usable) != vainGlows_.end()) continue;
+        if (usable && std::find(vainGlows_.begin(), vainGlows_.end(), usable) != vainGlows_.end())
+            continue;
         const Bounds box = usable ? BoxOf(usable, *glow) : BoxOf(object, *glow);
         const float distance = DistanceToBox(from, box);
         const bool better = (usable && !bestUsable) || ((usable != nullptr) == bestUsable && distance < best);
@@ -379,14 +382,16 @@ void Autoplayer::NoteAGlowUsedInVain(double now) {
     if (instruction != vainAt_) vainGlows_.clear();
     vainAt_ = instruction;
     const bool settled = now - lastUseTime_ >= kUseCooldown;
-    if (instruction.empty() || !settled || !lastUsed_ || !glowUse_ || glowUsedAt_ != instruction) return;
+    if (instruction.empty() || !settled || !lastUsed_ || !glowUse_ || glowUsedAt_ != instruction)
+        return;
     vainGlows_.push_back(lastUsed_.get());
     glowUse_ = false;
 }
 
 // Nothing glows: the mini-map marker guides, to the usable object at it not tried in vain yet
 // (all tried: round again).
-bool Autoplayer::FindMarkerTarget(Target& found, const glm::vec3& from, const std::string& tag, double now) {
+bool Autoplayer::FindMarkerTarget(Target& found, const glm::vec3& from, const std::string& tag,
+                                  double now) {
     if (AskForTheFootsteps()) return false;
     auto goal = MarkerGuidance::Find(from, tag, tried_);
     if (!goal) return false;
@@ -397,7 +402,8 @@ bool Autoplayer::FindMarkerTarget(Target& found, const glm::vec3& from, const st
     if (usedHere && now - lastUseTime_ < kUseCooldown) {
         // The last use gets its time to show what it did before the next thing is tried.
         auto* collider = lastUsed_->GetComponent<Collider>();
-        found = {lastUsed_, lastUsed_, collider ? collider->bounds() : Bounds{goal->guide, glm::vec3(0)}};
+        found = {lastUsed_, lastUsed_,
+                 collider ? collider->bounds() : Bounds{goal->guide, glm::vec3(0)}};
         guide_ = goal->guide;
         return true;
     }

@@ -103,7 +103,8 @@ private:
     glm::vec3 guide_{0};    // the guide's point of the target aimed at
     glm::vec3 usedAt_{0};   // and of the last use
     bool hintAsked_ = false;
-    std::vector<GameObject*> vainGlows_;  // glowing objects used in vain at the instruction `vainAt_`
+    std::vector<GameObject*>
+        vainGlows_;  // glowing objects used in vain at the instruction `vainAt_`
     std::string vainAt_;
     bool glowUse_ = false;  // the last use was of a glowing object, at the instruction below
     std::string glowUsedAt_;

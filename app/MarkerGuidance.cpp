@@ -27,7 +27,8 @@ std::optional<Guide> ShownPathEnd(const ReferenceManager& house) {
     for (const auto& path : house.levelPaths) {
         if (!path || !path->activeInHierarchy()) continue;
         const auto* line = path->GetComponent<LineRenderer>();
-        if (line && line->positionCount() > 0) return Guide{path.get(), line->GetPositions().back()};
+        if (line && line->positionCount() > 0)
+            return Guide{path.get(), line->GetPositions().back()};
     }
     return std::nullopt;
 }
@@ -41,7 +42,8 @@ std::optional<Guide> ShownGuide() {
     GameObject* shown = nullptr;
     for (MiniMapMarker* m : World::FindObjectsOfType<MiniMapMarker>())
         if (m->isActiveAndEnabled()) shown = m->gameObject();
-    if (!shown && house && house->mapObject && house->mapObject->activeInHierarchy()) shown = house->mapObject.get();
+    if (!shown && house && house->mapObject && house->mapObject->activeInHierarchy())
+        shown = house->mapObject.get();
     if (!shown) return std::nullopt;
     return Guide{shown, shown->transform()->position()};
 }
@@ -52,8 +54,10 @@ const std::vector<std::string>& MarkerGuidance::ActionLabels() {
     return labels;
 }
 
-std::optional<MarkerGuidance::Goal> MarkerGuidance::Find(const glm::vec3& from, const std::string& usableTag,
-                                                         const std::vector<GameObject*>& tried, float near) {
+std::optional<MarkerGuidance::Goal> MarkerGuidance::Find(const glm::vec3& from,
+                                                         const std::string& usableTag,
+                                                         const std::vector<GameObject*>& tried,
+                                                         float near) {
     const auto guide = ShownGuide();
     if (!guide) return std::nullopt;
     const glm::vec3 at = guide->at;
@@ -66,7 +70,8 @@ std::optional<MarkerGuidance::Goal> MarkerGuidance::Find(const glm::vec3& from, 
         const Bounds box = collider->bounds();
         if (!collider->enabled() || Flat(box.center, at) > near) continue;
         // What stands nearest the marker is what it marks; the walk decides between equals.
-        const float distance = std::round(Flat(box.center, at) * 4) * 100 + glm::length(box.center - from);
+        const float distance =
+            std::round(Flat(box.center, at) * 4) * 100 + glm::length(box.center - from);
         if (distance >= best) continue;
         best = distance;
         goal = {object, object, box, at};

@@ -688,7 +688,8 @@ MAP_POINTS = [
     ("Toilet", "ToiletBowl"), ("Washbasin", "Washbasin"), ("Kid's Room", "StudyTable"),
     ("Sofa", "Sofa"), ("TV", "TV_Bedroom"), ("Front Door", "FrontDoor"), ("Bus Stop", "Cube_bus_2"),
     ("Washing Machine", "WashingMachine"), ("Oven", "Microwave"), ("Study Table", "StudyTable"),
-    ("Second Basin", "Basin2"), ("Kid", "KidTargetHall"), ("Under The Table", "DiningTable"), ("Bye", "MomyEnterByePosition"),
+    ("Second Basin", "Basin2"), ("Kid", "KidTargetHall"), ("Under The Table", "DiningTable"),
+    ("Bye", "MomyEnterByePosition"),
     ("Mother's Room", "MotherBed"), ("Pram", "Pram"), ("Shower", "Shower"), ("Coffee Machine", "CoffeeMachine"),
     ("Toaster", "Toaster"), ("Laundry Basket", "Basket"), ("Trash Bin", "TrashBin"),
     ("Baby Room Shelves", (-11.2, 0.0, -19.0)),  # the changing table's powder and the chest's diapers
