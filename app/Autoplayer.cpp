@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "frontend/HomePanel.h"
 #include "frontend/LevelCompleteManager.h"
+#include "frontend/RankDetailPanel.h"
 #include "player/FPSPlayer.h"
 #include "player/GlowingMaterial_Setting.h"
 #include "player/rig/SmoothMouseLook.h"
@@ -72,6 +73,18 @@ Button* MenuPlayButton() {
     return LabelledButton({"Play"});
 }
 
+// The rank panel that opens a plan: its Back goes on into the plan's first level.
+Button* RankPanelBack() {
+    for (RankDetailPanel* panel : World::FindObjectsOfType<RankDetailPanel>()) {
+        if (!panel->gameObject()->activeInHierarchy()) continue;
+        for (Button* b : UiQuery::VisibleButtons())
+            if (b->transform()->IsChildOf(panel->transform()) &&
+                UiQuery::LabelOf(b->gameObject()) == "Back")
+                return b;
+    }
+    return nullptr;
+}
+
 // The house run on its own (no game manager) shows no level-complete screen: the level ends
 // at the controller's completion and pays nothing.
 bool StandAloneLevelDone() {
@@ -117,6 +130,12 @@ float DistanceToBox(const glm::vec3& point, const Bounds& box) {
 
 float Flat(const glm::vec3& a, const glm::vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
+// The running house level's instruction; empty elsewhere.
+std::string HouseInstruction() {
+    const auto* house = ReferenceManager::Instance();
+    return house && house->currentTaskMsg ? house->currentTaskMsg->text : std::string();
+}
+
 }  // namespace
 
 const std::vector<std::string>& Autoplayer::DefaultAnswers() {
@@ -157,6 +176,10 @@ void Autoplayer::BeginLevel(double now) {
     coinsAtStart_ = PlayerPrefs::GetInt(VariableConstants::PLAYER_COINS, 0);
     failedAtStart_ = VariableConstants::IS_LEVEL_FAILED;
     lastUsed_ = nullptr;
+    tried_.clear();
+    vainGlows_.clear();
+    glowUse_ = false;
+    hintAsked_ = false;
     route_.clear();
     routeFor_ = nullptr;
     waitingFor_ = "a glowing target";
@@ -213,6 +236,12 @@ Autoplayer::State Autoplayer::Step() {
         TapButton(answer);
         return State::Playing;
     }
+    if (Button* back = RankPanelBack()) {
+        Stand();
+        waitingFor_ = "the rank panel to close";
+        TapButton(back);
+        return State::Playing;
+    }
     if (Button* action = LabelledButton(MarkerGuidance::ActionLabels())) {
         Stand();
         TapButton(action);
@@ -231,7 +260,7 @@ Autoplayer::State Autoplayer::Step() {
         return State::Playing;
     }
     Target target;
-    if (!FindTarget(target)) {
+    if (!FindTarget(target, now)) {
         Stand();
         waitingFor_ = "a glowing target";
         return State::Playing;
@@ -320,6 +349,18 @@ Autoplayer::State Autoplayer::StepArcade(double now) {
     return State::Playing;
 }
 
+// The house hides its footstep path after the first levels and sells it for an ad: asked
+// once a level, and the path then leads.
+bool Autoplayer::AskForTheFootsteps() {
+    if (hintAsked_ || !ReferenceManager::Instance()) return false;
+    Button* hint = LabelledButton({"Hint"});
+    if (!hint) return false;
+    hintAsked_ = true;
+    Stand();
+    TapButton(hint);
+    return true;
+}
+
 void Autoplayer::TapButton(Button* button) {
     const auto point = UiQuery::TapPoint(button->gameObject());
     if (!point) return;
@@ -330,16 +371,19 @@ void Autoplayer::TapButton(Button* button) {
 }
 
 // The nearest glowing usable object, else the nearest glowing spot to walk into.
-bool Autoplayer::FindTarget(Target& found) const {
+bool Autoplayer::FindTarget(Target& found, double now) {
     auto* player = World::FindObjectOfType<FPSPlayer>();
     const glm::vec3 from = player && player->lookOrigin() ? player->lookOrigin()->position() : glm::vec3(0);
     const std::string tag = player ? player->usableItemTag : "Usable";
     float best = std::numeric_limits<float>::infinity();
     bool bestUsable = false;
+    NoteAGlowUsedInVain(now);
     for (GlowingMaterial_Setting* glow : World::FindObjectsOfType<GlowingMaterial_Setting>()) {
         if (!Glows(*glow)) continue;
         GameObject* object = glow->gameObject();
         GameObject* usable = UsableOf(object, tag);
+        if (usable && std::find(vainGlows_.begin(), vainGlows_.end(), usable) != vainGlows_.end())
+            continue;
         const Bounds box = usable ? BoxOf(usable, *glow) : BoxOf(object, *glow);
         const float distance = DistanceToBox(from, box);
         const bool better = (usable && !bestUsable) || ((usable != nullptr) == bestUsable && distance < best);
@@ -348,11 +392,60 @@ bool Autoplayer::FindTarget(Target& found) const {
         bestUsable = usable != nullptr;
         found = {object, usable, box};
     }
-    if (found.glowing) return true;
-    // Nothing glows: the mini-map marker guides.
-    const auto goal = MarkerGuidance::Find(from, tag);
+    if (found.glowing) {
+        guide_ = glm::vec3(std::numeric_limits<float>::infinity());
+        return true;
+    }
+    return FindMarkerTarget(found, from, tag, now);
+}
+
+// A glow can hint at a later step (the milk glows before the feeder is washed): a glowing
+// object whose use left the instruction as it was is passed over until the instruction moves on.
+void Autoplayer::NoteAGlowUsedInVain(double now) {
+    const std::string instruction = HouseInstruction();
+    if (instruction != vainAt_) vainGlows_.clear();
+    vainAt_ = instruction;
+    const bool settled = now - lastUseTime_ >= kUseCooldown;
+    if (instruction.empty() || !settled || !lastUsed_ || !glowUse_ || glowUsedAt_ != instruction)
+        return;
+    vainGlows_.push_back(lastUsed_.get());
+    glowUse_ = false;
+}
+
+// Nothing glows: the mini-map marker guides, to the usable object at it not tried in vain yet
+// (all tried: round again).
+bool Autoplayer::FindMarkerTarget(Target& found, const glm::vec3& from, const std::string& tag,
+                                  double now) {
+    if (AskForTheFootsteps()) return false;
+    auto goal = MarkerGuidance::Find(from, tag, tried_);
+    if (!goal) return false;
+    // The guide moved on: a new step, nothing tried for it yet.
+    if (glm::length(goal->guide - triedAt_) > kCornerReached) tried_.clear();
+    triedAt_ = goal->guide;
+    const bool usedHere = lastUsed_ && glm::length(usedAt_ - goal->guide) <= kCornerReached;
+    if (usedHere && now - lastUseTime_ < kUseCooldown) {
+        // The last use gets its time to show what it did before the next thing is tried.
+        auto* collider = lastUsed_->GetComponent<Collider>();
+        found = {lastUsed_, lastUsed_,
+                 collider ? collider->bounds() : Bounds{goal->guide, glm::vec3(0)}};
+        guide_ = goal->guide;
+        return true;
+    }
+    if (usedHere && std::find(tried_.begin(), tried_.end(), lastUsed_.get()) == tried_.end()) {
+        tried_.push_back(lastUsed_.get());
+        goal = MarkerGuidance::Find(from, tag, tried_);
+    }
+    if (goal && !goal->usable && !tried_.empty()) {
+        // Everything at the marker tried: a look further round it, then round again.
+        goal = MarkerGuidance::Find(from, tag, tried_, MarkerGuidance::kNear * 2);
+        if (goal && !goal->usable) {
+            tried_.clear();
+            goal = MarkerGuidance::Find(from, tag);
+        }
+    }
     if (!goal) return false;
     found = {goal->object, goal->usable, goal->box};
+    guide_ = goal->guide;
     return true;
 }
 
@@ -389,6 +482,9 @@ void Autoplayer::Approach(FPSPlayer& player, const Target& target, double now) {
         useHeld_ = true;
         lastUsed_ = goalObject;
         lastUseTime_ = now;
+        usedAt_ = guide_;
+        glowUse_ = std::isinf(guide_.x);
+        glowUsedAt_ = HouseInstruction();
         aimFrames_ = 0;
         return;
     }

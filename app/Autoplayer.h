@@ -64,8 +64,11 @@ private:
     State Fail(std::string why);
     void ReleaseHeldControls();
     void TapButton(Button* button);
+    bool AskForTheFootsteps();
+    void NoteAGlowUsedInVain(double now);
     bool FollowHint();
-    bool FindTarget(Target& found) const;
+    bool FindTarget(Target& found, double now);
+    bool FindMarkerTarget(Target& found, const glm::vec3& from, const std::string& tag, double now);
     void Approach(FPSPlayer& player, const Target& target, double now);
     void WalkTowards(FPSPlayer& player, const glm::vec3& goal, GameObject* goalObject, double now);
     bool PlanRoute(FPSPlayer& player, const glm::vec3& goal);
@@ -95,6 +98,18 @@ private:
     Ref<GameObject> lastUsed_;
     double lastUseTime_ = -100;
     int aimFrames_ = 0;
+    // What the marker's uses tried while it stayed put: a person tries the next thing at the
+    // marker when a use did nothing.
+    std::vector<GameObject*> tried_;
+    glm::vec3 triedAt_{0};  // the guide's point they were tried at
+    glm::vec3 guide_{0};    // the guide's point of the target aimed at
+    glm::vec3 usedAt_{0};   // and of the last use
+    bool hintAsked_ = false;
+    std::vector<GameObject*>
+        vainGlows_;  // glowing objects used in vain at the instruction `vainAt_`
+    std::string vainAt_;
+    bool glowUse_ = false;  // the last use was of a glowing object, at the instruction below
+    std::string glowUsedAt_;
     double menuTapTime_ = -100;
 
     // The route: corners on the navigation mesh towards the goal, planned by a probe agent.

@@ -1,17 +1,52 @@
 #include "app/MarkerGuidance.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include "chapters/house/ReferenceManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/hud/MiniMapMarker.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/LineRenderer.h"
 
 namespace wm {
 
 namespace {
 float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+
+struct Guide {
+    GameObject* object;
+    glm::vec3 at;
+};
+
+// The end of the house's shown footstep path: where its steps lead.
+std::optional<Guide> ShownPathEnd(const ReferenceManager& house) {
+    for (const auto& path : house.levelPaths) {
+        if (!path || !path->activeInHierarchy()) continue;
+        const auto* line = path->GetComponent<LineRenderer>();
+        if (line && line->positionCount() > 0)
+            return Guide{path.get(), line->GetPositions().back()};
+    }
+    return std::nullopt;
+}
+
+// What guides: the house's footstep path, else a mini-map kit's marker, else the house's
+// target, which its corner map points at.
+std::optional<Guide> ShownGuide() {
+    const auto* house = ReferenceManager::Instance();
+    if (house)
+        if (auto end = ShownPathEnd(*house)) return end;
+    GameObject* shown = nullptr;
+    for (MiniMapMarker* m : World::FindObjectsOfType<MiniMapMarker>())
+        if (m->isActiveAndEnabled()) shown = m->gameObject();
+    if (!shown && house && house->mapObject && house->mapObject->activeInHierarchy())
+        shown = house->mapObject.get();
+    if (!shown) return std::nullopt;
+    return Guide{shown, shown->transform()->position()};
+}
 }  // namespace
 
 const std::vector<std::string>& MarkerGuidance::ActionLabels() {
@@ -19,26 +54,30 @@ const std::vector<std::string>& MarkerGuidance::ActionLabels() {
     return labels;
 }
 
-std::optional<MarkerGuidance::Goal> MarkerGuidance::Find(const glm::vec3& from, const std::string& usableTag) {
-    const MiniMapMarker* marker = nullptr;
-    for (MiniMapMarker* m : World::FindObjectsOfType<MiniMapMarker>())
-        if (m->isActiveAndEnabled()) marker = m;
-    if (!marker) return std::nullopt;
-    const glm::vec3 at = marker->transform()->position();
+std::optional<MarkerGuidance::Goal> MarkerGuidance::Find(const glm::vec3& from,
+                                                         const std::string& usableTag,
+                                                         const std::vector<GameObject*>& tried,
+                                                         float near) {
+    const auto guide = ShownGuide();
+    if (!guide) return std::nullopt;
+    const glm::vec3 at = guide->at;
     Goal goal;
     float best = std::numeric_limits<float>::infinity();
     for (Collider* collider : World::FindObjectsOfType<Collider>()) {
         GameObject* object = collider->gameObject();
         if (!object->CompareTag(usableTag) || !object->activeInHierarchy()) continue;
+        if (std::find(tried.begin(), tried.end(), object) != tried.end()) continue;
         const Bounds box = collider->bounds();
-        if (!collider->enabled() || Flat(box.center, at) > kNear) continue;
-        const float distance = glm::length(box.center - from);
+        if (!collider->enabled() || Flat(box.center, at) > near) continue;
+        // What stands nearest the marker is what it marks; the walk decides between equals.
+        const float distance =
+            std::round(Flat(box.center, at) * 4) * 100 + glm::length(box.center - from);
         if (distance >= best) continue;
         best = distance;
-        goal = {object, object, box};
+        goal = {object, object, box, at};
     }
     if (goal.usable) return goal;
-    return Goal{marker->gameObject(), nullptr, Bounds{at, glm::vec3(0)}};
+    return Goal{guide->object, nullptr, Bounds{at, glm::vec3(0)}, at};
 }
 
 }  // namespace wm

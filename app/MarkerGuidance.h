@@ -1,7 +1,8 @@
 #pragma once
-// Where the autoplayer heads in a level that makes nothing glow: the mini-map marker. The
-// nearest usable object with an enabled collider near the marker, else the marker's spot to
-// walk into (a trigger there notices the player).
+// Where the autoplayer heads in a level that makes nothing glow: the end of the house's shown
+// footstep path, else the mini-map marker (the mini-map kit's, or the house's target). The
+// usable object with an enabled collider nearest that point, else the point as a spot to walk
+// into (a trigger there notices the player).
 
 #include <optional>
 #include <string>
@@ -23,10 +24,13 @@ public:
         GameObject* object = nullptr;  // the usable object, or the marker for a spot
         GameObject* usable = nullptr;  // null for a spot to walk into
         Bounds box;
+        glm::vec3 guide{0};  // the marker's or the path end's point
     };
 
-    // The goal the shown marker points at, seen from `from`; none while no marker shows.
-    static std::optional<Goal> Find(const glm::vec3& from, const std::string& usableTag);
+    // The goal the shown marker points at, seen from `from`: within `near` metres of it, passing
+    // over the objects `tried` already; none while no marker shows.
+    static std::optional<Goal> Find(const glm::vec3& from, const std::string& usableTag,
+                                    const std::vector<GameObject*>& tried = {}, float near = kNear);
     // The level's own action buttons, tapped when they show.
     static const std::vector<std::string>& ActionLabels();
 };

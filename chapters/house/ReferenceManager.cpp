@@ -195,6 +195,8 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("remote_tv_room", remote_tv_room);
     v.field("tv_bedroom", tv_bedroom);
     v.field("milkKitchen", milkKitchen);
+    v.field("milk_pos_1", milk_pos_1);
+    v.field("milk_pos_2", milk_pos_2);
     v.field("cerilacPack", cerilacPack);
     v.field("bowlFridge", bowlFridge);
     v.field("napkin", napkin);

@@ -676,21 +676,24 @@ INSTRUCTIONS = {
     29: [("drops", 4, 59), ("Baby", 4, 60)],
     30: [("ToothPaste", 21, 61), ("ToothBrush", 21, 62), ("Kid", 22, 63)],
     31: [("Baby", 23, 64), ("Cradle", 4, 65), ("CribDoor", 4, 66)],
-    32: [("Toy_0", 24, 33), ("Baby", 4, 34)],
+    32: [("Toy_0", 33, 33), ("Baby", 4, 34)],
 }
 
-# Mini-map points: (name, the object or place it marks). The chores send the player to the
-# cradle with point 1 and to the kitchen tap with point 8.
+# Mini-map points: (name, the object or the floor point it marks). The chores send the player
+# to the cradle with point 1 and to the kitchen tap with point 8.
 MAP_POINTS = [
-    ("Kitchen Counter", "KitchenCounter"), ("Cradle", "Cradle"), ("Fridge", "Fridge"), ("Baby Room", "Cradle"),
+    ("Kitchen Counter", "KitchenCounter"), ("Cradle", "Cradle"), ("Washbasin", "Washbasin"), ("Trash Bin", "TrashBin"),
     ("Cradle", "Cradle"), ("Tub", "Tub"), ("Changing Table", "ChangingTable"), ("Drawer", "Chest"),
     ("Sink", "Sink"), ("Baby Chair", "BabyChair"), ("Dining Table", "DiningTable"),
     ("Toilet", "ToiletBowl"), ("Washbasin", "Washbasin"), ("Kid's Room", "StudyTable"),
     ("Sofa", "Sofa"), ("TV", "TV_Bedroom"), ("Front Door", "FrontDoor"), ("Bus Stop", "Cube_bus_2"),
     ("Washing Machine", "WashingMachine"), ("Oven", "Microwave"), ("Study Table", "StudyTable"),
-    ("Second Basin", "Basin2"), ("Kid", "Kid"), ("Under The Table", "DiningTable"), ("Toys", "Toys"),
+    ("Second Basin", "Basin2"), ("Kid", "KidTargetHall"), ("Under The Table", "DiningTable"),
+    ("Bye", "MomyEnterByePosition"),
     ("Mother's Room", "MotherBed"), ("Pram", "Pram"), ("Shower", "Shower"), ("Coffee Machine", "CoffeeMachine"),
-    ("Toaster", "Toaster"), ("Laundry Basket", "Basket"), ("Trash Bin", "TrashBin"), ("Kitchen", "Choosni"),
+    ("Toaster", "Toaster"), ("Laundry Basket", "Basket"), ("Trash Bin", "TrashBin"),
+    ("Baby Room Shelves", (-11.2, 0.0, -19.0)),  # the changing table's powder and the chest's diapers
+    ("Toys", "Toys"),
 ]
 
 PATH_COUNT = 67
@@ -775,7 +778,9 @@ PATH_ROUTES = {
     8: (0, "Choosni"), 9: ("KitchenTap", "milk_pickup"), 14: (13, "shampoo"), 15: (13, "TubTap"),
     18: (13, "Cradle"), 20: (8, "Baby"), 22: (9, "Toilet"), 23: (13, "SwimtubeTub"), 29: (13, "SwimtubeTub"),
     30: (19, "fridge_Bowl"), 39: (4, "SmallBag"), 45: (7, "TVRemote"), 56: (14, "MusicPhone"),
-    61: (1, "DiapperCrib"), 32: (2, "Soother_Point"),
+    61: (1, "DiapperCrib"), 32: (2, "Soother_Point"), 4: ("DiapperCrib", "TrashBin"),
+    40: ("SmallBag", "KidTargetHall"), 10: ("TrashBin", "Washbasin"), 26: ("Toilet", "Washbasin"),
+    50: ("KidTargetHall", "MomyEnterByePosition"),
 }
 
 
@@ -885,7 +890,8 @@ def level_manager(root):
                 for n, (obj, mp, path) in enumerate(INSTRUCTIONS[t])]
         levels.append(level)
     story = [{"id": t, "name": LEVEL_TYPES[t][0]} for t in range(31)]
-    points = [{"name": n, "position": [round(x, 3) for x in world_pos(o)]} for n, o in MAP_POINTS]
+    points = [{"name": n, "position": [round(x, 3) for x in (world_pos(o) if isinstance(o, str) else o)]}
+              for n, o in MAP_POINTS]
     lm = root.add(group("LevelManager"))
     lm.comp("LevelsData")
     lm.comp("LevelManager", levels_data=levels, mapPositions=points, LevelMainObjectList=roots,
@@ -1119,7 +1125,7 @@ def level_menu():
     return c
 
 
-def controller_screens(own_level_menu=False):
+def controller_screens(own_level_menu=False, hint_offer=False):
     out = []
     play = screen_canvas("PlayScreen", 1)
     task = play.add(panel("TaskContent", (0, -225), (1000, 150), (0.5, 1), (1, 1, 1, 0.85)))
@@ -1191,7 +1197,11 @@ def controller_screens(own_level_menu=False):
            [("OK", "OnNetworkDialogClosed")])
     dialog(msg, "NetworkHomeDialog", "Network Error", "Please enable your network and retry!",
            [("OK", "OnNetworkDialogClosed")])
-    dialog(msg, "RateDialog", "Rate us", "Do you like the game?", [("Close", "OnCloseRateDialog")])
+    if hint_offer:  # the footsteps to the task, bought with a rewarded ad
+        dialog(msg, "RateDialog", "Hint", "Watch an ad to see the footsteps to your task?",
+               [("Yes", "OpenApp"), ("Close", "OnCloseRateDialog")])
+    else:
+        dialog(msg, "RateDialog", "Rate us", "Do you like the game?", [("Close", "OnCloseRateDialog")])
     dialog(msg, "RatingDialog", "Rating", "", [("Rate", "OnOpenRating"), ("Close", "OnCloseRatingDialog")])
     dialog(msg, "PauseMenu", "Paused", "", [("Resume", "OnButtonResume"), ("Exit", "onButtonExit")])
     dialog(msg, "ClothesDialog", "Clothes", "", [])
@@ -1832,12 +1842,28 @@ KID_POSES = [([1.0, 0.7, -27.0], [0, 0, 0])] * 3 + [([6.0, 0.7, 0.5], [0, 90, 0]
                                                    ([-2.0, 0.7, 8.6], [0, 90, 0])]
 
 
+def bus_points_by_the_door():
+    """In the house's own school-bag level the bus comes as the mother heads from the hall to
+    the good-bye spot by the front door, and the kid says goodbye to her there."""
+    for name, pos, size in (("Cube_bus_1", [8.6, 1.0, 0.8], [0.6, 2.0, 3.0]),
+                            ("Cube_bus_2", [10.1, 1.0, 1.1], [1.6, 2.0, 1.6])):
+        NAMED[name].pos, NAMED[name].scale = pos, size
+
+
+def kid_targets():
+    """The spots the kid walks to, made once: the footstep paths lead to where he waits."""
+    places = {"KidTargetRoom": "KidsRoom", "KidTargetHall": "LivingRoom", "KidTargetBus": "Street"}
+    for n, pos in KID_TARGETS.items():
+        if n not in NAMED:
+            NAMED[places[n]].add(group(n, pos=pos))
+    return [NAMED[n].path() for n in KID_TARGETS]
+
+
 def kid_pickups(controller):
     """The kid's walker and the objects of his chores: the bag on his back, his clothes and his
     table, the tooth paste, the brush and the notebook; the hand models they swap in."""
-    kid, kr, hands = NAMED["Kid"], NAMED["KidsRoom"], NAMED["Hands"]
-    places = {"KidTargetRoom": kr, "KidTargetHall": NAMED["LivingRoom"], "KidTargetBus": NAMED["Street"]}
-    targets = [places[n].add(group(n, pos=pos)).path() for n, pos in KID_TARGETS.items()]
+    kid, hands = NAMED["Kid"], NAMED["Hands"]
+    targets = kid_targets()
     poses = {}
     for i, (pos, rot) in enumerate(KID_POSES, start=1):
         poses.update({f"position_{i}": pos, f"rotation_{i}": rot, f"scale_{i}": list(kid.scale)})
@@ -2074,8 +2100,10 @@ def main():
     fps = player(start)
     diaper_fields = diaper_props()
     ui = canvas()
-    screens = controller_screens(own_level_menu=True)
+    screens = controller_screens(own_level_menu=True, hint_offer=True)
     mgrs = managers(env)
+    bus_points_by_the_door()
+    kid_targets()
     paths = footstep_paths(mgrs[0])
     level_manager(mgrs[0])
     mgrs[0].add(group("MapTarget", active=False))
@@ -2087,6 +2115,9 @@ def main():
     data = slots(paths)
     rm_fields = mgrs[0].components[0]["fields"]
     rm_fields.update(controller_fields())
+    # where the reset puts the milk pack back, and where the baby-food level stands it
+    milk = NAMED["milk_pickup"].pos
+    rm_fields.update({"milk_pos_1": list(milk), "milk_pos_2": [milk[0], milk[1], milk[2] + 0.24]})
     rm_fields.update(door_fields())
     rm_fields.update({field: P(name) for field, name in routine_props().items()})
     rm_fields.update({field: P(name) for field, name in diaper_fields.items()})

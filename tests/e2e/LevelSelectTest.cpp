@@ -1,9 +1,11 @@
 // The house run on its own (`--scene House`, no game manager): its level menu starts every
 // level type a button of it plays, the verb sets up the others directly, and the bot ends a
-// level played this way at its completion, with no level-complete screen and no coins.
+// level played this way at its completion, with no level-complete screen and no coins; the
+// bot plays those levels, and from the story the ones that light no glow.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/GameProcess.h"
@@ -74,6 +76,43 @@ TEST(LevelSelect, TheBotEndsAStandAloneLevelAtItsCompletionWithoutCoins) {
     EXPECT_EQ(bot["level"], 2) << "the button's level number";
     const auto coins = LastAnswer(run, "pref")["value"];
     EXPECT_TRUE(coins.is_null() || coins == 0) << "nothing paid: " << coins.dump();
+}
+
+// The kid's, the bath's and the mother's level types, played by the bot through the house's own
+// menu as a person would: by the glow, else by the mini-map marker, trying what is at it in turn.
+TEST(LevelSelect, TheBotPlaysTheKidsTheBathsAndTheMothersLevelsToTheirCompletion) {
+    for (int type = 0; type <= 9; ++type) {
+        SCOPED_TRACE("type " + std::to_string(type));
+        const auto run = RunGame(
+            "frames 30\nlevel-select " + std::to_string(type) + "\nbot 1 300\n", "--scene House");
+        const auto bot = LastAnswer(run, "bot");
+        EXPECT_EQ(bot["completed"], true) << bot.dump();
+        EXPECT_EQ(bot["level"], type + 1) << "the button's level number";
+    }
+}
+
+// The same levels from the story, where the levels past the first four light no hint glow:
+// the bot goes from its saved plan position through the menu's Play (and the rank panel that
+// opens a plan) to the level-complete screen, which pays the coins.
+TEST(LevelSelect, TheStoryPlaysTheLevelsThatLightNoGlowToTheirPaidEnd) {
+    struct Story {
+        int type, plan, position;
+    };
+    for (const Story& s : {Story{3, 0, 3}, Story{5, 1, 0}, Story{7, 1, 2}, Story{9, 1, 4}}) {
+        SCOPED_TRACE("type " + std::to_string(s.type));
+        const std::string data = wm::test::FreshDataDir();
+        const auto run = RunGame(
+            wm::test::SavedGameAt(s.plan, s.position) +
+                "tap MainMenu/Buttons/Play\nwait-scene House 30\nbot 1 300\npref player_coins\n",
+            "--date 2026-06-01", data);
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
+        const auto bot = LastAnswer(run, "bot");
+        EXPECT_EQ(bot["completed"], true) << bot.dump();
+        EXPECT_GT(bot.value("coins", 0), 0) << bot.dump();
+        EXPECT_EQ(LastAnswer(run, "pref")["value"], bot["coins"])
+            << "what it reports is what the level paid";
+        std::filesystem::remove_all(data);
+    }
 }
 
 }  // namespace
