@@ -31,4 +31,5 @@ void NC_ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("fps_start_rotations", fps_start_rotations);
     v.field("show_footsteps", show_footsteps);
     v.field("moreTimeCounter", moreTimeCounter);
+    v.field("Floating_JoyStick", Floating_JoyStick);
 }

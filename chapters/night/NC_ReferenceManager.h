@@ -44,5 +44,7 @@ public:
     bool reset_kid_direction = false;
     glm::quat kid_current_direction{1, 0, 0, 0};
 
+    Obj Floating_JoyStick;  // the vacuum chore's floating stick
+
     static inline bool is_stop_rotation = false;
 };
