@@ -60,6 +60,7 @@ public:
     std::vector<CategoryOjbects> store_models, mother_store_models;
     std::vector<std::string> baby_eyes;
     std::vector<wm::Color> baby_hair_color, baby_skin_color;
+    Obj Floating_JoyStick;  // the vacuum chore's floating stick
 
     static inline bool is_stop_rotation = false;
     static inline const glm::vec3 baby_cry_rotation{-74, 90, 0};

@@ -18,9 +18,27 @@ void OnScreenJoystick::Follow(glm::vec2 screenPoint) {
     if (!node) return;
     const glm::vec2 pixels = Radius(*node) * glm::abs(node->scale);
     if (pixels.x <= 0 || pixels.y <= 0) return;
-    glm::vec2 d = (screenPoint - node->screenRect.center()) / pixels;
+    glm::vec2 d = (screenPoint - origin_.value_or(node->screenRect.center())) / pixels;
     if (glm::length(d) > 1) d = glm::normalize(d);
     Show(d);
+}
+
+void OnScreenJoystick::OnPointerDown(PointerEventData& data) {
+    onPointerDown.Invoke();
+    if (RectTransform* back = background.get()) {
+        if (const auto node = UiTree::Describe(gameObject()); node && node->scale.x != 0 && node->scale.y != 0) {
+            origin_ = data.position;
+            back->SetAnchoredPosition((data.position - node->screenRect.center()) / node->scale);
+        }
+        back->gameObject()->SetActive(true);
+    }
+    Follow(data.position);
+}
+
+void OnScreenJoystick::OnPointerUp(PointerEventData&) {
+    if (background && hideOnPointerUp) background->gameObject()->SetActive(false);
+    origin_.reset();
+    Show(glm::vec2(0));
 }
 
 void OnScreenJoystick::Show(glm::vec2 direction) {
@@ -35,6 +53,9 @@ void OnScreenJoystick::visit(FieldVisitor& v) {
     v.field("radius", radius);
     v.field("knob", knob);
     v.field("drivesInput", drivesInput);
+    v.field("background", background);
+    v.field("hideOnPointerUp", hideOnPointerUp);
+    v.field("onPointerDown", onPointerDown);
 }
 
 }  // namespace wm

@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import house  # noqa: E402  (the rooms, the player and the screens, by import)
+import night_chores  # noqa: E402  (the chores' close-ups, start spots and hooks)
 from house import NAMED, Obj, P, group, named, shape  # noqa: E402
 
 ROOT = house.ROOT
@@ -581,6 +582,7 @@ def scene():
     data = level_data()
     paths = footsteps()
     mgrs = managers()
+    mgrs += night_chores.place(lv, env)
     moon = Obj("Moon", rot=[40, 60, 0]).comp("Light", type=1, color=[0.6, 0.65, 0.9, 1], intensity=0.5)
     lamp = Obj("HallLamp", pos=[4.0, 2.6, -10.0]).comp("Light", type=2, color=[1, 0.85, 0.6, 1], intensity=1.2,
                                                         range=18)

@@ -75,7 +75,6 @@ const Listed kStillToCome[] = {
     {"SoundManager_Shoping", "C7"},
     {"IKControl", "C8a"},
     {"NC_Kid", "C8b"},
-    {"AutoRotate", "C8b"},
     {"MsgArrayLED", "L12"},
     {"ReferenceManagerLED", "L12"},
     {"SoundsManagerLED", "L12"},

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlTextureCache.h"
 
+#include <algorithm>
+
 #include "engine/resources/Resources.h"
 #include "engine/resources/Texture2D.h"
 
@@ -7,6 +9,40 @@ namespace wm {
 
 GlTextureCache::~GlTextureCache() {
     for (auto& [name, id] : textures_) glDeleteTextures(1, &id);
+    for (Uploaded& u : inMemory_) glDeleteTextures(1, &u.id);
+}
+
+void GlTextureCache::DropGone() {
+    std::erase_if(inMemory_, [](Uploaded& u) {
+        if (!u.texture.expired()) return false;
+        glDeleteTextures(1, &u.id);
+        return true;
+    });
+}
+
+GLuint GlTextureCache::Get(const std::shared_ptr<AlphaTexture>& texture) {
+    DropGone();
+    auto it = std::find_if(inMemory_.begin(), inMemory_.end(),
+                           [&](const Uploaded& u) { return u.texture.lock() == texture; });
+    if (it == inMemory_.end()) {
+        Uploaded u{texture, 0, 0};
+        glGenTextures(1, &u.id);
+        glBindTexture(GL_TEXTURE_2D, u.id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        it = inMemory_.insert(inMemory_.end(), u);
+    }
+    glBindTexture(GL_TEXTURE_2D, it->id);
+    if (it->version != texture->version()) {
+        // The whole mask again: a few hundred kilobytes at most, only in frames it changed.
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture->width(), texture->height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                     texture->bytes().data());
+        it->version = texture->version();
+    }
+    return it->id;
 }
 
 GLuint GlTextureCache::Get(const std::string& name) {

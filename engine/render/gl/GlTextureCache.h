@@ -1,12 +1,17 @@
 #pragma once
 // Textures uploaded to the graphics card once per name, from the image the resources
-// give for that name (a flat placeholder colour when there is no image file).
+// give for that name (a flat placeholder colour when there is no image file); textures kept
+// in memory are uploaded again whenever their bytes change.
 
 #include <map>
 #include <string>
 
 #include <GL/glew.h>
 
+#include <memory>
+#include <vector>
+
+#include "engine/render/AlphaTexture.h"
 #include "engine/render/Texture.h"
 
 namespace wm {
@@ -21,9 +26,18 @@ public:
     // By the texture's name, which is its resource path.
     GLuint Get(const std::string& name);
     GLuint Get(const Texture& texture) { return Get(texture.name()); }
+    // One alpha texture, sampled as its red channel.
+    GLuint Get(const std::shared_ptr<AlphaTexture>& texture);
 
 private:
+    struct Uploaded {
+        std::weak_ptr<AlphaTexture> texture;
+        GLuint id = 0;
+        uint64_t version = 0;
+    };
+    void DropGone();
     std::map<std::string, GLuint, std::less<>> textures_;
+    std::vector<Uploaded> inMemory_;
 };
 
 }  // namespace wm

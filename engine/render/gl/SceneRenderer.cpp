@@ -115,6 +115,7 @@ void SceneRenderer::SetLighting() {
     surface_->Set("uAmbientEquator", Rgb(settings.ambientEquatorColor) * k);
     surface_->Set("uAmbientGround", Rgb(settings.ambientGroundColor) * k);
     surface_->Set("uTexture", 0);
+    surface_->Set("uMask", 1);
 }
 
 void SceneRenderer::DrawSurface(const DrawItem& item) {
@@ -133,6 +134,14 @@ void SceneRenderer::DrawSurface(const DrawItem& item) {
         glBindTexture(GL_TEXTURE_2D, textures_.Get(*s.texture));
         surface_->Set("uTextureOffset", s.textureOffset);
         surface_->Set("uTextureScale", s.textureScale);
+    }
+    const bool masked = s.mask && item.videoFrame < 0 && !s.outline;
+    surface_->Set("uHasMask", masked ? 1 : 0);
+    if (masked) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, textures_.Get(s.mask));
+        glActiveTexture(GL_TEXTURE0);
+        surface_->Set("uDirtColor", Rgb(s.dirtColor));
     }
     // A shell shows only its far side, so that the surface inside stays in view.
     glCullFace(s.outline ? GL_FRONT : GL_BACK);

@@ -1,5 +1,5 @@
 #pragma once
-// The sources of the scene's shaders: lit or flat surfaces with outlines, and coloured
+// The sources of the scene's shaders: lit or flat surfaces with outlines (and dirt by a mask), and coloured
 // vertices for ribbons, quads and stand-in pictures.
 
 namespace wm::shaders {
@@ -46,10 +46,14 @@ uniform sampler2D uTexture;
 uniform vec2 uTextureOffset;
 uniform vec2 uTextureScale;
 uniform float uVideoBar;
+uniform int uHasMask;
+uniform sampler2D uMask;
+uniform vec3 uDirtColor;
 out vec4 fragColor;
 void main() {
     vec4 base = uColor;
     if (uHasTexture == 1) base *= texture(uTexture, vUv * uTextureScale + uTextureOffset);
+    if (uHasMask == 1) base.rgb = mix(uDirtColor, base.rgb, texture(uMask, vUv).r);
     if (uVideoBar >= 0.0 && abs(vUv.y - uVideoBar) < 0.04) base.rgb = vec3(1.0);
     vec3 light = vec3(1.0);
     if (uLit == 1) {

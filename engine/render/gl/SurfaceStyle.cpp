@@ -4,6 +4,16 @@ namespace wm {
 
 namespace {
 constexpr float kOpaque = 0.999f;
+const Color kGrime{0.36f, 0.29f, 0.2f, 1};
+
+// A cleanable surface draws its colour texture, blended with its dirt by the mask.
+void TakeMask(const Material& m, SurfaceStyle& s) {
+    auto colour = m.textures().find("_ColorTex");
+    if (colour == m.textures().end()) return;
+    s.mask = std::dynamic_pointer_cast<AlphaTexture>(s.texture);
+    s.texture = colour->second.texture;
+    s.dirtColor = m.colors().contains("_DirtColor") ? m.GetColor("_DirtColor") : kGrime;
+}
 }
 
 SurfaceStyle SurfaceStyle::Of(const Material& m) {
@@ -23,6 +33,7 @@ SurfaceStyle SurfaceStyle::Of(const Material& m) {
         s.textureOffset = slot->second.offset;
         s.textureScale = slot->second.scale;
     }
+    TakeMask(m, s);
     if (m.colors().contains("_EmissionColor")) {
         // The alpha of the emission is its strength: a pulsing glow fades it in and out.
         const Color e = m.GetColor("_EmissionColor");

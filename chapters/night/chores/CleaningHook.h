@@ -1,0 +1,28 @@
+#pragma once
+// What the floor and microwave hooks share: the chore's objects and camera, the level-start
+// steps that arm the scene's start spots, the bar's reset and the return from the chore.
+
+#include "engine/core/MonoBehaviour.h"
+
+class CleaningHook : public wm::MonoBehaviour {
+    WM_COMPONENT(CleaningHook, wm::MonoBehaviour)
+public:
+    using Obj = wm::Ref<wm::GameObject>;
+    static constexpr float kResetDelay = 1;
+
+    static void BindMethods(wm::MethodTable& t);
+    void visit(wm::FieldVisitor& v) override;
+
+    Obj ovenObject, cleaningObject, cleaningCamera;
+
+    void ResetProgress();
+    virtual void OnMicrowaveClicked() = 0;
+
+protected:
+    // The level's start, as every cleaning hook makes it.
+    void StartLevel();
+    // The chore's view gives way to the first person, and the level goes on.
+    void FinishChore();
+    void ShowChoreView();
+    static void ShowMiniMapPointer(bool shown);
+};
