@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "chapters/common/ChapterFlow.h"
+#include "chapters/common/FlowDialogs.h"
 #include "core/CoinsManager.h"
 #include "core/CountDownTimer.h"
 #include "core/LevelManager.h"
@@ -112,6 +113,26 @@ template <class Sounds>
 void Click() {
     if (auto* sounds = Sounds::Instance()) sounds->PlayClickSound2();
 }
+
+// The level's counters and flags the time-out, the offers and the pause keep: the chapter's
+// own fields, or those of the holder its `Held()` gives.
+template <class C>
+auto& Held(C& c) {
+    if constexpr (requires { c.Held(); })
+        return c.Held();
+    else
+        return c;
+}
+
+// The dialogs by the machine's names: the chapter's own fields, or what its `Dialogs()` names.
+template <class C>
+FlowDialogs Dialogs(C& c) {
+    if constexpr (requires { c.Dialogs(); })
+        return c.Dialogs();
+    else
+        return {c.MsgCanvas, c.timesUpDialog, c.gameOverPanel, c.rewardDialog, c.PauseMenu, c.networkDialog,
+                c.loadingDialog};
+}
 }  // namespace chapter_flow
 
 template <class C>
@@ -126,7 +147,9 @@ void ChapterFlow<C>::BindStoryMethods(wm::MethodTable& t) {
 
 template <class C>
 void ChapterFlow<C>::BindMethods(wm::MethodTable& t) {
-    if constexpr (requires { C::kAnswersOwnDialogs; })
+    if constexpr (requires { C::kNamesItsOwnCalls; })
+        return;
+    else if constexpr (requires { C::kAnswersOwnDialogs; })
         BindStoryMethods(t);
     else
         BindAllMethods(t);
@@ -580,39 +603,47 @@ template <class C>
 void ChapterFlow<C>::OnGameOver() {
     using namespace chapter_flow;
     C& c = this->Self();
-    ++c.gameOverCounter;
-    SetShown(c.MsgCanvas, true);
+    auto& h = Held(c);
+    const FlowDialogs d = Dialogs(c);
+    ++h.gameOverCounter;
+    SetShown(d.MsgCanvas, true);
     VC::IS_LEVEL_FAILED = true;
     if (auto* sounds = C::SoundSingleton::Instance()) sounds->StopClockSound();
     c.isPaused = true;
     ChapterSounds(true);
-    if (c.is_current_level_completed) return;
-    if (c.moreTimeCounter != 0) return OnGameOver2();
+    if (h.is_current_level_completed) return;
+    if (h.moreTimeCounter != 0) return OnGameOver2();
     c.HideAllDialogs();
-    SetShown(c.timesUpDialog, true);
+    if constexpr (requires { c.OnTimeOut(); }) c.OnTimeOut();
+    SetShown(d.timesUpDialog, true);
 }
 
 template <class C>
 void ChapterFlow<C>::OnGameOver2() {
     using namespace chapter_flow;
     C& c = this->Self();
-    c.isGameOvered = true;
+    auto& h = Held(c);
+    const FlowDialogs d = Dialogs(c);
+    h.isGameOvered = true;
     c.HideAllDialogs();
-    c.PauseAllSounds();
-    ++c.gameOverCounter;
-    SetShown(c.gameOverPanel, true);
-    SetShown(c.MsgCanvas, true);
+    if constexpr (requires { c.OnGameOverSounds(); })
+        c.OnGameOverSounds();
+    else
+        c.PauseAllSounds();
+    ++h.gameOverCounter;
+    SetShown(d.gameOverPanel, true);
+    SetShown(d.MsgCanvas, true);
     auto* sounds = C::SoundSingleton::Instance();
     if (sounds) sounds->PlayGameOversSound();
-    if (c.btn_skip)
-        if (auto* button = c.btn_skip->template GetComponent<wm::Button>()) button->SetInteractable(true);
+    if (h.btn_skip)
+        if (auto* button = h.btn_skip->template GetComponent<wm::Button>()) button->SetInteractable(true);
     VC::SendFBEvent(VC::CURRENT_STORY_LEVEL, VC::CURRENT_LEVEL_ID_OF_LP, VC::FAILED);
     if (sounds) {
         if (auto* bg = Background(sounds)) bg->Stop();
         if (auto* complete = CompleteSource(sounds); complete && complete->isPlaying()) complete->Stop();
     }
     // Both the time-out and the panel count: every second failure brings an interstitial.
-    if (c.gameOverCounter % InterstitialEvery<C>() == 0)
+    if (h.gameOverCounter % InterstitialEvery<C>() == 0)
         if (auto* ads = AdManager_Intersititial::Instance()) ads->ShowInterAd(nullptr);
 }
 
@@ -623,13 +654,11 @@ void ChapterFlow<C>::ExtraTimeAd() {
     wm::Ref<C> self(&this->Self());
     ShowRewardedAd(
         [self] {
-            if (!self) return;
-            SetShown(self->MsgCanvas, true);
-            SetShown(self->rewardDialog, true);
+            if (self) self->ShowRewardDialog();
         },
         [self] {
             if (!self) return;
-            self->isGettingMoreTime = false;
+            chapter_flow::Held(*self).isGettingMoreTime = false;
             self->OnGameOver2();
         });
 }
@@ -639,18 +668,18 @@ void ChapterFlow<C>::OnMoreTimeClickYes() {
     using namespace chapter_flow;
     C& c = this->Self();
     Click<typename C::SoundSingleton>();
-    c.isGettingMoreTime = true;
-    SetShown(c.timesUpDialog, false);
+    Held(c).isGettingMoreTime = true;
+    SetShown(Dialogs(c).timesUpDialog, false);
     ExtraTimeAd();
     VC::SendFBEvent(VC::CURRENT_STORY_LEVEL, VC::CURRENT_LEVEL_ID_OF_LP, VC::EXTRA_TIME);
 }
 
 template <class C>
 void ChapterFlow<C>::OnMoreTimeClickNo() {
-    C& c = this->Self();
+    const chapter_flow::FlowDialogs d = chapter_flow::Dialogs(this->Self());
     chapter_flow::Click<typename C::SoundSingleton>();
-    SetShown(c.timesUpDialog, false);
-    SetShown(c.MsgCanvas, false);
+    SetShown(d.timesUpDialog, false);
+    SetShown(d.MsgCanvas, false);
     OnGameOver2();
 }
 
@@ -658,20 +687,22 @@ template <class C>
 void ChapterFlow<C>::OnRewardButtonOK() {
     C& c = this->Self();
     c.HideAllDialogs();
-    SetShown(c.MsgCanvas, c.KeepsMessageCanvas());
-    if (std::exchange(c.isGettingMoreTime, false)) GiveMoreTime();
+    SetShown(chapter_flow::Dialogs(c).MsgCanvas, c.KeepsMessageCanvas());
+    if (std::exchange(chapter_flow::Held(c).isGettingMoreTime, false)) GiveMoreTime();
 }
 
 template <class C>
 void ChapterFlow<C>::GiveMoreTime() {
     C& c = this->Self();
-    SetShown(c.timesUpDialog, false);
-    SetShown(c.MsgCanvas, c.KeepsMessageCanvas());
+    const chapter_flow::FlowDialogs d = chapter_flow::Dialogs(c);
+    SetShown(d.timesUpDialog, false);
+    SetShown(d.MsgCanvas, c.KeepsMessageCanvas());
     if (auto* timer = CountDownTimer::Instance()) timer->StartTimer(VariableConstants::TIMER_BONUS);
     c.isPaused = false;
     ChapterSounds(false);
     wm::AudioListener::SetPause(false);
-    c.isGettingMoreTime = false;
+    chapter_flow::Held(c).isGettingMoreTime = false;
+    if constexpr (requires { c.OnMoreTimeGiven(); }) c.OnMoreTimeGiven();
 }
 
 // ---- the retry of a failed extra-time ad --------------------------------------------------------------
@@ -726,14 +757,15 @@ void ChapterFlow<C>::OnRetryLoadingFailed() {
 template <class C>
 void ChapterFlow<C>::HideLoadingDialog() {
     C& c = this->Self();
-    c.isTryingToLoadAd = false;
-    SetShown(c.MsgCanvas, false);
-    SetShown(c.loadingDialog, false);
+    const chapter_flow::FlowDialogs d = chapter_flow::Dialogs(c);
+    chapter_flow::Held(c).isTryingToLoadAd = false;
+    SetShown(d.MsgCanvas, false);
+    SetShown(d.loadingDialog, false);
 }
 
 template <class C>
 void ChapterFlow<C>::ShowLoadingsDialog() {
-    SetShown(this->Self().loadingDialog, true);
+    SetShown(chapter_flow::Dialogs(this->Self()).loadingDialog, true);
 }
 
 template <class C>
@@ -851,9 +883,10 @@ void ChapterFlow<C>::ShowRewardedAd(std::function<void()> onRewardGiven, std::fu
     using namespace chapter_flow;
     C& c = this->Self();
     if (!VC::IsNetworkAvailable()) {
-        SetShown(c.MsgCanvas, true);
+        const FlowDialogs d = Dialogs(c);
+        SetShown(d.MsgCanvas, true);
         c.HideAllDialogs();
-        SetShown(c.networkDialog, true);
+        SetShown(d.networkDialog, true);
         return;
     }
     auto* ads = AdManager_Intersititial::Instance();
@@ -944,16 +977,16 @@ void ChapterFlow<C>::ShowNoAdPopup(std::function<void()> onclose) {
 
 template <class C>
 void ChapterFlow<C>::ShowRewardDialog() {
-    C& c = this->Self();
-    SetShown(c.MsgCanvas, true);
-    SetShown(c.rewardDialog, true);
+    const chapter_flow::FlowDialogs d = chapter_flow::Dialogs(this->Self());
+    SetShown(d.MsgCanvas, true);
+    SetShown(d.rewardDialog, true);
 }
 
 template <class C>
 void ChapterFlow<C>::HideRewardDialog() {
-    C& c = this->Self();
-    SetShown(c.MsgCanvas, false);
-    SetShown(c.rewardDialog, false);
+    const chapter_flow::FlowDialogs d = chapter_flow::Dialogs(this->Self());
+    SetShown(d.MsgCanvas, false);
+    SetShown(d.rewardDialog, false);
 }
 
 template <class C>
@@ -1034,7 +1067,7 @@ template <class C>
 void ChapterFlow<C>::OnButtonPause() {
     using namespace chapter_flow;
     C& c = this->Self();
-    if (c.is_current_level_completed) return;
+    if (Held(c).is_current_level_completed) return;
     Click<typename C::SoundSingleton>();
     c.isPaused = true;
     PauseTimerNow();
@@ -1044,8 +1077,8 @@ void ChapterFlow<C>::OnButtonPause() {
     c.HideAllDialogs();
     ChapterSounds(true);
     if (c.showPauseDialog) {
-        SetShown(c.MsgCanvas, true);
-        SetShown(c.PauseMenu, true);
+        SetShown(Dialogs(c).MsgCanvas, true);
+        SetShown(Dialogs(c).PauseMenu, true);
     }
     c.FreezeActors(true);
     c.PauseAllAnimations();
@@ -1071,8 +1104,8 @@ void ChapterFlow<C>::OnButtonResume() {
         wm::AudioListener::SetPause(false);
         self->PlayAllAnimations();
         ChapterSounds(false);
-        SetShown(self->PauseMenu, false);
-        SetShown(self->MsgCanvas, false);
+        SetShown(Dialogs(*self).PauseMenu, false);
+        SetShown(Dialogs(*self).MsgCanvas, false);
         CloseCrossPromotion();
         self->FreezeActors(false);
         self->showPauseDialog = true;

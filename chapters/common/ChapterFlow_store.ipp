@@ -48,6 +48,8 @@ void ChapterFlow<C>::OnStoreRewardButtonClick() {
     if (auto* ui = UIManager::Instance()) ui->ChangeCameraFarValue(chapter_flow_store::kStoreFarPlane);
     // Held by reference: a Back after this chapter is gone resumes nothing.
     game->ShowEventsPanel([self = wm::Ref<C>(&c), paused = c.isPaused] {
+        if constexpr (requires { self->OnEventsPanelClosed(); })
+            if (self) self->OnEventsPanelClosed();
         if (!self || !paused || !UIManager::Instance()) return;
         self->showPauseDialog = false;
         self->OnButtonResume();

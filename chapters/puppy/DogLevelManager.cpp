@@ -82,6 +82,11 @@ void DogLevelManager::BindMethods(wm::MethodTable& t) {
     t.Add("PauseGame", &D::PauseGame);
     t.Add("ResumeGame", &D::ResumeGame);
     t.Add("OnStoreButtonClick", &D::OnStoreButtonClick);
+    t.Add("OnStoreRewardButtonClick", &D::OnStoreRewardButtonClick);
+    t.Add("OnCloseStore", &D::OnCloseStore);
+    t.Add("PauseListner", &D::PauseListner);
+    t.Add("SetStoreTextures", &D::SetStoreTextures);
+    t.Add("SetMotherStoreTextures", &D::SetMotherStoreTextures);
     t.Add("OnNetwork_D_Yes", &D::OnNetwork_D_Yes);
     t.Add("Network_Click_Ok", &D::Network_Click_Ok);
     t.Add("OnTimesupD_Yes", &D::OnTimesupD_Yes);
@@ -134,6 +139,7 @@ SmoothMouseLook* DogLevelManager::Look() const {
 
 void DogLevelManager::OnEnable() {
     VC::CURRENT_CHAPTER = 4;
+    SetStoreTextures();
     wm::Ref<DogLevelManager> self(this);
     StorePanel::OnCoinsGiven.Unsubscribe(coinsSubscription_);
     coinsSubscription_ = StorePanel::OnCoinsGiven.Subscribe([self] { if (self) self->OnCoinsCollected(); }, this);
@@ -148,7 +154,6 @@ void DogLevelManager::OnDestroy() {
     ChapterBase::OnDestroy();
     StopAllCoroutines();
     StorePanel::OnCoinsGiven.Unsubscribe(coinsSubscription_);
-    if (closeStoreHeld_) StoreManager::OnCloseEvent = nullptr;
 }
 
 void DogLevelManager::Start() {
@@ -218,8 +223,6 @@ void DogLevelManager::SetPlayerPosition(glm::vec3 pos, float rotationx) {
     if (refs && refs->player) refs->player->transform()->SetPosition(pos);
     if (auto* look = Look()) look->SetAngles(rotationx, 0);
 }
-
-void DogLevelManager::OnCoinsCollected() {}
 
 // ---- the story opening ---------------------------------------------------------------------------
 

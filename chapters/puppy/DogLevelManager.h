@@ -5,16 +5,23 @@
 // chat, fields, method table), _setup.cpp (level set-up and start), _ladder.cpp (the ladder,
 // item replies, instructions), _actions.cpp (throws, bandage, dog hand-offs),
 // _complete.cpp (completion, the advance, replay, home, HUD), _failure.cpp (time-up, game
-// over, offers and the rewarded-ad wrapper), _pause.cpp (pause, store and small dialogs).
+// over, offers and the rewarded-ad wrapper), _pause.cpp (pause and small dialogs), _store.cpp
+// (the store's looks and buttons).
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "chapters/common/ChapterBase.h"
+#include "chapters/common/ChapterFlow.h"
+#include "chapters/common/FlowDialogs.h"
 #include "engine/core/Ref.h"
 
 class References;
+class SoundsManager_Puppy;
+namespace wm {
+class Texture;
+}
 class SmoothMouseLook;
 
 struct TaskItemPuppy {
@@ -39,11 +46,19 @@ struct LevelInstructions {
     }
 };
 
-class DogLevelManager : public ChapterBase<DogLevelManager> {
-    WM_COMPONENT(DogLevelManager, ChapterBase<DogLevelManager>)
+// The time-up, the more-time offer, the rewarded-ad wrapper, pause and the store are the level
+// machine's (ChapterFlow), over the holder's dialogs and counters; the rest is the puppy's own.
+class DogLevelManager : public ChapterFlow<DogLevelManager> {
+    WM_COMPONENT(DogLevelManager, ChapterFlow<DogLevelManager>)
+    friend class ChapterFlow<DogLevelManager>;
+    friend class ChapterBase<DogLevelManager>;
+
 public:
     static constexpr Chapter kRunningChapter = Chapter::Puppy;
     static constexpr int kPuppyScene = 4;
+    using SoundSingleton = SoundsManager_Puppy;
+    static constexpr bool kNamesItsOwnCalls = true;  // its method table holds the puppy's names
+    static constexpr int kInterstitialEvery = 2;     // every second game over
 
     static void BindMethods(wm::MethodTable& t);
     void visit(wm::FieldVisitor& v) override;
@@ -78,7 +93,6 @@ public:
     void ShowChating();
     void StartChating();
     void SetPlayerPosition(glm::vec3 pos, float rotationx);
-    void OnCoinsCollected();
     void SetProgress() {}
 
     // ---- level set-up and start (_setup.cpp) ---------------------------------------------------
@@ -131,12 +145,11 @@ public:
     static int GenerateRandomId(int min, int max);
 
     // ---- time-up, game over and offers (_failure.cpp) ---------------------------------------------
+    // The countdown's time-up; nothing without the scene's holder.
     void OnGameOver();
-    void OnGameOver2();
     void TimesUp_D_Yes();
-    void TimesUp_D_No();
-    void Onreward_D_Okay();
-    void GiveMoreTime();
+    void TimesUp_D_No() { OnMoreTimeClickNo(); }
+    void Onreward_D_Okay() { OnRewardButtonOK(); }
     void OnGameOverDSkip();
     void Skip_D_Yes();
     void Skip_D_No();
@@ -148,22 +161,16 @@ public:
     void Retry_D_No();
     void OnRetryLoadingFailed();
     void OnAdLoadToFailed();
-    void ShowLoadingsDialog();
-    void HideLoadingDialog();
-    void ShowRewardedAd(std::function<void()> onRewardGiven, std::function<void()> OnFailedToGiveReward);
-    void ShowRewardDialog();
-    void HideRewardDialog();
     void ShowAdmobIneterstitial();
     void ShowAdOrRate();
     // An interstitial watched in place of a rewarded ad, told by the ad layer.
     void OnAdReward();
 
-    // ---- pause, store and small dialogs (_pause.cpp) ---------------------------------------------
+    // ---- pause and small dialogs (_pause.cpp) ----------------------------------------------------
+    // Nothing without the scene's holder, nor once the level is complete.
     void PauseGame();
-    void ResumeGame();
-    void OncurrencyPoped();
-    void OnStoreButtonClick();
-    void OnCloseStore();
+    void ResumeGame() { OnButtonResume(); }
+    // Every dialog over the level closed, and the message canvas.
     void CloseAllDialogs();
     void OnNetwork_D_Yes();
     void Network_Click_Ok() {}
@@ -173,8 +180,19 @@ public:
     void OnMoreGamesYes();
     void OnMoreGamesNo();
 
+    // ---- the store's looks and its buttons (_store.cpp) -------------------------------------------
+    // The store's choices on the scene's models, then on the mother's.
+    void SetStoreTextures();
+    void SetMotherStoreTextures();
+    void OnCoinsCollected();
+    // A store texture by a saved record's name: only a plain name of a shipped texture, else null.
+    static std::shared_ptr<wm::Texture> StoreTexture(const std::string& name);
+
     // The holder of the scene; the chapter does nothing without it.
     static References* Refs();
+    // The machine reads the level's counters and dialogs from the holder.
+    References& Held() const;
+    chapter_flow::FlowDialogs Dialogs() const;
 
 private:
     void StepLevel0();
@@ -188,15 +206,26 @@ private:
     // The night chapter's unlock key and the finish text.
     void UnlockNextChapter();
     void Resume();
-    void FreezeDog(bool frozen);
     SmoothMouseLook* Look() const;
     void SkipRewarded();
-    void MoreTimeAd();
+
+    // ---- the level machine's hooks (_failure.cpp, _pause.cpp, _actions.cpp) ---------------------
+    // The dialogs over the level closed; the message canvas stays as it is.
+    void HideAllDialogs();
+    // The dog stops walking and animating (true), or walks on; the eating dog's animator likewise.
+    void FreezeActors(bool frozen);
+    void PauseAllAnimations();
+    void PlayAllAnimations();
+    void OnTimeOut();
+    void OnMoreTimeGiven();
+    // The game-over dialog plays over the chapter's sources: they resume.
+    void OnGameOverSounds();
+    // The view's far plane back from the store's.
+    void OnEventsPanelClosed();
 
     bool completionOwed_ = false;  // a delayed completion came while paused: it runs on resume
     bool advanceOwed_ = false;     // the advance found no network: the network dialog's OK retries it
     int coinsSubscription_ = 0, currencySubscription_ = 0;
-    bool closeStoreHeld_ = false;
 };
 
 // Reached by the chapter's interactables, the dog and the thrower: the controller, when loaded.

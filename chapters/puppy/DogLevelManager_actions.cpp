@@ -18,6 +18,12 @@ void Throw(const wm::Ref<wm::GameObject>& thrown) {
     if (auto* thrower = thrown ? thrown->GetComponent<puppy::testing>() : nullptr) thrower->SimulateProjectile();
 }
 
+void EatingDogAnimates(bool on) {
+    auto* refs = DogLevelManager::Refs();
+    if (refs && refs->dogEatingModel)
+        if (auto* animator = refs->dogEatingModel->GetComponent<wm::Animator>()) animator->SetEnabled(on);
+}
+
 DogAI* TheDog() {
     auto* refs = DogLevelManager::Refs();
     return refs && refs->dog ? refs->dog->GetComponent<DogAI>() : nullptr;
@@ -72,9 +78,10 @@ void DogLevelManager::SetDogPos() {
     if (DogAI* dog = TheDog()) dog->transform()->SetPosition(dog->dogInjuringStagePos);
 }
 
-void DogLevelManager::FreezeDog(bool frozen) {
-    auto* refs = Refs();
+void DogLevelManager::FreezeActors(bool frozen) {
     if (DogAI* dog = TheDog()) frozen ? dog->DisableDogAnim() : dog->EnableDogAnim();
-    if (refs && refs->dogEatingModel)
-        if (auto* animator = refs->dogEatingModel->GetComponent<wm::Animator>()) animator->SetEnabled(!frozen);
 }
+
+void DogLevelManager::PauseAllAnimations() { EatingDogAnimates(false); }
+
+void DogLevelManager::PlayAllAnimations() { EatingDogAnimates(true); }

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "chapters/common/ChapterFlow.ipp"
 #include "chapters/puppy/DogLevelManager.h"
 #include "chapters/puppy/References.h"
 #include "chapters/puppy/SoundsManager_Puppy.h"
@@ -45,87 +46,29 @@ void SetInteractable(const wm::Ref<wm::GameObject>& object, bool on) {
 // ---- time-up and game over ------------------------------------------------------------------------
 
 void DogLevelManager::OnGameOver() {
-    auto* refs = Refs();
-    if (!refs) return;
-    VC::IS_LEVEL_FAILED = true;
-    refs->gameOverCounter += 1;
-    SetShown(refs->msgCanvas, true);
-    if (auto* sounds = Sounds()) sounds->StopClockSound();
-    isPaused = true;
-    ChapterSources(true);
-    if (refs->is_current_level_completed) return;
-    if (refs->moreTimeCounter != 0) return OnGameOver2();
-    CloseAllDialogs();
-    FreezeDog(true);
-    SetShown(refs->times_up_dialog, true);
-    SetShown(refs->msgCanvas, true);
+    if (Refs()) ChapterFlow::OnGameOver();
 }
 
-void DogLevelManager::OnGameOver2() {
-    auto* refs = Refs();
-    refs->isGameOvered = true;
-    CloseAllDialogs();
-    if (auto* sounds = Sounds()) sounds->SetValume(false);
-    refs->gameOverCounter += 1;
-    SetShown(refs->game_over_dialog, true);
-    SetShown(refs->msgCanvas, true);
-    if (auto* sounds = Sounds()) sounds->PlayGameOverSound();
-    SetInteractable(refs->btn_skip, true);
-    VC::SendFBEvent(VC::CURRENT_STORY_LEVEL, VC::CURRENT_LEVEL_ID_OF_LP, VC::FAILED);
-    if (auto* sounds = Sounds(); sounds && sounds->bgSound) sounds->bgSound->Stop();
-    if (refs->gameOverCounter % 2 == 0) ShowAdmobIneterstitial();
+// The ad layer is told the rewarded ad buys time.
+void DogLevelManager::TimesUp_D_Yes() {
+    AdManager_Intersititial::IsGettingTime = true;
+    OnMoreTimeClickYes();
 }
+
+void DogLevelManager::OnTimeOut() {
+    FreezeActors(true);
+    PauseAllAnimations();
+}
+
+void DogLevelManager::OnMoreTimeGiven() {
+    FreezeActors(false);
+    PlayAllAnimations();
+}
+
+void DogLevelManager::OnGameOverSounds() { ChapterSources(false); }
 
 void DogLevelManager::ShowAdmobIneterstitial() {
     if (auto* ads = AdManager_Intersititial::Instance()) ads->ShowInterAd(nullptr);
-}
-
-// ---- more time ----------------------------------------------------------------------------------------
-
-void DogLevelManager::MoreTimeAd() {
-    auto* refs = Refs();
-    AdManager_Intersititial::IsGettingTime = true;
-    wm::Ref<DogLevelManager> self(this);
-    ShowRewardedAd([self] { if (self) self->ShowRewardDialog(); },
-                   [self, refs] {
-                       if (!self) return;
-                       refs->isGettingMoreTime = false;
-                       self->OnGameOver2();
-                   });
-}
-
-void DogLevelManager::TimesUp_D_Yes() {
-    auto* refs = Refs();
-    Click();
-    refs->isGettingMoreTime = true;
-    SetShown(refs->times_up_dialog, false);
-    MoreTimeAd();
-    VC::SendFBEvent(VC::CURRENT_STORY_LEVEL, VC::CURRENT_LEVEL_ID_OF_LP, VC::EXTRA_TIME);
-}
-
-void DogLevelManager::TimesUp_D_No() {
-    auto* refs = Refs();
-    Click();
-    SetShown(refs->times_up_dialog, false);
-    SetShown(refs->msgCanvas, false);
-    OnGameOver2();
-}
-
-void DogLevelManager::Onreward_D_Okay() {
-    auto* refs = Refs();
-    CloseAllDialogs();
-    SetShown(refs->msgCanvas, false);
-    if (std::exchange(refs->isGettingMoreTime, false)) GiveMoreTime();
-}
-
-void DogLevelManager::GiveMoreTime() {
-    auto* refs = Refs();
-    SetShown(refs->times_up_dialog, false);
-    SetShown(refs->msgCanvas, false);
-    if (auto* timer = CountDownTimer::Instance()) timer->StartTimer(VC::TIMER_BONUS);
-    isPaused = false;
-    FreezeDog(false);
-    ChapterSources(false);
 }
 
 // ---- the skip -----------------------------------------------------------------------------------------
@@ -236,7 +179,8 @@ void DogLevelManager::Retry_D_Yes() {
     CloseAllDialogs();
     refs->isTryingToLoadAd = true;
     SetShown(refs->loading_dialog, true);
-    MoreTimeAd();
+    AdManager_Intersititial::IsGettingTime = true;
+    ExtraTimeAd();
 }
 
 void DogLevelManager::Retry_D_No() {
@@ -266,55 +210,14 @@ void DogLevelManager::OnAdReward() {
     if (auto* refs = Refs()) refs->is_ad_giving_reward = true;
 }
 
-void DogLevelManager::ShowLoadingsDialog() { SetShown(Refs()->loading_dialog, true); }
+// ---- the level machine's, over the holder ----------------------------------------------------------
 
-void DogLevelManager::HideLoadingDialog() {
-    auto* refs = Refs();
-    refs->isTryingToLoadAd = false;
-    SetShown(refs->msgCanvas, false);
-    SetShown(refs->loading_dialog, false);
-}
+References& DogLevelManager::Held() const { return *Refs(); }
 
-// ---- the rewarded-ad wrapper ----------------------------------------------------------------------------
-
-void DogLevelManager::ShowRewardedAd(std::function<void()> onRewardGiven, std::function<void()> OnFailedToGiveReward) {
-    auto* refs = Refs();
-    if (!VC::IsNetworkAvailable()) {
-        CloseAllDialogs();
-        SetShown(refs->msgCanvas, true);
-        SetShown(refs->network_dialog, true);
-        return;
-    }
-    auto* ads = AdManager_Intersititial::Instance();
-    if (!ads) {
-        if (OnFailedToGiveReward) OnFailedToGiveReward();
-        return;
-    }
-    wm::Ref<DogLevelManager> self(this);
-    ads->ShowRewardedAd(
-        [self] {
-            ChapterSources(true);
-            if (self) self->HideLoadingDialog();
-        },
-        [onRewardGiven, OnFailedToGiveReward](bool rewarded) {
-            const auto& then = rewarded ? onRewardGiven : OnFailedToGiveReward;
-            if (then) then();
-        },
-        [OnFailedToGiveReward](AdFailedType) {
-            if (OnFailedToGiveReward) OnFailedToGiveReward();
-        });
-}
-
-void DogLevelManager::ShowRewardDialog() {
-    auto* refs = Refs();
-    SetShown(refs->reward_dialog, true);
-    SetShown(refs->msgCanvas, true);
-}
-
-void DogLevelManager::HideRewardDialog() {
-    auto* refs = Refs();
-    SetShown(refs->reward_dialog, false);
-    SetShown(refs->msgCanvas, false);
+chapter_flow::FlowDialogs DogLevelManager::Dialogs() const {
+    References& refs = Held();
+    return {refs.msgCanvas,    refs.times_up_dialog, refs.game_over_dialog, refs.reward_dialog,
+            refs.pause_dialog, refs.network_dialog,  refs.loading_dialog};
 }
 
 void DogLevelManager::ShowAdOrRate() {
@@ -325,3 +228,24 @@ void DogLevelManager::ShowAdOrRate() {
         SetShown(screen->btn_next, true);
     }
 }
+
+// The machine's operations the puppy runs, made here for the chapter's other sources.
+template void ChapterFlow<DogLevelManager>::OnGameOver();
+template void ChapterFlow<DogLevelManager>::OnGameOver2();
+template void ChapterFlow<DogLevelManager>::OnMoreTimeClickYes();
+template void ChapterFlow<DogLevelManager>::OnMoreTimeClickNo();
+template void ChapterFlow<DogLevelManager>::OnRewardButtonOK();
+template void ChapterFlow<DogLevelManager>::GiveMoreTime();
+template void ChapterFlow<DogLevelManager>::ExtraTimeAd();
+template void ChapterFlow<DogLevelManager>::ShowRewardedAd(std::function<void()>, std::function<void()>);
+template void ChapterFlow<DogLevelManager>::ShowRewardDialog();
+template void ChapterFlow<DogLevelManager>::HideRewardDialog();
+template void ChapterFlow<DogLevelManager>::ShowLoadingsDialog();
+template void ChapterFlow<DogLevelManager>::HideLoadingDialog();
+template void ChapterFlow<DogLevelManager>::OnButtonPause();
+template void ChapterFlow<DogLevelManager>::OnButtonResume();
+template void ChapterFlow<DogLevelManager>::OnStoreButtonClick();
+template void ChapterFlow<DogLevelManager>::OnStoreRewardButtonClick();
+template void ChapterFlow<DogLevelManager>::OnCloseStore();
+template void ChapterFlow<DogLevelManager>::OncurrencyPoped();
+template void ChapterFlow<DogLevelManager>::BindMethods(wm::MethodTable&);

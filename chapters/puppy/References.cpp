@@ -3,6 +3,7 @@
 #include "chapters/puppy/PuppyScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"  // the eye textures' field
 
 WM_REGISTER_COMPONENT(References)
 
@@ -103,4 +104,7 @@ void References::visit(wm::FieldVisitor& v) {
     v.field("poop_pot", poop_pot);
     v.field("store_models", store_models);
     v.field("mother_store_models", mother_store_models);
+    v.field("baby_eyes", baby_eyes);
+    v.field("baby_hair_color", baby_hair_color);
+    v.field("baby_skin_color", baby_skin_color);
 }

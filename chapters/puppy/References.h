@@ -9,7 +9,9 @@
 #include "chapters/common/CategoryOjbects.h"
 #include "core/Singleton.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Color.h"
 #include "engine/core/Ref.h"
+#include "engine/resources/Texture2D.h"
 #include "engine/ui/Text.h"
 
 namespace wm {
@@ -79,4 +81,7 @@ public:
     wm::Ref<wm::Animator> ward_anim1, ward_anim2;
     Object poop_pot;
     std::vector<CategoryOjbects> store_models, mother_store_models;
+    // The baby's looks by store choice: eye textures, hair and skin colours.
+    std::vector<std::shared_ptr<wm::Texture2D>> baby_eyes;
+    std::vector<wm::Color> baby_hair_color, baby_skin_color;
 };

@@ -344,6 +344,15 @@ def wardrobe(parent, name, pos, rot, body, door_color, use_target):
     return w, target, doors
 
 
+def garage(parent):
+    """The garage across the street, its gate facing the house; returns the gate."""
+    g = parent.add(group("Garage", pos=[20.0, 0, 6.0]))
+    g.add(shape("GarageWalls", [0, 1.5, 3.0], [5.0, 3.0, 6.0], [0.8, 0.78, 0.7]))
+    gate = g.add(shape("GarageGate", [0, 1.2, -0.05], [4.4, 2.4, 0.1], [0.6, 0.6, 0.62], collider=False))
+    gate.comp("Animator", **door_animator())
+    return gate
+
+
 def door_fields():
     """The house controller's references to what the doors switch."""
     return {"objectOven": P("OvenInside"), "fridgeObject": P("FridgeShelf")}
@@ -600,10 +609,7 @@ def build_house():
     bus = bus_route.add(group("SchoolBus", pos=[36.62895, -1.749737, 23.57008], active=False))
     bus.add(shape("SchoolBusBody", [0, 1.4, 0], [8.0, 2.6, 2.4], YELLOW))
     bus.comp("Animator", **door_animator())
-    garage = st.add(group("Garage", pos=[20.0, 0, 6.0]))
-    garage.add(shape("GarageWalls", [0, 1.5, 3.0], [5.0, 3.0, 6.0], [0.8, 0.78, 0.7]))
-    gate = garage.add(shape("GarageGate", [0, 1.2, -0.05], [4.4, 2.4, 0.1], [0.6, 0.6, 0.62], collider=False))
-    gate.comp("Animator", **door_animator())
+    garage(st)
 
     # the navigation mesh takes the walkable floors
     for r in rooms.values():

@@ -45,6 +45,10 @@ INSTRUCTIONS = [
 ]
 PATH_COUNT = 11
 
+# The store's looks the scene wears: (store category, sub-category, models); the kitchen's tiles
+# on its floor.
+STORE_LOOKS = [(2, 1, ["KitchenFloor"])]
+
 # The chapter's sources and clips (the engine's synthesised placeholders).
 SOURCES = [("levelCompleteSound", "level_complete", False, 1.0), ("bgSound", "music", True, 0.22),
            ("gameOver", None, False, 1.0), ("dogAudioSource", "tick", False, 0.6),
@@ -94,7 +98,36 @@ def environment():
         furniture.add(shape(name, pos, size, H.WOOD)).comp("NavMeshStatic", area=1)
     house = env.add(shape("DogHouse", [2.0, 0.5, -14.8], [1.2, 1.0, 1.0], BROWN))
     house.comp("NavMeshStatic", area=1)
-    return env
+    kids = next(c for c in env.children if c.name == "KidsRoom")
+    # the house's own wardrobe, which the controller puts away as the scene starts
+    _, house_target, _ = H.wardrobe(kids, "KidsWardrobe", [3.6, 0, -25.5], [0, 90, 0], [0.55, 0.7, 0.9],
+                                    [0.5, 0.62, 0.85], "wardrobe_kr")
+    unusable(house_target)
+    # Jack's wardrobe, opened by the tidy-up level: no use reaches it, so it draws no guidance
+    _, target, doors = H.wardrobe(kids, "JackWardrobe", [-1.5, 0, -31.6], [0, 180, 0], [0.55, 0.7, 0.9],
+                                  [0.5, 0.62, 0.85], "JackWardrobeDoors")
+    unusable(target)
+    H.garage(env)
+    return env, doors
+
+
+def unusable(obj):
+    """Takes the use tag off `obj` and everything under it."""
+    if obj.tag == "Usable":
+        obj.tag = None
+    for child in obj.children:
+        unusable(child)
+
+
+def view_manager():
+    """The view's far plane, which the store and the challenges panel shorten over a level."""
+    return named(Obj("UIManager")).comp("UIManager", mainCamera=P("Main Camera"))
+
+
+def environment_manager():
+    """The house's fixtures the chapter reaches: the garage gate and the kids-room wardrobe."""
+    em = named(Obj("EnvironmentManager"))
+    return em.comp("EnvironmentManager", wardrobe_kr=P("wardrobe_kr"), garage_gate=P("GarageGate"))
 
 
 # ---------------------------------------------------------------------------------------
@@ -366,7 +399,7 @@ def write(objects):
 
 def main():
     sun = Obj("Sun", rot=[50, -135, 0]).comp("Light", type=1, color=[1, 0.96, 0.88, 1], intensity=1.0)
-    env = environment()
+    env, wardrobe_doors = environment()
     pose, yaw = FPS_POSES[0]
     fps = H.player((pose, yaw))
     right, left, arms, food = hand_slots()
@@ -412,13 +445,15 @@ def main():
               canvas_cf=P("ControlsCanvas"), canvas_mini_map=P("MiniMapCanvas"), canvas_fps=P("PlayScreen"),
               canvas_particles=P("ParticlesCanvas"), particlesCamera=P("ParticlesCamera"), footSteps=steps.path(),
               game_finsh_d_msg_text=P("GameFinishText"), fps_positions=[p for p, _ in FPS_POSES],
-              fps_rotations=[y for _, y in FPS_POSES], poop_pot=P("PoopInPot"))
+              fps_rotations=[y for _, y in FPS_POSES], poop_pot=P("PoopInPot"),
+              ward_anim1=wardrobe_doors[0].path(), ward_anim2=wardrobe_doors[1].path(),
+              store_models=[{"cat_id": c, "id": k, "objects": [P(m) for m in models]} for c, k, models in STORE_LOOKS])
     clock = named(Obj("CountDownTimer"))
     clock.comp("CountDownTimer", uiText=P("Timer"), timerMinSecText=P("TimerUnit"))
     texts = named(Obj("MsgArrayPuppy")).comp("MsgArrayPuppy")
     write([sun.json(), env.json(), fps.json(), ui.json()] + [o.json() for o in screen_objs] +
           [o.json() for o in (injured_cam, puppy, ways, follow, run, eating, levels, marker, steps, controller, refs, clock,
-                              texts, sounds())])
+                              texts, sounds(), environment_manager(), view_manager())])
 
 
 if __name__ == "__main__":

@@ -121,10 +121,32 @@ std::vector<std::string> OwnersOf(const GameSources& sources, const std::string&
     return built.empty() ? std::vector<std::string>{owner} : built;
 }
 
+// Whether a class built on template base `owner` makes the base's operation that holds `at`:
+// a class that instantiates only the base's operations it runs answers for those alone.
+bool Makes(const GameSources& sources, const std::string& cls, const std::string& owner, const SourceFile& file,
+           size_t at) {
+    std::string listed;
+    for (const SourceFile& f : sources.files())
+        if (f.code.find("template void " + owner + "<" + cls + ">::") != std::string::npos) listed += f.code;
+    if (listed.empty()) return true;  // the whole base is made
+    static const std::regex operation(R"re(<C>::(\w+)\()re");
+    std::string name;
+    const std::string before = file.code.substr(0, at);
+    for (std::sregex_iterator m(before.begin(), before.end(), operation), end; m != end; ++m) name = (*m)[1];
+    return !name.empty() && listed.find(owner + "<" + cls + ">::" + name + "(") != std::string::npos;
+}
+
 // The classes a delayed call in `file` at `at` is made on, each of which must offer the name.
 std::vector<std::string> CalledOn(const GameSources& sources, const SourceFile& file, size_t at,
                                   const std::string& variable) {
-    if (variable.empty() || variable == "this") return OwnersOf(sources, file.path);
+    if (variable.empty() || variable == "this") {
+        std::vector<std::string> owners = OwnersOf(sources, file.path);
+        const std::string owner = NameCalls::OwnerOf(file.path);
+        std::erase_if(owners, [&](const std::string& cls) {
+            return cls != owner && !Makes(sources, cls, owner, file, at);
+        });
+        return owners;
+    }
     const std::string type = DeclaredType(file.code, at, variable);
     if (IsGenericBase(type)) return HandedOverBy(sources, file, at, variable);
     if (IsClass(type)) return {type};

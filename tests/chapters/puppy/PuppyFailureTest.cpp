@@ -4,14 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PuppySceneFixture.h"
 #include "chapters/puppy/LevelItemPuppy.h"
 #include "core/SetShown.h"
+#include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/platform/AdMediationSdk.h"
 #include "engine/net/Reachability.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "player/UIManager.h"
 #include "services/AdManager_Intersititial.h"
 
 namespace {
@@ -151,6 +156,40 @@ TEST_F(PuppyFailure, AReplaySavesTheLevelPlayed) {
     dog()->CompleteLevel();
     dog()->OnCompleteRetry();
     EXPECT_EQ(wm::PlayerPrefs::GetInt("CurrentLevelOfDog", -5), 0) << "not the level below it";
+}
+
+// The store and the challenges open over a silently paused level and close back into play
+// without an interstitial; the view's far plane is the store's meanwhile and comes back.
+TEST_F(PuppyFailure, TheStoreButtonsPauseSilentlyAndTheirCloseResumesWithoutAnInterstitial) {
+    wm::GameObject::Create("GameManager")->AddComponent<StoreManager>();
+    auto* view = UIManager::Instance();
+    ASSERT_NE(view, nullptr) << "the scene has the view's far plane";
+    auto far = [view] { return view->mainCamera->GetComponent<wm::Camera>()->farClipPlane; };
+    struct Case {
+        const char* button;
+        void (DogLevelManager::*open)();
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"store", &DogLevelManager::OnStoreButtonClick, [] { StoreManager::OnCloseEvent(); }},
+        {"challenges", &DogLevelManager::OnStoreRewardButtonClick, [] { StoreManager::onCloseEventsPanel(); }},
+    };
+    for (const Case& c : cases) {
+        Start(0);
+        const float before = far();
+        UIManager::previous_cam_far_val = before;
+        (dog()->*c.open)();
+        EXPECT_TRUE(dog()->isPaused) << c.button;
+        EXPECT_FALSE(Shown("MsgCanvas/PauseDialog")) << c.button;
+        EXPECT_EQ(far(), 5.0f) << c.button;
+        Frames(1);
+        ASSERT_TRUE(c.close) << c.button;
+        c.close();
+        EXPECT_FALSE(dog()->isPaused) << c.button;
+        EXPECT_FALSE(AdUp()) << c.button << ": no interstitial on the way back";
+        EXPECT_EQ(far(), before) << c.button;
+        EXPECT_TRUE(dog()->showPauseDialog) << c.button << ": the next pause shows its dialog";
+    }
 }
 
 }  // namespace
