@@ -76,10 +76,6 @@ const Listed kStillToCome[] = {
     {"IKControl", "C8a"},
     {"NC_Kid", "C8b"},
     {"AutoRotate", "C8b"},
-    {"MsgArrayLED", "L12"},
-    {"ReferenceManagerLED", "L12"},
-    {"SoundsManagerLED", "L12"},
-    {"StoreManagerLED", "L12"},
     // The front end's stores and panels.
     {"MiniGamePopup", "F2"},
     {"RewardItemsManager", "F2"},
