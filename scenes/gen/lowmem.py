@@ -27,7 +27,7 @@ SOUND_ON, SOUND_OFF = "ui/sound_on", "ui/sound_off"
 def scaler(order):
     return [{"type": "Canvas", "fields": {"sortingOrder": order}},
             {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1080, 2340],
-                                                 "screenMatchMode": 0, "matchWidthOrHeight": 0.5}}]
+                                                 "screenMatchMode": 0, "matchWidthOrHeight": 1}}]
 
 
 def camera(color):
@@ -65,8 +65,8 @@ def menu():
         {"type": "HomePanelLED", "fields": fields}],
         "children": [
             {"name": "Background", "components": [fill(), image((0.98, 0.85, 0.88, 1))], "children": [
-                {"name": "Mom", "components": [rect((0, 520), (700, 700)), image((0.95, 0.6, 0.7, 1))]},
-                {"name": "Title", "components": [rect((0, 950), (1000, 200)),
+                {"name": "Mom", "components": [rect((0, 480), (640, 640)), image((0.95, 0.6, 0.7, 1))]},
+                {"name": "Title", "components": [rect((0, 1000), (1000, 200)),
                                                  text("Wendmoor", 110, (0.25, 0.05, 0.18, 1))]}]},
             {"name": "Buttons", "components": [fill()], "children": buttons},
             offline]}
