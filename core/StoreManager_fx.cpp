@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "core/ScreenFade.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
@@ -10,46 +11,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
 
-namespace {
-constexpr float kFadeHalf = 0.4f;  // seconds to black, and as long back
-
-void SetAlpha(wm::Image* image, float alpha) {
-    wm::Color c = image->color;
-    c.a = alpha;
-    image->color = c;
-}
-}  // namespace
-
 void StoreManager::ShowFading(std::function<void()> onFadeMiddle) {
     onFadeM = std::move(onFadeMiddle);
-    if (!screan_fade) return;
-    screan_fade->SetActive(true);
-    wm::Image* image = screan_fade->GetComponent<wm::Image>();
-    if (!image) {
-        OnFadingMiddle();
-        OnFadingEnd();
-        return;
-    }
-    // The fade's two halves end in OnFadingMiddle and OnFadingEnd, as its animation would.
-    SetAlpha(image, 0);
-    wm::Ref<StoreManager> self(this);
-    wm::Ref<wm::Image> fade(image);
-    auto alpha = [fade] { return fade ? fade->color.a : 0.0f; };
-    auto setAlpha = [fade](float a) {
-        if (fade) SetAlpha(fade.get(), a);
-    };
-    wm::Tweens::To<float>(image, alpha, setAlpha, 1.0f, kFadeHalf)
-        ->SetEase(wm::Ease::Linear)
-        ->OnComplete([self, fade, alpha, setAlpha] {
-            if (!self) return;
-            self->OnFadingMiddle();
-            if (!fade) return;
-            wm::Tweens::To<float>(fade.get(), alpha, setAlpha, 0.0f, kFadeHalf)
-                ->SetEase(wm::Ease::Linear)
-                ->OnComplete([self] {
-                    if (self) self->OnFadingEnd();
-                });
-        });
+    ScreenFade::Run(this, screan_fade.get(), [this] { OnFadingMiddle(); }, [this] { OnFadingEnd(); });
 }
 
 void StoreManager::OnFadingMiddle() {

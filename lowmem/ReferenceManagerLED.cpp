@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 
+namespace led {
+
 WM_REGISTER_COMPONENT(ReferenceManagerLED)
 
 void ReferenceManagerLED::BindMethods(wm::MethodTable& t) {
@@ -12,6 +14,7 @@ void ReferenceManagerLED::BindMethods(wm::MethodTable& t) {
     t.Add("OnBartending", &ReferenceManagerLED::OnBartending);
     t.Add("OnPickingUp", &ReferenceManagerLED::OnPickingUp);
     t.Add("OnEFFinishEvent", &ReferenceManagerLED::OnEFFinishEvent);
+    BindFlowMethods(t);
 }
 
 void ReferenceManagerLED::visit(wm::FieldVisitor& v) {
@@ -23,6 +26,7 @@ void ReferenceManagerLED::visit(wm::FieldVisitor& v) {
     v.field("currentTaskMsg", currentTaskMsg);
     v.field("fire_extinguisher_hand", fire_extinguisher_hand);
     v.field("fireObjects", fireObjects);
+    VisitFlow(v);
 }
 
 void ReferenceManagerLED::OnThrowObject() { heard.emplace_back("OnThrowObject"); }
@@ -52,3 +56,5 @@ void ReferenceManagerLED::Rotate_to_Position(wm::GameObject* obj, wm::GameObject
 }
 
 void ReferenceManagerLED::SetProgress() { progress += std::clamp(kWashSpeed * wm::Time::deltaTime(), 0.0f, 1.0f); }
+
+}  // namespace led

@@ -84,7 +84,7 @@ void Stop(const wm::Ref<wm::AudioSource>& s) {
 
 void CrySound(bool on, bool withShopping) {
     SoundsManager* house = SoundsManager::Instance();
-    SoundsManagerLED* lite = SoundsManagerLED::Instance();
+    led::SoundsManagerLED* lite = led::SoundsManagerLED::Instance();
     SoundManager_Shoping* shopping = withShopping ? SoundManager_Shoping::Instance() : nullptr;
     SoundManager_Hospital* hospital = SoundManager_Hospital::Instance();
     if (on) {
@@ -102,7 +102,7 @@ void CrySound(bool on, bool withShopping) {
 
 void HappySound(bool on) {
     SoundsManager* house = SoundsManager::Instance();
-    SoundsManagerLED* lite = SoundsManagerLED::Instance();
+    led::SoundsManagerLED* lite = led::SoundsManagerLED::Instance();
     if (on) {
         if (house) house->PlayBabyHappySound();
         if (lite) lite->PlayBabyHappySound();
@@ -114,7 +114,7 @@ void HappySound(bool on) {
 
 void MilkSound(bool on) {
     SoundsManager* house = SoundsManager::Instance();
-    SoundsManagerLED* lite = SoundsManagerLED::Instance();
+    led::SoundsManagerLED* lite = led::SoundsManagerLED::Instance();
     if (on) {
         if (house) house->PlayBabyMilkingSound();
         if (lite) lite->PlayBabyMilkingSound();
@@ -209,7 +209,7 @@ void Baby::SetBabySitHappyAnim(bool v) {
     if (v)
         if (auto angle = SeatedAngle()) Turn(*angle);
     if (SoundsManager* house = SoundsManager::Instance()) house->PlayBabyHappySound();
-    if (SoundsManagerLED* lite = SoundsManagerLED::Instance()) lite->PlayBabyHappySound();
+    if (led::SoundsManagerLED* lite = led::SoundsManagerLED::Instance()) lite->PlayBabyHappySound();
     if (SoundManager_Hospital* hospital = SoundManager_Hospital::Instance())
         hospital->PlayBabyHappySound();
     Set("isSitHappy", v);
@@ -220,7 +220,7 @@ void Baby::SetBabySitCryAnim(bool v) {
     if (v)
         if (auto angle = SeatedAngle()) Turn(*angle);
     if (SoundsManager* house = SoundsManager::Instance()) house->PlayBabyCrySound();
-    if (SoundsManagerLED* lite = SoundsManagerLED::Instance()) lite->PlayBabyCrySound();
+    if (led::SoundsManagerLED* lite = led::SoundsManagerLED::Instance()) lite->PlayBabyCrySound();
     if (SoundManager_Hospital* hospital = SoundManager_Hospital::Instance())
         hospital->PlayBabyCrySound(nullptr);
     Set("isSitCrying", v);

@@ -5,7 +5,8 @@
 # pause dialog of level 2; then the kitchen mid-breakfast and the kid's walk at the phone's
 # shape, and the demo scene, the house from level 1's start point and the hospital's waiting area
 # in the default window; and the mini-game panel, the rank panel, the quiz, a puppy level and a
-# night level, before and during a scripted chore, at the phone's shape.
+# night level, before and during a scripted chore, at the phone's shape; and the low-memory menu at
+# the phone's shape.
 #   scripts/screenshots.sh [BINARY]      (default build/release/wendmoor)
 set -eu
 cd "$(dirname "$0")/.."
@@ -162,6 +163,19 @@ tap MainMenu/Buttons/Play
 wait-scene Hospital 20
 wait 5
 screenshot "$docs/hospital.png"
+SCRIPT
+rm -rf "$data"
+# a device with little memory: its own menu at the phone's shape
+data=$(mktemp -d)
+window --window 540x1170 --memory-mb 2295 --data "$data" --date 2026-06-01 --script - <<SCRIPT >/dev/null
+frames 30
+select "Canvas/AgeCheckPanel/Day" "1"
+select "Canvas/AgeCheckPanel/Month" "6"
+select "Canvas/AgeCheckPanel/Year" "1996"
+tap "OK"
+wait-scene HomeLite 5
+wait 1
+screenshot "$docs/lowmem.png"
 SCRIPT
 rm -rf "$data"
 echo "pictures written to $docs"

@@ -39,8 +39,8 @@ void FireExtinguisherPickup::visit(wm::FieldVisitor& v) {
 }
 
 void FireExtinguisherPickup::PickUpItem() {
-    if (auto* lowMemory = ReferenceManagerLED::Instance()) {
-        auto* sounds = SoundsManagerLED::Instance();
+    if (auto* lowMemory = led::ReferenceManagerLED::Instance()) {
+        auto* sounds = led::SoundsManagerLED::Instance();
         return Take(*lowMemory, *gameObject(), sounds ? sounds->pickup_clip : nullptr);
     }
     if (auto* house = ReferenceManager::Instance()) {

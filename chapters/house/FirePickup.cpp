@@ -40,8 +40,8 @@ void FirePickup::PickUpItem() {
         auto* sounds = SoundsManager::Instance();
         return Spray(*house, *this, sounds ? sounds->pickup_clip : nullptr);
     }
-    if (auto* lowMemory = ReferenceManagerLED::Instance()) {
-        auto* sounds = SoundsManagerLED::Instance();
+    if (auto* lowMemory = led::ReferenceManagerLED::Instance()) {
+        auto* sounds = led::SoundsManagerLED::Instance();
         Spray(*lowMemory, *this, sounds ? sounds->pickup_clip : nullptr);
     }
 }

@@ -16,7 +16,7 @@ void GamePausePanel::OnEnable() {
     if (auto* house = RunningChapter::As<ReferenceManager>()) {
         const bool firstLevel = VariableConstants::CURRENT_STORY_LEVEL == 0 && VariableConstants::CURRENT_LEVEL_ID_OF_LP == 0;
         if (firstLevel) pressable = house->has_to_show_tutorial == 1;
-    } else if (auto* lowMemHouse = RunningChapter::As<ReferenceManagerLED>()) {
+    } else if (auto* lowMemHouse = RunningChapter::As<led::ReferenceManagerLED>()) {
         pressable = lowMemHouse->has_to_show_tutorial == 1;
     }
     skip->SetInteractable(pressable);

@@ -16,7 +16,7 @@ using VC = VariableConstants;
 void Level1Collider::OnTriggerEnter(wm::Collider* other) {
     if (!other || other->transform()->gameObject()->name() != "FPS Player") return;
     ReferenceManager* house = RunningChapter::As<ReferenceManager>();
-    ReferenceManagerLED* lowMemHouse = house ? nullptr : RunningChapter::As<ReferenceManagerLED>();
+    led::ReferenceManagerLED* lowMemHouse = house ? nullptr : RunningChapter::As<led::ReferenceManagerLED>();
     if (!house && !lowMemHouse) return;
     const std::string& name = gameObject()->name();
     int glow = 0;

@@ -41,7 +41,7 @@ void StopWashSound() {
 }
 
 void StopLowMemoryWashSound() {
-    if (auto* sounds = SoundsManagerLED::Instance()) Stop(sounds->waterWashSound2);
+    if (auto* sounds = led::SoundsManagerLED::Instance()) Stop(sounds->waterWashSound2);
 }
 
 // The first point of the level's route shown again, glowing.
@@ -83,7 +83,7 @@ void WashObject::OnParticleCollision(wm::GameObject*) {
     if (isStartWashing) return;
     if (auto* house = RunningChapter::As<ReferenceManager>()) {
         if (TakeContact(*house)) Invoke("PlayWashProgress", 0);
-    } else if (ReferenceManagerLED* lowMemory = RunningChapter::As<ReferenceManagerLED>()) {
+    } else if (led::ReferenceManagerLED* lowMemory = RunningChapter::As<led::ReferenceManagerLED>()) {
         if (TakeContact(*lowMemory)) Invoke("PlayWashProgress2", 0);
     } else {
         isStartWashing = true;
@@ -104,7 +104,7 @@ void WashObject::PlayWashProgress() {
 }
 
 void WashObject::PlayWashProgress2() {
-    ReferenceManagerLED* lowMemory = RunningChapter::As<ReferenceManagerLED>();
+    led::ReferenceManagerLED* lowMemory = RunningChapter::As<led::ReferenceManagerLED>();
     if (!lowMemory) return;
     wm::Ref<WashObject> self(this);
     lowMemory->ShowWasingProgress(
@@ -185,7 +185,7 @@ void WashObject::OnProgressComplete() {
 
 // The low-memory house washes only the pacifier and the feeder.
 void WashObject::OnLowMemoryProgressUpdate(float progress) {
-    ReferenceManagerLED* lowMemory = RunningChapter::As<ReferenceManagerLED>();
+    led::ReferenceManagerLED* lowMemory = RunningChapter::As<led::ReferenceManagerLED>();
     if (!lowMemory) return;
     const std::string& name = gameObject()->name();
     if (name == "Choosni") {
@@ -196,7 +196,7 @@ void WashObject::OnLowMemoryProgressUpdate(float progress) {
 }
 
 void WashObject::OnLowMemoryProgressComplete() {
-    ReferenceManagerLED* lowMemory = RunningChapter::As<ReferenceManagerLED>();
+    led::ReferenceManagerLED* lowMemory = RunningChapter::As<led::ReferenceManagerLED>();
     if (!lowMemory) return;
     lowMemory->isWashing = false;
     StopLowMemoryWashSound();
@@ -207,7 +207,7 @@ void WashObject::OnLowMemoryProgressComplete() {
         CompleteLowMemoryFeeder(*lowMemory);
 }
 
-void WashObject::CompleteLowMemoryPacifier(ReferenceManagerLED& lowMemory) {
+void WashObject::CompleteLowMemoryPacifier(led::ReferenceManagerLED& lowMemory) {
     SetShown(lowMemory.ringTapWater, false);
     isDone = true;
     VC::LogFBEvent(VC::level_1_events[2]);
@@ -220,7 +220,7 @@ void WashObject::CompleteLowMemoryPacifier(ReferenceManagerLED& lowMemory) {
     ShowLowMemoryStepTwo(lowMemory);
 }
 
-void WashObject::CompleteLowMemoryFeeder(ReferenceManagerLED& lowMemory) {
+void WashObject::CompleteLowMemoryFeeder(led::ReferenceManagerLED& lowMemory) {
     isDone = true;
     lowMemory.isWashed = true;
     lowMemory.EnableGlow(kFeederGlow, false);
@@ -233,9 +233,9 @@ void WashObject::CompleteLowMemoryFeeder(ReferenceManagerLED& lowMemory) {
 
 // Step 2's text straight into the instruction line, without a task tick; a level type or
 // table without a step 2 leaves the line as it is.
-void WashObject::ShowLowMemoryStepTwo(ReferenceManagerLED& lowMemory) {
+void WashObject::ShowLowMemoryStepTwo(led::ReferenceManagerLED& lowMemory) {
     constexpr size_t kStep = 2;
-    MsgArrayLED* texts = MsgArrayLED::Instance();
+    led::MsgArrayLED* texts = led::MsgArrayLED::Instance();
     if (!texts || !lowMemory.currentTaskMsg || lowMemory.currentLevel < 0) return;
     const auto level = static_cast<size_t>(lowMemory.currentLevel);
     if (level >= texts->taskMsgList.size() || kStep >= texts->taskMsgList[level].size()) return;

@@ -7,7 +7,9 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/particles/ParticleCollisionReceiver.h"
 
+namespace led {
 class ReferenceManagerLED;
+}  // namespace led
 
 class WashObject : public wm::MonoBehaviour, public wm::ParticleCollisionReceiver {
     WM_COMPONENT(WashObject, wm::MonoBehaviour)
@@ -27,9 +29,9 @@ private:
     void OnProgressComplete();
     void OnLowMemoryProgressUpdate(float progress);
     void OnLowMemoryProgressComplete();
-    void CompleteLowMemoryPacifier(ReferenceManagerLED& lowMemory);
-    void CompleteLowMemoryFeeder(ReferenceManagerLED& lowMemory);
-    static void ShowLowMemoryStepTwo(ReferenceManagerLED& lowMemory);
+    void CompleteLowMemoryPacifier(led::ReferenceManagerLED& lowMemory);
+    void CompleteLowMemoryFeeder(led::ReferenceManagerLED& lowMemory);
+    static void ShowLowMemoryStepTwo(led::ReferenceManagerLED& lowMemory);
     // Takes the contact when `controller` can start a wash now.
     template <class Controller>
     bool TakeContact(Controller& controller);

@@ -19,7 +19,7 @@ void ToChapter(Op op) {
 template <class Op>
 void ToGameManager(Op op) {
     if (auto* manager = StoreManager::Instance()) return op(*manager);
-    if (auto* lite = StoreManagerLED::Instance()) op(*lite);
+    if (auto* lite = led::StoreManagerLED::Instance()) op(*lite);
 }
 }  // namespace
 

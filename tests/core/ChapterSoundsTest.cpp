@@ -75,7 +75,7 @@ const Case kChapters[] = {
      }},
     {"low-memory house",
      [] {
-         auto* t = Make<SoundsManagerLED>();
+         auto* t = Make<led::SoundsManagerLED>();
          t->waterWashSound2 = MakeSource("water");
          t->babyCrySound = MakeSource("baby");
          t->gameOver = MakeSource("player");

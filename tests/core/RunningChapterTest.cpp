@@ -38,8 +38,8 @@ TEST_F(RunningChapterTest, TheLoadedControllerAnswersUntilItIsDestroyed) {
     };
     const Case cases[] = {
         {"house", Chapter::House, [] { return Load<ReferenceManager>("house"); }, RunsAs<ReferenceManager>},
-        {"low-memory house", Chapter::LowMemoryHouse, [] { return Load<ReferenceManagerLED>("led"); },
-         RunsAs<ReferenceManagerLED>},
+        {"low-memory house", Chapter::LowMemoryHouse, [] { return Load<led::ReferenceManagerLED>("led"); },
+         RunsAs<led::ReferenceManagerLED>},
         {"hospital", Chapter::Hospital, [] { return Load<ReferenceManager_Hospital>("hospital"); },
          RunsAs<ReferenceManager_Hospital>},
         {"shopping", Chapter::Shopping, [] { return Load<ReferenceManager_Shoping>("shopping"); },
@@ -76,22 +76,22 @@ TEST_F(RunningChapterTest, MomentsReachTheRunningControllerOnly) {
     EXPECT_EQ(shopping->heard, std::vector<std::string>{"OnPositiveButton"});
     wm::DestroyImmediate(shopping->gameObject());
 
-    auto* led = wm::GameObject::Create("led")->AddComponent<ReferenceManagerLED>();
-    led->currentLevel = 7;
-    led->fpsCamera = wm::GameObject::Create("rig");
+    auto* lowMem = wm::GameObject::Create("led")->AddComponent<led::ReferenceManagerLED>();
+    lowMem->currentLevel = 7;
+    lowMem->fpsCamera = wm::GameObject::Create("rig");
     RunningChapter::PlayTutorial();
     RunningChapter::OnPositiveButton();  // the low-memory house has no positive button: ignored
-    EXPECT_EQ(led->heard, std::vector<std::string>{"PlayTutorial"});
+    EXPECT_EQ(lowMem->heard, std::vector<std::string>{"PlayTutorial"});
     EXPECT_EQ(RunningChapter::CurrentLevel(), 7);
-    EXPECT_EQ(RunningChapter::PlayerCamera(), led->fpsCamera.get());
+    EXPECT_EQ(RunningChapter::PlayerCamera(), lowMem->fpsCamera.get());
 }
 
 TEST_F(RunningChapterTest, ASecondCopyLeavesTheFirstRegistered) {
-    auto* first = wm::GameObject::Create("house")->AddComponent<ReferenceManagerLED>();
-    wm::GameObject::Create("copy")->AddComponent<ReferenceManagerLED>();
-    EXPECT_EQ(RunningChapter::As<ReferenceManagerLED>(), first);
+    auto* first = wm::GameObject::Create("house")->AddComponent<led::ReferenceManagerLED>();
+    wm::GameObject::Create("copy")->AddComponent<led::ReferenceManagerLED>();
+    EXPECT_EQ(RunningChapter::As<led::ReferenceManagerLED>(), first);
     Frames(1);  // the singleton removes the copy
-    EXPECT_EQ(RunningChapter::As<ReferenceManagerLED>(), first);
+    EXPECT_EQ(RunningChapter::As<led::ReferenceManagerLED>(), first);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ protected:
     // Puts the listed controllers in the scene, then a hands object with the relay.
     void Scene(const std::set<Ctl>& present) {
         if (present.count(House)) house = GameObject::Create("House")->AddComponent<ReferenceManager>();
-        if (present.count(LowMem)) lowMem = GameObject::Create("LowMem")->AddComponent<ReferenceManagerLED>();
+        if (present.count(LowMem)) lowMem = GameObject::Create("LowMem")->AddComponent<led::ReferenceManagerLED>();
         if (present.count(Shop)) shop = GameObject::Create("Shop")->AddComponent<ReferenceManager_Shoping>();
         if (present.count(Hospital)) hospital = GameObject::Create("Hospital")->AddComponent<ReferenceManager_Hospital>();
         if (present.count(Night)) {
@@ -73,7 +73,7 @@ protected:
     }
 
     ReferenceManager* house = nullptr;
-    ReferenceManagerLED* lowMem = nullptr;
+    led::ReferenceManagerLED* lowMem = nullptr;
     ReferenceManager_Shoping* shop = nullptr;
     ReferenceManager_Hospital* hospital = nullptr;
     NC_LevelManager* night = nullptr;

@@ -75,10 +75,6 @@ const Listed kStillToCome[] = {
     {"SoundManager_Shoping", "C7"},
     {"IKControl", "C8a"},
     {"NC_Kid", "C8b"},
-    {"MsgArrayLED", "L12"},
-    {"ReferenceManagerLED", "L12"},
-    {"SoundsManagerLED", "L12"},
-    {"StoreManagerLED", "L12"},
     // The front end's stores and panels.
     {"RewardItemsManager", "F2"},
     {"RewardItemPlacement", "F2"},

@@ -204,7 +204,7 @@ TEST_F(HospitalAnswers, TheSceneRelayReachesThePresentTargetsAndSkipsTheAbsent) 
 
     // Neither game manager: each fade event does nothing.
     for (const char* e : {"OnFadingEnd2", "OnFadingMiddle", "OnFadingEnd3"}) EXPECT_TRUE(relay->CallByName(e)) << e;
-    auto* lite = GameObject::Create("LiteManager")->AddComponent<StoreManagerLED>();
+    auto* lite = GameObject::Create("LiteManager")->AddComponent<led::StoreManagerLED>();
     lite->screan_fade = GameObject::Create("LiteFade");
     lite->screan_fade2 = GameObject::Create("LiteFade2");
     bool middle = false;

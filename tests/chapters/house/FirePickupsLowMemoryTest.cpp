@@ -31,11 +31,11 @@ protected:
         }
     }
     void AddLowMemoryHouse() {
-        house = wm::GameObject::Create("LowMemoryHouse")->AddComponent<ReferenceManagerLED>();
+        house = wm::GameObject::Create("LowMemoryHouse")->AddComponent<led::ReferenceManagerLED>();
         house->fire_extinguisher_hand = wm::GameObject::Create("ExtinguisherHand");
         house->fire_extinguisher_hand->SetActive(false);
         for (FirePickup* f : fires) house->fireObjects.push_back(f->gameObject());
-        wm::GameObject::Create("Sounds")->AddComponent<SoundsManagerLED>();
+        wm::GameObject::Create("Sounds")->AddComponent<led::SoundsManagerLED>();
         Frames(1);
     }
     bool Heard(const std::string& line) const {
@@ -44,7 +44,7 @@ protected:
 
     FireExtinguisherPickup* extinguisher = nullptr;
     std::vector<FirePickup*> fires;
-    ReferenceManagerLED* house = nullptr;
+    led::ReferenceManagerLED* house = nullptr;
 };
 
 TEST_F(LowMemoryFires, WithNeitherControllerTheExtinguisherAndTheFiresDoNothing) {

@@ -221,7 +221,7 @@ TEST_F(Rooms, TheEnvironmentClosesDrawerAndFridgeDoorsAndMarksTheHouseLoaded) {
           {"name": "Drawer", "components": [{"type": "Animator", "fields": {"controller": "house_door"}}]},
           {"name": "Fridge", "components": [{"type": "Animator", "fields": {"controller": "house_door"}}]}
         ])");
-        if (lowMemory) GameObject::Create("HouseLED")->AddComponent<ReferenceManagerLED>();
+        if (lowMemory) GameObject::Create("HouseLED")->AddComponent<led::ReferenceManagerLED>();
         for (const char* door : {"Drawer", "Fridge"}) O(door)->GetComponent<wm::Animator>()->SetBool("isOpen", true);
         GameObject* env = GameObject::Create("Env");
         env->SetActive(false);

@@ -33,7 +33,7 @@ class LowMemoryWash : public wm::test::PrefsFixture {
 protected:
     void SetUp() override {
         PrefsFixture::SetUp();
-        house = wm::GameObject::Create("LowMemoryHouse")->AddComponent<ReferenceManagerLED>();
+        house = wm::GameObject::Create("LowMemoryHouse")->AddComponent<led::ReferenceManagerLED>();
         house->ringTapWater = wm::GameObject::Create("TapRing");
         house->baby = wm::GameObject::Create("Baby");
         house->fpsPlayer = wm::GameObject::Create("FPS Player");
@@ -41,9 +41,8 @@ protected:
         for (auto& point : house->level_1_colliders) point->SetActive(false);
         house->currentTaskMsg = wm::GameObject::Create("Instruction")->AddComponent<wm::Text>();
         house->currentTaskMsg->text = "Wash the pacifier";
-        texts = wm::GameObject::Create("Texts")->AddComponent<MsgArrayLED>();
-        texts->taskMsgList = {{"Pick the pacifier", "Wash it", "Give it to the baby"}, {"Only", "two"}};
-        sounds = wm::GameObject::Create("Sounds")->AddComponent<SoundsManagerLED>();
+        texts = wm::GameObject::Create("Texts")->AddComponent<led::MsgArrayLED>();
+        sounds = wm::GameObject::Create("Sounds")->AddComponent<led::SoundsManagerLED>();
         sounds->waterWashSound2 = wm::GameObject::Create("Water")->AddComponent<wm::AudioSource>();
         sounds->waterWashSound2->clip = std::make_shared<wm::AudioClip>("water", 8000, std::vector<float>(8000, 0));
         sounds->waterWashSound2->loop = true;
@@ -54,6 +53,7 @@ protected:
         Painted("Cap", feeder->transform());
         this->feeder = Twin(feeder);
         Frames(1);
+        texts->taskMsgList = {{"Pick the pacifier", "Wash it", "Give it to the baby"}, {"Only", "two"}};
     }
     static WashObject* Twin(wm::GameObject* object) {
         object->AddComponent<wm::BoxCollider>();
@@ -68,9 +68,9 @@ protected:
         return std::ranges::find(VC::pendingEvents, event) != VC::pendingEvents.end();
     }
 
-    ReferenceManagerLED* house = nullptr;
-    MsgArrayLED* texts = nullptr;
-    SoundsManagerLED* sounds = nullptr;
+    led::ReferenceManagerLED* house = nullptr;
+    led::MsgArrayLED* texts = nullptr;
+    led::SoundsManagerLED* sounds = nullptr;
     WashObject* pacifier = nullptr;
     WashObject* feeder = nullptr;
 };
@@ -111,11 +111,11 @@ TEST_F(LowMemoryWash, TheFeederFadesBothItsPartsAndShowsTheFirstPointAgain) {
 TEST_F(LowMemoryWash, AContactStartsAWashOnlyWhenTheControllerCanTakeIt) {
     struct Case {
         const char* what;
-        bool ReferenceManagerLED::*flag;
+        bool led::ReferenceManagerLED::*flag;
     };
-    const Case cases[] = {{"already clean", &ReferenceManagerLED::isWashed},
-                          {"paused", &ReferenceManagerLED::isPaused},
-                          {"another wash running", &ReferenceManagerLED::isWashing}};
+    const Case cases[] = {{"already clean", &led::ReferenceManagerLED::isWashed},
+                          {"paused", &led::ReferenceManagerLED::isPaused},
+                          {"another wash running", &led::ReferenceManagerLED::isWashing}};
     for (const Case& c : cases) {
         pacifier->gameObject()->SetActive(false);
         pacifier->gameObject()->SetActive(true);

@@ -1,0 +1,185 @@
+#!/usr/bin/env python3
+"""Writes the two scenes of devices with little memory: build scene 9 (scenes/home_lite.json), the
+menu ("MenuLED": Play, rate, more games, sound and privacy, the offline dialog) with the game
+manager that stays on through the loads ("GameManagerLED": the loading canvas and its bar, the
+screen fades, the second loading panel and the alert), and build scene 10
+(scenes/house_lite.json), the reduced house: its controller with the level cycle and the level
+records, the HUD (instruction and level clock), the "Level Completed" dialog, its sounds and
+its texts.
+
+Both are laid out for a 1080 x 2340 portrait screen.
+Run it from the project root: python3 scenes/gen/lowmem.py
+"""
+import json
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from home_menu import fill, image, label, rect, text  # noqa: E402
+
+SCENES = pathlib.Path(__file__).resolve().parent.parent
+M = "MenuLED"
+GM = "GameManagerLED"
+HUD = "HUD"
+SOUND_ON, SOUND_OFF = "ui/sound_on", "ui/sound_off"
+
+
+def scaler(order):
+    return [{"type": "Canvas", "fields": {"sortingOrder": order}},
+            {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1080, 2340],
+                                                 "screenMatchMode": 0, "matchWidthOrHeight": 1}}]
+
+
+def camera(color):
+    return {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1.6, -6],
+            "components": [{"type": "Camera", "fields": {"backgroundColor": list(color)}}]}
+
+
+def button(name, pos, size, words, method, target, sprite=None, size_text=44):
+    return {"name": name, "components": [rect(pos, size), image((0.98, 0.78, 0.35, 1), True, sprite),
+                                         {"type": "Button", "fields": {"onClick": [
+                                             {"target": target, "method": method}]}}],
+            "children": [label(words, size_text)]}
+
+
+def menu():
+    row = [("Rate", "Rate", "OnButtonHomeLike"), ("MoreGames", "More games", "OnButtonHomeMoreGames"),
+           ("Privacy", "Privacy", "PrivacyClick")]
+    buttons = [button("Play", (0, -150), (560, 200), "Play", "OnButtonHomePlay", M, size_text=80)]
+    buttons += [button(name, (-340 + 340 * i, -500), (300, 130), words, method, M)
+                for i, (name, words, method) in enumerate(row)]
+    buttons.append(button("Sound", (0, -700), (160, 160), "Sound", "OnButtonHomeSound", M, SOUND_ON, 36))
+    offline = {"name": "OfflineDialog", "active": False, "components": [fill(), image((0, 0, 0, 0.7), True)],
+               "children": [{"name": "Message", "components": [rect((0, 150), (900, 300)), text(
+                   "No internet connection. Connect and try again.", 56, (1, 1, 1, 1))]},
+                   button("OK", (0, -150), (360, 150), "OK", "OnNetworkDialogClosed", M)]}
+    fields = {
+        "bg": f"{M}/Background", "bg_mom": f"{M}/Background/Mom",
+        "mom_bg_scales": [[1, 1, 1], [1.1, 1.1, 1], [0.9, 0.9, 1]],
+        "mom_positions": [[0, 520], [0, 600], [0, 480]],
+        "btns_view_android": f"{M}/Buttons", "btnSound": f"{M}/Buttons/Sound",
+        "soundEnabledImage": SOUND_ON, "soundDisabledImage": SOUND_OFF,
+        "aSource": M, "clikSound": "click", "network_home_dialog": f"{M}/OfflineDialog"}
+    return {"name": M, "components": scaler(0) + [
+        {"type": "AudioSource", "fields": {"playOnAwake": False}},
+        {"type": "HomePanelLED", "fields": fields}],
+        "children": [
+            {"name": "Background", "components": [fill(), image((0.98, 0.85, 0.88, 1))], "children": [
+                {"name": "Mom", "components": [rect((0, 480), (640, 640)), image((0.95, 0.6, 0.7, 1))]},
+                {"name": "Title", "components": [rect((0, 1000), (1000, 200)),
+                                                 text("Wendmoor", 110, (0.25, 0.05, 0.18, 1))]}]},
+            {"name": "Buttons", "components": [fill()], "children": buttons},
+            offline]}
+
+
+def game_manager():
+    bar = {"name": "Bar", "active": False, "components": [rect((0, -200), (800, 60)), image((0.3, 0.3, 0.3, 1))],
+           "children": [{"name": "Fill", "components": [fill(), {"type": "Image", "fields": {
+               "color": [0.95, 0.45, 0.6, 1], "raycastTarget": False, "type": 3, "fillMethod": 0,
+               "fillAmount": 0}}]}]}
+    loading = {"name": "LoadingCanvas", "active": False,
+               "components": [fill(), image((0.98, 0.85, 0.88, 1), True)],
+               "children": [{"name": "Title", "components": [rect((0, 300), (900, 200)),
+                                                              text("Loading", 90, (0.25, 0.05, 0.18, 1))]}, bar]}
+    panel2 = {"name": "LoadingPanel2", "active": False, "components": [fill(), image((0, 0, 0, 0.6), True)],
+              "children": [label("Loading", 64)]}
+    alert = {"name": "AlertDialog", "active": False, "components": [fill(), image((0, 0, 0, 0.7), True)],
+             "children": [{"name": "Title", "components": [rect((0, 300), (900, 150)), text("", 72, (1, 1, 1, 1))]},
+                          {"name": "Message", "components": [rect((0, 100), (900, 250)),
+                                                             text("", 52, (1, 1, 1, 1))]},
+                          button("OK", (0, -150), (360, 150), "OK", "OnErrorAlertOK", GM)]}
+    fade = {"name": "ScreenFade", "active": False, "components": [fill(), image((0, 0, 0, 0))]}
+    fade2 = {"name": "ScreenFade2", "active": False, "components": [fill(), image((0, 0, 0, 0))]}
+    fields = {"canvas_loading": f"{GM}/LoadingCanvas", "bar": f"{GM}/LoadingCanvas/Bar/Fill",
+              "barMain": f"{GM}/LoadingCanvas/Bar", "loadingPanel2": f"{GM}/LoadingPanel2",
+              "screan_fade": f"{GM}/ScreenFade", "screan_fade2": f"{GM}/ScreenFade2",
+              "alert_dialog": f"{GM}/AlertDialog", "alert_title": f"{GM}/AlertDialog/Title",
+              "alert_msg": f"{GM}/AlertDialog/Message"}
+    return {"name": GM, "components": [{"type": "StoreManagerLED", "fields": fields}] + scaler(10),
+            "children": [loading, panel2, alert, fade, fade2]}
+
+
+def source(name, clip=None, loop=False):
+    fields = {"playOnAwake": False, "loop": loop}
+    if clip:
+        fields["clip"] = clip
+    return {"name": name, "components": [{"type": "AudioSource", "fields": fields}]}
+
+
+def sounds():
+    names = {"levelCompleteSound": "level_complete", "babyHappySound": "happy", "babyMilkingSound": "eating",
+             "babyCrySound": "cry", "toiletFlushSound": "splash", "poopSound": "pop", "fartSound": "error2",
+             "waterWashSound1": "water", "waterWashSound2": "water", "waterWashSound3": "water",
+             "bgSound": "music", "gameOver": None}
+    fields = {key: f"SoundsLED/{key}" for key in names}
+    fields.update({"clockTickSound": "tick_tock", "gameCompleteSound": "level_complete", "crySound": "cry",
+                   "errorSound": "error", "pickup_clip": "pickup", "click_sound_1": "click"})
+    children = [source(key, clip, key == "bgSound") for key, clip in names.items()]
+    return {"name": "SoundsLED", "components": [{"type": "SoundsManagerLED", "fields": fields}],
+            "children": children}
+
+
+def hud():
+    timer = {"name": "Timer", "components": [rect((0, 1050), (360, 140), (0.5, 0.5)),
+                                              image((0, 0, 0, 0.45))],
+             "children": [{"name": "Number", "components": [rect((-50, 0), (200, 130)),
+                                                             text("00:00", 72, (1, 1, 1, 1))]},
+                          {"name": "Unit", "components": [rect((110, 0), (120, 130)), text("", 44, (1, 1, 1, 1))]}]}
+    return {"name": HUD, "components": scaler(0) + [
+        {"type": "CountDownTimerLED", "fields": {"uiText": f"{HUD}/Timer/Number",
+                                                 "timerMinSecText": f"{HUD}/Timer/Unit"}}],
+        "children": [timer, {"name": "Task", "components": [rect((0, 880), (1000, 160)), image((1, 1, 1, 0.8))],
+                             "children": [{"name": "Text", "components": [fill(), text("", 44)]}]}]}
+
+
+# The level cycle's selectable levels: entry -> level type (entry 10 plays the music); the
+# records by level type, with their times in seconds.
+SELECTABLE = {10: 8}
+TIMES = {0: 120, 1: 150, 2: 120, 8: 120, 9: 150, 17: 150}
+LEVEL_TYPES = 18
+CONTROLLER = "ReferenceManagerLED"
+DIALOGS = "DialogsLED"
+
+
+def level_manager():
+    records = [{"_id": t, "_name": f"Level {t}", "_level_time": TIMES.get(t, 120)} for t in range(LEVEL_TYPES)]
+    selectable = [{"id": SELECTABLE.get(i, i), "name": f"Level {SELECTABLE.get(i, i)}"} for i in range(LEVEL_TYPES)]
+    return {"name": "LevelManager", "components": [{"type": "LevelManager", "fields": {
+        "levels_data": records, "levelSelectiveIds": selectable}}]}
+
+
+def dialogs():
+    done = {"name": "MsgCompleteDialog", "active": False, "components": [fill(), image((0, 0, 0, 0.7), True)],
+            "children": [
+                {"name": "Title", "components": [rect((0, 400), (900, 150)), text("Level Completed", 80, (1, 1, 1, 1))]},
+                {"name": "Message", "components": [rect((0, 150), (900, 300)), text("", 52, (1, 1, 1, 1))]},
+                button("Next", (0, -150), (420, 160), "Next", "onCompleteNext", CONTROLLER, size_text=64),
+                button("Retry", (-250, -400), (360, 140), "Retry", "onCompleteRetry", CONTROLLER),
+                button("Home", (250, -400), (360, 140), "Home", "onCompleteHome", CONTROLLER)]}
+    return {"name": DIALOGS, "components": scaler(5), "children": [done]}
+
+
+def controller():
+    fields = {"levelManager": "LevelManager", "levelids": [0, 2, 9, 10, 1], "maxLevelNo": 25,
+              "currentTaskMsg": f"{HUD}/Task/Text", "MsgCompleteDialog": f"{DIALOGS}/MsgCompleteDialog",
+              "msgTxt_complete": f"{DIALOGS}/MsgCompleteDialog/Message"}
+    return {"name": CONTROLLER, "components": [{"type": CONTROLLER, "fields": fields}]}
+
+
+def write(path, header, objects):
+    path.write_text("\n".join(f"// {line}" for line in header) + "\n" + json.dumps({"objects": objects}, indent=1)
+                    + "\n")
+
+
+def main():
+    write(SCENES / "home_lite.json",
+          ["Build scene 9, the home scene of devices with little memory. Written by scenes/gen/lowmem.py."],
+          [camera((0.55, 0.75, 0.95, 1)), menu(), game_manager()])
+    write(SCENES / "house_lite.json",
+          ["Build scene 10, the house of devices with little memory. Written by scenes/gen/lowmem.py."],
+          [camera((0.55, 0.75, 0.95, 1)), hud(), dialogs(), sounds(), {"name": "MsgArrayLED", "components": [
+              {"type": "MsgArrayLED"}]}, level_manager(), controller()])
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,74 @@
+// Devices with little memory on the real game: past the age gate they open the low-memory
+// menu, whose Play goes through the relay into the low-memory house and remembers it; the
+// house starts the saved level of its cycle with its text and clock, completes into its own
+// dialog and Next plays the following level. Offline, Play shows the offline dialog and stays.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/GameProcess.h"
+
+namespace {
+
+using wm::test::AnswersTo;
+using wm::test::LastAnswer;
+using wm::test::RunGame;
+
+const char* kLowMemory = "--date 2026-06-01 --memory-mb 2295";
+const char* kComplete = "call ReferenceManagerLED ReferenceManagerLED ShowCompleteDialog\n";
+
+TEST(LowMemRoad, PlayGoesThroughTheRelayIntoTheHouseWhoseCycleMovesOnWithNext) {
+    const auto run = RunGame(wm::test::kPastTheAgeGate +
+                                 "wait-scene HomeLite 5\nfind MenuLED/Buttons\ntap \"Play\"\n"
+                                 "wait-scene SceneSwitcher 5\nfind GameManagerLED/LoadingCanvas\n"
+                                 "wait-scene HouseLite 10\npref Scene_no\nfind MenuLED/Buttons\n"
+                                 "find-type StoreManagerLED\n"
+                                 "wait-text \"Find the pacifier\" 5\nfind GameManagerLED/LoadingCanvas\n" +
+                                 kComplete + "wait-text \"Level Completed\" 5\ntap Next\n"
+                                 "wait-text \"Find out yellow ball\" 5\npref currentlevelled\npref completeLevel\n",
+                             kLowMemory);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto found = AnswersTo(run, "find");
+    ASSERT_EQ(found.size(), 4u);
+    EXPECT_EQ(found[0]["active"], true) << "the menu's buttons";
+    EXPECT_EQ(found[1]["active"], true) << "the loading canvas over the relay";
+    EXPECT_EQ(found[2]["exists"], false) << "the menu is gone with its scene";
+    EXPECT_EQ(found[3]["active"], false) << "the house took the loading canvas down";
+    EXPECT_EQ(LastAnswer(run, "find-type")["paths"].size(), 1u) << "the game manager stays through the loads";
+    const auto prefs = AnswersTo(run, "pref");
+    ASSERT_EQ(prefs.size(), 3u);
+    EXPECT_EQ(prefs[0]["value"], 10);
+    EXPECT_EQ(prefs[1]["value"], 1);
+    EXPECT_EQ(prefs[2]["value"], 1);
+}
+
+TEST(LowMemRoad, TheLastLevelOfTheCycleWrapsToTheFirst) {
+    const auto run = RunGame(wm::test::kPastTheAgeGate + "set-pref currentlevelled int 4\n"
+                                 "wait-scene HomeLite 5\ntap \"Play\"\nwait-scene HouseLite 10\n"
+                                 "wait-text \"Pull off diaper from baby\" 5\n" +
+                                 kComplete + "wait-text \"Level Completed\" 5\ntap Next\n"
+                                 "wait-text \"Find the pacifier\" 5\npref currentlevelled\npref completeLevel\n",
+                             kLowMemory);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto prefs = AnswersTo(run, "pref");
+    ASSERT_EQ(prefs.size(), 2u);
+    EXPECT_EQ(prefs[0]["value"], 0);
+    EXPECT_EQ(prefs[1]["value"], 5);
+}
+
+TEST(LowMemRoad, OfflinePlayShowsTheDialogAndStays) {
+    const auto run = RunGame(wm::test::kPastTheAgeGate +
+                                 "wait-scene HomeLite 5\nwait 1\ntap MenuLED/OfflineDialog/OK\ntap \"Play\"\nwait 3\n"
+                                 "scene\nfind MenuLED/OfflineDialog\nfind MenuLED/Buttons\npref Scene_no\n",
+                             std::string(kLowMemory) + " --offline");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(LastAnswer(run, "scene")["active"]["name"], "HomeLite");
+    const auto found = AnswersTo(run, "find");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0]["active"], true) << "the offline dialog";
+    EXPECT_EQ(found[1]["active"], true) << "the buttons stay";
+    EXPECT_NE(LastAnswer(run, "pref").value("value", nlohmann::json()), 10);
+}
+
+}  // namespace
