@@ -101,8 +101,8 @@ private:
     glm::vec3 triedAt_{0};  // the guide's point they were tried at
     glm::vec3 guide_{0};    // the guide's point of the target aimed at
     glm::vec3 usedAt_{0};   // and of the last use
-    std::vector<GameObject*>
-        vainGlows_;  // glowing objects used in vain at the instruction `vainAt_`
+    // Glowing objects used in vain at the instruction `vainAt_`.
+    std::vector<GameObject*> vainGlows_;
     std::string vainAt_;
     int glowTries_ = 0;  // uses in a row of the last glowing object, at the instruction below
     std::string glowUsedAt_;
