@@ -178,8 +178,7 @@ void Autoplayer::BeginLevel(double now) {
     lastUsed_ = nullptr;
     tried_.clear();
     vainGlows_.clear();
-    glowUse_ = false;
-    hintAsked_ = false;
+    glowTries_ = 0;
     route_.clear();
     routeFor_ = nullptr;
     waitingFor_ = "a glowing target";
@@ -349,18 +348,6 @@ Autoplayer::State Autoplayer::StepArcade(double now) {
     return State::Playing;
 }
 
-// The house hides its footstep path after the first levels and sells it for an ad: asked
-// once a level, and the path then leads.
-bool Autoplayer::AskForTheFootsteps() {
-    if (hintAsked_ || !ReferenceManager::Instance()) return false;
-    Button* hint = LabelledButton({"Hint"});
-    if (!hint) return false;
-    hintAsked_ = true;
-    Stand();
-    TapButton(hint);
-    return true;
-}
-
 void Autoplayer::TapButton(Button* button) {
     const auto point = UiQuery::TapPoint(button->gameObject());
     if (!point) return;
@@ -400,23 +387,22 @@ bool Autoplayer::FindTarget(Target& found, double now) {
 }
 
 // A glow can hint at a later step (the milk glows before the feeder is washed): a glowing
-// object whose use left the instruction as it was is passed over until the instruction moves on.
+// object used twice with the instruction left as it was is passed over until it moves on.
 void Autoplayer::NoteAGlowUsedInVain(double now) {
     const std::string instruction = HouseInstruction();
     if (instruction != vainAt_) vainGlows_.clear();
     vainAt_ = instruction;
     const bool settled = now - lastUseTime_ >= kUseCooldown;
-    if (instruction.empty() || !settled || !lastUsed_ || !glowUse_ || glowUsedAt_ != instruction)
+    if (instruction.empty() || !settled || !lastUsed_ || glowTries_ < 2 || glowUsedAt_ != instruction)
         return;
     vainGlows_.push_back(lastUsed_.get());
-    glowUse_ = false;
+    glowTries_ = 0;
 }
 
 // Nothing glows: the mini-map marker guides, to the usable object at it not tried in vain yet
 // (all tried: round again).
 bool Autoplayer::FindMarkerTarget(Target& found, const glm::vec3& from, const std::string& tag,
                                   double now) {
-    if (AskForTheFootsteps()) return false;
     auto goal = MarkerGuidance::Find(from, tag, tried_);
     if (!goal) return false;
     // The guide moved on: a new step, nothing tried for it yet.
@@ -480,11 +466,13 @@ void Autoplayer::Approach(FPSPlayer& player, const Target& target, double now) {
     if (onTarget) {
         Input::FeedButton("Use", true);
         useHeld_ = true;
+        const bool glowing = std::isinf(guide_.x);
+        const bool again = glowing && goalObject == lastUsed_.get() && glowUsedAt_ == HouseInstruction();
+        glowTries_ = glowing ? (again ? glowTries_ + 1 : 1) : 0;
+        glowUsedAt_ = HouseInstruction();
         lastUsed_ = goalObject;
         lastUseTime_ = now;
         usedAt_ = guide_;
-        glowUse_ = std::isinf(guide_.x);
-        glowUsedAt_ = HouseInstruction();
         aimFrames_ = 0;
         return;
     }

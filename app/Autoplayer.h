@@ -64,7 +64,6 @@ private:
     State Fail(std::string why);
     void ReleaseHeldControls();
     void TapButton(Button* button);
-    bool AskForTheFootsteps();
     void NoteAGlowUsedInVain(double now);
     bool FollowHint();
     bool FindTarget(Target& found, double now);
@@ -104,11 +103,10 @@ private:
     glm::vec3 triedAt_{0};  // the guide's point they were tried at
     glm::vec3 guide_{0};    // the guide's point of the target aimed at
     glm::vec3 usedAt_{0};   // and of the last use
-    bool hintAsked_ = false;
-    std::vector<GameObject*>
-        vainGlows_;  // glowing objects used in vain at the instruction `vainAt_`
+    // Glowing objects used in vain at the instruction `vainAt_`.
+    std::vector<GameObject*> vainGlows_;
     std::string vainAt_;
-    bool glowUse_ = false;  // the last use was of a glowing object, at the instruction below
+    int glowTries_ = 0;  // uses in a row of the last glowing object, at the instruction below
     std::string glowUsedAt_;
     double menuTapTime_ = -100;
 

@@ -33,19 +33,17 @@ std::optional<Guide> ShownPathEnd(const ReferenceManager& house) {
     return std::nullopt;
 }
 
-// What guides: the house's footstep path, else a mini-map kit's marker, else the house's
-// target, which its corner map points at.
+// What guides: a mini-map kit's marker, else the house's target, which its corner map points
+// at, else the end of the house's shown footstep path.
 std::optional<Guide> ShownGuide() {
     const auto* house = ReferenceManager::Instance();
-    if (house)
-        if (auto end = ShownPathEnd(*house)) return end;
     GameObject* shown = nullptr;
     for (MiniMapMarker* m : World::FindObjectsOfType<MiniMapMarker>())
         if (m->isActiveAndEnabled()) shown = m->gameObject();
     if (!shown && house && house->mapObject && house->mapObject->activeInHierarchy())
         shown = house->mapObject.get();
-    if (!shown) return std::nullopt;
-    return Guide{shown, shown->transform()->position()};
+    if (shown) return Guide{shown, shown->transform()->position()};
+    return house ? ShownPathEnd(*house) : std::nullopt;
 }
 }  // namespace
 

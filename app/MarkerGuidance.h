@@ -1,6 +1,6 @@
 #pragma once
-// Where the autoplayer heads in a level that makes nothing glow: the end of the house's shown
-// footstep path, else the mini-map marker (the mini-map kit's, or the house's target). The
+// Where the autoplayer heads in a level that makes nothing glow: the mini-map marker (the
+// mini-map kit's, or the house's target), else the end of the house's shown footstep path. The
 // usable object with an enabled collider nearest that point, else the point as a spot to walk
 // into (a trigger there notices the player).
 
