@@ -189,7 +189,6 @@ TEST_F(Runner, TheBarHoldsItsCapacityAndAnObstacleTakesOneOffAFullBarOnly) {
     obstacle->OnTriggerEnter(stranger->AddComponent<wm::BoxCollider>());  // nothing but the runner counts
     obstacle->OnTriggerEnter(nullptr);
     EXPECT_EQ(stack->CurrentstackAmount(), 1);
-    EXPECT_EQ(stack->CurrentstackAmount(), 0);
 }
 
 TEST_F(Runner, ADamagedStackDrawsAnEmptyBar) {
