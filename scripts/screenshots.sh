@@ -5,8 +5,8 @@
 # pause dialog of level 2; then the kitchen mid-breakfast and the kid's walk at the phone's
 # shape, and the demo scene, the house from level 1's start point and the hospital's waiting area
 # in the default window; and the mini-game panel, the rank panel, the quiz, a puppy level and a
-# night level, before and during a scripted chore, at the phone's shape; and the low-memory menu at
-# the phone's shape.
+# night level, before and during a scripted chore, at the phone's shape; the low-memory menu at the
+# phone's shape; and the runner bonus level mid-run and at its box.
 #   scripts/screenshots.sh [BINARY]      (default build/release/wendmoor)
 set -eu
 cd "$(dirname "$0")/.."
@@ -176,6 +176,23 @@ tap "OK"
 wait-scene HomeLite 5
 wait 1
 screenshot "$docs/lowmem.png"
+SCRIPT
+rm -rf "$data"
+# the runner bonus level after plan 2's end, mid-run and at its mystery box, at the phone's shape
+data=$(mktemp -d)
+story_at "$data" 1 2 "set-pref control_t int 1" "set-pref mcutscene int 1" "set-pref total_keys int 2"
+window --window 540x1170 --data "$data" --date 2026-06-01 --script - <<SCRIPT >/dev/null
+wait-scene Home 5
+wait 5.2
+call GameManager StoreManager SwitchBonusScene
+wait-scene BonusLevel_1 15
+wait 4
+tap RunnerCanvas/TapToPlay
+wait 2.5
+screenshot "$docs/runner.png"
+wait-text "Claim and continue" 20
+wait 1.5
+screenshot "$docs/runner-box.png"
 SCRIPT
 rm -rf "$data"
 echo "pictures written to $docs"

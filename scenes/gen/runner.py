@@ -38,6 +38,9 @@ def node(name, components, children=(), active=True):
     return o
 
 
+OUTLINE = {"type": "Outline", "fields": {"effectColor": [0, 0, 0, 1], "effectDistance": [2, -2]}}
+
+
 def labelled(name, pos, size, words, font=48):
     return node(name, [rect(pos, size), text(words, font)])
 
@@ -114,6 +117,7 @@ def stub_scene():
         button("Finish", (0, 0), (420, 130), "Finish", "ShowCompletePanel", target=SHELL),
         button("Back", (-400, 1000), (220, 110), "Back", "OnBackPressed", target=SHELL),
         pause_panel()])
+    game["children"][2]["components"][0] = rect((140, -120), (220, 110), (0, 1))  # the top left at any shape
     return [
         node("Main Camera", [{"type": "Camera", "fields": {"backgroundColor": [0.5, 0.8, 0.7, 1]}},
                              {"type": "AudioListener"}]),
@@ -263,11 +267,11 @@ def runner_hud(k):
         "keyImage": f"{root}/Currency/Keys/Icon", "keyPrefab": f"{root}/Currency/KeyIcon"}}], [
         node("Coins", [rect((-300, -140), (300, 110), (0.5, 1))], [
             node("Icon", [rect((-100, 0), (90, 90)), image((0.98, 0.8, 0.2, 1))]),
-            node("Count", [rect((50, 0), (180, 100)), text("0", 60, (1, 1, 1, 1))])]),
+            node("Count", [rect((50, 0), (180, 100)), text("0", 60, (1, 1, 1, 1)), OUTLINE])]),
         node("Keys", [rect((50, -140), (300, 110), (0.5, 1))], [
             node("Icon", [rect((-100, 0), (90, 90)), image((0.95, 0.6, 0.15, 1))]),
-            node("Count", [rect((50, 0), (180, 100)), text("0", 60, (1, 1, 1, 1))])]),
-        node("BonusLabel", [rect((0, 400), (700, 160)), text(f"Bonus Level {k + 1}", 80, (1, 1, 1, 1))], active=False),
+            node("Count", [rect((50, 0), (180, 100)), text("0", 60, (1, 1, 1, 1)), OUTLINE])]),
+        node("BonusLabel", [rect((0, 400), (700, 160)), text(f"Bonus Level {k + 1}", 80, (1, 1, 1, 1)), OUTLINE], active=False),
         node("LabelTarget", [rect((0, 1200), (10, 10))]), node("LabelStart", [rect((0, 400), (10, 10))]),
         node("LabelCorner", [rect((0, 900), (10, 10))]),
         node("KeyIcon", [rect((0, 0), (70, 70)), image((0.95, 0.6, 0.15, 1)), {"type": "RunnerGame.MoveToKeyUI"}],
@@ -275,7 +279,7 @@ def runner_hud(k):
     tap = node("TapToPlay", [fill(), image((0, 0, 0, 0.2), True), {"type": "Button", "fields": {"onClick": [
         {"target": f"{root}/TapToPlay", "method": "GameStart"}]}}, {"type": "RunnerGame.StartButton"},
         {"type": "RunnerGame.TapToPlayPanel", "fields": {"tapToPlayerObject": f"{root}/TapToPlay/Words"}}], [
-        node("Words", [rect((0, -500), (800, 140)), text("Tap to play", 72, (1, 1, 1, 1))])], active=False)
+        node("Words", [rect((0, -500), (800, 140)), text("Tap to play", 72, (1, 1, 1, 1)), OUTLINE])], active=False)
     pause = node("PausePanel", [fill(), image((0, 0, 0, 0.6), True)], [
         labelled("Title", (0, 300), (800, 120), "Paused", 70),
         hud_button("Resume", (0, 60), (420, 130), "Resume", "OnResumePressed", root),
@@ -288,7 +292,7 @@ def runner_hud(k):
         mystery_box(),
         hud_button("ClaimAndContinue", (0, -600), (560, 130), "Claim and continue", "NextLevel", f"{root}/Level")],
         active=False)
-    level = node("Level", [rect((0, -260), (400, 80), (0.5, 1)), text("Level 1", 44, (1, 1, 1, 1)),
+    level = node("Level", [rect((0, -260), (400, 80), (0.5, 1)), text("Level 1", 44, (1, 1, 1, 1)), OUTLINE,
                            {"type": "RunnerGame.LevelManager", "fields": {"levelText": f"{root}/Level"}}])
     pause_button = hud_button("Pause", (-90, -150), (140, 140), "II", "ShowPausePanel", root)
     pause_button["components"][0] = rect((-90, -150), (140, 140), (1, 1))

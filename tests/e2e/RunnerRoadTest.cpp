@@ -100,4 +100,19 @@ TEST(RunnerRoad, AnIdOutsideTheListGoesStraightBackAndAPayingSkipAdAdvancesOne) 
     std::filesystem::remove_all(data);
 }
 
+TEST(RunnerRoad, TheBotPlaysAMiniGameSceneThroughItsShellAndAnswersWithItsPay) {
+    const std::string data = wm::test::FreshDataDir();
+    const auto run = wm::test::RunGame(wm::test::SavedGameAt(kPlan, kPosition) +
+                                           "set-pref player_coins int 40\n"
+                                           "call GameManager StoreManager SwitchSceneS MiniGameStub\n"
+                                           "wait-scene MiniGameStub 10\nbot\nscene\npref player_coins\n",
+                                       "--date 2026-06-01", data);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
+    const auto bot = wm::test::LastAnswer(run, "bot");
+    EXPECT_EQ(bot, (nlohmann::json{{"cmd", "bot"}, {"ok", true}, {"completed", true}, {"minigame", 0}, {"coins", 100}}));
+    EXPECT_EQ(wm::test::LastAnswer(run, "scene")["active"]["name"], "SceneSwitcher");
+    EXPECT_EQ(Int(wm::test::LastAnswer(run, "pref")), 140);
+    std::filesystem::remove_all(data);
+}
+
 }  // namespace
