@@ -97,6 +97,12 @@ bool Glows(const GlowingMaterial_Setting& glow) {
 }
 
 // The usable object a glowing object belongs to: itself or the nearest tagged ancestor.
+// The cover the levels lay over the on-screen controls while the player may not act.
+bool ControlsCovered() {
+    GameObject* cover = World::FindByPath("ControlsCover/Cover");
+    return cover && cover->activeInHierarchy();
+}
+
 GameObject* UsableOf(GameObject* object, const std::string& tag) {
     for (Transform* t = object->transform(); t; t = t->parent())
         if (t->gameObject()->CompareTag(tag) && t->gameObject()->GetComponent<Collider>()) return t->gameObject();
@@ -211,6 +217,12 @@ Autoplayer::State Autoplayer::Step() {
         return State::Playing;
     }
     if (FollowHint()) return State::Playing;
+    if (ControlsCovered()) {
+        // A chat, a chore under way or another camera's view: a person waits for the controls.
+        Stand();
+        waitingFor_ = "the on-screen controls to come back";
+        return State::Playing;
+    }
     auto* player = World::FindObjectOfType<FPSPlayer>();
     if (!player || !player->lookOrigin() || !player->look()) {
         // Outside a level, the menu's Play goes into the story.
@@ -316,6 +328,8 @@ bool Autoplayer::FindTarget(Target& found) const {
         if (!Glows(*glow)) continue;
         GameObject* object = glow->gameObject();
         GameObject* usable = UsableOf(object, tag);
+        // A glowing object the level has finished with no longer takes the use: the marker leads on.
+        if (usable && !usable->GetComponent<Collider>()->enabled()) continue;
         const Bounds box = usable ? BoxOf(usable, *glow) : BoxOf(object, *glow);
         const float distance = DistanceToBox(from, box);
         const bool better = (usable && !bestUsable) || ((usable != nullptr) == bestUsable && distance < best);
