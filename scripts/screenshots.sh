@@ -15,7 +15,7 @@ window() {
     if [ -n "${DISPLAY:-}" ]; then "$game" "$@"; else xvfb-run -a -s '-screen 0 1920x1920x24' "$game" "$@"; fi
 }
 # seconds into the bot's hospital runs at which the check-up and the drive are on screen
-checkup_after=40 drive_after=30
+checkup_after=22 drive_after=27
 # A saved game in data folder $1, past the age gate, its story at plan $2, position $3; the
 # further script lines follow.
 story_at() {
