@@ -110,6 +110,12 @@ bool Glows(const GlowingMaterial_Setting& glow) {
 }
 
 // The usable object a glowing object belongs to: itself or the nearest tagged ancestor.
+// The cover the levels lay over the on-screen controls while the player may not act.
+bool ControlsCovered() {
+    GameObject* cover = World::FindByPath("ControlsCover/Cover");
+    return cover && cover->activeInHierarchy();
+}
+
 GameObject* UsableOf(GameObject* object, const std::string& tag) {
     for (Transform* t = object->transform(); t; t = t->parent())
         if (t->gameObject()->CompareTag(tag) && t->gameObject()->GetComponent<Collider>()) return t->gameObject();
@@ -247,6 +253,12 @@ Autoplayer::State Autoplayer::Step() {
         return State::Playing;
     }
     if (FollowHint()) return State::Playing;
+    if (ControlsCovered()) {
+        // A chat, a chore under way or another camera's view: a person waits for the controls.
+        Stand();
+        waitingFor_ = "the on-screen controls to come back";
+        return State::Playing;
+    }
     auto* player = World::FindObjectOfType<FPSPlayer>();
     if (!player || !player->lookOrigin() || !player->look()) {
         // Outside a level, the menu's Play goes into the story.
@@ -370,6 +382,9 @@ bool Autoplayer::FindTarget(Target& found, double now) {
         GameObject* object = glow->gameObject();
         GameObject* usable = UsableOf(object, tag);
         if (usable && std::find(vainGlows_.begin(), vainGlows_.end(), usable) != vainGlows_.end())
+            continue;
+        // A glowing object the level has finished with no longer takes the use: the marker leads on.
+        if (const Collider* collider = usable ? usable->GetComponent<Collider>() : nullptr; collider && !collider->enabled())
             continue;
         const Bounds box = usable ? BoxOf(usable, *glow) : BoxOf(object, *glow);
         const float distance = DistanceToBox(from, box);

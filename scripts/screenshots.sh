@@ -6,7 +6,8 @@
 # shape, and the demo scene, the house from level 1's start point and the hospital's waiting area
 # in the default window; and the mini-game panel, the rank panel, the quiz, a puppy level and a
 # night level, before and during a scripted chore, at the phone's shape; the low-memory menu at the
-# phone's shape; and the runner bonus level mid-run and at its box.
+# phone's shape; the runner bonus level mid-run and at its box; and the hospital's check-up and
+# drive home with the bot playing.
 #   scripts/screenshots.sh [BINARY]      (default build/release/wendmoor)
 set -eu
 cd "$(dirname "$0")/.."
@@ -15,6 +16,8 @@ docs=$(pwd)/docs
 window() {
     if [ -n "${DISPLAY:-}" ]; then "$game" "$@"; else xvfb-run -a -s '-screen 0 1920x1920x24' "$game" "$@"; fi
 }
+# seconds into the bot's hospital runs at which the check-up and the drive are on screen
+checkup_after=22 drive_after=27
 # A saved game in data folder $1, past the age gate, its story at plan $2, position $3; the
 # further script lines follow.
 story_at() {
@@ -195,4 +198,13 @@ wait 1.5
 screenshot "$docs/runner-box.png"
 SCRIPT
 rm -rf "$data"
+# the bot in the hospital at the phone's shape: the doctor's check-up through the room camera
+# (plan 7, position 3), and the drive home with the car camera following (position 8)
+for shot in "checkup 3 $checkup_after" "drive 8 $drive_after"; do
+    set -- $shot
+    data=$(mktemp -d)
+    story_at "$data" 7 "$2" "set-pref control_t int 1" "set-pref mcutscene int 1"
+    window --window 540x1170 --data "$data" --date 2026-06-01 --bot --screenshot "$docs/hospital-$1.png" --after "$3"
+    rm -rf "$data"
+done
 echo "pictures written to $docs"

@@ -144,6 +144,7 @@ void ReferenceManager_Hospital::visit(wm::FieldVisitor& v) {
     v.field("file_hand", file_hand);
     v.field("mom_kidsroom_collider1", mom_kidsroom_collider1);
     v.field("mom_kidsroom_collider2", mom_kidsroom_collider2);
+    v.field("ik_object", ik_object);
     v.field("carPositions", carPositions);
     v.field("cot_positons", cot_positons);
     v.field("houseReletadObjects", houseReletadObjects);

@@ -38,6 +38,7 @@ class Collider;
 class GameObject;
 }  // namespace wm
 class SmoothMouseLook;
+class HospitalWalker;
 
 class ReferenceManager_Hospital : public ChapterFlow<ReferenceManager_Hospital> {
     WM_COMPONENT(ReferenceManager_Hospital, ChapterFlow<ReferenceManager_Hospital>)
@@ -122,6 +123,7 @@ public:
         drop_in_cot_hand, recipt_hand, recipt_hospital, recipt_nurse_hand, recipt_nurse_room,
         recipt_receptionist_hand, kid_drop, kid_drop_nurs_hand, drop_particles, kid_drop_particles;
     wm::Ref<wm::GameObject> keys_hand, file_hand, mom_kidsroom_collider1, mom_kidsroom_collider2;
+    wm::Ref<wm::GameObject> ik_object;  // the hand rig that turns the baby
     std::vector<ObjectPosition> carPositions, cot_positons;
     std::vector<wm::Ref<wm::GameObject>> houseReletadObjects, marketRelatedObjects;
 
@@ -254,7 +256,12 @@ public:
     void SetFPSPlayerSitAnim(bool val);
     void StartDropAnim();
     void PlayDoctorWalkAnim();
+    void StartNurseWalkAnim();
     void PlayInjectionAnim();
+    // Lying face down: the step ends, the view goes to the room camera and the injection plays.
+    void StartInjeciton();
+    // After the weight chat: the mother beside the cot, facing the baby.
+    void RotateTowardsBaby();
 
     // ---- the callback switch, pause, time-up and ads (failure) -------------------------------------
     void OnDialogUtilsCallback(DialogUtils::CallbackType type);
@@ -303,6 +310,7 @@ private:
     void NextChatLine();
     void TurnTo(wm::GameObject* target, wm::GameObject* turning);
     void WalkKid(bool follow);
+    void StartWalk(HospitalWalker& walker, const wm::Ref<wm::Transform>& to);
     void PlacePlayer(float x, float y, float z, float yaw, float pitch);
     template <class T>
     static bool InRange(const std::vector<T>& list, int index) {

@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "chapters/hospital/ReferenceManager_Hospital.h"
+#include "chapters/hospital/KidPickup_Hospital.h"
 #include "core/SetShown.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
@@ -222,8 +223,20 @@ void ReferenceManager_Hospital::StartKidWalkAnimToCar(bool follow) {
 }
 
 void ReferenceManager_Hospital::WalkKid(bool follow) {
+    auto* kid = active_kid ? active_kid->GetComponent<KidPickup_Hospital>() : nullptr;
+    if (kid)
+        if (wm::NavMeshAgent* agent = kid->GetNavAgent()) agent->SetEnabled(true);
     PlayKidWalkAnim();
     VC::IS_KID_FOLLOWING = follow;
+    if (!kid) return;
+    const wm::Ref<wm::Transform> to = follow && fpsPlayer ? wm::Ref<wm::Transform>(fpsPlayer->transform())
+                                      : kid->kid_nav_targets.size() > 1 ? kid->kid_nav_targets[1]
+                                                                        : wm::Ref<wm::Transform>();
+    if (!to) return;
+    VC::CURRENT_DESTINATION = to;
+    if (wm::NavMeshAgent* agent = kid->GetNavAgent()) agent->SetDestination(to->position());
+    kid->isNavmeshEnabled = true;
+    kid->StartWalking();
 }
 
 void ReferenceManager_Hospital::PlayKidWalkAnim() {

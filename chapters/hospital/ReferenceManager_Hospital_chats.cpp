@@ -66,6 +66,9 @@ void ReferenceManager_Hospital::BindChatMethods(wm::MethodTable& t) {
     t.Add("OnEyeChecked", &ReferenceManager_Hospital::OnEyeChecked);
     t.Add("OnBabyDownStart", &ReferenceManager_Hospital::OnBabyDownStart);
     t.Add("OnLayDown", &ReferenceManager_Hospital::OnLayDown);
+    t.Add("StartInjeciton", &ReferenceManager_Hospital::StartInjeciton);
+    t.Add("StartNurseWalkAnim", &ReferenceManager_Hospital::StartNurseWalkAnim);
+    t.Add("RotateTowardsBaby", &ReferenceManager_Hospital::RotateTowardsBaby);
     t.Add("SetBabyCry", &ReferenceManager_Hospital::SetBabyCry);
     t.Add("PlayKidHi", &ReferenceManager_Hospital::PlayKidHi);
 }
@@ -142,6 +145,12 @@ void ReferenceManager_Hospital::OnChatDialogComplete() {
             ChapterFlow::OnInstructionComplete();
             break;
         case VC::LEVEL_HOSPITAL_BABY_WEIGHT:
+            // After the weight chat the mother stands and turns to the baby; after the first the doctor fetches a toy.
+            if (toy_baby_in_carry_cot && toy_baby_in_carry_cot->activeSelf()) {
+                Invoke("RotateTowardsBaby", 1.5f);
+                SetFPSPlayerSitAnim(false);
+                break;
+            }
             DialogUtils::SetMessage(2);
             SetAnimatorTrigger(doctor, "is_sit_picking_toy");
             break;
@@ -206,6 +215,8 @@ void ReferenceManager_Hospital::OnInjectionEnd() {
 
 void ReferenceManager_Hospital::OnCheckupEnd() {
     heard.emplace_back("OnCheckupEnd");
+    // The injection is over: the doctor's graph must not play it again into the next level.
+    SetAnimatorBool(doctor, "is_injecting_b", false);
     SetShown(cotton_dr_hand, false);
     SwitchCamera(doctor_room_camera.get(), false);
     ChapterFlow::OnInstructionComplete();
@@ -232,6 +243,7 @@ void ReferenceManager_Hospital::OnReciptEnd() {
     Swap(recipt_nurse_hand, recipt_nurse_room);
     SetShown(kid_drop_nurs_hand, true);
     SwitchCamera(doctor_room_camera.get(), true);
+    Invoke("StartNurseWalkAnim", 1);
 }
 
 void ReferenceManager_Hospital::OnKidSit() {
@@ -325,6 +337,19 @@ void ReferenceManager_Hospital::OnBabyDownStart() {
 void ReferenceManager_Hospital::OnLayDown() {
     heard.emplace_back("OnLayDown");
     SetShown(baby_on_bed2, true);
+    if (currentLevel == VC::LEVEL_HOSPITAL_BABY_INJECTION) Invoke("StartInjeciton", 1);
+}
+
+void ReferenceManager_Hospital::StartInjeciton() {
+    ChapterFlow::OnInstructionComplete();
+    Swap(baby_on_bed, baby_on_bed2);
+    SwitchCamera(doctor_room_camera.get(), true);
+    PlayInjectionAnim();
+}
+
+void ReferenceManager_Hospital::RotateTowardsBaby() {
+    PlacePlayer(168.112f, 1.34f, 161.0573f, 88, 0);
+    TurnTo(carry_cot_hospital.get(), fpsPlayer.get());
 }
 
 void ReferenceManager_Hospital::SetBabyCry() { SetAnimatorBool(baby, "isCrying", true); }

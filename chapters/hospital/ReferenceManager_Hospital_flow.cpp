@@ -57,7 +57,8 @@ void ReferenceManager_Hospital::OnLevelSetUpStart() {
     // What the last level's scripts still had pending must not reach the new level.
     for (const char* pending : {"OnInstructionComplete", "StartCD", "TurnOnCarCamera", "PlayCarDrive",
                                 "TurnOffCarCamera", "PlayCar", "CloseBackDoorNow", "PlayCarDoorSound",
-                                "ShowCFCanvas", "PlaceAtStartPose", "ShowRating", "ShowChatEndAd"})
+                                "ShowCFCanvas", "PlaceAtStartPose", "ShowRating", "ShowChatEndAd", "StartInjeciton",
+                                "StartNurseWalkAnim", "RotateTowardsBaby"})
         CancelInvoke(pending);
 }
 

@@ -3,6 +3,9 @@
 // player sitting down. Each call is kept in the controller's trail.
 
 #include "chapters/hospital/ReferenceManager_Hospital.h"
+#include "chapters/hospital/DoctorCharactor.h"
+#include "chapters/hospital/Docktor_AI_Hospital.h"
+#include "chapters/hospital/NurseAI_Hospital.h"
 #include "core/SetShown.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -38,9 +41,19 @@ void ReferenceManager_Hospital::SetDoctorIK(bool val) {
     heard.push_back(std::string("SetDoctorIK") + Flag(val));
 }
 
-void ReferenceManager_Hospital::PlayIKBabyPickAnim() { heard.emplace_back("PlayIKBabyPickAnim"); }
+void ReferenceManager_Hospital::PlayIKBabyPickAnim() {
+    heard.emplace_back("PlayIKBabyPickAnim");
+    if (auto* animator = AnimatorOf(ik_object)) animator->SetEnabled(true);
+}
 
-void ReferenceManager_Hospital::PlayIKBabyDownAnim() { heard.emplace_back("PlayIKBabyDownAnim"); }
+// The rig's turn raises OnBabyDownStart, OnrotationEnd and OnLayDown, which go on with the level.
+void ReferenceManager_Hospital::PlayIKBabyDownAnim() {
+    heard.emplace_back("PlayIKBabyDownAnim");
+    if (auto* animator = AnimatorOf(ik_object)) {
+        animator->SetEnabled(true);
+        animator->SetTrigger("isRotatingD");
+    }
+}
 
 void ReferenceManager_Hospital::DisableIKAnim() { heard.emplace_back("DisableIKAnim"); }
 
@@ -57,7 +70,28 @@ void ReferenceManager_Hospital::StartDropAnim() {
 
 void ReferenceManager_Hospital::PlayDoctorWalkAnim() {
     heard.emplace_back("PlayDoctorWalkAnim");
+    auto* walker = doctor ? doctor->GetComponent<Docktor_AI_Hospital>() : nullptr;
+    if (!walker || walker->targets.size() < 2) return SetAnimatorBool(doctor, "is_walking", true);
+    if (auto* pose = doctor->GetComponent<DoctorCharactor>()) pose->SetCharactorPosition(0);
+    StartWalk(*walker, walker->targets[1]);
     SetAnimatorBool(doctor, "is_walking", true);
+}
+
+void ReferenceManager_Hospital::StartNurseWalkAnim() {
+    auto* walker = nurse ? nurse->GetComponent<NurseAI_Hospital>() : nullptr;
+    if (!walker || !walker->target2) return;
+    StartWalk(*walker, walker->target2);
+    SetAnimatorBool(nurse, "is_walking", true);
+}
+
+// The order every walk starts in: agent on, the shared destination, then the walker's poll.
+void ReferenceManager_Hospital::StartWalk(HospitalWalker& walker, const wm::Ref<wm::Transform>& to) {
+    if (wm::NavMeshAgent* agent = walker.GetNavAgent()) agent->SetEnabled(true);
+    walker.is_walking = true;
+    VariableConstants::CURRENT_DESTINATION = to;
+    if (wm::NavMeshAgent* agent = walker.GetNavAgent(); agent && to) agent->SetDestination(to->position());
+    walker.isNavmeshEnabled = true;
+    walker.StartWalking();
 }
 
 void ReferenceManager_Hospital::PlayInjectionAnim() {

@@ -2,6 +2,7 @@
 // of each of the ten levels, the two object sets, the props a finished level hides.
 
 #include "chapters/hospital/ReferenceManager_Hospital.h"
+#include "chapters/hospital/DoctorCharactor.h"
 #include "chapters/house/EnvironmentManager.h"
 #include "chapters/house/MomHouseInOutTrigger.h"
 #include "core/CountDownTimer.h"
@@ -73,6 +74,8 @@ void ReferenceManager_Hospital::ResetAllObjects() {
     VC::IS_LEVEL_FAILED = false;
     SetShown(dialog_chatings, false);
     SetAnimatorBool(baby, "isCrying", false);
+    // The last level's check-up, injection or writing ends with it.
+    if (auto* pose = doctor ? doctor->GetComponent<DoctorCharactor>() : nullptr) pose->StopAllAnims();
     is_stop_rotation = false;
     SetAnimatorBool(door_dctr_room, "isOpen", false);
     DialogUtils::isGameOvered = false;
@@ -140,7 +143,10 @@ void ReferenceManager_Hospital::PlaceKid(int child) {
     SetShown(active_kid, true);
 }
 
-void ReferenceManager_Hospital::SeatDoctor() { SetAnimatorBool(doctor, "is_sit_idle", true); }
+void ReferenceManager_Hospital::SeatDoctor() {
+    if (auto* pose = doctor ? doctor->GetComponent<DoctorCharactor>() : nullptr) pose->SetCharactorPosition(0);
+    SetAnimatorBool(doctor, "is_sit_idle", true);
+}
 
 void ReferenceManager_Hospital::StageLevel(int level) {
     using L = VariableConstants;
@@ -186,6 +192,10 @@ void ReferenceManager_Hospital::StageLevel(int level) {
             if (baby_on_bed && baby_on_bed->transform()->parent()) SetShown(baby_on_bed->transform()->parent()->gameObject(), true);
             Show({&baby_on_bed, &cotton_room});
             has_injected = false;
+            if (auto* pose = doctor ? doctor->GetComponent<DoctorCharactor>() : nullptr) {
+                pose->SetCharactorPosition(2);
+                pose->PlayDoctorIdleStandAnim();
+            }
             break;
         case L::LEVEL_HOSPITAL_BABY_MEDICINE:
             SetPlayerHouseInOutPosition(false);

@@ -35,7 +35,13 @@ PARKING = (152.0, 0.0, 138.0)  # where the car stops at the hospital
 
 
 def wall(parent, name, pos, size):
-    return parent.add(shape(name, pos, size, WALL))
+    return parent.add(shape(name, pos, size, WALL)).comp("NavMeshStatic", area=1)
+
+
+def blocks(*names):
+    """Furniture the walkers and the route finder go round."""
+    for name in names:
+        NAMED[name].comp("NavMeshStatic", area=1)
 
 
 def hospital_building(env):
@@ -73,7 +79,7 @@ def hospital_building(env):
     room.add(shape("VisitorChair", [168.0, 0.45, 161.2], [0.7, 0.9, 0.7], [0.4, 0.4, 0.5]))
     bed = room.add(group("ExamBed", pos=[172.0, 0.0, 164.6]))
     bed.add(shape("ExamBedTop", [0, 0.55, 0], [2.0, 0.2, 0.9], H.WHITE))
-    bed.comp("Animator", controller="house_door")
+    bed.comp("Animator", controller="hospital_bed")
     room.add(shape("WeightMachine", [166.0, 0.45, 157.2], [0.8, 0.9, 0.6], H.STEEL))
     # the vaccination room, right of the doctor's
     vac = hosp.add(group("VaccinationRoom"))
@@ -81,6 +87,8 @@ def hospital_building(env):
     wall(vac, "VaccinationWallN", [181.0, 1.5, 166.0], [10.0, 3.0, 0.15])
     vac.add(shape("VaccinationBench", [182.0, 0.4, 163.0], [2.0, 0.8, 0.8], [0.6, 0.8, 0.9]))
     vac.add(shape("NurseTable", [184.0, 0.45, 158.0], [1.2, 0.9, 0.7], H.WHITE))
+    blocks("ReceptionDesk", "WaitingArea", "DoctorDesk", "DoctorChair", "VisitorChair", "ExamBed", "WeightMachine",
+           "VaccinationBench", "NurseTable")
     return hosp
 
 
@@ -99,7 +107,10 @@ def cars(env):
         car = c.add(group(name, pos=list(pos)))
         car.add(shape(f"{name}Body", [0, 0, 0], [1.8, 1.2, 4.0], color))
         car.add(shape(f"{name}Roof", [0, 0.9, -0.2], [1.6, 0.6, 2.2], [0.8, 0.9, 0.95], collider=False))
-        car.comp("Animator", controller="house_door")
+        if name == "Car1":
+            car.comp("Animator", controller="hospital_car").comp("ShopingAnimEvents")
+        else:
+            car.comp("Animator", controller="house_door")
     return c
 
 
@@ -113,15 +124,15 @@ ROOM_PROPS = {
     # field: (position, size, colour)
     "carry_cot_dr": ([-7.0, 0.35, -18.0], [0.6, 0.35, 0.9], H.PINK),
     "baby_in_carry_cot": ([-7.0, 0.6, -18.0], [0.3, 0.2, 0.5], H.PINK),
-    "carry_cot_hospital": ([158.0, 0.35, 150.0], [0.6, 0.35, 0.9], H.PINK),
-    "baby_in_carry_cot_hospital": ([158.0, 0.6, 150.0], [0.3, 0.2, 0.5], H.PINK),
+    "carry_cot_hospital": ([168.6, 0.35, 160.2], [0.6, 0.35, 0.9], H.PINK),  # put down in the doctor's room
+    "baby_in_carry_cot_hospital": ([168.6, 0.6, 160.2], [0.3, 0.2, 0.5], H.PINK),
     "carry_cot_in_car": ([24.0, 1.1, 13.0], [0.5, 0.3, 0.8], H.PINK),
     "carry_cot_in_car_hospital": ([152.0, 1.1, 137.0], [0.5, 0.3, 0.8], H.PINK),
     "baby_in_weight_machin": ([166.0, 1.0, 157.2], [0.3, 0.2, 0.5], H.PINK),
     "toy_doctor_room": ([170.2, 0.9, 162.3], [0.15, 0.15, 0.15], H.YELLOW),
     "toy_baby_hand": ([172.0, 0.8, 164.4], [0.1, 0.1, 0.1], H.YELLOW),
     "toy_baby_hand_dr_room": ([172.0, 0.8, 164.5], [0.1, 0.1, 0.1], H.YELLOW),
-    "toy_baby_in_carry_cot": ([158.0, 0.7, 150.2], [0.1, 0.1, 0.1], H.YELLOW),
+    "toy_baby_in_carry_cot": ([168.6, 0.7, 160.4], [0.1, 0.1, 0.1], H.YELLOW),
     "flash_room": ([169.6, 0.85, 162.8], [0.05, 0.05, 0.2], H.DARK),
     "stetho_hand_obj": ([171.0, 1.3, 163.0], [0.05, 0.05, 0.05], H.STEEL),
     "stetho_hand_obj_2": ([171.0, 1.3, 163.1], [0.05, 0.05, 0.05], H.STEEL),
@@ -131,7 +142,7 @@ ROOM_PROPS = {
     "drop_room": ([-9.0, 0.9, -19.0], [0.06, 0.12, 0.06], [0.8, 0.4, 0.2]),
     "drops_in_car": ([24.0, 1.1, 14.8], [0.06, 0.12, 0.06], [0.8, 0.4, 0.2]),
     "drop_in_cot_dr": ([-7.0, 0.6, -17.7], [0.06, 0.12, 0.06], [0.8, 0.4, 0.2]),
-    "drop_in_cot_hospital": ([158.0, 0.6, 150.4], [0.06, 0.12, 0.06], [0.8, 0.4, 0.2]),
+    "drop_in_cot_hospital": ([168.6, 0.6, 160.0], [0.06, 0.12, 0.06], [0.8, 0.4, 0.2]),
     "recipt_hospital": ([153.0, 1.12, 149.8], [0.2, 0.01, 0.3], H.WHITE),
     "recipt_nurse_room": ([184.0, 0.92, 158.0], [0.2, 0.01, 0.3], H.WHITE),
     "kid_drop": ([184.2, 0.95, 158.2], [0.05, 0.1, 0.05], [0.3, 0.6, 0.9]),
@@ -155,17 +166,62 @@ def props(env, hands):
     return fields
 
 
+NURSE_AT = (184.0, 1.3, 159.0)
+# The doctor's poses: 0 seated at the desk (and the start of his walk), 1 by the bed at the
+# end of it, 2 standing by the bed for the injection, 3 writing at the desk.
+DOCTOR_POSES = [((171.2, 0.0, 162.5), (0, -90, 0)), ((172.0, 0.0, 163.4), (0, 0, 0)),
+                ((172.8, 0.0, 163.8), (0, -60, 0)), ((171.2, 0.0, 162.5), (0, -90, 0))]
+
+
+def person(people, name, pos, color, controller, usable=False):
+    p = people.add(group(name, pos=pos))
+    p.add(shape(f"{name}Body", [0, 0.9, 0], [0.5, 1.8, 0.4], color, collider=not usable))
+    p.comp("Animator", controller=controller).comp("HandAnimEvents")
+    if usable:
+        p.tag = "Usable"
+        p.comp("BoxCollider", center=[0, 0.9, 0], size=[0.6, 1.8, 0.5])
+    return p
+
+
+def walker_agent(o):
+    H.off(o, "NavMeshAgent", speed=1.4, angularSpeed=360, acceleration=6, stoppingDistance=0.3, radius=0.3,
+          height=1.8)
+
+
+def doctor_parts(doctor, points):
+    poses = [points.add(group(f"DoctorPose_{i}", pos=list(p), rot=list(r))).path() for i, (p, r) in
+             enumerate(DOCTOR_POSES)]
+    walker_agent(doctor)
+    doctor.comp("Docktor_AI_Hospital", targets=[poses[0], poses[1]])
+    doctor.comp("DoctorCharactor", positions=poses)
+    doctor.comp("TestStetho", stetho_hand_obj=P("stetho_hand_obj_obj"), stetho_hand_obj_2=P("stetho_hand_obj_2_obj"))
+
+
+def nurse_parts(nurse, points):
+    targets = [points.add(group(f"NurseTarget_{i}", pos=list(p))).path() for i, p in
+               enumerate([(184.0, 0.0, 159.0), (182.6, 0.0, 162.2), (180.0, 0.0, 160.0)])]
+    walker_agent(nurse)
+    nurse.comp("NurseAI_Hospital", target1=targets[0], target2=targets[1], target3=targets[2],
+               position_1=[184.0, 0.0, 159.0], rotation_1=[0, -90, 0], scale_1=[1, 1, 1],
+               position_2=[182.6, 0.0, 162.2], rotation_2=[0, 0, 0], scale_2=[1, 1, 1])
+
+
+def baby(holder, name, pos, size, active=True, parent_anim=True):
+    """A copy of the baby with its animation and voice."""
+    b = holder.add(shape(name, pos, size, H.PINK, collider=False, active=active))
+    b.comp("Animator", controller="baby").comp("AudioSource", playOnAwake=False)
+    b.comp("BabyHospital", babyAnimator=b.path(), babySource=b.path())
+    return b
+
+
 def actors(env):
     """The doctor, the nurse and the receptionist with their hands' props; the granny at home."""
     people = env.add(group("People"))
+    points = env.add(group("WalkPoints"))
     fields = {}
-    for name, pos, color in (("Doctor", [171.2, 0.0, 162.5], [0.95, 0.95, 0.98]),
-                             ("Nurse", [184.0, 0.0, 159.0], [0.95, 0.7, 0.8]),
-                             ("Receptionist", [153.0, 0.0, 151.0], [0.6, 0.75, 0.95])):
-        p = people.add(group(name, pos=pos))
-        p.add(shape(f"{name}Body", [0, 0.9, 0], [0.5, 1.8, 0.4], color))
-        p.comp("Animator", controller="kid")
-    doctor = NAMED["Doctor"]
+    doctor = person(people, "Doctor", list(DOCTOR_POSES[0][0]), [0.95, 0.95, 0.98], "doctor")
+    nurse = person(people, "Nurse", [NURSE_AT[0], 0.0, NURSE_AT[2]], [0.95, 0.7, 0.8], "nurse", usable=True)
+    person(people, "Receptionist", [153.0, 0.0, 151.0], [0.6, 0.75, 0.95], "receptionist")
     for field in DOCTOR_HAND:
         doctor.add(shape(f"{field}_obj", [0.3, 1.1, 0.3], [0.05, 0.05, 0.15], H.STEEL, collider=False, active=False))
         fields[field] = P(f"{field}_obj")
@@ -173,21 +229,26 @@ def actors(env):
     fields["stethoscop_dr_neck"] = P("stethoscop_dr_neck_obj")
     doctor.add(shape("flash_light_obj", [0.3, 1.2, 0.4], [0.02, 0.02, 0.3], H.YELLOW, collider=False, active=False))
     fields["flash_light"] = P("flash_light_obj")
-    nurse = NAMED["Nurse"]
+    doctor_parts(doctor, points)
     for field in ("recipt_nurse_hand", "kid_drop_nurs_hand"):
         nurse.add(shape(f"{field}_obj", [0.3, 1.1, 0.3], [0.1, 0.02, 0.15], H.WHITE, collider=False, active=False))
         fields[field] = P(f"{field}_obj")
+    nurse_parts(nurse, points)
     NAMED["Receptionist"].add(shape("recipt_receptionist_hand_obj", [0.3, 1.1, 0.3], [0.1, 0.02, 0.15], H.WHITE,
                                     collider=False, active=False))
     fields["recipt_receptionist_hand"] = P("recipt_receptionist_hand_obj")
     granny = people.add(group("Granny", pos=[2.0, 0.0, -12.0]))
     granny.add(shape("GrannyBody", [0, 0.85, 0], [0.5, 1.7, 0.4], [0.7, 0.6, 0.8]))
-    baby = env.add(group("HospitalBaby", pos=[-8.4, 0.7, -19.3]))
-    baby.add(shape("HospitalBabyBody", [0, 0, 0], [0.3, 0.2, 0.5], H.PINK, collider=False))
-    baby.comp("Animator", controller="baby")
-    env.add(shape("HospitalBaby2", [-8.4, 0.7, -19.3], [0.3, 0.2, 0.5], H.PINK, collider=False, active=False))
+    home_baby = env.add(group("HospitalBaby", pos=[-8.4, 0.7, -19.3]))
+    home_baby.add(shape("HospitalBabyBody", [0, 0, 0], [0.3, 0.2, 0.5], H.PINK, collider=False))
+    home_baby.comp("Animator", controller="baby").comp("AudioSource", playOnAwake=False)
+    home_baby.comp("BabyHospital", babyAnimator=home_baby.path(), babySource=home_baby.path())
+    baby(env, "HospitalBaby2", [-8.4, 0.7, -19.3], [0.3, 0.2, 0.5], active=False)
+    # the hand rig that lifts and turns the baby on the bed
+    rig = env.add(group("ik_object", pos=[172.0, 0.8, 164.6]))
+    H.off(rig, "Animator", controller="ik_object").comp("HandAnimEvents")
     fields.update(doctor=P("Doctor"), nurse=P("Nurse"), receptionist=P("Receptionist"), granny_ai_obj=P("Granny"),
-                  baby=P("HospitalBaby"), baby2=P("HospitalBaby2"))
+                  baby=P("HospitalBaby"), baby2=P("HospitalBaby2"), ik_object=P("ik_object"))
     return fields
 
 
@@ -196,42 +257,75 @@ def actors(env):
 # Each level's steps follow its text table (assets/resources/Texts/HospitalMessages.json).
 
 HOME_CRADLE = (-8.4, 0.9, -19.3)
+# A step's kind: "use" a usable object carrying the class, "walk" a volume the mother walks
+# into, "spot" a place the marker shows while the level's own sequence (a chat, an animation,
+# a drive) ends the step, "nurse" the nurse herself. The text id is the step's own unless given.
 LEVELS = [
-    # (constant, start pose, seconds, [(object, position)])
+    # (constant, start pose, seconds, [(object, position, kind, class[, text id])])
     ("LEVEL_HOSPITAL_KEY_CAR_TO_HOSPITAL", 0, 240, [
-        ("L0_BabyInCradle", HOME_CRADLE), ("L0_CarryCot", (-7.0, 0.5, -18.0)), ("L0_CarKey", (-4.2, 1.4, -10.0)),
-        ("L0_KidsRoomDoor", (0.5, 1.0, -22.5)), ("L0_CarryCotLounge", (2.0, 0.5, -10.0)),
-        ("L0_FrontDoor", (8.0, 1.0, 4.0)), ("L0_CarBoot", (24.0, 0.9, 12.0)), ("L0_CarDrive", (24.0, 1.0, 14.0))]),
+        ("L0_BabyInCradle", HOME_CRADLE, "use", "BabyCribPickup"),
+        ("L0_CarryCot", (-7.0, 0.5, -18.0), "use", "CarryCotPutup"),
+        ("L0_CarKey", (-3.7, 1.4, -13.0), "use", "KeysPickupH"),
+        ("L0_KidsRoomDoor", (0.5, 1.0, -21.0), "walk", "MomEnterKidsRoomH"),
+        ("L0_CarryCotUp", (-7.0, 0.5, -18.0), "use", "CarryCotPikup"),
+        ("L0_TowardsCar", (20.0, 1.0, 12.0), "walk", "MotherNeerBedTrigger"),
+        ("L0_CarBoot", (24.0, 0.9, 11.6), "use", "CarryCotPutupCar"),
+        ("L0_CarDrive", (24.0, 1.0, 14.0), "spot", None)]),
     ("LEVEL_HOSPITAL_ENTER_TO_HOSPITAL", 1, 150, [
-        ("L1_CarryCot", (158.8, 0.5, 147.6)), ("L1_WaitingArea", (158.0, 1.0, 157.0)),
-        ("L1_Kid", (157.5, 1.0, 158.5))]),
+        ("L1_CarryCot", (152.0, 1.1, 136.4), "use", "CarryCotPikupCar"),
+        ("L1_WaitingArea", (158.0, 1.0, 156.0), "walk", "CarryCotHospitalPutUp"),
+        ("L1_Kid", (157.5, 1.0, 158.5), "spot", None)]),
     ("LEVEL_HOSPITAL_BABY_WEIGHT", 2, 240, [
-        ("L2_DoctorDoor", (164.0, 1.0, 160.8)), ("L2_Doctor", (171.2, 1.2, 162.5)), ("L2_Toy", (170.2, 0.9, 162.3)),
-        ("L2_BabyForToy", (168.6, 0.8, 161.4)), ("L2_BabyInCot", (168.6, 0.8, 160.8)),
-        ("L2_WeightMachine", (166.0, 1.0, 157.2)), ("L2_WeightShown", (166.0, 1.2, 157.2))]),
+        ("L2_DoctorDoor", (163.0, 1.0, 160.8), "walk", "MomEnterDoctorRoomDoor"),
+        ("L2_DoctorRoom", (166.0, 1.0, 160.8), "walk", "MomEnterDoctorRoom"),
+        ("L2_Toy", (170.2, 0.9, 162.3), "use", "BabyToyPickup"),
+        ("L2_BabyForToy", (168.6, 0.8, 160.8), "use", "BabyToyGiveup"),
+        ("L2_BabyInCot", (168.6, 0.8, 160.8), "use", "BabyCarryCotPickup"),
+        ("L2_WeightMachine", (166.0, 1.0, 157.2), "use", "WeightMachinPutup")]),
     ("LEVEL_HOSPITAL_BABY_CHECKUP", 5, 180, [
-        ("L3_BabyOnScale", (166.0, 1.0, 157.2)), ("L3_NearBed", (171.0, 1.0, 163.8)),
-        ("L3_Bed", (172.0, 0.8, 164.6)), ("L3_Examining", (172.0, 1.0, 164.2))]),
+        ("L3_BabyOnScale", (166.0, 1.0, 157.2), "use", "BabyBedPickup"),
+        ("L3_NearBed", (170.5, 1.0, 163.6), "walk", "MotherNeerBedTrigger"),
+        ("L3_Bed", (172.0, 0.8, 164.6), "use", "BabyBedPutup"),
+        ("L3_Examining", (172.0, 1.0, 164.2), "spot", None)]),
     ("LEVEL_HOSPITAL_BABY_INJECTION", 6, 180, [
-        ("L4_BabyOnBed", (172.0, 0.8, 164.6)), ("L4_Injection", (171.6, 1.0, 164.2)),
-        ("L4_Toy", (169.4, 0.9, 162.0))]),
+        ("L4_BabyOnBed", (172.0, 0.8, 164.6), "use", "BabyBedPickup"),
+        ("L4_Injection", (171.6, 1.0, 164.2), "spot", None),
+        ("L4_Toy", (169.4, 0.9, 162.0), "use", "BabyToyPickup", 2),
+        ("L4_BabyForToy", (172.0, 0.8, 164.5), "use", "BabyBedPickup", 2)]),
     ("LEVEL_HOSPITAL_BABY_MEDICINE", 6, 240, [
-        ("L5_BabyOnBed", (172.0, 0.8, 164.6)), ("L5_CarryCot", (168.6, 0.6, 160.6)),
-        ("L5_Syrup", (170.4, 0.9, 162.4)), ("L5_CotForSyrup", (168.6, 0.7, 160.4)),
-        ("L5_CarryCotUp", (168.6, 0.5, 160.2)), ("L5_RoomDoor", (164.0, 1.0, 160.8))]),
+        ("L5_BabyOnBed", (172.0, 0.8, 164.6), "use", "BabyBedPickup"),
+        ("L5_CarryCot", (168.6, 0.6, 160.6), "use", "BabyCarryCotPutup"),
+        ("L5_DoctorFetch", (170.4, 1.0, 162.4), "spot", None, 2),
+        ("L5_Syrup", (170.4, 0.9, 162.4), "use", "BabyDropsPickup", 2),
+        ("L5_CotForSyrup", (168.6, 0.7, 160.4), "use", "DropsPutupHospital", 3),
+        ("L5_CarryCotUp", (168.6, 0.5, 160.2), "use", "CarryCotPikup", 4),
+        ("L5_RoomDoor", (163.0, 1.0, 160.8), "walk", "MomEnterDoctorRoom", 5)]),
     ("LEVEL_HOSPITAL_KID_CHECKUP", 3, 180, [
-        ("L6_Kid", (157.5, 1.0, 158.5)), ("L6_Counter", (153.0, 1.0, 150.8)),
-        ("L6_Receptionist", (153.0, 1.3, 151.2)), ("L6_Slip", (153.0, 1.15, 149.8))]),
+        ("L6_Kid", (157.5, 1.0, 158.5), "spot", None),
+        ("L6_Counter", (153.0, 1.0, 152.0), "walk", "MomEnterDoctorRoom"),
+        ("L6_Slip", (153.0, 1.15, 149.8), "use", "AppointmentReciptPickup", 3)]),
     ("LEVEL_HOSPITAL_KID_DROPS", 7, 180, [
-        ("L7_VaccinationDoor", (177.0, 1.0, 156.6)), ("L7_Nurse", (184.0, 1.3, 159.0)),
-        ("L7_KidOnBench", (182.0, 1.0, 163.0))]),
+        ("L7_VaccinationDoor", (177.0, 1.0, 158.0), "walk", "MomEnterDoctorRoom"),
+        ("L7_Nurse", None, "nurse", None),
+        ("L7_NurseWalk", (182.6, 1.0, 162.2), "spot", None, 2),
+        ("L7_KidOnBench", (182.0, 1.0, 163.0), "spot", None, 2)]),
     ("LEVEL_HOSPITAL_LEAVE_HOSPITAL", 8, 180, [
-        ("L8_Parking", (152.0, 1.0, 142.0)), ("L8_CarBoot", (148.0, 0.9, 136.0)),
-        ("L8_CarDrive", (148.0, 1.0, 138.0))]),
+        ("L8_Parking", (152.0, 1.0, 142.0), "walk", "MotherNeerBedTrigger"),
+        ("L8_CarBoot", (152.0, 0.9, 135.6), "use", "CarryCotPutupCar"),
+        ("L8_CarDrive", (152.0, 1.0, 138.0), "spot", None)]),
     ("LEVEL_HOSPITAL_DROPS_BABY", 9, 240, [
-        ("L9_CarryCot", (22.0, 1.0, 12.0)), ("L9_BabyRoom", (-8.0, 1.0, -15.0)), ("L9_BabyInCot", (-7.0, 0.7, -17.8)),
-        ("L9_Cradle", HOME_CRADLE), ("L9_Syrup", (-7.0, 0.7, -17.6)), ("L9_BabyForSyrup", HOME_CRADLE)]),
+        ("L9_CarryCot", (24.0, 1.1, 12.4), "use", "CarryCotPikupCar"),
+        ("L9_BabyRoom", (-8.0, 0.5, -16.5), "use", "CarryCotPutupOnTable"),
+        ("L9_BabyInCot", (-8.0, 0.7, -16.5), "use", "BabyCarryCotDrPickup"),
+        ("L9_Cradle", HOME_CRADLE, "use", "BabyCribPutup"),
+        ("L9_Syrup", (-8.0, 0.7, -16.2), "use", "DropsPickupHome"),
+        ("L9_BabyForSyrup", HOME_CRADLE, "use", "BabyCribDropsPickup")]),
 ]
+
+
+def step_text(step, index):
+    return step[4] if len(step) > 4 else index
+
 
 # Start poses: (root position, look yaw). The drive ends use 1 (at the hospital) and 4 (home).
 START_POSES = [
@@ -245,7 +339,7 @@ START_POSES = [
     ((158.0, 1.3, 157.0), 90.0),      # 7 the waiting area, towards the vaccination room
     ((158.0, 1.3, 148.0), 180.0),     # 8 the hospital's door, leaving
     ((20.0, 1.3, 10.0), -100.0),      # 9 home, the street by the car
-    ((-8.409929, 1.314654, -19.33457), -176.952),  # 10 the cradle, giving the syrup
+    ((170.55, 1.34, 163.7), 102.54),  # 10 the bed's side, turning the baby for the injection
 ]
 
 # The car's poses (local to its parent): 0 home before the drive, 1 the hospital before the
@@ -258,29 +352,115 @@ COT_POSES = [((-7.0, 0.35, -18.0), (0, 0, 0)), ((-8.0, 0.35, -16.5), (0, 90, 0))
 GLOWS = ["L4_Toy", "L9_CarryCot", "L6_Counter", "L3_BabyOnScale", "L0_BabyInCradle"]
 
 
+def step_object(root, name, pos, kind, cls):
+    """The object a step is done on, with the class that does it."""
+    if kind == "nurse":
+        return NAMED["Nurse"]
+    if kind == "walk":
+        o = root.add(H.volume(name, list(pos), [2.4, 2.4, 2.4]))
+    elif cls == "CarryCotPikup":
+        # lifting the cot takes the cot away: the use sits on the cot itself
+        o = NAMED[COT_UNDER[name]].add(H.use_target(name, [0, 0, 0], [1.2, 1.6, 1.2]))
+    elif cls == "CarryCotPutupCar" and name == "L0_CarBoot":
+        # the cot put in the home car is the boot's first child
+        boot = root.add(group("L0_Boot", pos=list(pos)))
+        boot.add(shape("L0_CotInBoot", [0, 0.1, 0], [0.5, 0.3, 0.8], H.PINK, collider=False, active=False))
+        o = boot.add(shape(name, [0, 0, 0], [0.4, 0.4, 0.4], [0.95, 0.75, 0.3], tag="Usable"))
+    elif kind == "use":
+        o = root.add(shape(name, list(pos), [0.4, 0.4, 0.4], [0.95, 0.75, 0.3], tag="Usable"))
+    else:
+        o = root.add(group(name, pos=list(pos)))
+    if cls:
+        o.comp(cls)
+    # the level enables a step's collider when the step is current
+    for c in o.components:
+        if c["type"] == "BoxCollider":
+            c["enabled"] = False
+    return o
+
+
+# The cots the lifting steps sit on.
+COT_UNDER = {"L0_CarryCotUp": "carry_cot_dr_obj", "L5_CarryCotUp": "carry_cot_hospital_obj"}
+
+# The chats whose lines a step's own trigger carries.
+TRIGGER_CHATS = {
+    "L0_KidsRoomDoor": [("Mom, where are we going?", "To the hospital, Jack. Come with me.")],
+    "L1_WaitingArea": [("Can I sit here, Mom?", "Yes, stay here and wait for us.")],
+    "L2_DoctorRoom": [("Hello! How is the little one?", "He is fine, doctor, just his check-up.")],
+    "L6_Counter": [("Hello, how can I help you?", "A slip for Jack's vaccination, please.")],
+}
+
+
+def chat_data(obj, lines):
+    obj.comp("Dialog_System_Manager", Level_Dialogs={
+        "_Single_Dialog": [{"Other_Dialog": o, "OtherDelay": 0.3, "Player_Dialog": m, "PlayerDelay": 0.3}
+                           for o, m in lines],
+        "Dialog_Completed_Action_Event": [{"target": CONTROLLER, "method": "OnChatDialogComplete"}]})
+
+
+def kid(root, i, pos):
+    """The level's Jack: shown at his first pose, walked to his second target."""
+    x, _, z = pos
+    k = root.add(group(f"Level_{i}_Kid", pos=[x + 1.0, 0.0, z + 1.0]))
+    k.add(shape(f"Level_{i}_KidBody", [0, 0.6, 0], [0.35, 1.2, 0.3], [0.3, 0.6, 0.9], collider=False))
+    k.comp("Animator", controller="hospital_kid")
+    H.off(k, "NavMeshAgent", speed=1.6, angularSpeed=360, acceleration=6, stoppingDistance=0.3, radius=0.25,
+          height=1.2)
+    return k
+
+
 def level_objects(env):
     holder = env.add(group("HospitalLevels"))
     roots = []
     for i, (_, _, _, steps) in enumerate(LEVELS):
-        root = holder.add(group(f"Level_{i}_Objects"))
+        root = holder.add(group(f"Level_{i}_Objects", active=False))  # the level shows its own
         for c in range(3):
             root.add(group(f"Level_{i}_Slot_{c}"))
         x, y, z = steps[0][1]
-        kid = root.add(group(f"Level_{i}_Kid", pos=[x + 1.0, 0.0, z + 1.0]))
-        kid.add(shape(f"Level_{i}_KidBody", [0, 0.6, 0], [0.35, 1.2, 0.3], [0.3, 0.6, 0.9], collider=False))
-        kid.comp("Animator", controller="kid")
+        k = kid(root, i, steps[0][1])
         extra = root.add(group(f"Level_{i}_Extra", pos=[x, 0.0, z]))
         if i == 8:  # the kid who walks to the car home
             extra.add(shape("Level_8_Kid2Body", [0, 0.6, 0], [0.35, 1.2, 0.3], [0.3, 0.6, 0.9], collider=False))
         extra.comp("Animator", controller="house_door")
-        # the steps' objects take the use with the hospital's interactables; until then the
-        # steps are reported by the level's own calls
-        for name, pos in steps:
-            root.add(shape(name, list(pos), [0.4, 0.4, 0.4], [0.95, 0.75, 0.3]))
+        kid_poses(root, i, k, extra, steps)
+        for name, pos, kind, cls, *_ in steps:
+            o = step_object(root, name, pos, kind, cls)
+            if name in TRIGGER_CHATS:
+                chat_data(o, TRIGGER_CHATS[name])
         roots.append(root.path())
     for name in GLOWS:
-        NAMED[name].comp("GlowingMaterial_Setting")
+        o = NAMED[name]
+        if o.layer == H.IGNORE_RAYCAST:  # a volume glows by a patch on the floor inside it
+            o.add(shape(f"{name}Patch", [0, -0.45, 0], [0.8, 0.02, 0.8], [0.95, 0.75, 0.3], collider=False))
+            o.comp("GlowingMaterial_Setting", all_Renders=[P(f"{name}Patch")])
+        else:
+            o.comp("GlowingMaterial_Setting", all_Renders=[o.path()])
     return roots
+
+
+# Where each level's Jack stands and where he walks (world points; his root has no parent
+# transform of its own besides the level holders).
+KID_WALKS = {
+    0: ((1.0, 0.0, -26.0), (21.0, 0.0, 10.0)),     # his room, then by the car
+    1: ((153.0, 0.0, 139.0), (157.5, 0.0, 158.0)),  # by the car, then a waiting-area chair
+    6: ((157.5, 0.0, 158.0), (154.5, 0.0, 152.0)),  # the chair, then by the counter
+    7: ((157.5, 0.0, 158.0), (182.0, 0.0, 163.0)),  # the chair, then the vaccination bench
+    8: ((156.0, 0.0, 146.0), (150.0, 0.0, 138.0)),  # the door, then by the car
+    9: ((22.0, 0.0, 12.0), (2.0, 0.0, -10.0)),      # by the car, then the lounge
+}
+
+
+def kid_poses(root, i, k, extra, steps):
+    start, end = KID_WALKS.get(i, ((steps[0][1][0] + 1.0, 0.0, steps[0][1][2] + 1.0),) * 2)
+    points = []
+    for n, p in enumerate((start, end)):
+        points.append(root.add(group(f"Level_{i}_KidPoint_{n}", pos=list(p))).path())
+    fields = {"kid_positions": points, "kid_nav_targets": points, "target2": points[1]}
+    k.comp("KidPickup_Hospital", **fields)
+    if i == 8:
+        extra.comp("KidPickup_Hospital", **fields)
+        H.off(extra, "NavMeshAgent", speed=1.6, angularSpeed=360, acceleration=6, stoppingDistance=0.3,
+              radius=0.25, height=1.2)
 
 
 def footsteps(parent):
@@ -288,7 +468,8 @@ def footsteps(parent):
     paths = []
     n = 0
     for _, _, _, steps in LEVELS:
-        for name, (x, _, z) in steps:
+        for name, pos, *_ in steps:
+            x, _, z = pos if pos else NURSE_AT
             p = holder.add(shape(f"FootPath_{n}", [x, 0.02, z], [0.5, 0.01, 0.5], [1, 1, 1], collider=False,
                                  active=False))
             paths.append(p.path())
@@ -302,9 +483,11 @@ def level_manager(parent, roots):
     n = 0
     for i, (constant, start, seconds, steps) in enumerate(LEVELS):
         instructions = []
-        for s, (name, pos) in enumerate(steps):
-            instructions.append({"instruction_id": s, "map_point_id": n, "foot_step_id": n,
-                                 "instruction_object": P(name), "instruction_type": 1})
+        for s, step in enumerate(steps):
+            name, pos = step[0], step[1] or NURSE_AT
+            target = P("Nurse") if step[2] == "nurse" else P(name)
+            instructions.append({"instruction_id": step_text(step, s), "map_point_id": n, "foot_step_id": n,
+                                 "instruction_object": target, "instruction_type": 1})
             points.append({"name": name, "position": [round(v, 3) for v in pos]})
             n += 1
         levels.append({"_id": i, "_name": constant, "_level_time": seconds, "_player_transform_id": start,
@@ -359,7 +542,7 @@ def screens():
     chat = H.screen_canvas("ChatCanvas", 4)
     box = chat.add(panel("ChatDialog", (0, 300), (1000, 360), (0.5, 0), (1, 1, 1, 0.95), active=False, touches=True))
     box.add(label("ChatText", "", (0, 40), (920, 200), (0.5, 0.5)))
-    nxt = box.add(H.ui_button("ChatNext", "Next", None, (330, -120), (240, 100)))
+    nxt = box.add(H.ui_button("ChatNext", "Continue", None, (330, -120), (240, 100)))
     nxt.components[-1]["fields"]["onClick"] = [{"target": CONTROLLER, "method": "Next_Instruction_Pressed"}]
     out.append(chat)
     menu = H.screen_canvas("LevelMenuCanvas", 3)
@@ -447,6 +630,20 @@ def controller(prop_fields, actor_fields, roots):
     for name in ("baby_on_bed", "baby_on_bed2"):
         o = bed.add(shape(f"{name}_bed", [0, 0.75, 0], [0.3, 0.15, 0.5], H.PINK, collider=False, active=False))
         fields[name] = o.path()
+    for field in ("baby_in_weight_machin", "baby_on_bed", "baby_on_bed2", "baby_hand", "baby_in_carry_cot",
+                  "baby_in_carry_cot_hospital"):
+        o = NAMED[fields[field].split("/")[-1]]
+        o.comp("Animator", controller="baby").comp("AudioSource", playOnAwake=False)
+        o.comp("BabyHospital", babyAnimator=o.path(), babySource=o.path())
+    NAMED["baby_hand_obj"].comp("BabyHandPositions", position_1=[0.0, -0.3, 0.5], rotation_1=[-82, 90, 0],
+                                scale_1=[1, 1, 1], position_2=[-0.1, -0.3, 0.45], rotation_2=[-82, 60, 0],
+                                scale_2=[1, 1, 1])
+    second = NAMED["Level_0_Objects"].add(H.volume("L0_KidsRoomDoor2", [0.5, 1.0, -21.0], [2.4, 2.4, 2.4],
+                                                   active=False))
+    second.comp("MomEnterKidsRoomH")
+    fields.update(mom_kidsroom_collider1=P("L0_KidsRoomDoor"), mom_kidsroom_collider2=second.path())
+    # leaving the hospital ticks the checklist's line once
+    NAMED["Level_8_Objects"].add(H.volume("HospitalExit", [158.0, 1.0, 144.0], [4.0, 2.4, 1.0])).comp("MomHospitalExit")
     c.comp(CONTROLLER, **fields)
     return c
 
@@ -475,13 +672,23 @@ def chats(env):
     return fields
 
 
+# The doctor-room camera's poses: the check-up, the injection, the vaccination.
+ROOM_CAMERA_POSES = [((168.5, 2.4, 158.0), (30, 40, 0)), ((170.0, 2.4, 161.0), (35, 45, 0)),
+                     ((179.0, 2.4, 158.5), (30, 40, 0))]
+
+
 def cameras(env):
     car = env.add(group("CarCamera", pos=[24.0, 4.0, 6.0], rot=[20, 0, 0], active=False))
     car.comp("Camera", backgroundColor=SKY, depth=2)
     H.off(car, "AudioListener")
+    car.comp("CamFollowPlayer", cameraTarget=P("Car1"), lookTarget=P("Car1"), dist=[0, 4.0, -8.0], sSpeed=10)
     room = env.add(group("DoctorRoomCamera", pos=[168.5, 2.4, 158.0], rot=[30, 40, 0], active=False))
     room.comp("Camera", backgroundColor=SKY, depth=2)
     H.off(room, "AudioListener")
+    poses = [env.add(group(f"DoctorRoomCameraPose_{i}", pos=list(p), rot=list(r))).path()
+             for i, (p, r) in enumerate(ROOM_CAMERA_POSES)]
+    room.comp("CamFollowPlayer", cameraTarget=P("ExamBed"), lookTarget=P("ExamBed"), dist=[-3.5, 2.4, -6.6],
+              movement_enabled=False, cam_positions=poses)
 
 
 def write(path, header, objects):
@@ -516,9 +723,9 @@ def main():
     actor_fields.update(chats(env))
     ui = H.canvas()
     outs = screens()
-    mini = NAMED["MiniMapTarget"]
-    mini.name = "MapMarker"
-    NAMED["MapMarker"] = mini
+    # the mini-map's marker: a point in the world the map draws (both sites on one map)
+    marker = named(Obj("MapMarker", pos=[0, 0, 0]))
+    marker.comp("MiniMapMarker", mapCenter=[80, 0, 72], mapExtent=115)
     managers = named(Obj("Managers"))
     footsteps(managers)
     level_manager(managers, roots)
@@ -531,7 +738,7 @@ def main():
     sun = Obj("Sun", rot=[50, 20, 0]).comp("Light", type=1, color=[1, 0.96, 0.88, 1], intensity=1.0)
     rm = controller(prop_fields, actor_fields, roots)  # adds the bed's babies to the room
     objects = [sun.json(), fps.json(), ui.json()] + [o.json() for o in outs] + [
-        env.json(), managers.json(), hub().json(), sounds().json(), rm.json()]
+        env.json(), managers.json(), hub().json(), sounds().json(), marker.json(), rm.json()]
     write("scenes/hospital.json",
             ["Build scene 3, the hospital: the house and its street, the road and the hospital (reception,",
              "waiting area, paediatrician's room, vaccination room), three cars, and the ten levels' objects."],

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "chapters/hospital/ReferenceManager_Hospital.h"
 #include "chapters/hospital/HospitalSceneFixture.h"
 #include "chapters/house/MomHouseInOutTrigger.h"
@@ -17,14 +19,18 @@ using wm::PlayerPrefs;
 
 class HospitalFlow : public wm::test::HospitalSceneFixture {};
 
-TEST_F(HospitalFlow, TheSceneGivesTenTimedLevelsWhoseStepsFollowTheTextTables) {
+TEST_F(HospitalFlow, TheSceneGivesTenTimedLevelsWhoseStepsShowEveryText) {
     Open(1);
     EXPECT_EQ(hospital()->maxLevelNo, 10);
     EXPECT_EQ(hospital()->moreTimeCounter, 0);
     struct Row {
-        size_t texts, checklist;
+        size_t texts, checklist, steps;
     };
-    const Row rows[] = {{8, 8}, {3, 3}, {7, 7}, {4, 4}, {3, 4}, {6, 6}, {4, 4}, {3, 3}, {3, 3}, {6, 6}};
+    // The doctor's fetches and the nurse's walk are steps of their own; the scale shows "5.7 pounds" and the
+    // receptionist's chat "Nurse making the slip" without one.
+    const Row rows[] = {{8, 8, 8}, {3, 3, 3}, {7, 7, 6}, {4, 4, 4}, {3, 4, 4},
+                        {6, 6, 7}, {4, 4, 3}, {3, 3, 4}, {3, 3, 3}, {6, 6, 6}};
+    const std::set<int> shownByTheLevel[] = {{}, {}, {6}, {}, {}, {}, {2}, {}, {}, {}};
     auto* levels = hospital()->Levels();
     ASSERT_NE(levels, nullptr);
     for (int level = 0; level < 10; ++level) {
@@ -33,7 +39,17 @@ TEST_F(HospitalFlow, TheSceneGivesTenTimedLevelsWhoseStepsFollowTheTextTables) {
         EXPECT_EQ(Checklist(level).size(), rows[level].checklist);
         const Level& data = levels->levels_data[static_cast<size_t>(level)];
         EXPECT_GT(data._level_time, 0);
-        EXPECT_EQ(data._instructions.size(), rows[level].texts) << "one step per instruction text";
+        EXPECT_EQ(data._instructions.size(), rows[level].steps);
+        // Each text shows at a step of its own or by the level's sequence, in order.
+        std::set<int> shown = shownByTheLevel[level];
+        int last = -1;
+        for (const ::Instruction& step : data._instructions) {
+            EXPECT_GE(step.instruction_id, last) << "texts in order";
+            last = step.instruction_id;
+            shown.insert(step.instruction_id);
+        }
+        EXPECT_EQ(shown.size(), rows[level].texts);
+        EXPECT_EQ(*shown.rbegin(), static_cast<int>(rows[level].texts) - 1);
     }
     EXPECT_EQ(MsgArrayHospital::Instance()->msgList[4][0], "Injection to the baby. Hold the baby");
     EXPECT_EQ(Checklist(3)[0], "Pick up  baby");
