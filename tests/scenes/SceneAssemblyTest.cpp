@@ -73,6 +73,7 @@ const Listed kStillToCome[] = {
     {"BabyHandPositions", "C6b"},
     {"ReferenceManager_Shoping", "C7"},
     {"SoundManager_Shoping", "C7"},
+    {"MsgArrayMarket", "C7"},
     {"IKControl", "C8a"},
     {"NC_Kid", "C8b"},
     {"AutoRotate", "C8b"},
