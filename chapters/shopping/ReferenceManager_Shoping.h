@@ -31,6 +31,7 @@ class ReferenceManager_Shoping : public ChapterFlow<ReferenceManager_Shoping> {
     WM_COMPONENT(ReferenceManager_Shoping, ChapterFlow<ReferenceManager_Shoping>)
     friend class ChapterBase<ReferenceManager_Shoping>;
     friend class ChapterFlow<ReferenceManager_Shoping>;
+    friend class ShopingAnimEvents;
 
 public:
     // The chapter's data for the shared level machine.
@@ -121,7 +122,6 @@ public:
     void OnBillFinished();
     void OnFadingEnd();
     void OnCarMoveFinish();
-    void OnPickingUp();
     // What the plan's chat lines ask: the baby at home cries, the kid says hi.
     void SetBabyCry();
     void PlayKidHi();
@@ -153,6 +153,8 @@ protected:
     void OnAdvanceOffline();
 
 private:
+    // A character hands an item over: heard from the scene relay only, not from the hands.
+    void OnPickingUp();
     // The step text of message `id` in the running level, kept past the level's list.
     void ShowStepText(int id);
     void PlaceAtStartPose();
