@@ -2,6 +2,8 @@
 
 #include "chapters/house/DoorGuard.h"
 #include "chapters/house/HouseControllerCalls.h"
+#include "chapters/shopping/ReferenceManager_Shoping.h"
+#include "chapters/shopping/SoundManager_Shoping.h"
 #include "engine/core/StaticReset.h"
 
 WM_REGISTER_COMPONENT(OpenWardrobe)
@@ -34,6 +36,13 @@ void OpenWardrobe::PickUpItem() {
     const bool open = _animator1 && _animator1->GetBool("isOpen");
     SetupDoors(!open);
     const auto& clip = open ? pickup_clip_sound : fullSound;
+    // In the supermarket's first level the wardrobe holds the blanket: it glows once opened.
+    if (auto* shop = RunningChapter::As<ReferenceManager_Shoping>()) {
+        if (auto* sounds = SoundManager_Shoping::Instance(); sounds && clip) sounds->PlaySoundAtPlayerPosition(clip, 0.75f);
+        if (ReferenceManager_Shoping::currentLevel == VariableConstants::LEVEL_MARKET_BLANKET_PURSE_CARD)
+            shop->EnableGlow(1, false);
+        return;
+    }
     if (clip) HouseControllerCalls::PlayAtPlayer(clip, 0.75f);
 }
 

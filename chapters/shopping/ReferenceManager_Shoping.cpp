@@ -1,21 +1,156 @@
 #include "chapters/shopping/ReferenceManager_Shoping.h"
 
+#include "chapters/common/ChapterFlow.ipp"
+#include "chapters/common/HubChapter.h"
+#include "chapters/common/StoryPosition.h"
+#include "chapters/house/EnvironmentManager.h"
+#include "core/CountDownTimer.h"
+#include "core/ProgressUtils.h"
+#include "core/StoreManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/time/Time.h"
+#include "player/rig/SmoothMouseLook.h"
 
 WM_REGISTER_COMPONENT(ReferenceManager_Shoping)
+template class ChapterFlow<ReferenceManager_Shoping>;
+
+namespace {
+using VC = VariableConstants;
+const bool registered [[maybe_unused]] =
+    wm::StaticReset::Add("ReferenceManager_Shoping", [] { ReferenceManager_Shoping::ResetStatics(); });
+constexpr float kEnvironmentDelay = 0.06f, kChatDelay = 0.1f, kChatShowDelay = 0.2f;
+}  // namespace
+
+void ReferenceManager_Shoping::ResetStatics() {
+    currentLevel = 0;
+    previous_glow_id = -1;
+}
 
 void ReferenceManager_Shoping::BindMethods(wm::MethodTable& t) {
+    ChapterFlow::BindMethods(t);
     t.Add("OnAtmRecipt", &ReferenceManager_Shoping::OnAtmRecipt);
     t.Add("OnAtmReciptLeft", &ReferenceManager_Shoping::OnAtmReciptLeft);
     t.Add("OnBillFinished", &ReferenceManager_Shoping::OnBillFinished);
+    t.Add("OnFadingEnd", &ReferenceManager_Shoping::OnFadingEnd);
+    t.Add("OnCarMoveFinish", &ReferenceManager_Shoping::OnCarMoveFinish);
+    t.Add("OnPickingUp", &ReferenceManager_Shoping::OnPickingUp);
+    t.Add("SetupEnvironment", &ReferenceManager_Shoping::SetupEnvironment);
+    t.Add("SetupChating", &ReferenceManager_Shoping::SetupChating);
+    t.Add("SetBabyCry", &ReferenceManager_Shoping::SetBabyCry);
+    t.Add("PlayKidHi", &ReferenceManager_Shoping::PlayKidHi);
+    BindFlowMethods(t);
 }
 
 void ReferenceManager_Shoping::visit(wm::FieldVisitor& v) {
+    v.field("levelManager", levelManager);
+    v.field("maxLevelNo", maxLevelNo);
+    v.field("moreTimeCounter", moreTimeCounter);
+    v.field("fpsPlayer", fpsPlayer);
     v.field("fpsCamera", fpsCamera);
+    v.field("CFCanvas", CFCanvas);
+    v.field("hintButton", hintButton);
+    v.field("footSteps", footSteps);
+    v.field("mapObject", mapObject);
+    v.field("miniMap", miniMap);
+    v.field("coins_manager", coins_manager);
+    v.field("canvas_progress", canvas_progress);
+    v.field("canvas_dialog", canvas_dialog);
+    v.field("fps_start_positions", fps_start_positions);
+    v.field("fps_start_rotations", fps_start_rotations);
+    v.field("currentTaskMsg", currentTaskMsg);
+    v.field("game_finsh_d_msg_text", game_finsh_d_msg_text);
+    v.field("highlightedObjects", highlightedObjects);
+    v.field("mom_kidsroom_collider1", mom_kidsroom_collider1);
+    v.field("mom_kidsroom_collider2", mom_kidsroom_collider2);
+    v.field("baby", baby);
+    v.field("active_kid", active_kid);
 }
 
+// ---- lifetime -------------------------------------------------------------------------------------
+
+void ReferenceManager_Shoping::OnEnable() {
+    VC::CURRENT_CHAPTER = kChapterNumber;
+    if (auto* manager = StoreManager::Instance()) manager->HideStoreCanvas(false);
+    // Subscribed now: the hub's answers, the countdown and the bars are heard from the start.
+    if (!subscriptions_.empty()) return;
+    wm::Ref<ReferenceManager_Shoping> self(this);
+    subscriptions_ = {
+        DialogUtils::OnCallback.Subscribe(
+            [self](DialogUtils::CallbackType type) { if (self) self->OnDialogUtilsCallback(type); }, this),
+        DialogUtils::ClickSound.Subscribe([self] { if (self) self->OnSoundClick(); }, this),
+        CountDownTimer::PlayTickTockSound.Subscribe([self] { if (self) self->PlayTikTokSound(); }, this),
+        ProgressUtils::OnProgressResponse.Subscribe(
+            [self](ProgressUtils::Progress_Status status) {
+                if (!self) return;
+                if (status == ProgressUtils::Progress_Status::PROGRESS_START) self->HideCFCanvas();
+                if (status == ProgressUtils::Progress_Status::PROGRESS_COMPLETE) self->OnProgressDone();
+            },
+            this),
+    };
+}
+
+void ReferenceManager_Shoping::Start() {
+    ChapterFlow::Start();
+    hub_chapter::AdoptHubDialogs(*this);
+    hasRated = wm::PlayerPrefs::GetInt(VC::RATE, 0);
+    wm::Time::SetTimeScale(1);
+    VC::IS_FIRST_LEVEL = false;
+    MaxCompletedLevel = wm::PlayerPrefs::GetInt(kCompletedLevelKey, 0);
+    if (auto* sounds = SoundManager_Shoping::Instance()) sounds->PlayBGSound();
+    if (auto* manager = StoreManager::Instance()) manager->ShowFading2(0.5f);
+    Invoke("SetupEnvironment", kEnvironmentDelay);
+    Invoke("SetupChating", kChatDelay);
+}
+
+void ReferenceManager_Shoping::OnDestroy() {
+    ChapterFlow::OnDestroy();
+    DialogUtils::OnCallback.UnsubscribeOwner(this);
+    DialogUtils::ClickSound.UnsubscribeOwner(this);
+    CountDownTimer::PlayTickTockSound.UnsubscribeOwner(this);
+    ProgressUtils::OnProgressResponse.UnsubscribeOwner(this);
+    subscriptions_.clear();
+}
+
+void ReferenceManager_Shoping::SetupEnvironment() {
+    if (auto* rooms = EnvironmentManager::Instance()) rooms->SetupRooms();
+}
+
+void ReferenceManager_Shoping::SetupChating() {
+    auto* manager = StoreManager::Instance();
+    if (!manager) return;
+    const StoryPosition saved = StoryPosition::Saved(manager->level_plans);
+    VC::CURRENT_STORY_LEVEL = saved.plan;
+    VC::CURRENT_LEVEL_ID_OF_LP = saved.position;
+    manager->PrepareCUtScene();
+    Invoke("ShowChating", kChatShowDelay);
+}
+
+void ReferenceManager_Shoping::OnProgressDone() {
+    ShowCFCanvas();
+    if (auto* look = Look()) look->SetEnabled(true);
+    OnInstructionComplete();
+}
+
+SmoothMouseLook* ReferenceManager_Shoping::Look() const {
+    return fpsCamera ? fpsCamera->GetComponent<SmoothMouseLook>() : nullptr;
+}
+
+// ---- the hands' and the relay's moments -----------------------------------------------------------
+
 void ReferenceManager_Shoping::OnAtmRecipt() { heard.emplace_back("OnAtmRecipt"); }
-
 void ReferenceManager_Shoping::OnAtmReciptLeft() { heard.emplace_back("OnAtmReciptLeft"); }
-
 void ReferenceManager_Shoping::OnBillFinished() { heard.emplace_back("OnBillFinished"); }
+void ReferenceManager_Shoping::OnFadingEnd() { heard.emplace_back("OnFadingEnd"); }
+void ReferenceManager_Shoping::OnCarMoveFinish() { heard.emplace_back("OnCarMoveFinish"); }
+void ReferenceManager_Shoping::OnPickingUp() { heard.emplace_back("OnPickingUp"); }
+
+void ReferenceManager_Shoping::SetBabyCry() {
+    if (auto* animator = baby ? baby->GetComponent<wm::Animator>() : nullptr) animator->SetBool("isCrying", true);
+}
+
+void ReferenceManager_Shoping::PlayKidHi() {
+    if (auto* animator = active_kid ? active_kid->GetComponent<wm::Animator>() : nullptr) animator->SetTrigger("is_hi");
+}

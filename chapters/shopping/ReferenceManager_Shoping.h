@@ -1,35 +1,171 @@
 #pragma once
-// Stand-in of the shopping controller: the hand-event targets, which record what reached them.
+// The supermarket chapter's controller on the shared level machine (chapters/common/
+// ChapterFlow.h): it subscribes as it is enabled, stages each level behind a fade, places the
+// player at once, feeds the steps' texts from the supermarket's table and answers the dialog
+// hub. The hands' receipt and bill events and the scene relay's moments reach it too.
+//   ReferenceManager_Shoping.cpp        fields, method tables, statics, lifetime
+//   ReferenceManager_Shoping_flow.cpp   staging frame, start of play, guidance, completion
+//   ReferenceManager_Shoping_answers.cpp the callback switch, pause, resume, the network's close
 
 #include <string>
 #include <vector>
 
-#include "chapters/common/ChapterBase.h"
+#include <glm/glm.hpp>
+
+#include "chapters/common/ChapterFlow.h"
+#include "chapters/shopping/SoundManager_Shoping.h"
+#include "core/DialogUtils.h"
+#include "core/Level.h"
+#include "core/RunningChapter.h"
+#include "core/VariableConstants.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
 namespace wm {
+class Collider;
 class GameObject;
 }  // namespace wm
+class SmoothMouseLook;
 
-class ReferenceManager_Shoping : public ChapterBase<ReferenceManager_Shoping> {
-    WM_COMPONENT(ReferenceManager_Shoping, ChapterBase<ReferenceManager_Shoping>)
+class ReferenceManager_Shoping : public ChapterFlow<ReferenceManager_Shoping> {
+    WM_COMPONENT(ReferenceManager_Shoping, ChapterFlow<ReferenceManager_Shoping>)
+    friend class ChapterBase<ReferenceManager_Shoping>;
+    friend class ChapterFlow<ReferenceManager_Shoping>;
+    friend class ShopingAnimEvents;
+
 public:
+    // The chapter's data for the shared level machine.
+    using SoundSingleton = SoundManager_Shoping;
     static constexpr Chapter kRunningChapter = Chapter::Shopping;
+    static constexpr int kChapterNumber = 2;  // unlocks CHAPTERS[2], the hospital
+    static constexpr const char* kChapterName = "shopping";
+    static constexpr const char* kCompletedLevelKey = VariableConstants::COMPLETED_LEVEL_SHOPING;
+    static constexpr float kPrepareDelay = 1.2f;  // from the level-complete screen to the next level's set-up
+    static constexpr float kAdvanceDelay = 0.2f;  // from Next to the advance
+    static constexpr float kErrorVolume = 0.9f;
+
     static void BindMethods(wm::MethodTable& t);
     void visit(wm::FieldVisitor& v) override;
+
+    // ---- class-level values, shared by every instance ----------------------------------------
+    static inline int currentLevel = 0;        // the running level, a LEVEL_MARKET_* value
+    static inline int previous_glow_id = -1;   // the glow the next one replaces
+    static void ResetStatics();
+
+    // ---- level bookkeeping -----------------------------------------------------------------
+    int MaxCompletedLevel = 0;  // one above the highest level completed; the level buttons read it
+    wm::Ref<wm::GameObject> levelManager;
+    Level* current_level_obj = nullptr;
+    int previousLevel = -1;
+    int maxLevelNo = 5;  // the scene gives 10
+    bool isRetrying = false;
+
+    // ---- run-time flags ----------------------------------------------------------------------
+    bool isPaused = false, isGameOvered = false, is_current_level_completed = false, wasError = false,
+         chating_done = false, isGettingMoreTime = false, is_ad_giving_reward = false, is_getting_hint = false,
+         isTryingToLoadAd = false, showPauseDialog = true, is_network_2_dialog_enabled = false;
+    int gameOverCounter = 0, moreTimeCounter = 0, hasRated = 0;
+    float progress = 0;
+
+    // ---- the hub's dialogs, as the level machine reads them (taken from the hub at start) -----
+    wm::Ref<wm::GameObject> MsgCanvas, MsgCompleteDialog, timesUpDialog, gameOverPanel, unlock_level_dialog,
+        rewardDialog, retryDialog, loadingDialog, networkDialog, network_home_dialog, rateDialog, PauseMenu, btn_skip;
+
+    // ---- player and HUD ------------------------------------------------------------------------
+    wm::Ref<wm::GameObject> fpsPlayer, fpsCamera, CFCanvas, hintButton, footSteps, mapObject, miniMap, coins_manager,
+        canvas_progress, canvas_dialog;
+    std::vector<glm::vec3> fps_start_positions;
+    std::vector<float> fps_start_rotations;
+    wm::Ref<wm::Text> currentTaskMsg, game_finsh_d_msg_text;
+    std::vector<wm::Ref<wm::GameObject>> highlightedObjects;
+    wm::Ref<wm::GameObject> mom_kidsroom_collider1, mom_kidsroom_collider2;  // the kids' room's chat triggers
+    wm::Ref<wm::GameObject> baby, active_kid;
+
+    // ---- lifetime ------------------------------------------------------------------------------
+    void OnEnable() override;
+    void Start() override;
+    void OnDestroy() override;
+    void SetupEnvironment();
+    void SetupChating();
+    // A timed bar filled: the controls come back and the step is done.
+    void OnProgressDone();
+
+    // ---- one level (flow) ------------------------------------------------------------------------
+    void ResetAllObjects();
+    void SetupLevel(int level);
+    void HideLevelObjects(int id);
+    void ShowIntro(int) {}
+    // The player stands at the level's start pose at once.
+    void setPosition();
+    void OnMsgPositiveBtnClick();
+    void OnLevelStart();
+    void OnPositiveButton();
+    void StartCD();
+    void SetMapPoint(int id);
+    void SetMapPoint();
+    void activatePath(int id);
+    void EnableGlow(int id, bool force);
+    void DisableGlow(int id);
+    void OnLevelComplete();
+    void HideAllDialogs();
+    void ShowGameFinishParticles(bool is_for_level_complete, bool is_main_camera_off, bool unused = false);
+    void HideGameFinishParticles(bool keep_ad, bool is_main_camera_off, bool unused = false);
+    void HideCFCanvas();
+    void ShowCFCanvas();
+    void OnMessegeDone();
+    // A step the usable objects and triggers report, kept in the trail.
+    void OnInstructionComplete();
+
+    // ---- the hands' and the relay's moments ------------------------------------------------------
     void OnAtmRecipt();
     void OnAtmReciptLeft();
     void OnBillFinished();
-    // Starts the running shopping level; recorded.
-    void OnPositiveButton() { heard.emplace_back("OnPositiveButton"); }
-    // The scene relay's fade end and car arrival; recorded.
-    void OnFadingEnd() { heard.emplace_back("OnFadingEnd"); }
-    void OnCarMoveFinish() { heard.emplace_back("OnCarMoveFinish"); }
+    void OnFadingEnd();
+    void OnCarMoveFinish();
+    // What the plan's chat lines ask: the baby at home cries, the kid says hi.
+    void SetBabyCry();
+    void PlayKidHi();
 
-    int MaxCompletedLevel = 0;  // one above the highest level completed; the level buttons read it
-    // Completes the running shopping instruction; recorded.
-    void OnInstructionComplete() { heard.emplace_back("OnInstructionComplete"); }
+    // ---- the callback switch, pause and resume (answers) ---------------------------------------------
+    void OnDialogUtilsCallback(DialogUtils::CallbackType type);
+    void OnCloseChating();
+    void OnSoundClick();
+    void PlayTikTokSound();
+    void OnLevelResume();
+    void OnCloseNetworkDialog();
+    void PauseAllSounds();
+    void PauseAllAnimations() {}
+    void PlayAllAnimations() {}
+    void SetProgress() {}
 
-    wm::Ref<wm::GameObject> fpsCamera;  // the player's camera; its first child pulses the glow
-    std::vector<std::string> heard;  // the hand events that reached it, in order
+    SmoothMouseLook* Look() const;
+    std::vector<std::string> heard;  // the moments and reports that reached it, in order (the inspector's trail)
+
+protected:
+    // Hooks of the level machine.
+    static void ShowInstruction(int id) { DialogUtils::SetMessage(id); }
+    void OnLevelSetUpStart();
+    void OnChatEnd();
+    // A pause in the level's first second, before the countdown began: the resume leaves it to
+    // its own start rather than resuming a count of nothing, which would end the level at once.
+    bool CountdownWaits() const { return IsInvoking("StartCD"); }
+    void OnLevelDone();
+    void OnAdvanceOffline();
+
+private:
+    // A character hands an item over: heard from the scene relay only, not from the hands.
+    void OnPickingUp();
+    // The step text of message `id` in the running level, kept past the level's list.
+    void ShowStepText(int id);
+    void PlaceAtStartPose();
+    template <class T>
+    static bool InRange(const std::vector<T>& list, int index) {
+        return index >= 0 && index < static_cast<int>(list.size());
+    }
+    static void BindFlowMethods(wm::MethodTable& t);
+
+    std::vector<int> subscriptions_;
+    bool advanceWaitsNetwork_ = false;  // the plan's advance met no network: the dialog's close retries
 };
+
+extern template class ChapterFlow<ReferenceManager_Shoping>;

@@ -41,10 +41,7 @@ void ShopingAnimEvents::OnCarMoveFinish() {
 }
 
 void ShopingAnimEvents::OnPickingUp() {
-    // The shopping stand-in has no hand-over yet: with it running, the event does nothing.
-    ToChapter([](auto& c) {
-        if constexpr (requires { c.OnPickingUp(); }) c.OnPickingUp();
-    });
+    ToChapter([](auto& c) { c.OnPickingUp(); });
 }
 
 void ShopingAnimEvents::OnFadingEnd2() {

@@ -1,7 +1,7 @@
 #pragma once
-// Stand-in of the shopping chapter's sound singleton, as far as the baby calls it: its
-// sources, of which 1 is the baby's happy sound and 2 the baby's cry, on the slot-shaped
-// base that pauses, resumes and stops them.
+// The supermarket scene's sound singleton: the shared slot sounds, the baby's happy sound on
+// slot 1 and its cry on slot 2 with the clips the scene gives them, a resume a second after
+// it is asked, and the clock the countdown starts itself in its last seconds.
 
 #include "core/SlotSounds.h"
 #include "engine/audio/AudioSource.h"
@@ -19,4 +19,10 @@ public:
     void PlayBabyCrySound();
     // Plays source 1.
     void PlayBabyHappySound();
+    // The countdown's last seconds tick here too, besides the controller's own handler.
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    int tickSubscription_ = 0;
 };

@@ -39,6 +39,7 @@ const Listed kStillToCome[] = {
     {"CarHPickup", "C6b"},
     {"ReferenceManager_Shoping", "C7"},
     {"SoundManager_Shoping", "C7"},
+    {"MsgArrayMarket", "C7"},
     {"IKControl", "C8a"},
     {"NC_Kid", "C8b"},
     // The front end's stores and panels.
