@@ -231,14 +231,15 @@ PACK_CAMERA = ([0, 4.6, -1.6], [73, 0, 0])  # portrait phones see the case and t
 def packing_stage():
     suitcase = named(Obj("SuitcaseSet", pos=PACK_STAGE, active=False))
     cx, _, cz = CASE
-    suitcase.add(shape("SuitcaseBottom", [cx, 0.02, cz], [0.84, 0.04, 0.64], house.DARK, collider=False))
+    leather = [0.5, 0.32, 0.2]
+    suitcase.add(shape("SuitcaseBottom", [cx, 0.02, cz], [0.84, 0.04, 0.64], [0.85, 0.8, 0.7], collider=False))
     for name, pos, size in (("SuitcaseSideN", [cx, 0.1, cz + 0.32], [0.84, 0.16, 0.03]),
                             ("SuitcaseSideS", [cx, 0.1, cz - 0.32], [0.84, 0.16, 0.03]),
                             ("SuitcaseSideE", [cx + 0.42, 0.1, cz], [0.03, 0.16, 0.64]),
                             ("SuitcaseSideW", [cx - 0.42, 0.1, cz], [0.03, 0.16, 0.64])):
-        suitcase.add(shape(name, pos, size, house.DARK, collider=False))
+        suitcase.add(shape(name, pos, size, leather, collider=False))
     lid = suitcase.add(group("SuitcaseLid", pos=[cx, 0.18, cz + 0.32], rot=[-100, 0, 0]))
-    lid.add(shape("SuitcaseLidBoard", [0, 0, -0.32], [0.84, 0.03, 0.64], [0.25, 0.25, 0.3], collider=False))
+    lid.add(shape("SuitcaseLidBoard", [0, 0, -0.32], [0.84, 0.03, 0.64], leather, collider=False))
     # a luggage tag for the handle: the framework's plain pickable and receiver
     tag = suitcase.add(Obj("LuggageTag", pos=[0.36, 0.05, -0.5], scale=[0.08, 0.02, 0.12], layer=PUZZLE_LAYER))
     tag.comp("MeshRenderer", materials=[{"color": [0.9, 0.9, 0.7, 1]}]).comp("BoxCollider")
