@@ -210,6 +210,11 @@ Autoplayer::State Autoplayer::Step() {
         TapButton(action);
         return State::Playing;
     }
+    if (chores_.Play()) {
+        Stand();
+        waitingFor_ = "a night chore's close-up to be done";
+        return State::Playing;
+    }
     if (FollowHint()) return State::Playing;
     auto* player = World::FindObjectOfType<FPSPlayer>();
     if (!player || !player->lookOrigin() || !player->look()) {

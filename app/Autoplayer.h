@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "app/ChoreGuidance.h"
 #include "engine/core/Bounds.h"
 #include "engine/core/Ref.h"
 
@@ -105,6 +106,8 @@ private:
     double lastCheckTime_ = -100;
     double sideStepUntil_ = -100;
     float sideStep_ = 1;  // the joystick's sideways push of the next step aside
+
+    ChoreGuidance chores_;  // the night chores' close-ups, played by finger
 };
 
 }  // namespace wm

@@ -302,9 +302,18 @@ def washing_machine():
     NAMED["machineOld"].comp("LevelToCleanWashinMachine", washingMachineObject=P("machineOld"))
 
 
+def marker():
+    """The step's marker, which the manager moves onto each step's target, is a mini-map marker:
+    a player (and the autoplayer) sees on the map which start spot to walk into."""
+    mark = NAMED["NightMapMarker"]
+    if not any(c["type"] == "MiniMapMarker" for c in mark.components):
+        mark.comp("MiniMapMarker", mapCenter=[0, 0, -14], mapExtent=20)
+
+
 def place(levels, env):
     """Adds the chores to the night's level objects, rooms and canvas; returns the objects to
     write at the scene's top level."""
+    marker()
     canvas = chore_canvas()
     out = [canvas]
     out += wiping(levels.children[MICROWAVE], env)
