@@ -252,6 +252,11 @@ Autoplayer::State Autoplayer::Step() {
         TapButton(action);
         return State::Playing;
     }
+    if (chores_.Play()) {
+        Stand();
+        waitingFor_ = "a night chore's close-up to be done";
+        return State::Playing;
+    }
     if (FollowHint()) return State::Playing;
     if (ControlsCovered()) {
         // A chat, a chore under way or another camera's view: a person waits for the controls.

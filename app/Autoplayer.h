@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "app/ChoreGuidance.h"
 #include "app/RunnerGuidance.h"
 #include "engine/core/Bounds.h"
 #include "engine/core/Ref.h"
@@ -123,6 +124,7 @@ private:
 
     RunnerGuidance arcade_;  // bonus levels and mini-games
     State StepArcade(double now);
+    ChoreGuidance chores_;  // the night chores' close-ups, played by finger
 };
 
 }  // namespace wm

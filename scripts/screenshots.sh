@@ -6,8 +6,8 @@
 # shape, and the demo scene, the house from level 1's start point and the hospital's waiting area
 # in the default window; and the mini-game panel, the rank panel, the quiz, a puppy level and a
 # night level, before and during a scripted chore, at the phone's shape; the low-memory menu at the
-# phone's shape; the runner bonus level mid-run and at its box; and the hospital's check-up and
-# drive home with the bot playing.
+# phone's shape; the runner bonus level mid-run and at its box; the hospital's check-up and drive
+# home with the bot playing; and the night's chores in their close-ups.
 #   scripts/screenshots.sh [BINARY]      (default build/release/wendmoor)
 set -eu
 cd "$(dirname "$0")/.."
@@ -207,4 +207,18 @@ for shot in "checkup 3 $checkup_after" "drive 8 $drive_after"; do
     window --window 540x1170 --data "$data" --date 2026-06-01 --bot --screenshot "$docs/hospital-$1.png" --after "$3"
     rm -rf "$data"
 done
+# the night's chores in their close-ups at the phone's shape, from the suitcase level (plan 8,
+# position 1): the suitcase, the microwave and the floor, each brought up by its hook
+chore() {
+    data=$(mktemp -d)
+    story_at "$data" 8 1 "set-pref control_t int 1" "set-pref mcutscene int 1"
+    { printf '%s\n' "wait-scene Home 5" "wait 5.2" "tap MainMenu/Buttons/Play" "wait-scene Night 30" \
+        'wait-text "Pack the clothes" 20' "wait 1"; printf '%s\n' "$@"; } |
+        window --window 540x1170 --data "$data" --date 2026-06-01 --script - >/dev/null
+    rm -rf "$data"
+}
+chore "call Levels/LevelSuitcase LevelToLuguageGame StratMiniGame" "wait 1.5" "screenshot $docs/night-packing.png"
+chore "call Levels/LevelMicrowave LevelToCleanMicrowave OnMicrowaveClicked" "wait 1.5" "screenshot $docs/night-wiping.png"
+chore "call Levels/LevelFloor LevelToCleanFloor OnMicrowaveClicked" "wait 1.5" "drag ChoreCanvas/FloatingJoyStick 150 60" \
+    "screenshot $docs/night-vacuum.png"
 echo "pictures written to $docs"

@@ -177,7 +177,9 @@ def vacuum_stage():
     cleaner = root.add(named(Obj("VacuumCleaner", pos=[0, 0.2, 0])))
     cleaner.comp("MeshRenderer", materials=[{"color": house.RED + [1]}])
     cleaner.comp("BoxCollider", size=[0.7, 0.3, 0.4])
-    cleaner.comp("Rigidbody", mass=4, useGravity=True, isKinematic=True, constraints=16 | 64 | 4)
+    # not kinematic in the scene: the chore freezes it at its start (a body loaded kinematic and
+    # freed later stays where it is)
+    cleaner.comp("Rigidbody", mass=4, useGravity=True, constraints=16 | 64 | 4)
     cleaner.comp("AudioSource", loop=True, playOnAwake=False)
     mouth = cleaner.add(Obj("SuctionMouth", pos=[0.45, -0.05, 0], tag="VaccumCleaner"))
     named(mouth)
@@ -217,45 +219,49 @@ def vacuuming(level, env):
 # (ID, colour, where the piece lies beside the case, its slot in the case), the case at the
 # stage's middle, seen from above.
 CLOTHES = [
-    (1, [0.3, 0.5, 0.85], [-1.1, 0.08, 0.35], [-0.25, 0.06, 0.18]),
-    (2, [0.85, 0.35, 0.4], [-1.1, 0.08, -0.35], [0.25, 0.06, 0.18]),
-    (3, [0.4, 0.75, 0.45], [1.1, 0.08, 0.35], [-0.25, 0.06, -0.18]),
-    (4, [0.95, 0.8, 0.3], [1.1, 0.08, -0.35], [0.25, 0.06, -0.18]),
+    (1, [0.3, 0.5, 0.85], [-0.2, 0.06, -0.55], [-0.19, 0.05, 0.27]),
+    (2, [0.85, 0.35, 0.4], [0.2, 0.06, -0.55], [0.19, 0.05, 0.27]),
+    (3, [0.4, 0.75, 0.45], [-0.2, 0.06, -0.85], [-0.19, 0.05, -0.03]),
+    (4, [0.95, 0.8, 0.3], [0.2, 0.06, -0.85], [0.19, 0.05, -0.03]),
 ]
+CASE = [0, 0, 0.12]  # the case's middle on its stage
+PACK_CAMERA = ([0, 4.6, -1.6], [73, 0, 0])  # portrait phones see the case and the clothes
 
 
 def packing_stage():
     suitcase = named(Obj("SuitcaseSet", pos=PACK_STAGE, active=False))
-    suitcase.add(shape("SuitcaseBottom", [0, 0.02, 0], [1.1, 0.04, 0.8], house.DARK, collider=False))
-    for name, pos, size in (("SuitcaseSideN", [0, 0.1, 0.41], [1.1, 0.16, 0.03]),
-                            ("SuitcaseSideS", [0, 0.1, -0.41], [1.1, 0.16, 0.03]),
-                            ("SuitcaseSideE", [0.56, 0.1, 0], [0.03, 0.16, 0.8]),
-                            ("SuitcaseSideW", [-0.56, 0.1, 0], [0.03, 0.16, 0.8])):
-        suitcase.add(shape(name, pos, size, house.DARK, collider=False))
-    lid = suitcase.add(group("SuitcaseLid", pos=[0, 0.18, 0.41], rot=[-100, 0, 0]))
-    lid.add(shape("SuitcaseLidBoard", [0, 0, -0.4], [1.1, 0.03, 0.8], [0.25, 0.25, 0.3], collider=False))
+    cx, _, cz = CASE
+    leather = [0.5, 0.32, 0.2]
+    suitcase.add(shape("SuitcaseBottom", [cx, 0.02, cz], [0.84, 0.04, 0.64], [0.85, 0.8, 0.7], collider=False))
+    for name, pos, size in (("SuitcaseSideN", [cx, 0.1, cz + 0.32], [0.84, 0.16, 0.03]),
+                            ("SuitcaseSideS", [cx, 0.1, cz - 0.32], [0.84, 0.16, 0.03]),
+                            ("SuitcaseSideE", [cx + 0.42, 0.1, cz], [0.03, 0.16, 0.64]),
+                            ("SuitcaseSideW", [cx - 0.42, 0.1, cz], [0.03, 0.16, 0.64])):
+        suitcase.add(shape(name, pos, size, leather, collider=False))
+    lid = suitcase.add(group("SuitcaseLid", pos=[cx, 0.18, cz + 0.32], rot=[-100, 0, 0]))
+    lid.add(shape("SuitcaseLidBoard", [0, 0, -0.32], [0.84, 0.03, 0.64], leather, collider=False))
     # a luggage tag for the handle: the framework's plain pickable and receiver
-    tag = suitcase.add(Obj("LuggageTag", pos=[0.9, 0.05, -0.7], scale=[0.12, 0.02, 0.2], layer=PUZZLE_LAYER))
+    tag = suitcase.add(Obj("LuggageTag", pos=[0.36, 0.05, -0.5], scale=[0.08, 0.02, 0.12], layer=PUZZLE_LAYER))
     tag.comp("MeshRenderer", materials=[{"color": [0.9, 0.9, 0.7, 1]}]).comp("BoxCollider")
     tag.comp("Pickable_Interactable", E_activeControl_Mode=1)
-    hook = suitcase.add(Obj("LuggageTagHook", pos=[0.62, 0.05, -0.3], scale=[0.1, 0.02, 0.1], layer=PUZZLE_LAYER))
+    hook = suitcase.add(Obj("LuggageTagHook", pos=[0.36, 0.05, -0.25], scale=[0.06, 0.02, 0.06], layer=PUZZLE_LAYER))
     hook.comp("MeshRenderer", materials=[{"color": [0.5, 0.5, 0.55, 1]}]).comp("BoxCollider")
     hook.comp("Receiveable_Interactable", E_activeControl_Mode=2)
 
     puzzle = named(Obj("SuitcasePuzzle", pos=PACK_STAGE, active=False))
     pieces = puzzle.add(named(Obj("SuitcasePieces", active=False)))
     for ident, color, home, slot_at in CLOTHES:
-        slot = pieces.add(Obj(f"SuitcaseSlot{ident}", pos=slot_at, scale=[0.46, 0.04, 0.32], layer=PUZZLE_LAYER))
+        slot = pieces.add(Obj(f"SuitcaseSlot{ident}", pos=slot_at, scale=[0.34, 0.03, 0.26], layer=PUZZLE_LAYER))
         slot.comp("BoxCollider").comp("Luguage_Receiveable_Interactable", E_activeControl_Mode=2, ID=ident)
         mark = slot.add(Obj(f"SuitcaseSlot{ident}Glow", pos=[0, 0.6, 0], active=False))
         mark.comp("MeshRenderer", materials=[{"color": color + [0.5], "colors": {"_EmissionColor": color + [0.6]}}])
     sorted_items = []
     for ident, color, home, slot_at in CLOTHES:
-        piece = pieces.add(Obj(f"SuitcasePiece{ident}", pos=home, scale=[0.42, 0.08, 0.28], layer=PUZZLE_LAYER))
+        piece = pieces.add(Obj(f"SuitcasePiece{ident}", pos=home, scale=[0.32, 0.06, 0.24], layer=PUZZLE_LAYER))
         piece.comp("MeshRenderer", materials=[{"color": color + [1]}]).comp("BoxCollider")
         piece.comp("Luguage_Pickable_Interactable", E_activeControl_Mode=1, ID=ident, OffsetPos=[0, -0.3, 0])
         sorted_items.append(piece.path())
-    hand = puzzle.add(shape("SuitcaseHelpingHand", [-1.1, 0.4, 0.35], [0.12, 0.12, 0.12], [1, 0.85, 0.7],
+    hand = puzzle.add(shape("SuitcaseHelpingHand", [-0.2, 0.3, -0.55], [0.1, 0.1, 0.1], [1, 0.85, 0.7],
                             mesh="Sphere", collider=False, active=False))
     pieces.comp("LuguagePuzzleProgressCalculator", briefcase_Lid=P("SuitcaseLid"), FinalRot=[0, 0, 0],
                 helpingHand=hand.path(), LugguageCam=P("SuitcaseCamera"),
@@ -265,7 +271,7 @@ def packing_stage():
                 LayerMask_Interactable=1 << PUZZLE_LAYER)
     puzzle.comp("LuguagePuzzleGame", DummyPuzzleData=P("SuitcaseClothesDummy"), OrignalPuzzleData=P("SuitcasePieces"))
     spots = named(Obj("SuitcaseSpots"))
-    spots.add(named(Obj("SuitcaseCamSpot", pos=at(PACK_STAGE, [0, 2.6, -1.1]))))
+    spots.add(named(Obj("SuitcaseCamSpot", pos=at(PACK_STAGE, PACK_CAMERA[0]))))
     spots.add(named(Obj("SuitcaseLightSpot", rot=[70, 20, 0])))
     holder = named(Obj("SuitcaseHolder"))
     holder.comp("MG_ReferenceManager", luguagePuzzleProgressCalculator=P("SuitcasePieces"),
@@ -281,7 +287,7 @@ def packing(level, env):
                         collider=False))
     spot = env.add(start_spot("SuitcaseStartSpot"))
     spot.comp("Collider_TriggerEvent", Detactable_Tag="Player")
-    cam = chore_camera("SuitcaseCamera", at(PACK_STAGE, [0, 2.6, -1.1]), [64, 0, 0])
+    cam = chore_camera("SuitcaseCamera", at(PACK_STAGE, PACK_CAMERA[0]), PACK_CAMERA[1])
     objects = packing_stage()
     x, _, z = SPOTS["SuitcaseStartSpot"][0]
     level.comp("LevelToLuguageGame", luguageCam=P("SuitcaseCamera"), TargetPos_to_StartGame=P("SuitcaseStartSpot"),
@@ -296,9 +302,18 @@ def washing_machine():
     NAMED["machineOld"].comp("LevelToCleanWashinMachine", washingMachineObject=P("machineOld"))
 
 
+def marker():
+    """The step's marker, which the manager moves onto each step's target, is a mini-map marker:
+    a player (and the autoplayer) sees on the map which start spot to walk into."""
+    mark = NAMED["NightMapMarker"]
+    if not any(c["type"] == "MiniMapMarker" for c in mark.components):
+        mark.comp("MiniMapMarker", mapCenter=[0, 0, -14], mapExtent=20)
+
+
 def place(levels, env):
     """Adds the chores to the night's level objects, rooms and canvas; returns the objects to
     write at the scene's top level."""
+    marker()
     canvas = chore_canvas()
     out = [canvas]
     out += wiping(levels.children[MICROWAVE], env)

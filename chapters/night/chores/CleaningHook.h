@@ -17,6 +17,8 @@ public:
 
     void ResetProgress();
     virtual void OnMicrowaveClicked() = 0;
+    // The mini-map's pointer, hidden while a chore's view is up.
+    static void ShowMiniMapPointer(bool shown);
 
 protected:
     // The level's start, as every cleaning hook makes it.
@@ -24,5 +26,4 @@ protected:
     // The chore's view gives way to the first person, and the level goes on.
     void FinishChore();
     void ShowChoreView();
-    static void ShowMiniMapPointer(bool shown);
 };

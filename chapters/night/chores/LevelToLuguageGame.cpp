@@ -3,6 +3,7 @@
 #include "chapters/night/NC_LevelManager.h"
 #include "chapters/night/NC_ReferenceManager.h"
 #include "chapters/night/NC_UIManager.h"
+#include "chapters/night/chores/CleaningHook.h"
 #include "chapters/night/chores/Collider_TriggerEvent.h"
 #include "chapters/night/chores/LuguagePuzzleProgressCalculator.h"
 #include "chapters/night/chores/MG_ReferenceManager.h"
@@ -11,14 +12,6 @@
 #include "engine/physics/CapsuleCollider.h"
 
 WM_REGISTER_COMPONENT(LevelToLuguageGame)
-
-namespace {
-void ShowMiniMapPointer(bool shown) {
-    auto* refs = NC_ReferenceManager::Instance();
-    if (refs && refs->miniMap && refs->miniMap->transform()->childCount() > 1)
-        refs->miniMap->transform()->GetChild(1)->gameObject()->SetActive(shown);
-}
-}  // namespace
 
 void LevelToLuguageGame::BindMethods(wm::MethodTable& t) {
     t.Add("OnLevelInit", &LevelToLuguageGame::OnLevelInit);
@@ -79,7 +72,7 @@ void LevelToLuguageGame::Solved() {
 }
 
 void LevelToLuguageGame::OnMicrowaveClicked() {
-    ShowMiniMapPointer(false);
+    CleaningHook::ShowMiniMapPointer(false);
     auto* manager = NC_LevelManager::Instance();
     if (!manager) return;
     SetShown(manager->MsgCanvas, true);
@@ -88,7 +81,7 @@ void LevelToLuguageGame::OnMicrowaveClicked() {
 }
 
 void LevelToLuguageGame::OnCleaningFinished() {
-    ShowMiniMapPointer(true);
+    CleaningHook::ShowMiniMapPointer(true);
     auto* manager = NC_LevelManager::Instance();
     if (manager) manager->OnInstructionComplete(-2);
     auto* ui = NC_UIManager::Instance();
