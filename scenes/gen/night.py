@@ -481,7 +481,8 @@ def sounds():
 
 
 def managers():
-    out = [named(Obj("NightMapMarker", active=False))]
+    # the mini-map's marker: where the step's target stands, for the player and the autoplayer
+    out = [named(Obj("NightMapMarker", active=False)).comp("MiniMapMarker", mapCenter=[0, 0, -14], mapExtent=20)]
     refs = named(Obj("NightReferences"))
     starts = [house.START_POINTS[start] for _, _, start, _ in LEVELS]
     refs.comp("NC_ReferenceManager", fpsCamera="FPS Player/Pivot/Main Camera", fpsPlayer="FPS Player",
