@@ -53,7 +53,7 @@ SCRIPTED = {
          ["OnDirtyDiaperPicked", "LoadLevelData"], [], None, False),
         ("NightBasket", USE, "Throw the dirty diaper in the basket", "Throw it away",
          ["OnBasketClick"], ["OnBasketClickEnd"], None, False),
-        ("NightBasin", USE, "Wash your hands at the basin", "Wash your hands", ["OnWashHandStart"], ["OnWashHandEnd"],
+        ("NightWashTap", USE, "Wash your hands at the basin", "Wash your hands", ["OnWashHandStart"], ["OnWashHandEnd"],
          None, False),
         ("NightCleanDiaper", PICK, "Take a clean diaper from the chest", "Take a clean diaper",
          ["OnNewDiaperPicked"], [], None, False),
