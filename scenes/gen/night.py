@@ -313,14 +313,14 @@ def level4(env, level):
     k, kr = NAMED["Kitchen"], NAMED["KidsRoom"]
     kid = night_kid(kr)
     k.add(item("NightJuice", [-11.3, 1.0, -23.2], [0.08, 0.16, 0.08], house.YELLOW, kind=0, cls="ItemAbilityPick"))
-    tray = k.add(item("NightTray", [-6.0, 0.85, -24.4], [0.4, 0.03, 0.3], house.WOOD))
+    tray = k.add(item("NightTray", [-6.72, 0.9, -24.45], [0.3, 0.03, 0.25], house.WOOD))
     glass = tray.add(named(Obj("NightTrayGlass", pos=[0, 2, 0], active=False)))
     inner = glass.add(named(Obj("NightTrayGlassInner")))
     for i in range(4):
         inner.add(shape(f"NightTrayGlassPart{i}", [0, 0.5 + i, 0], [0.2, 1.5, 0.2], [0.9, 0.9, 1.0] if i != 3
                         else house.YELLOW, collider=False))
-    k.add(item("NightTraySpot", [-6.0, 0.83, -23.8], [0.3, 0.03, 0.2], [0.8, 0.8, 0.8]))
-    k.add(shape("NightTrayBack", [-6.0, 0.85, -23.8], [0.4, 0.03, 0.3], house.WOOD, collider=False, active=False))
+    k.add(item("NightTraySpot", [-6.78, 0.9, -23.95], [0.15, 0.03, 0.15], [0.8, 0.8, 0.8]))
+    k.add(shape("NightTrayBack", [-6.78, 0.91, -23.95], [0.3, 0.03, 0.25], house.WOOD, collider=False, active=False))
     hand_twin("NightJuiceHand", house.YELLOW)
     tray_hand = hand_twin("NightTrayHand", house.WOOD, (0.3, 0.02, 0.22))
     glass_hand = tray_hand.add(named(Obj("NightTrayHandGlass", pos=[0, 2, 0])))

@@ -92,31 +92,18 @@ TEST(NightRoad, TheFeederLevelPausesCompletesHandsOverTimesOutAndRetries) {
     std::filesystem::remove_all(data);
 }
 
-// The feeder level played as a person plays it: each step's object used where it stands, the
-// pours run their bars from the counter, the feeder goes to the crying baby.
-TEST(NightRoad, TheFeederLevelPlaysThroughTheUseOfItsObjects) {
+// The feeder level played by the autoplayer from the home screen, following the mini-map
+// marker to each step's object: the pours run their bars, the feeder goes to the crying baby.
+TEST(NightRoad, TheAutoplayerPlaysTheFeederLevelByTheMarker) {
     const std::string data = wm::test::FreshDataDir();
-    struct Use {
-        const char* object;
-        const char* next;  // the text the step leaves on the screen
-    };
-    const Use uses[] = {{"Environment/Kitchen/NightMilk", "Pour the milk"},
-                        {"Environment/Kitchen/NightFeeder", "Take the flavour"},
-                        {"Environment/Kitchen/NightFlavor", "Pour the flavour"},
-                        {"Environment/Kitchen/NightFeeder", "Pick up the feeder"},
-                        {"Environment/Kitchen/NightFeeder", "Give the feeder"},
-                        {"Environment/BabyRoom/NightBabyCot/NightBaby", "Done"}};
-    std::string script = wm::test::SavedGameAt(10, 1) + "tap MainMenu/Buttons/Play\nwait-scene Night 30\n"
-                                                         "wait-text \"Take the milk pack\" 20\n";
-    for (const Use& u : uses)
-        // a second for the controls to come back from under the cover a use puts up
-        script += std::string("wait 1\ngoto ") + u.object + "\nframes 2\nuse\nwait-text \"" + u.next + "\" 10\n";
-    script += "pref completeLevel5\n";
+    const std::string script = wm::test::SavedGameAt(10, 1) +
+                               "tap MainMenu/Buttons/Play\nwait-scene Night 30\n"
+                               "wait-text \"Take the milk pack\" 20\nbot 1\npref completeLevel5\n";
     const auto run = RunGame(script, "--date 2026-06-01", data);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
-    const auto waits = All(run, "wait-text");
-    ASSERT_EQ(waits.size(), std::size(uses) + 1);
-    for (const auto& w : waits) EXPECT_TRUE(w.value("ok", false)) << w.dump();
+    const auto bot = All(run, "bot");
+    ASSERT_EQ(bot.size(), 1u);
+    EXPECT_TRUE(bot[0].value("completed", false)) << bot[0].dump();
     EXPECT_EQ(All(run, "pref")[0]["value"], 2) << "the level is recorded as played through";
 }
 
