@@ -235,6 +235,10 @@ def level1(env, level):
     stack = b.add(named(Obj("NightDiaperStack")))
     b.add(item("NightDress", [-4.5, 1.0, -21.6], [0.3, 0.4, 0.05], [0.95, 0.5, 0.75], kind=0,
                cls="ItemAbilityPick"))
+    # the shelf the dress and the blanket wait on: a fixed usable that clicks when used
+    shelf = b.add(shape("NightBabyShelf", [-4.3, 0.6, -21.8], [0.5, 1.2, 0.3], house.WOOD, tag="Usable"))
+    shelf.comp("ItemAbilityStatic", interaction_Type=1,
+               OnStaticItemClick=[{"target": level.path(), "method": "OnWardrobeClic"}])
     thrown = level.add(shape("NightThrownDiaper", [0, 0, 0], [0.18, 0.08, 0.18], [0.9, 0.85, 0.6], active=False))
     thrown.components[0]["fields"]["materials"][0]["floats"] = {"_Blend": 1}
     thrown.comp("Rigidbody", mass=0.2)
@@ -288,6 +292,13 @@ def level3(env, level):
                blanket_wardrobe=P("NightBlanket"), blanket_baby=P("NightBlanketBaby"))
 
 
+def room_trigger():
+    """The kids' room door: each time the player walks in, the level hears how often before."""
+    door = house.volume("NightKidsRoomDoor", [0.5, 1.0, -22.5], [1.6, 2.0, 0.4])
+    door.comp("NC_MomEnterTrigger")
+    return door
+
+
 def night_kid(kr):
     """The night's kid in his room, with his pose anchors (0 his start, 1 where he goes after his
     juice) and his walk target."""
@@ -312,6 +323,7 @@ def night_kid(kr):
 def level4(env, level):
     k, kr = NAMED["Kitchen"], NAMED["KidsRoom"]
     kid = night_kid(kr)
+    kr.add(room_trigger())
     k.add(item("NightJuice", [-11.3, 1.0, -23.2], [0.08, 0.16, 0.08], house.YELLOW, kind=0, cls="ItemAbilityPick"))
     tray = k.add(item("NightTray", [-6.72, 0.9, -24.45], [0.3, 0.03, 0.25], house.WOOD))
     glass = tray.add(named(Obj("NightTrayGlass", pos=[0, 2, 0], active=False)))
