@@ -148,7 +148,7 @@ tap MainMenu/Buttons/Play
 wait-scene Night 30
 wait-text "Take the milk pack" 20
 call NightManager NC_LevelManager InstructionEnd
-call Level2 Level2 OnMilkPourStart
+call Levels/Level2 Level2 OnMilkPourStart
 wait 1.2
 screenshot "$docs/night-level.png"
 SCRIPT

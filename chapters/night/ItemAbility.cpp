@@ -39,10 +39,10 @@ bool ItemAbility::IsTarget(const wm::GameObject& object, const Instruction* step
     return step && step->instruction_object && step->instruction_object->name() == object.name();
 }
 
-void ItemAbility::CoverFor(wm::MonoBehaviour& item, float seconds) {
-    if (!NC_ReferenceManager::Instance()) return;
+bool ItemAbility::CoverUp() {
+    if (!NC_ReferenceManager::Instance()) return false;
     if (auto* ui = NC_UIManager::Instance()) ui->HideCFCanvas();
-    item.Invoke("ShowCFCanvas", seconds);
+    return true;
 }
 
 void ItemAbility::ShowCFCanvas() {
@@ -75,7 +75,7 @@ void ItemAbility::UseTarget(wm::GameObject& object, Instruction& step, const std
 }
 
 void ItemAbility::PickUpItem() {
-    CoverFor(*this, kCoverBack);
+    if (CoverUp()) Invoke("ShowCFCanvas", kCoverBack);
     NC_LevelManager::current_interacted_object = gameObject();
     NC_LevelManager::current_interacted_object_id = item_id;
     Instruction* step = CurrentStep();

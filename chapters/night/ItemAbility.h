@@ -30,6 +30,6 @@ public:
     // Whether `object` is the step's target: several objects of the target's name all are.
     static bool IsTarget(const wm::GameObject& object, const Instruction* step);
     static Instruction* CurrentStep();
-    // The controls cover up now, down after `seconds` through the item's own delayed call.
-    static void CoverFor(wm::MonoBehaviour& item, float seconds);
+    // The controls cover up while the scene holder exists; true when it went up.
+    static bool CoverUp();
 };

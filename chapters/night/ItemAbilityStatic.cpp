@@ -35,7 +35,7 @@ void ItemAbilityStatic::FlipDoors() {
 }
 
 void ItemAbilityStatic::PickUpItem() {
-    ItemAbility::CoverFor(*this, kCoverBack);
+    if (ItemAbility::CoverUp()) Invoke("ShowCFCanvas", kCoverBack);
     FlipDoors();
     Instruction* step = ItemAbility::CurrentStep();
     if (ItemAbility::IsTarget(*gameObject(), step)) {

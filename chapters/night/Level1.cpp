@@ -200,9 +200,11 @@ void Level1::OnNewDiaperPicked() {
     SetShown(diaper_baby, true);
     if (auto* worn = RendererOf(diaper_baby)) {
         worn->SetEnabled(true);
-        color2 = worn->material()->GetColor("_Tint");
-        color2.a = 0;
-        worn->material()->SetColor("_Tint", color2);
+        if (auto material = worn->material()) {
+            color2 = material->GetColor("_Tint");
+            color2.a = 0;
+            material->SetColor("_Tint", color2);
+        }
     }
     ShowChild(diaper_drawer.get(), 0, false);
     if (auto* refs = Refs(); refs && refs->drawerAnim) refs->drawerAnim->SetBool("isOpen", false);
@@ -213,9 +215,11 @@ void Level1::OnApply_Diaper() {
     SetShown(diaper_hand, false);
     if (auto* worn = RendererOf(diaper_baby)) {
         worn->SetEnabled(true);
-        wm::Color tint = worn->material()->GetColor("_Tint");
-        tint.a = 1;
-        worn->material()->SetColor("_Tint", tint);
+        if (auto material = worn->material()) {
+            wm::Color tint = material->GetColor("_Tint");
+            tint.a = 1;
+            material->SetColor("_Tint", tint);
+        }
     }
     SetBlend(diaper_baby.get(), is_diaper_clean ? 0 : 1);
     if (auto* refs = Refs()) refs->has_hand_item = false;

@@ -88,7 +88,8 @@ void HandCamera(int preset, bool on) {
 }  // namespace
 
 void NC_LevelManager::SetHandsTexture(float value) {
-    if (auto* renderer = HandsRenderer()) renderer->material()->SetFloat("_Blend", value);
+    auto* renderer = HandsRenderer();
+    if (auto material = renderer ? renderer->material() : nullptr) material->SetFloat("_Blend", value);
 }
 
 void NC_LevelManager::SetHandsDTexture(bool val) {
@@ -96,7 +97,8 @@ void NC_LevelManager::SetHandsDTexture(bool val) {
     auto* renderer = HandsRenderer();
     if (!refs || !renderer) return;
     const std::string& name = val ? refs->hand_d_texture1 : refs->hand_d_texture2;
-    if (!name.empty()) renderer->material()->SetTexture("_TexMat1", wm::Texture::Named(name));
+    if (auto material = renderer->material(); material && !name.empty())
+        material->SetTexture("_TexMat1", wm::Texture::Named(name));
 }
 
 void NC_LevelManager::EnableIKAnim() {

@@ -61,8 +61,8 @@ void NC_LevelScript::BabyCry(bool val) {
 }
 
 void NC_LevelScript::SetBlend(wm::GameObject* object, float value) {
-    if (auto* renderer = object ? object->GetComponentInChildren<wm::Renderer>() : nullptr)
-        renderer->material()->SetFloat("_Blend", value);
+    auto* renderer = object ? object->GetComponentInChildren<wm::Renderer>() : nullptr;
+    if (auto material = renderer ? renderer->material() : nullptr) material->SetFloat("_Blend", value);
 }
 
 void NC_LevelScript::ShowChild(wm::GameObject* object, int index, bool shown) {

@@ -54,7 +54,7 @@ SCRIPTED = {
          ["OnDirtyDiaperPicked", "LoadLevelData"], [], None, False),
         ("NightBasket", USE, "Throw the dirty diaper in the basket", "Throw it away",
          ["OnBasketClick"], ["OnBasketClickEnd"], None, False),
-        ("NightBasin", USE, "Wash your hands at the basin", "Wash your hands", ["OnWashHandStart"], ["OnWashHandEnd"],
+        ("NightWashTap", USE, "Wash your hands at the basin", "Wash your hands", ["OnWashHandStart"], ["OnWashHandEnd"],
          None, False),
         ("NightCleanDiaper", PICK, "Take a clean diaper from the chest", "Take a clean diaper",
          ["OnNewDiaperPicked"], [], None, False),
@@ -236,6 +236,10 @@ def level1(env, level):
     stack = b.add(named(Obj("NightDiaperStack")))
     b.add(item("NightDress", [-4.5, 1.0, -21.6], [0.3, 0.4, 0.05], [0.95, 0.5, 0.75], kind=0,
                cls="ItemAbilityPick"))
+    # the shelf the dress and the blanket wait on: a fixed usable that clicks when used
+    shelf = b.add(shape("NightBabyShelf", [-4.3, 0.6, -21.8], [0.5, 1.2, 0.3], house.WOOD, tag="Usable"))
+    shelf.comp("ItemAbilityStatic", interaction_Type=1,
+               OnStaticItemClick=[{"target": level.path(), "method": "OnWardrobeClic"}])
     thrown = level.add(shape("NightThrownDiaper", [0, 0, 0], [0.18, 0.08, 0.18], [0.9, 0.85, 0.6], active=False))
     thrown.components[0]["fields"]["materials"][0]["floats"] = {"_Blend": 1}
     thrown.comp("Rigidbody", mass=0.2)
@@ -289,6 +293,13 @@ def level3(env, level):
                blanket_wardrobe=P("NightBlanket"), blanket_baby=P("NightBlanketBaby"))
 
 
+def room_trigger():
+    """The kids' room door: each time the player walks in, the level hears how often before."""
+    door = house.volume("NightKidsRoomDoor", [0.5, 1.0, -22.5], [1.6, 2.0, 0.4])
+    door.comp("NC_MomEnterTrigger")
+    return door
+
+
 def night_kid(kr):
     """The night's kid in his room, with his pose anchors (0 his start, 1 where he goes after his
     juice) and his walk target."""
@@ -313,15 +324,16 @@ def night_kid(kr):
 def level4(env, level):
     k, kr = NAMED["Kitchen"], NAMED["KidsRoom"]
     kid = night_kid(kr)
+    kr.add(room_trigger())
     k.add(item("NightJuice", [-11.3, 1.0, -23.2], [0.08, 0.16, 0.08], house.YELLOW, kind=0, cls="ItemAbilityPick"))
-    tray = k.add(item("NightTray", [-6.0, 0.85, -24.4], [0.4, 0.03, 0.3], house.WOOD))
+    tray = k.add(item("NightTray", [-6.72, 0.9, -24.45], [0.3, 0.03, 0.25], house.WOOD))
     glass = tray.add(named(Obj("NightTrayGlass", pos=[0, 2, 0], active=False)))
     inner = glass.add(named(Obj("NightTrayGlassInner")))
     for i in range(4):
         inner.add(shape(f"NightTrayGlassPart{i}", [0, 0.5 + i, 0], [0.2, 1.5, 0.2], [0.9, 0.9, 1.0] if i != 3
                         else house.YELLOW, collider=False))
-    k.add(item("NightTraySpot", [-6.0, 0.83, -23.8], [0.3, 0.03, 0.2], [0.8, 0.8, 0.8]))
-    k.add(shape("NightTrayBack", [-6.0, 0.85, -23.8], [0.4, 0.03, 0.3], house.WOOD, collider=False, active=False))
+    k.add(item("NightTraySpot", [-6.78, 0.9, -23.95], [0.15, 0.03, 0.15], [0.8, 0.8, 0.8]))
+    k.add(shape("NightTrayBack", [-6.78, 0.91, -23.95], [0.3, 0.03, 0.25], house.WOOD, collider=False, active=False))
     hand_twin("NightJuiceHand", house.YELLOW)
     tray_hand = hand_twin("NightTrayHand", house.WOOD, (0.3, 0.02, 0.22))
     glass_hand = tray_hand.add(named(Obj("NightTrayHandGlass", pos=[0, 2, 0])))
@@ -482,7 +494,8 @@ def sounds():
 
 
 def managers():
-    out = [named(Obj("NightMapMarker", active=False))]
+    # the mini-map's marker: where the step's target stands, for the player and the autoplayer
+    out = [named(Obj("NightMapMarker", active=False)).comp("MiniMapMarker", mapCenter=[0, 0, -14], mapExtent=20)]
     refs = named(Obj("NightReferences"))
     starts = [house.START_POINTS[start] for _, _, start, _ in LEVELS]
     refs.comp("NC_ReferenceManager", fpsCamera="FPS Player/Pivot/Main Camera", fpsPlayer="FPS Player",

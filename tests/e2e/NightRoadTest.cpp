@@ -92,4 +92,19 @@ TEST(NightRoad, TheFeederLevelPausesCompletesHandsOverTimesOutAndRetries) {
     std::filesystem::remove_all(data);
 }
 
+// The feeder level played by the autoplayer from the home screen, following the mini-map
+// marker to each step's object: the pours run their bars, the feeder goes to the crying baby.
+TEST(NightRoad, TheAutoplayerPlaysTheFeederLevelByTheMarker) {
+    const std::string data = wm::test::FreshDataDir();
+    const std::string script = wm::test::SavedGameAt(10, 1) +
+                               "tap MainMenu/Buttons/Play\nwait-scene Night 30\n"
+                               "wait-text \"Take the milk pack\" 20\nbot 1\npref completeLevel5\n";
+    const auto run = RunGame(script, "--date 2026-06-01", data);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
+    const auto bot = All(run, "bot");
+    ASSERT_EQ(bot.size(), 1u);
+    EXPECT_TRUE(bot[0].value("completed", false)) << bot[0].dump();
+    EXPECT_EQ(All(run, "pref")[0]["value"], 2) << "the level is recorded as played through";
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace wm::test {
@@ -22,7 +23,7 @@ float Blend(GameObject* o) { return o->GetComponent<MeshRenderer>()->material()-
 
 GameObject* Shape(const std::string& name) {
     GameObject* o = GameObject::Create(name);
-    o->AddComponent<MeshRenderer>();
+    o->AddComponent<MeshRenderer>()->SetMaterial(std::make_shared<Material>());
     return o;
 }
 

@@ -3,6 +3,7 @@
 
 #include "chapters/night/NightFixture.h"
 #include "engine/core/Application.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "frontend/StorePanel.h"
@@ -30,6 +31,7 @@ protected:
         category.c_images.push_back(images);
         store->store_images = {category};
         model = GameObject::Create("wall")->AddComponent<MeshRenderer>();
+        model->SetMaterial(std::make_shared<Material>());
         refs->store_models.push_back({0, 0, {model->gameObject()}});
     }
     ModelImage& Look() { return store->store_images[0].c_images[0].sc_images[0]; }
