@@ -198,8 +198,12 @@ private:
         Shipped s{GameSources::Read(WENDMOOR_SOURCE_DIR, GameSources::kGameFolders), {}, GameTypeNames(declared, fixtures), {}};
         // The prefabs the code loads by path: every literal that names one.
         std::set<std::string> codePrefabs;
-        for (const std::string& literal : s.sources.Literals())
+        for (const std::string& literal : s.sources.Literals()) {
             if (SceneCatalog::PrefabExists(WENDMOOR_SOURCE_DIR, literal)) codePrefabs.insert(literal);
+            // A path the code completes with a number: "FinalizedLevels/Level" 1, 2, ...
+            for (int n = 1; SceneCatalog::PrefabExists(WENDMOOR_SOURCE_DIR, literal + std::to_string(n)); ++n)
+                codePrefabs.insert(literal + std::to_string(n));
+        }
         s.catalog = SceneCatalog::Read(WENDMOOR_SOURCE_DIR, codePrefabs);
         for (const CatalogPlace& place : s.catalog.places())
             for (const CatalogObject& object : place.objects)
