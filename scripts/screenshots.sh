@@ -7,7 +7,8 @@
 # in the default window; and the mini-game panel, the rank panel, the quiz, a puppy level and a
 # night level, before and during a scripted chore, at the phone's shape; the low-memory menu at the
 # phone's shape; the runner bonus level mid-run and at its box; the hospital's check-up and drive
-# home with the bot playing; and the night's chores in their close-ups.
+# home with the bot playing; the night's chores in their close-ups; and the supermarket's aisle
+# with the cart, the bot playing.
 #   scripts/screenshots.sh [BINARY]      (default build/release/wendmoor)
 set -eu
 cd "$(dirname "$0")/.."
@@ -221,4 +222,9 @@ chore "call Levels/LevelSuitcase LevelToLuguageGame StratMiniGame" "wait 1.5" "s
 chore "call Levels/LevelMicrowave LevelToCleanMicrowave OnMicrowaveClicked" "wait 1.5" "screenshot $docs/night-wiping.png"
 chore "call Levels/LevelFloor LevelToCleanFloor OnMicrowaveClicked" "wait 1.5" "drag ChoreCanvas/FloatingJoyStick 150 60" \
     "screenshot $docs/night-vacuum.png"
+# the bot in the supermarket's aisle at the phone's shape, the cart in the hands (plan 4, position 2)
+data=$(mktemp -d)
+story_at "$data" 4 2 "set-pref control_t int 1" "set-pref mcutscene int 1"
+window --window 540x1170 --data "$data" --date 2026-06-01 --bot --screenshot "$docs/shopping.png" --after 16
+rm -rf "$data"
 echo "pictures written to $docs"

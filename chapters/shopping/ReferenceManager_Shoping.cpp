@@ -41,6 +41,7 @@ void ReferenceManager_Shoping::BindMethods(wm::MethodTable& t) {
     t.Add("SetupChating", &ReferenceManager_Shoping::SetupChating);
     t.Add("SetBabyCry", &ReferenceManager_Shoping::SetBabyCry);
     t.Add("PlayKidHi", &ReferenceManager_Shoping::PlayKidHi);
+    t.Add("HideMapPoints", &ReferenceManager_Shoping::HideMapPoints);
     BindFlowMethods(t);
 }
 
@@ -67,6 +68,24 @@ void ReferenceManager_Shoping::visit(wm::FieldVisitor& v) {
     v.field("mom_kidsroom_collider2", mom_kidsroom_collider2);
     v.field("baby", baby);
     v.field("active_kid", active_kid);
+    v.field("hands", hands);
+    v.field("granny_ai_obj", granny_ai_obj);
+    v.field("babyBlanket", babyBlanket);
+    v.field("handBlanket", handBlanket);
+    v.field("roomBlanket", roomBlanket);
+    v.field("baby2", baby2);
+    v.field("purse_room", purse_room);
+    v.field("purse_hand", purse_hand);
+    v.field("credit_card_hand", credit_card_hand);
+    v.field("market_items_object", market_items_object);
+    v.field("cart_hand", cart_hand);
+    v.field("megic_ring_market", megic_ring_market);
+    v.field("credit_card_soping", credit_card_soping);
+    v.field("credit_card_soping_man_hand", credit_card_soping_man_hand);
+    v.field("houseReletadObjects", houseReletadObjects);
+    v.field("marketRelatedObjects", marketRelatedObjects);
+    v.field("market_items_in_cart", market_items_in_cart);
+    v.field("shoping_point_rings", shoping_point_rings);
 }
 
 // ---- lifetime -------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 //   ReferenceManager_Shoping.cpp        fields, method tables, statics, lifetime
 //   ReferenceManager_Shoping_flow.cpp   staging frame, start of play, guidance, completion
 //   ReferenceManager_Shoping_answers.cpp the callback switch, pause, resume, the network's close
+//   ReferenceManager_Shoping_levels.cpp  the levels' props: reset, staging, routines
 
 #include <string>
 #include <vector>
@@ -80,6 +81,16 @@ public:
     std::vector<wm::Ref<wm::GameObject>> highlightedObjects;
     wm::Ref<wm::GameObject> mom_kidsroom_collider1, mom_kidsroom_collider2;  // the kids' room's chat triggers
     wm::Ref<wm::GameObject> baby, active_kid;
+    bool has_hand_item = false;
+    wm::Ref<wm::GameObject> hand_item;
+
+    // ---- the levels' props (levels) -------------------------------------------------------------
+    wm::Ref<wm::GameObject> hands, granny_ai_obj, babyBlanket, handBlanket, roomBlanket, baby2, purse_room, purse_hand,
+        credit_card_hand, market_items_object, cart_hand, megic_ring_market, credit_card_soping,
+        credit_card_soping_man_hand;
+    std::vector<wm::Ref<wm::GameObject>> houseReletadObjects, marketRelatedObjects, market_items_in_cart,
+        shoping_point_rings;
+    int item_counter_pickup = 0;
 
     // ---- lifetime ------------------------------------------------------------------------------
     void OnEnable() override;
@@ -126,6 +137,15 @@ public:
     void SetBabyCry();
     void PlayKidHi();
 
+    // ---- the levels' staging and routines (levels) ------------------------------------------------
+    void StageLevel(int level);
+    // The sleeping baby takes the awake one's place.
+    void SetBabySleepAnim(bool sleeping);
+    // The goods' own mini-map icons go.
+    void HideMapPoints();
+    // Shows or hides the mini-map icon an object carries.
+    static void ShowMarker(wm::GameObject* o, bool shown);
+
     // ---- the callback switch, pause and resume (answers) ---------------------------------------------
     void OnDialogUtilsCallback(DialogUtils::CallbackType type);
     void OnCloseChating();
@@ -163,6 +183,7 @@ private:
         return index >= 0 && index < static_cast<int>(list.size());
     }
     static void BindFlowMethods(wm::MethodTable& t);
+    void ResetLevelProps();
 
     std::vector<int> subscriptions_;
     bool advanceWaitsNetwork_ = false;  // the plan's advance met no network: the dialog's close retries

@@ -1,0 +1,165 @@
+// The supermarket's usable objects of the first levels on a bare controller: the cart and the
+// goods counted into it, the blanket, the sleeping baby and the bag from the bed; and the
+// shelves' staging, which a retry of the cart level finds emptied.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "chapters/shopping/BlanketPickup2.h"
+#include "chapters/shopping/CribBlanketPickup.h"
+#include "chapters/shopping/ItemCartPickup.h"
+#include "chapters/shopping/MarketItemPickup.h"
+#include "chapters/shopping/PursePickup.h"
+#include "chapters/shopping/ReferenceManager_Shoping.h"
+#include "core/VariableConstants.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/hud/MiniMapMarker.h"
+#include "engine/physics/BoxCollider.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using VC = VariableConstants;
+using Shop = ReferenceManager_Shoping;
+using wm::GameObject;
+
+class ShoppingPickups : public wm::test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        shop = GameObject::Create("Shop")->AddComponent<Shop>();
+        shop->mapObject = GameObject::Create("MapMarker");
+        shop->mapObject->AddComponent<wm::MiniMapMarker>();
+        Frames(1);
+    }
+    static GameObject* Off(const char* name) {
+        GameObject* o = GameObject::Create(name);
+        o->SetActive(false);
+        return o;
+    }
+    // `n` goods on the shelves, their twins in the cart and their floor rings.
+    void Shelves(int n) {
+        shop->market_items_object = GameObject::Create("Shelves");
+        for (int i = 0; i < n; ++i) {
+            GameObject* item = GameObject::Create("Item_" + std::to_string(i));
+            item->transform()->SetParent(shop->market_items_object->transform(), false);
+            item->AddComponent<wm::BoxCollider>()->SetEnabled(false);
+            item->AddComponent<wm::MiniMapMarker>()->SetEnabled(false);
+            item->AddComponent<MarketItemPickup>()->id = i;
+            shop->market_items_in_cart.emplace_back(Off("InCart"));
+            shop->shoping_point_rings.emplace_back(Off("Ring"));
+        }
+        shop->megic_ring_market = Off("CheckOutRing");
+        shop->cart_hand = Off("CartInHands");
+        shop->hands = GameObject::Create("Hands");
+    }
+    GameObject* Item(int i) const { return shop->market_items_object->transform()->GetChild(i)->gameObject(); }
+    long Steps() const { return std::count(shop->heard.begin(), shop->heard.end(), "OnInstructionComplete"); }
+    static bool MarkerOn(const wm::Ref<GameObject>& o) { return o->GetComponent<wm::MiniMapMarker>()->enabled(); }
+
+    Shop* shop = nullptr;
+};
+
+TEST_F(ShoppingPickups, TheCartMakesEveryGoodUsableWithItsIconAndRingInPlaceOfTheMarker) {
+    Shelves(3);
+    GameObject* cart = GameObject::Create("Cart");
+    cart->AddComponent<ItemCartPickup>()->PickUpItem();
+    EXPECT_FALSE(cart->activeSelf());
+    EXPECT_TRUE(shop->cart_hand->activeSelf());
+    EXPECT_FALSE(shop->hands->activeSelf());
+    EXPECT_FALSE(MarkerOn(shop->mapObject)) << "the goods' own icons guide now";
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(Item(i)->GetComponent<wm::BoxCollider>()->enabled());
+        EXPECT_TRUE(Item(i)->GetComponent<wm::MiniMapMarker>()->enabled());
+        EXPECT_TRUE(shop->shoping_point_rings[static_cast<size_t>(i)]->activeSelf());
+    }
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_TRUE(shop->has_hand_item);
+}
+
+TEST_F(ShoppingPickups, GoodsInAnyOrderMoveIntoTheCartAndOnlyTheLastClosesTheStepAndTheShelves) {
+    Shelves(3);
+    GameObject* cart = GameObject::Create("Cart");
+    cart->AddComponent<ItemCartPickup>()->PickUpItem();
+    const long before = Steps();
+    const int order[] = {2, 0, 1};
+    for (size_t n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        const int i = order[n];
+        Item(i)->GetComponent<MarketItemPickup>()->PickUpItem();
+        EXPECT_FALSE(Item(i)->activeSelf());
+        EXPECT_TRUE(shop->market_items_in_cart[static_cast<size_t>(i)]->activeSelf());
+        EXPECT_FALSE(shop->shoping_point_rings[static_cast<size_t>(i)]->activeSelf());
+        EXPECT_EQ(shop->item_counter_pickup, static_cast<int>(n) + 1);
+        const bool last = n == 2;
+        EXPECT_EQ(Steps() - before, last ? 1 : 0);
+        EXPECT_EQ(shop->market_items_object->activeSelf(), !last);
+        EXPECT_EQ(shop->megic_ring_market->activeSelf(), last);
+        EXPECT_EQ(MarkerOn(shop->mapObject), last);
+    }
+}
+
+TEST_F(ShoppingPickups, StagingTheCartLevelAgainPutsBackEveryGoodWithItsColliderOffAndAnEmptyCount) {
+    Shelves(2);
+    GameObject* cart = GameObject::Create("Cart");
+    cart->AddComponent<ItemCartPickup>()->PickUpItem();
+    Item(0)->GetComponent<MarketItemPickup>()->PickUpItem();
+    Item(1)->GetComponent<MarketItemPickup>()->PickUpItem();
+    ASSERT_FALSE(shop->market_items_object->activeSelf());
+    shop->StageLevel(VC::LEVEL_MARKET_MARKET_ITEMS);
+    EXPECT_EQ(shop->item_counter_pickup, 0);
+    EXPECT_TRUE(shop->market_items_object->activeSelf());
+    EXPECT_FALSE(shop->megic_ring_market->activeSelf());
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(Item(i)->activeSelf());
+        EXPECT_FALSE(Item(i)->GetComponent<wm::BoxCollider>()->enabled());
+    }
+    Item(0)->GetComponent<wm::MiniMapMarker>()->SetEnabled(true);
+    Frames(70);  // the icons go a second after the staging
+    EXPECT_FALSE(Item(0)->GetComponent<wm::MiniMapMarker>()->enabled());
+}
+
+TEST_F(ShoppingPickups, TheFirstLevelCoversTheBabyThenShowsTheBagOnTheBedAndTakesIt) {
+    shop->handBlanket = Off("BlanketInHands");
+    shop->babyBlanket = Off("BlanketOnBaby");
+    shop->baby = GameObject::Create("Baby");
+    shop->baby->AddComponent<wm::Animator>();
+    shop->baby2 = Off("BabyAsleep");
+    shop->purse_hand = Off("PurseInHands");
+    shop->credit_card_hand = Off("CardInHands");
+    shop->purse_room = GameObject::Create("PurseRoom");
+    GameObject::Create("Card")->transform()->SetParent(shop->purse_room->transform(), false);
+    GameObject* purse = Off("Purse");
+    purse->transform()->SetParent(shop->purse_room->transform(), false);
+    purse->AddComponent<PursePickup>();
+
+    GameObject* blanket = GameObject::Create("Blanket");
+    blanket->AddComponent<BlanketPickup2>()->PickUpItem();
+    EXPECT_FALSE(blanket->activeSelf());
+    EXPECT_TRUE(shop->handBlanket->activeSelf());
+
+    GameObject* crib = GameObject::Create("Crib");
+    crib->AddComponent<CribBlanketPickup>()->PickUpItem();
+    EXPECT_FALSE(crib->activeSelf());
+    EXPECT_FALSE(shop->handBlanket->activeSelf());
+    EXPECT_TRUE(shop->babyBlanket->activeSelf());
+    EXPECT_FALSE(shop->baby->activeSelf()) << "the sleeping baby takes the awake one's place";
+    EXPECT_TRUE(shop->baby2->activeSelf());
+    EXPECT_TRUE(purse->activeSelf()) << "the bag shows on the bed";
+    EXPECT_EQ(shop->hand_item.get(), blanket) << "laying the blanket marks no new hand item";
+
+    purse->GetComponent<PursePickup>()->PickUpItem();
+    EXPECT_FALSE(purse->activeSelf());
+    EXPECT_TRUE(shop->purse_hand->activeSelf());
+    EXPECT_TRUE(shop->credit_card_hand->activeSelf());
+    EXPECT_EQ(Steps(), 3) << "each of the three closes its step";
+}
+
+}  // namespace
