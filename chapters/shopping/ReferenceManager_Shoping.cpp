@@ -42,6 +42,7 @@ void ReferenceManager_Shoping::BindMethods(wm::MethodTable& t) {
     t.Add("SetBabyCry", &ReferenceManager_Shoping::SetBabyCry);
     t.Add("PlayKidHi", &ReferenceManager_Shoping::PlayKidHi);
     t.Add("HideMapPoints", &ReferenceManager_Shoping::HideMapPoints);
+    t.Add("HideShopingCreditCard", &ReferenceManager_Shoping::HideShopingCreditCard);
     BindFlowMethods(t);
 }
 
@@ -82,6 +83,7 @@ void ReferenceManager_Shoping::visit(wm::FieldVisitor& v) {
     v.field("megic_ring_market", megic_ring_market);
     v.field("credit_card_soping", credit_card_soping);
     v.field("credit_card_soping_man_hand", credit_card_soping_man_hand);
+    v.field("market_cashier", market_cashier);
     v.field("houseReletadObjects", houseReletadObjects);
     v.field("marketRelatedObjects", marketRelatedObjects);
     v.field("market_items_in_cart", market_items_in_cart);

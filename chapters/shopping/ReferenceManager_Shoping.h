@@ -87,7 +87,7 @@ public:
     // ---- the levels' props (levels) -------------------------------------------------------------
     wm::Ref<wm::GameObject> hands, granny_ai_obj, babyBlanket, handBlanket, roomBlanket, baby2, purse_room, purse_hand,
         credit_card_hand, market_items_object, cart_hand, megic_ring_market, credit_card_soping,
-        credit_card_soping_man_hand;
+        credit_card_soping_man_hand, market_cashier;
     std::vector<wm::Ref<wm::GameObject>> houseReletadObjects, marketRelatedObjects, market_items_in_cart,
         shoping_point_rings;
     int item_counter_pickup = 0;
@@ -141,6 +141,9 @@ public:
     void StageLevel(int level);
     // The sleeping baby takes the awake one's place.
     void SetBabySleepAnim(bool sleeping);
+    // The cashier takes the card from the counter.
+    void PlayCardPickupAnim();
+    void HideShopingCreditCard();
     // The goods' own mini-map icons go.
     void HideMapPoints();
     // Shows or hides the mini-map icon an object carries.

@@ -12,6 +12,7 @@
 namespace {
 using VC = VariableConstants;
 constexpr float kMapPointsHide = 1;  // the goods' icons go a second after the shelves are staged
+constexpr float kCardTaken = 0.5f;   // the cashier's hand reaches the card
 
 void SetChildShown(const wm::Ref<wm::GameObject>& parent, int index, bool shown) {
     if (parent && index < parent->transform()->childCount())
@@ -32,7 +33,7 @@ void ReferenceManager_Shoping::ResetLevelProps() {
     has_hand_item = false;
     hand_item = {};
     for (const auto* held : {&handBlanket, &babyBlanket, &purse_hand, &credit_card_hand, &cart_hand,
-                             &megic_ring_market})
+                             &megic_ring_market, &credit_card_soping, &credit_card_soping_man_hand})
         SetShown(*held, false);
     HideAll(market_items_in_cart);
     HideAll(shoping_point_rings);
@@ -67,6 +68,13 @@ void ReferenceManager_Shoping::StageLevel(int level) {
         Invoke("HideMapPoints", kMapPointsHide);
         ShowAll(marketRelatedObjects);
         break;
+    case VC::LEVEL_MARKET_CHECK_OUT:
+        SetShown(granny_ai_obj, false);
+        SetShown(megic_ring_market, true);
+        SetShown(cart_hand, true);
+        SetShown(hands, false);
+        ShowAll(market_items_in_cart);
+        break;
     default:
         ShowAll(level < VC::LEVEL_MARKET_MARKET_ITEMS ? houseReletadObjects : marketRelatedObjects);
         break;
@@ -82,6 +90,17 @@ void ReferenceManager_Shoping::SetBabySleepAnim(bool sleeping) {
         animator->SetBool("isDrinkingMilk", false);
         animator->SetBool("isSleeping", sleeping);
     }
+}
+
+void ReferenceManager_Shoping::PlayCardPickupAnim() {
+    if (auto* animator = market_cashier ? market_cashier->GetComponent<wm::Animator>() : nullptr)
+        animator->SetTrigger("isPicking");
+    Invoke("HideShopingCreditCard", kCardTaken);
+}
+
+void ReferenceManager_Shoping::HideShopingCreditCard() {
+    SetShown(credit_card_soping, false);
+    SetShown(credit_card_soping_man_hand, true);
 }
 
 void ReferenceManager_Shoping::HideMapPoints() {

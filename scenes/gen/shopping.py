@@ -59,7 +59,6 @@ def market_building(env):
     for i in range(3):
         tvs.add(shape(f"TVSet_{i}", [0, 1.2, -2.0 + 2.0 * i], [0.1, 0.7, 1.2], H.DARK, tag="Usable"))
     m.add(shape("CashierCounter", [120.0, 0.5, -184.5], [3.0, 1.0, 1.0], [0.8, 0.3, 0.3]))
-    m.add(shape("CardMachine", [119.2, 1.1, -184.5], [0.2, 0.2, 0.3], H.DARK, collider=False))
     for name in ("IceCreamCounter", "BookStall", "InformationDesk", "CashierCounter"):
         NAMED[name].comp("NavMeshStatic", area=1)
     return m
@@ -140,7 +139,8 @@ def actors(env):
     sleeping = env.add(group("MarketBabyAsleep", pos=list(HS.HOME_CRADLE), active=False))
     sleeping.add(shape("MarketBabyAsleepBody", [0, 0, 0], [0.3, 0.2, 0.5], H.PINK, collider=False))
     sleeping.comp("Animator", controller="baby")
-    return {"granny_ai_obj": P("Granny"), "baby": P("MarketBaby"), "baby2": P("MarketBabyAsleep")}
+    return {"granny_ai_obj": P("Granny"), "baby": P("MarketBaby"), "baby2": P("MarketBabyAsleep"),
+            "market_cashier": P("Cashier")}
 
 
 # ---------------------------------------------------------------------------------------
@@ -190,8 +190,8 @@ LEVELS = [
         ("L7_Follow", (129.5, 1.0, -200.0), "walk", None),
         ("L7_TVSets", (131.0, 1.2, -200.0), "spot", None)]),
     ("LEVEL_MARKET_CHECK_OUT", 8, 180, [
-        ("L8_CashierPlace", (120.0, 1.0, -186.0), "walk", None),
-        ("L8_CardMachine", (119.6, 1.1, -184.5), "use", None)]),
+        ("L8_CashierPlace", (120.0, 1.0, -186.5), "walk", "MomEnterKitchen"),
+        ("L8_CardMachine", (119.2, 1.3, -184.5), "use", "CheckOut")]),
     ("LEVEL_MARKET_TV_ON_WALL", 9, 240, [
         ("L9_TVGarage", (20.0, 1.0, 8.0), "use", None),
         ("L9_TVWall", (11.8, 1.4, -26.0), "use", None),

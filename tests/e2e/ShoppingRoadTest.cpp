@@ -1,7 +1,7 @@
 // The supermarket chapter on the real game: from the home menu at plan 4 through the relay into
 // the supermarket scene, its chat and the first level played by the autoplayer (the blanket,
-// the sleeping baby, the bag from the bed); and the cart level, entered at its story position,
-// played to the full cart.
+// the sleeping baby, the bag from the bed); and the cart and check-out levels, entered at their
+// story positions.
 
 #include <gtest/gtest.h>
 
@@ -46,18 +46,27 @@ TEST(ShoppingRoad, TheMenuReachesTheSupermarketAndTheBotCoversTheBabyAndTakesThe
     std::filesystem::remove_all(data);
 }
 
-TEST(ShoppingRoad, TheCartLevelFillsTheCartGoodByGoodAndOpensTheCheckOutRing) {
-    const std::string data = wm::test::FreshDataDir();
-    const auto run = RunGame(wm::test::SavedGameAt(4, 2) +
-                                 "tap MainMenu/Buttons/Play\nwait-scene Shopping 20\nwait 3\ntexts\n"
-                                 "bot 1 240\npref complete_level_shoping\n",
-                             "--date 2026-06-01 --frame-ms 50", data);
-    ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
-    EXPECT_TRUE(Shows(LastAnswer(run, "texts")["texts"], "Pick up the cart")) << LastAnswer(run, "texts").dump();
-    const auto bot = LastAnswer(run, "bot");
-    ASSERT_TRUE(bot.value("completed", false)) << bot.dump();
-    EXPECT_EQ(Pref(run, "complete_level_shoping"), 3) << "one above the cart level";
-    std::filesystem::remove_all(data);
+// A story position inside the plan starts its level behind the fade; the bot plays it through:
+// the cart filled good by good, and the check-out with the card.
+TEST(ShoppingRoad, TheCartAndTheCheckOutLevelsPlayFromTheirStoryPositions) {
+    struct Case {
+        int position;
+        const char* firstStep;
+    };
+    for (const Case c : {Case{2, "Pick up the cart"}, Case{8, "Go towards near the cashier's counter"}}) {
+        SCOPED_TRACE(c.position);
+        const std::string data = wm::test::FreshDataDir();
+        const auto run = RunGame(wm::test::SavedGameAt(4, c.position) +
+                                     "tap MainMenu/Buttons/Play\nwait-scene Shopping 20\nwait 3\ntexts\n"
+                                     "bot 1 240\npref complete_level_shoping\n",
+                                 "--date 2026-06-01 --frame-ms 50", data);
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
+        EXPECT_TRUE(Shows(LastAnswer(run, "texts")["texts"], c.firstStep)) << LastAnswer(run, "texts").dump();
+        const auto bot = LastAnswer(run, "bot");
+        ASSERT_TRUE(bot.value("completed", false)) << bot.dump();
+        EXPECT_EQ(Pref(run, "complete_level_shoping"), c.position + 1) << "one above the level played";
+        std::filesystem::remove_all(data);
+    }
 }
 
 }  // namespace

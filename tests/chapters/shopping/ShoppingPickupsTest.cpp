@@ -1,6 +1,6 @@
 // The supermarket's usable objects of the first levels on a bare controller: the cart and the
-// goods counted into it, the blanket, the sleeping baby and the bag from the bed; and the
-// shelves' staging, which a retry of the cart level finds emptied.
+// goods counted into it, the blanket, the sleeping baby, the bag from the bed and the card at
+// the check-out; and the shelves' staging, which a retry of the cart level finds emptied.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chapters/shopping/BlanketPickup2.h"
+#include "chapters/shopping/CheckOut.h"
 #include "chapters/shopping/CribBlanketPickup.h"
 #include "chapters/shopping/ItemCartPickup.h"
 #include "chapters/shopping/MarketItemPickup.h"
@@ -160,6 +161,21 @@ TEST_F(ShoppingPickups, TheFirstLevelCoversTheBabyThenShowsTheBagOnTheBedAndTake
     EXPECT_TRUE(shop->purse_hand->activeSelf());
     EXPECT_TRUE(shop->credit_card_hand->activeSelf());
     EXPECT_EQ(Steps(), 3) << "each of the three closes its step";
+}
+
+TEST_F(ShoppingPickups, TheCardGoesOnTheCounterAndHalfASecondLaterIntoTheCashiersHand) {
+    shop->credit_card_soping = Off("CardOnCounter");
+    shop->credit_card_soping_man_hand = Off("CardWithCashier");
+    GameObject* machine = GameObject::Create("CardMachine");
+    machine->AddComponent<CheckOut>()->PickUpItem();
+    EXPECT_TRUE(machine->activeSelf()) << "the machine stays";
+    EXPECT_TRUE(shop->credit_card_soping->activeSelf());
+    EXPECT_EQ(Steps(), 1);
+    Frames(24);  // 0.4 s
+    EXPECT_TRUE(shop->credit_card_soping->activeSelf());
+    Frames(12);
+    EXPECT_FALSE(shop->credit_card_soping->activeSelf());
+    EXPECT_TRUE(shop->credit_card_soping_man_hand->activeSelf());
 }
 
 }  // namespace
