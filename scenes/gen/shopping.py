@@ -230,25 +230,13 @@ def step_text(step, index):
 
 
 def step_object(root, name, pos, kind, cls):
-    """The object a step is done on, with the class that does it."""
+    """The object a step is done on, with the class that does it (the hospital's step kinds)."""
     if name == "L0_Purse":
         # the bag on the bed is the purse holder's second child
-        holder = root.add(group("PurseRoom", pos=[8.0, 0.6, -30.0]))
-        holder.add(shape("PurseRoomCard", [0.3, 0.05, 0], [0.1, 0.01, 0.06], [0.2, 0.4, 0.8], collider=False))
-        o = holder.add(shape(name, [0, 0.1, 0], [0.35, 0.25, 0.15], [0.6, 0.3, 0.2], tag="Usable"))
-    elif kind == "walk":
-        o = root.add(H.volume(name, list(pos), [2.4, 2.4, 2.4]))
-    elif kind == "use":
-        o = root.add(shape(name, list(pos), [0.4, 0.4, 0.4], [0.95, 0.75, 0.3], tag="Usable"))
-    else:
-        o = root.add(group(name, pos=list(pos)))
-    if cls:
-        o.comp(cls)
-    # the level enables a step's collider when the step is current
-    for c in o.components:
-        if c["type"] == "BoxCollider":
-            c["enabled"] = False
-    return o
+        holder = root.add(group("PurseRoom", pos=list(pos)))
+        holder.add(shape("PurseRoomCard", [0.3, -0.05, 0], [0.1, 0.01, 0.06], [0.2, 0.4, 0.8], collider=False))
+        return HS.step_object(holder, name, (0, 0, 0), kind, cls)
+    return HS.step_object(root, name, pos, kind, cls)
 
 
 def shelves(root):
