@@ -57,7 +57,7 @@ def market_building(env):
     m.add(shape("InformationDesk", [125.6, 0.55, -196.5], [1.0, 1.1, 3.0], [0.5, 0.6, 0.75]))
     tvs = m.add(group("TVSets", pos=[131.0, 0, -200.0]))
     for i in range(3):
-        tvs.add(shape(f"TVSet_{i}", [0, 1.2, -2.0 + 2.0 * i], [0.1, 0.7, 1.2], H.DARK, tag="Usable"))
+        tvs.add(shape(f"TVSet_{i}", [0, 1.2, -2.0 + 2.0 * i], [0.1, 0.7, 1.2], H.DARK))
     m.add(shape("CashierCounter", [120.0, 0.5, -184.5], [3.0, 1.0, 1.0], [0.8, 0.3, 0.3]))
     for name in ("IceCreamCounter", "BookStall", "InformationDesk", "CashierCounter"):
         NAMED[name].comp("NavMeshStatic", area=1)
@@ -132,7 +132,6 @@ def actors(env):
                              ("InformationDesker", [126.4, 0.0, -196.5], [0.85, 0.6, 0.75])):
         p = people.add(group(name, pos=pos))
         p.add(shape(f"{name}Body", [0, 0.9, 0], [0.5, 1.8, 0.4], color))
-        p.comp("Animator", controller="receptionist")
     baby = env.add(group("MarketBaby", pos=list(HS.HOME_CRADLE)))
     baby.add(shape("MarketBabyBody", [0, 0, 0], [0.3, 0.2, 0.5], H.PINK, collider=False))
     baby.comp("Animator", controller="baby").comp("AudioSource", playOnAwake=False)
@@ -236,7 +235,8 @@ def step_object(root, name, pos, kind, cls):
         holder = root.add(group("PurseRoom", pos=list(pos)))
         holder.add(shape("PurseRoomCard", [0.3, -0.05, 0], [0.1, 0.01, 0.06], [0.2, 0.4, 0.8], collider=False))
         return HS.step_object(holder, name, (0, 0, 0), kind, cls)
-    return HS.step_object(root, name, pos, kind, cls)
+    # a step whose class is still to come is only its place: nothing there takes the use yet
+    return HS.step_object(root, name, pos, kind if cls else "spot", cls)
 
 
 def shelves(root):
@@ -268,7 +268,11 @@ def level_objects(env):
     fields["purse_room"] = P("PurseRoom")
     for name in dict.fromkeys(GLOWS):
         o = NAMED[name]
-        o.comp("GlowingMaterial_Setting", all_Renders=[o.path()])
+        if not any(c["type"] == "MeshRenderer" for c in o.components):  # a place glows by a patch on it
+            o.add(shape(f"{name}Patch", [0, 0, 0], [0.4, 0.4, 0.4], [0.95, 0.75, 0.3], collider=False))
+            o.comp("GlowingMaterial_Setting", all_Renders=[P(f"{name}Patch")])
+        else:
+            o.comp("GlowingMaterial_Setting", all_Renders=[o.path()])
     return roots, fields
 
 
@@ -384,6 +388,9 @@ def main():
     fields.update(level_fields)
     ui = H.canvas()
     outs = HS.screens()
+    # the in-level chats come with their triggers: until then the chat box has no next button
+    chat = NAMED["ChatDialog"]
+    chat.children = [c for c in chat.children if c.name != "ChatNext"]
     # the mini-map's marker: a point in the world the map draws (the house and the supermarket on one map)
     marker = named(Obj("MapMarker", pos=[0, 0, 0]))
     marker.comp("MiniMapMarker", mapCenter=[60, 0, -100], mapExtent=130)
