@@ -8,12 +8,12 @@ they are done; the screens, the dialog hub and the level menu are the hospital's
 Run it from anywhere: python3 scenes/gen/shopping.py
 """
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import chapter_scene as CS  # noqa: E402
 import house as H  # noqa: E402
 import hospital as HS  # noqa: E402
 from house import Obj, group, named, shape, P, NAMED  # noqa: E402
@@ -336,17 +336,7 @@ SLOTS = [("Music", "music", True, 0.22), ("BabyHappy", "laugh", False, 1.0), ("B
 
 
 def sounds():
-    sm = named(Obj("SoundManager_Shoping"))
-    sources = []
-    for name, clip, loop, vol in SLOTS:
-        o = sm.add(named(Obj(f"ShopingSound_{name}")))
-        source = {"playOnAwake": False, "loop": loop, "volume": vol}
-        if clip:
-            source["clip"] = clip
-        o.comp("AudioSource", **source)
-        sources.append(o.path())
-    sm.comp("SoundManager_Shoping", sound_AS=sources, soundClips=HS.CLIPS, pickup_clip="pickup")
-    return sm
+    return CS.sound_manager("SoundManager_Shoping", "ShopingSound", SLOTS, HS.CLIPS, pickup_clip="pickup")
 
 
 def controller(fields):
@@ -363,14 +353,6 @@ def controller(fields):
     })
     c.comp(CONTROLLER, **fields)
     return c
-
-
-def write(path, header, objects):
-    with open(os.path.join(H.ROOT, path), "w") as f:
-        f.write("// " + "\n// ".join(header) + "\n")
-        f.write("// Written by scenes/gen/shopping.py; edit the generator, not this file.\n")
-        json.dump({"objects": objects}, f, indent=1)
-        f.write("\n")
 
 
 def main():
@@ -410,7 +392,7 @@ def main():
     rooms.comp("EnvironmentManager", wardrobe_dr=P("wardrobe_dr"), garage_gate=P("GarageGate"))
     objects = [sun.json(), fps.json(), ui.json()] + [o.json() for o in outs] + [
         env.json(), managers.json(), HS.hub().json(), sounds().json(), marker.json(), rooms.json(), rm.json()]
-    write("scenes/shopping.json",
+    CS.write("scenes/shopping.json", "shopping.py",
           ["Build scene 2, the supermarket: the house, its garage and street, the road and the supermarket",
            "(aisle, cart, ice-cream counter, bookstall, information desk with TVs, cashier), and the ten levels."],
           objects)
