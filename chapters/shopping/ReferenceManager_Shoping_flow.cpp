@@ -141,6 +141,9 @@ void ReferenceManager_Shoping::OnPositiveButton() {
     }
     VC::IS_FIRST_LEVEL = false;
     SetShown(MsgCanvas, false);
+    // Jack heads off with the mother at once in the supermarket's own errands.
+    if (currentLevel == VC::LEVEL_MARKET_BUY_ICE_CREAM || currentLevel == VC::LEVEL_MARKET_BUY_BOOK)
+        StartKidWalkAnimToCar();
 }
 
 void ReferenceManager_Shoping::StartCD() {

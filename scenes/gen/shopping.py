@@ -26,6 +26,7 @@ WALL = [0.95, 0.94, 0.9]
 SHELF = [0.7, 0.72, 0.78]
 ROAD = [0.3, 0.3, 0.33]
 RING = [0.2, 0.85, 0.4]
+PAPER = [0.8, 0.65, 0.45]
 GOODS = [[0.9, 0.4, 0.3], [0.95, 0.8, 0.3], [0.4, 0.7, 0.95], [0.6, 0.85, 0.5]]
 
 # ---------------------------------------------------------------------------------------
@@ -92,11 +93,20 @@ def cars(env):
 # ---------------------------------------------------------------------------------------
 # Hand twins under the hands, and the room props the levels show and hide.
 
-HAND_TWINS = ["handBlanket", "purse_hand", "credit_card_hand"]
+HAND_TWINS = ["handBlanket", "purse_hand", "credit_card_hand", "paper_bag_hand_l", "paper_bag_hand_r", "toy_hand",
+              "tv_remote_hand", "icecream_hand", "book_hand"]
 
 ROOM_PROPS = {
     "babyBlanket": ([-8.4, 0.8, -19.3], [0.7, 0.05, 0.9], H.FABRIC),
     "roomBlanket": ([-6.4, 0.5, -15.0], [0.6, 0.15, 0.3], H.FABRIC),
+    "shoping_bags_in_car_2": ([24.0, 0.9, 11.9], [0.8, 0.4, 0.4], PAPER),
+    "paper_bag_kitchen": ([-7.5, 0.95, -27.0], [0.35, 0.4, 0.25], PAPER),
+    "paper_bag_baby": ([-8.0, 0.65, -16.5], [0.35, 0.4, 0.25], PAPER),
+    "baby_toy_in_bag": ([-8.0, 0.9, -16.5], [0.12, 0.12, 0.12], [0.95, 0.5, 0.7]),
+    "toy_baby_hand": ([-8.4, 0.85, -19.1], [0.12, 0.12, 0.12], [0.95, 0.5, 0.7]),
+    "ring_table_k": ([-7.5, 0.02, -26.0], [1.2, 0.02, 1.2], RING),
+    "ring_table_b": ([-8.0, 0.02, -15.7], [1.2, 0.02, 1.2], RING),
+    "ring_table_kid": ([4.0, 0.02, -21.0], [1.2, 0.02, 1.2], RING),
     "megic_ring_market": ([120.0, 0.02, -186.0], [1.4, 0.02, 1.4], RING),
     "credit_card_soping": ([119.6, 1.02, -184.5], [0.1, 0.01, 0.06], [0.2, 0.4, 0.8]),
     "credit_card_soping_man_hand": ([120.0, 1.2, -183.6], [0.1, 0.01, 0.06], [0.2, 0.4, 0.8]),
@@ -127,8 +137,6 @@ def actors(env):
     granny = people.add(group("Granny", pos=[2.0, 0.0, -12.0]))
     granny.add(shape("GrannyBody", [0, 0.85, 0], [0.5, 1.7, 0.4], [0.7, 0.6, 0.8]))
     for name, pos, color in (("Cashier", [120.0, 0.0, -183.4], [0.9, 0.5, 0.5]),
-                             ("IceCreamSeller", [128.0, 0.0, -183.2], [0.95, 0.95, 0.98]),
-                             ("BookKeeper", [134.8, 0.0, -190.0], [0.5, 0.6, 0.4]),
                              ("InformationDesker", [126.4, 0.0, -196.5], [0.85, 0.6, 0.75])):
         p = people.add(group(name, pos=pos))
         p.add(shape(f"{name}Body", [0, 0.9, 0], [0.5, 1.8, 0.4], color))
@@ -170,20 +178,19 @@ LEVELS = [
         ("L3_Car", (110.0, 0.9, -172.0), "use", None),
         ("L3_CarDrive", (110.0, 1.0, -172.0), "spot", None)]),
     ("LEVEL_MARKET_BAG_KITCHEN_BABY_TOY_KID_COLORS", 3, 240, [
-        ("L4_CarBags", (24.0, 0.9, 11.6), "use", None),
-        ("L4_KitchenTable", (-7.5, 0.9, -27.0), "use", None),
-        ("L4_BabyRoomTable", (-8.0, 0.6, -16.5), "use", None),
-        ("L4_ToyBag", (-8.0, 0.7, -16.3), "use", None),
-        ("L4_Baby", CRADLE, "use", None)]),
+        ("L4_CarBags", (24.0, 0.9, 11.6), "use", "CarBagsPickup"),
+        ("L4_KitchenTable", (-7.5, 0.9, -27.0), "use", "TableItemPutup"),
+        ("L4_BabyRoomTable", (-8.0, 0.6, -16.5), "use", "TableItemPutup"),
+        ("L4_ToyBag", (-8.0, 0.7, -16.3), "use", "PaperBagPickup"),
+        ("L4_Baby", CRADLE, "use", "CribToyPickup")]),
     ("LEVEL_MARKET_BUY_ICE_CREAM", 5, 180, [
-        ("L5_IceCreamPlace", (128.0, 1.0, -186.0), "walk", None),
-        ("L5_IceCream", (127.4, 1.2, -184.0), "use", None),
-        ("L5_Kid", (126.0, 1.0, -187.0), "use", None),
-        ("L5_Eating", (126.0, 1.0, -187.0), "spot", None)]),
+        ("L5_IceCreamPlace", (128.0, 1.0, -186.0), "walk", "MomEnterIcecreamPosition"),
+        ("L5_IceCream", (127.4, 1.2, -184.0), "use", "IcecreamPickup"),
+        ("L5_Kid", (126.0, 0.0, -187.0), "kid", "KidPickup_Shoping")]),
     ("LEVEL_MARKET_BUY_BOOK", 6, 180, [
-        ("L6_BookPlace", (132.5, 1.0, -190.0), "walk", None),
-        ("L6_Book", (133.6, 1.2, -190.0), "use", None),
-        ("L6_Kid", (131.0, 1.0, -191.0), "use", None)]),
+        ("L6_BookPlace", (132.5, 1.0, -190.0), "walk", "MomEnterBookPos"),
+        ("L6_Book", (133.6, 1.2, -190.0), "use", "BookPickup"),
+        ("L6_Kid", (131.0, 0.0, -191.0), "kid", "KidPikup_Book")]),
     ("LEVEL_MARKET_BUY_TV", 7, 180, [
         ("L7_DeskPlace", (124.0, 1.0, -196.5), "walk", None),
         ("L7_Follow", (129.5, 1.0, -200.0), "walk", None),
@@ -192,10 +199,10 @@ LEVELS = [
         ("L8_CashierPlace", (120.0, 1.0, -186.5), "walk", "MomEnterKitchen"),
         ("L8_CardMachine", (119.2, 1.3, -184.5), "use", "CheckOut")]),
     ("LEVEL_MARKET_TV_ON_WALL", 9, 240, [
-        ("L9_TVGarage", (20.0, 1.0, 8.0), "use", None),
-        ("L9_TVWall", (11.8, 1.4, -26.0), "use", None),
-        ("L9_Remote", (9.0, 0.7, -27.0), "use", None),
-        ("L9_Play", (11.8, 1.4, -26.0), "use", None)]),
+        ("L9_TVGarage", (23.4, 0.8, 7.5), "use", "TVGPickup"),
+        ("L9_TVWall", (11.3, 1.2, -26.0), "use", "TVGPutup1"),
+        ("L9_Remote", (9.0, 0.7, -27.0), "use", "TVRemotePickup"),
+        ("L9_Play", (11.3, 1.2, -26.0), "spot", None)]),
 ]
 
 # Start poses: (root position, look yaw). 3 is home after the drive back, 10 the supermarket
@@ -204,13 +211,13 @@ START_POSES = [
     ((-6.0, 1.3, -17.0), -120.0),    # 0 home, by the baby room's door
     ((-2.0, 1.3, -14.0), -90.0),     # 1 the living room, by the key stand
     ((112.0, 1.3, -181.0), 180.0),   # 2 inside the supermarket's door
-    ((22.0, 1.3, 10.0), -90.0),      # 3 home, by the car after the drive back
+    ((23.6, 1.3, 9.0), -90.0),       # 3 home, by the car after the drive back
     ((113.0, 1.3, -182.0), 180.0),   # 4 the supermarket, by the bags at the door
     ((126.0, 1.3, -188.0), 0.0),     # 5 the supermarket, towards the ice-cream counter
     ((130.0, 1.3, -188.0), 90.0),    # 6 the supermarket, towards the bookstall
     ((118.0, 1.3, -196.5), 90.0),    # 7 the supermarket, towards the information desk
     ((118.0, 1.3, -190.0), 0.0),     # 8 the supermarket, towards the cashier
-    ((20.0, 1.3, 10.0), 180.0),      # 9 home, by the garage
+    ((24.0, 1.3, 5.0), 0.0),         # 9 home, by the garage
     ((112.0, 1.3, -178.0), 180.0),   # 10 the supermarket's parking after the drive there
 ]
 
@@ -222,6 +229,13 @@ DRIVE_POINTS = {"L3_CarDrive": 32, "L1_CarDrive": 33}
 # Glow targets: 0 the blanket at staging (it stands before the wardrobe), 1 the blanket once
 # the wardrobe opens, 2 the bag on the bed, 3 the garage TV, 4 the wall TV.
 GLOWS = ["L0_Blanket", "L0_Blanket", "L0_Purse", "L9_TVGarage", "L9_TVWall"]
+
+
+# Steps done on one of a group's objects: the goods on the shelves, the screen of the TV on the wall.
+GROUP_TARGETS = {"L2_Shelves": "MarketItems", "L9_Play": "TVOnWall"}
+
+# The places a bag is put down: 1 the kitchen, 0 the baby's room.
+STEP_IDS = {"L4_KitchenTable": 1, "L4_BabyRoomTable": 0}
 
 
 def step_text(step, index):
@@ -236,7 +250,84 @@ def step_object(root, name, pos, kind, cls):
         holder.add(shape("PurseRoomCard", [0.3, -0.05, 0], [0.1, 0.01, 0.06], [0.2, 0.4, 0.8], collider=False))
         return HS.step_object(holder, name, (0, 0, 0), kind, cls)
     # a step whose class is still to come is only its place: nothing there takes the use yet
-    return HS.step_object(root, name, pos, kind if cls else "spot", cls)
+    o = HS.step_object(root, name, pos, kind if cls else "spot", cls)
+    if name in STEP_IDS:
+        next(c for c in o.components if c["type"] == cls).setdefault("fields", {})["id"] = STEP_IDS[name]
+    return o
+
+
+TV_MODELS = [H.DARK, [0.35, 0.35, 0.4], [0.55, 0.3, 0.25]]
+
+
+def tvs_at_home(fields):
+    """The three TV models in the garage (on the garage TV's use box), in the hands and on the
+    bedroom's wall, where each model's first child is its screen; and the hands' body with the
+    mother's bracelet, which the carried TV hides."""
+    garage = NAMED["L9_TVGarage"]
+    held = garage.add(group("TVGarageModels", pos=[0, 0, 0]))
+    for m, color in enumerate(TV_MODELS):
+        held.add(shape(f"TVGarageModel_{m}", [0, 0.5, 0], [0.25, 1.75, 3.0], color, collider=False))
+    hands_tv = NAMED["Main Camera"].add(group("TVInHands", pos=[0, -0.45, 0.9], active=False))
+    wall = NAMED["L9_TVWall"].parent.add(group("TVOnWall", pos=[11.45, 1.2, -26.0], active=False))
+    for m, color in enumerate(TV_MODELS):
+        hands_tv.add(shape(f"TVHandsModel_{m}", [0, 0, 0], [1.0, 0.6, 0.08], color, collider=False))
+        model = wall.add(group(f"TVWallModel_{m}"))
+        screen = model.add(shape(f"TVWallScreen_{m}", [0, 0, 0], [0.1, 0.6, 1.0], color, tag="Usable"))
+        screen.comp("TVPlay1", videoClip="Videos/tv_programme")
+        next(c for c in screen.components if c["type"] == "BoxCollider")["enabled"] = False
+    body = NAMED["Hands"].add(group("HandsBody"))
+    body.add(shape("MotherBracelet", [-0.25, -0.3, 0.5], [0.08, 0.03, 0.08], [0.9, 0.8, 0.3], collider=False))
+    fields.update({"tv_garage": held.path(), "tv_hands": hands_tv.path(), "tv_on_wall": wall.path(),
+                   "hands_body": body.path(),
+                   "mother_store_models": [{"cat_id": 1, "id": 0, "objects": [P("MotherBracelet")]}]})
+
+
+# The counters' levels: the seller first under the level's object (the one who puts the item down),
+# then two free places, then the level's Jack; the chat each place opens, and Jack's walk.
+COUNTERS = {
+    5: ("IceCreamSeller", (128.0, 0.0, -183.2), [0.95, 0.95, 0.98], "icecream_shop_hand", [0.95, 0.9, 0.7]),
+    6: ("BookKeeper", (134.8, 0.0, -190.0), [0.5, 0.6, 0.4], "bookkeeper_hand_book", [0.3, 0.4, 0.8]),
+}
+COUNTER_CHATS = {
+    "L5_IceCreamPlace": [("Hello! Which ice cream would you like?", "A chocolate one for Jack, please."),
+                         ("Here you are.", "Thank you!")],
+    "L6_BookPlace": [("Good morning! Looking for a book?", "A picture book for my son, please."),
+                     ("This one is very popular.", "We will take it, thank you.")],
+}
+# Jack's poses: 1 where the level finds him, 2 where his walk ends (local to the level's object).
+KID_POSES = {5: ((125.0, 0.0, -189.0), (126.0, 0.0, -187.0)), 6: ((130.0, 0.0, -189.5), (131.0, 0.0, -191.0))}
+KID_TWINS = {5: "icecream_kid_hand", 6: "book_kid_hand"}
+
+
+def counter_level(root, i, steps, fields):
+    """The seller, the two free places and Jack, in their child order; the item in the seller's hand
+    and in Jack's hand."""
+    name, pos, color, in_hand, item_color = COUNTERS[i]
+    seller = root.add(group(name, pos=list(pos)))
+    seller.add(shape(f"{name}Body", [0, 0.9, 0], [0.5, 1.8, 0.4], color))
+    seller.comp("Animator", controller="market_seller").comp("ShopingAnimEvents")
+    held = seller.add(shape(f"{in_hand}_obj", [0, 1.1, -0.4], [0.15, 0.2, 0.15], item_color, collider=False,
+                            active=False))
+    fields[in_hand] = held.path()
+    for c in (1, 2):
+        root.add(group(f"Level_{i}_Place_{c}"))
+    start, end = KID_POSES[i]
+    kid = root.add(group(next(n for n, *_ in steps if n.endswith("_Kid")), pos=list(start), active=False))
+    kid.tag = "Usable"
+    kid.add(shape(f"Level_{i}_KidBody", [0, 0.6, 0], [0.35, 1.2, 0.3], [0.3, 0.6, 0.9], collider=False))
+    kid.comp("BoxCollider", center=[0, 0.6, 0], size=[0.5, 1.2, 0.4])
+    kid.components[-1]["enabled"] = False
+    twin = kid.add(shape(f"{KID_TWINS[i]}_obj", [0.2, 0.8, 0.2], [0.12, 0.15, 0.12], item_color, collider=False,
+                         active=False))
+    fields[KID_TWINS[i]] = twin.path()
+    goal = root.add(group(f"Level_{i}_KidGoal", pos=list(end)))
+    if i == 6:
+        kid.comp("KidPikup_Book")  # the use gives him the book; the walk is his other part
+    kid.comp("Animator", controller="hospital_kid")
+    H.off(kid, "NavMeshAgent", speed=1.6, angularSpeed=360, acceleration=6, stoppingDistance=0.3, radius=0.25,
+          height=1.2)
+    kid.comp("KidPickup_Shoping", position_1=list(start), rotation_1=[0, 0, 0], scale_1=[1, 1, 1],
+             position_2=list(end), rotation_2=[0, 180, 0], scale_2=[1, 1, 1], target2=goal.path())
 
 
 def shelves(root):
@@ -260,10 +351,17 @@ def level_objects(env):
     roots, fields = [], {}
     for i, (_, _, _, steps) in enumerate(LEVELS):
         root = holder.add(group(f"Level_{i}_Objects", active=False))  # the level shows its own
+        if i in COUNTERS:
+            counter_level(root, i, steps, fields)
         for name, pos, kind, cls, *_ in steps:
-            step_object(root, name, pos, kind, cls)
+            if kind != "kid":
+                o = step_object(root, name, pos, kind, cls)
+                if name in COUNTER_CHATS:
+                    HS.chat_data(o, COUNTER_CHATS[name])
         if i == 2:
             fields.update(shelves(root))
+        if i == 9:
+            tvs_at_home(fields)
         roots.append(root.path())
     fields["purse_room"] = P("PurseRoom")
     for name in dict.fromkeys(GLOWS):
@@ -303,7 +401,7 @@ def level_manager(parent, roots):
     for i, (constant, start, seconds, steps) in enumerate(LEVELS):
         instructions = []
         for s, step in enumerate(steps):
-            target = P("MarketItems") if step[0] == "L2_Shelves" else P(step[0])
+            target = P(GROUP_TARGETS.get(step[0], step[0]))
             n = next(ids)
             instructions.append({"instruction_id": step_text(step, s), "map_point_id": n, "foot_step_id": n,
                                  "instruction_object": target, "instruction_type": 1})
@@ -350,6 +448,8 @@ def controller(fields):
         "fps_start_positions": [list(p) for p, _ in START_POSES], "fps_start_rotations": [y for _, y in START_POSES],
         "highlightedObjects": [P(n) for n in GLOWS],
         "houseReletadObjects": [P("Street")], "marketRelatedObjects": [P("Supermarket")],
+        "icecream_shop": P("L5_IceCream"), "book_market": P("L6_Book"), "mom_book_store_trigger": P("L6_BookPlace"),
+        "dialog_chatings": P("ChatDialog"), "Dialog_Text": P("ChatText"), "Next_Dialog_Button": P("ChatNext"),
     })
     c.comp(CONTROLLER, **fields)
     return c
@@ -370,9 +470,6 @@ def main():
     fields.update(level_fields)
     ui = H.canvas()
     outs = HS.screens()
-    # the in-level chats come with their triggers: until then the chat box has no next button
-    chat = NAMED["ChatDialog"]
-    chat.children = [c for c in chat.children if c.name != "ChatNext"]
     # the mini-map's marker: a point in the world the map draws (the house and the supermarket on one map)
     marker = named(Obj("MapMarker", pos=[0, 0, 0]))
     marker.comp("MiniMapMarker", mapCenter=[60, 0, -100], mapExtent=130)

@@ -47,13 +47,18 @@ TEST(ShoppingRoad, TheMenuReachesTheSupermarketAndTheBotCoversTheBabyAndTakesThe
 }
 
 // A story position inside the plan starts its level behind the fade; the bot plays it through:
-// the cart filled good by good, and the check-out with the card.
-TEST(ShoppingRoad, TheCartAndTheCheckOutLevelsPlayFromTheirStoryPositions) {
+// the cart filled good by good, the bags and the toy brought home, the ice cream and the book
+// handed over the counters after their chats and given to Jack, the check-out with the card,
+// and the new TV hung on the bedroom wall and switched on.
+TEST(ShoppingRoad, TheSupermarketsLevelsPlayFromTheirStoryPositions) {
     struct Case {
         int position;
         const char* firstStep;
     };
-    for (const Case c : {Case{2, "Pick up the cart"}, Case{8, "Go towards near the cashier's counter"}}) {
+    for (const Case c : {Case{2, "Pick up the cart"}, Case{4, "Pick up the bags from car"},
+                         Case{5, "Go towards ice cream counter"}, Case{6, "Go towards bookstall"},
+                         Case{8, "Go towards near the cashier's counter"},
+                         Case{9, "Pick up the LED from your garage"}}) {
         SCOPED_TRACE(c.position);
         const std::string data = wm::test::FreshDataDir();
         const auto run = RunGame(wm::test::SavedGameAt(4, c.position) +

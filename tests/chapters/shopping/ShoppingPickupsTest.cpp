@@ -1,6 +1,6 @@
 // The supermarket's usable objects of the first levels on a bare controller: the cart and the
 // goods counted into it, the blanket, the sleeping baby, the bag from the bed and the card at
-// the check-out; and the shelves' staging, which a retry of the cart level finds emptied.
+// the check-out, the bags and the toy brought home; and the shelves' staging, which a retry of the cart level finds emptied.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "chapters/shopping/BlanketPickup2.h"
+#include "chapters/shopping/CarBagsPickup.h"
 #include "chapters/shopping/CheckOut.h"
 #include "chapters/shopping/CribBlanketPickup.h"
 #include "chapters/shopping/ItemCartPickup.h"
 #include "chapters/shopping/MarketItemPickup.h"
+#include "chapters/shopping/PaperBagPickup.h"
 #include "chapters/shopping/PursePickup.h"
 #include "chapters/shopping/ReferenceManager_Shoping.h"
+#include "chapters/shopping/TableItemPutup.h"
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -176,6 +179,66 @@ TEST_F(ShoppingPickups, TheCardGoesOnTheCounterAndHalfASecondLaterIntoTheCashier
     Frames(12);
     EXPECT_FALSE(shop->credit_card_soping->activeSelf());
     EXPECT_TRUE(shop->credit_card_soping_man_hand->activeSelf());
+}
+
+// The bags carried home are put down by place: each place hides its bag in hand, shows it put
+// down and moves the ring on; an unknown place only goes and closes its step.
+TEST_F(ShoppingPickups, EachPutDownPlaceTakesItsOwnBagAndMovesTheRingOn) {
+    using Field = wm::Ref<GameObject> Shop::*;
+    struct Case {
+        int id;
+        Field inHand, putDown, ringOff, ringOn;
+    };
+    const Case cases[] = {
+        {1, &Shop::paper_bag_hand_r, &Shop::paper_bag_kitchen, &Shop::ring_table_k, &Shop::ring_table_b},
+        {0, &Shop::paper_bag_hand_l, &Shop::paper_bag_baby, &Shop::ring_table_b, &Shop::ring_table_kid},
+        {2, &Shop::color_box_hand, &Shop::color_box_kid_table, &Shop::ring_table_kid, nullptr},
+        {7, nullptr, nullptr, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        for (Field field : {&Shop::paper_bag_hand_r, &Shop::paper_bag_hand_l, &Shop::color_box_hand, &Shop::ring_table_k,
+                            &Shop::ring_table_b, &Shop::ring_table_kid})
+            shop->*field = GameObject::Create("Shown");
+        for (Field field : {&Shop::paper_bag_kitchen, &Shop::paper_bag_baby, &Shop::color_box_kid_table})
+            shop->*field = Off("Hidden");
+        if (c.ringOn) (shop->*c.ringOn)->SetActive(false);
+        const long before = Steps();
+        GameObject* place = GameObject::Create("Place");
+        auto* putup = place->AddComponent<TableItemPutup>();
+        putup->id = c.id;
+        putup->PickUpItem();
+        EXPECT_FALSE(place->activeSelf());
+        EXPECT_EQ(Steps(), before + 1);
+        if (c.inHand) { EXPECT_FALSE((shop->*c.inHand)->activeSelf()); }
+        if (c.putDown) { EXPECT_TRUE((shop->*c.putDown)->activeSelf()); }
+        if (c.ringOff) { EXPECT_FALSE((shop->*c.ringOff)->activeSelf()); }
+        if (c.ringOn) { EXPECT_TRUE((shop->*c.ringOn)->activeSelf()); }
+        if (!c.inHand) {
+            EXPECT_TRUE(shop->paper_bag_hand_r->activeSelf() && shop->paper_bag_hand_l->activeSelf() &&
+                        shop->color_box_hand->activeSelf())
+                << "an unknown place puts nothing down";
+        }
+    }
+}
+
+TEST_F(ShoppingPickups, TheBagsComeOutOfTheBootAndTheToyOutOfTheBagStaysThere) {
+    shop->shoping_bags_in_car_2 = GameObject::Create("BagsInBoot");
+    shop->paper_bag_hand_l = Off("BagLeft");
+    shop->paper_bag_hand_r = Off("BagRight");
+    shop->baby_toy_in_bag = GameObject::Create("ToyInBag");
+    shop->toy_hand = Off("ToyInHand");
+    GameObject* boot = GameObject::Create("Boot");
+    boot->AddComponent<CarBagsPickup>()->PickUpItem();
+    GameObject* bag = GameObject::Create("Bag");
+    bag->AddComponent<PaperBagPickup>()->PickUpItem();
+    EXPECT_TRUE(boot->activeSelf() && bag->activeSelf()) << "the boot and the bag stay";
+    EXPECT_FALSE(shop->shoping_bags_in_car_2->activeSelf());
+    EXPECT_TRUE(shop->paper_bag_hand_l->activeSelf() && shop->paper_bag_hand_r->activeSelf());
+    EXPECT_FALSE(shop->baby_toy_in_bag->activeSelf());
+    EXPECT_TRUE(shop->toy_hand->activeSelf());
+    EXPECT_EQ(shop->hand_item.get(), bag);
+    EXPECT_EQ(Steps(), 2);
 }
 
 }  // namespace
