@@ -1,7 +1,6 @@
 // The supermarket chapter on the real game: from the home menu at plan 4 through the relay into
 // the supermarket scene, its chat and the first level played by the autoplayer (the blanket,
-// the sleeping baby, the bag from the bed); and the cart and check-out levels, entered at their
-// story positions.
+// the sleeping baby, the bag from the bed); and the levels entered at their story positions.
 
 #include <gtest/gtest.h>
 
