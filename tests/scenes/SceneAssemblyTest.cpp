@@ -78,6 +78,8 @@ const MadeByCode kMadeByCode[] = {
      "ReferenceManager"},
     {"TextButton", "core/TextWithEvents.cpp", "AddComponent<TextButton>", "TextWithEvents"},
     {"NC_LookAt", "chapters/night/NC_LookAt.cpp", "AddComponent<NC_LookAt>", "NC_LevelManager"},
+    {"DiaperGame.Effect", "minigames/arcade/stacking/PlayerManager.cpp", "AddComponent<Effect>", "DiaperGame.PlayerManager"},
+    {"DiaperGame.Slerper", "minigames/arcade/stacking/DropOffStep.cpp", "AddComponent<Slerper>", "DiaperGame.StackInput"},
 };
 
 // Fixed names the code may find absent, because it tests for that.
