@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import runner as R  # noqa: E402  (the shell's panels, the scene writer, the build list)
-from home_menu import fill, image, rect  # noqa: E402
+from home_menu import fill, image, rect, text  # noqa: E402
 from runner import labelled, node  # noqa: E402
 
 SCENE = "DiaperCollect"
@@ -118,10 +118,19 @@ def drop_offs(name, tag, spot):
     return out
 
 
+def top_label(name, y, words, font):
+    """A label at the top edge at any shape, outlined over the field."""
+    o = labelled(name, (0, y), (900, 120), words, font)
+    o["components"][0] = rect((0, y), (900, 120), (0.5, 1))
+    o["components"][1] = text(words, font, (1, 1, 1, 1))
+    o["components"].append(R.OUTLINE)
+    return o
+
+
 def canvas():
     game = node("MiniGame", [fill()], [
-        labelled("Title", (0, 1000), (900, 120), "Diaper Race", 64),
-        labelled("Max", (0, 860), (900, 110), "MAX", 56),
+        top_label("Title", -140, "Diaper Race", 64),
+        top_label("Max", -280, "MAX", 56),
         R.pause_panel()])
     back = node("Back", [rect((0, 0), (300, 300)), image((1, 1, 1, 0.25))], [
         node("Knob", [rect((0, 0), (140, 140)), image((1, 1, 1, 0.6))])])
