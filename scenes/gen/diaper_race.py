@@ -127,11 +127,13 @@ def top_label(name, y, words, font):
     return o
 
 
-def canvas():
+def canvas(title, extra=()):
+    """The game's canvas: its title, the full-stack alert, the joystick, the pause panel and
+    whatever else the game shows, then the shell's result panel."""
     game = node("MiniGame", [fill()], [
-        top_label("Title", -140, "Diaper Race", 64),
+        top_label("Title", -140, title, 64),
         top_label("Max", -280, "MAX", 56),
-        R.pause_panel()])
+        R.pause_panel(), *extra])
     back = node("Back", [rect((0, 0), (300, 300)), image((1, 1, 1, 0.25))], [
         node("Knob", [rect((0, 0), (140, 140)), image((1, 1, 1, 0.6))])])
     stick = node("Joystick", [rect((0, 420), (600, 600), (0.5, 0)), image((0, 0, 0, 0.01), True),
@@ -145,17 +147,29 @@ def canvas():
         "matchWidthOrHeight": 0.5}}], [game, R.result_panel()])
 
 
-def race_scene():
+def stage(start):
+    """The follow camera behind the player's carrier, the sun and the walkable floor."""
     camera = node("Main Camera", [{"type": "Camera", "fields": {"backgroundColor": [0.7, 0.85, 0.95, 1]}},
                                   {"type": "AudioListener"},
                                   {"type": "DiaperGame.CameraFollowScript", "fields": {
                                       "target": PLAYER, "distance": 9, "height": 9, "rotationDamping": 0,
                                       "heightDamping": 4, "changeAngle": 1}}])
-    camera["tag"], camera["position"] = "MainCamera", [-3, 9, -15]
+    camera["tag"], camera["position"] = "MainCamera", [start[0], 9, start[1] - 9]
     sun = node("Sun", [{"type": "Light", "fields": {"type": 1, "intensity": 1.0}}])
     sun["rotation"] = [50, -30, 0]
     floor = body("Floor", [{"type": "BoxCollider"}, {"type": "NavMeshStatic", "fields": {"area": 0}}],
                  (0, -0.1, 0), [30, 0.2, 30], [0.55, 0.75, 0.5])
+    return [camera, sun, floor]
+
+
+def shell(on_popup=()):
+    return node(SHELL, [{"type": SHELL, "fields": {
+        "completePanel": "Canvas/ResultPanel", "pausePanel": "Canvas/MiniGame/PausePanel",
+        "minigameCamera": "Main Camera", "minigameCanvas": "Canvas/MiniGame",
+        "onMiniGamePopup": list(on_popup)}}])
+
+
+def race_scene():
     spot = node("RivalDropSpot", [])
     spot["position"] = [CARRIERS[1][3][0], 0, CARRIERS[1][3][1]]
     carriers = [carrier(n, t, s, c, n == RIVAL) for n, t, s, _, c in CARRIERS]
@@ -168,17 +182,13 @@ def race_scene():
             "itemScales": [{"name": n, "scale": s} for n, s in ITEM_SCALES]}},
         {"type": "AudioSource"},
         {"type": "DiaperGame.SoundManager", "fields": {"itemplaceClip": "pop"}}])
-    shell = {"type": SHELL, "fields": {
-        "completePanel": "Canvas/ResultPanel", "pausePanel": "Canvas/MiniGame/PausePanel",
-        "minigameCamera": "Main Camera", "minigameCanvas": "Canvas/MiniGame",
-        "onMiniGamePopup": [{"target": "DiaperGame", "method": "ShowHeldBack"}]}}
-    return [camera, sun, floor, spot, piles(), *carriers, node("DropOffs", [], drops), manager, canvas(),
-            node(SHELL, [shell])]
+    return [*stage(CARRIERS[0][2]), spot, piles(), *carriers, node("DropOffs", [], drops), manager,
+            canvas("Diaper Race"), shell([{"target": "DiaperGame", "method": "ShowHeldBack"}])]
 
 
-def write_scene(file, comment, objects):
+def write_scene(file, comment, objects, generator="diaper_race.py"):
     with open(os.path.join(R.ROOT, "scenes", file), "w") as f:
-        f.write(f"// {comment}\n// Written by scenes/gen/diaper_race.py; edit the generator, not this file.\n")
+        f.write(f"// {comment}\n// Written by scenes/gen/{generator}; edit the generator, not this file.\n")
         json.dump({"objects": objects}, f, indent=1)
         f.write("\n")
 

@@ -45,9 +45,6 @@ const Listed kStillToCome[] = {
     // The front end's stores and panels.
     {"RewardItemsManager", "F2"},
     {"RewardItemPlacement", "F2"},
-    // The cots game's hint, for the cots game's scene.
-    {"ChildCarePopupHandler", "M10b"},
-    {"InstructionController", "M10b"},
     // The house's usable props whose pickups come with the kitchen, food and bath-level work.
     {"FeederCap", "H5"},
     {"CoffeeMachineCup", "H5"},

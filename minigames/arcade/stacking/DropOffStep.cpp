@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "minigames/arcade/stacking/PlayerManager.h"
+#include "minigames/arcade/stacking/ReferenceManager.h"
 #include "minigames/arcade/stacking/Slerper.h"
 
 namespace DiaperGame {
@@ -39,6 +40,15 @@ void DropOffStep::SendAlongArc(wm::Transform& item, const glm::vec3& from, const
     item.SetLocalRotation(glm::quat(1, 0, 0, 0));
     arc->StartMoving();
     wm::Destroy(arc, kSettleTime);
+}
+
+void DropOffStep::ShowBurst() {
+    const auto* refs = ReferenceManager::Instance();
+    if (!refs || !refs->moneyParticles) return;
+    refs->moneyParticles->SetActive(false);
+    if (refs->particlesTransform)
+        refs->moneyParticles->transform()->SetPosition(refs->particlesTransform->transform()->position());
+    refs->moneyParticles->SetActive(true);
 }
 
 }  // namespace DiaperGame

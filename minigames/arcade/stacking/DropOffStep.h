@@ -29,6 +29,8 @@ public:
     static glm::vec3 LandingPoint(const wm::Transform& area, int slot, bool diaper);
     // The item leaves the back along an arc into the area and stays where it lands.
     static void SendAlongArc(wm::Transform& item, const glm::vec3& from, const glm::vec3& to, wm::Transform& area);
+    // The scene's burst, started again at its place: what an item that is no kind brings.
+    static void ShowBurst();
 };
 
 }  // namespace DiaperGame

@@ -13,7 +13,6 @@
 #include "minigames/arcade/stacking/ItemKinds.h"
 #include "minigames/arcade/stacking/PlayerManager.h"
 #include "minigames/arcade/stacking/ProductGroundPos.h"
-#include "minigames/arcade/stacking/ReferenceManager.h"
 #include "minigames/arcade/stacking/Slerper.h"
 #include "minigames/arcade/stacking/SoundManager.h"
 
@@ -98,13 +97,7 @@ void StackInput::Deliver(PlayerManager& carrier, wm::Transform& item) {
     inputAreaInfo.push_back({wm::Ref<wm::Transform>(&item), slot});
     const ItemKind* named = ItemKinds::ByName(item.gameObject()->name());
     if (!named) {  // an item that is no kind: the burst shows, the item stays on the back
-        const auto* refs = ReferenceManager::Instance();
-        if (refs && refs->moneyParticles) {
-            refs->moneyParticles->SetActive(false);
-            if (refs->particlesTransform)
-                refs->moneyParticles->transform()->SetPosition(refs->particlesTransform->transform()->position());
-            refs->moneyParticles->SetActive(true);
-        }
+        DropOffStep::ShowBurst();
         return;
     }
     if (named->kindTag != inputProductTag) return;  // registered here, but it stays on the back
