@@ -23,9 +23,9 @@ KINDS = [("Diaper", "Diaper", [0.95, 0.95, 1.0]), ("Cotton", "Feeder", [0.6, 0.8
          ("Lego", "Toy", [0.95, 0.7, 0.3])]
 ASKED = KINDS[:-1]  # the kinds a cot can ask for
 # Cots: (x, z) of each, in a row along the far wall.
-COTS = [(-7.5 + 3 * i, 7) for i in range(6)]
+COTS = [(-7.5 + 3 * i, 3) for i in range(6)]
 # Piles of the kinds asked for, by kind: pile tag, (x, z).
-PILES = {"Diaper": ("DiaperPickup", (-5, -1)), "Cotton": ("CottonPickUp", (5, -1))}
+PILES = {"Diaper": ("DiaperPickup", (-4, -3)), "Cotton": ("CottonPickUp", (4, -3))}
 HINT = "Canvas/MiniGame/Hint"
 HINT_SHOWN, HINT_HIDDEN = (0, -420), (0, 200)
 
