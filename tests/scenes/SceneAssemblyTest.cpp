@@ -42,9 +42,6 @@ const Listed kStillToCome[] = {
     // The front end's stores and panels.
     {"RewardItemsManager", "F2"},
     {"RewardItemPlacement", "F2"},
-    // The cots game's hint, for the cots game's scene.
-    {"ChildCarePopupHandler", "M10b"},
-    {"InstructionController", "M10b"},
     // The house's usable props whose pickups come with the kitchen, food and bath-level work.
     {"FeederCap", "H5"},
     {"CoffeeMachineCup", "H5"},
@@ -75,6 +72,8 @@ const MadeByCode kMadeByCode[] = {
      "ReferenceManager"},
     {"TextButton", "core/TextWithEvents.cpp", "AddComponent<TextButton>", "TextWithEvents"},
     {"NC_LookAt", "chapters/night/NC_LookAt.cpp", "AddComponent<NC_LookAt>", "NC_LevelManager"},
+    {"DiaperGame.Effect", "minigames/arcade/stacking/PlayerManager.cpp", "AddComponent<Effect>", "DiaperGame.PlayerManager"},
+    {"DiaperGame.Slerper", "minigames/arcade/stacking/DropOffStep.cpp", "AddComponent<Slerper>", "DiaperGame.StackInput"},
 };
 
 // Fixed names the code may find absent, because it tests for that.
