@@ -1,6 +1,8 @@
 // Story plans: entering the bonus level between two plans and resuming the story after it.
 
 #include "core/StoreManager.h"
+
+#include "chapters/common/StoryPosition.h"
 #include "core/VariableConstants.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -22,13 +24,18 @@ void StoreManager::SwitchBonusScene() {
 
 void StoreManager::PlayNextStoryLevel() {
     wm::Time::SetTimeScale(1);
-    const int plan = VariableConstants::CURRENT_STORY_LEVEL;
-    const int position = VariableConstants::CURRENT_LEVEL_ID_OF_LP;
-    if (plan < 0 || plan >= static_cast<int>(level_plans.size())) return;
-    const auto& ids = level_plans[plan].level_ids;
-    if (position < 0 || position >= static_cast<int>(ids.size())) return;
+    if (level_plans.empty()) return;
+    const StoryPosition at = StoryPosition::Checked(VariableConstants::CURRENT_STORY_LEVEL,
+                                                    VariableConstants::CURRENT_LEVEL_ID_OF_LP, level_plans);
+    const LevelN& plan = level_plans[static_cast<size_t>(at.plan)];
+    if (at.mended) {  // saved as the home's Play saves a mended position
+        VariableConstants::CURRENT_STORY_LEVEL = at.plan;
+        VariableConstants::CURRENT_LEVEL_ID_OF_LP = at.position;
+        wm::PlayerPrefs::SetInt(VariableConstants::current_plan_key, at.plan);
+        wm::PlayerPrefs::SetInt(VariableConstants::current_plan_level_key, at.position);
+    }
     VariableConstants::CURRENT_SCENE_INDEX = 8;
-    SwitchScene(SceneOfLevel(level_plans[plan], ids[position]));
+    SwitchScene(at.mended ? plan.type : SceneOfLevel(plan, plan.level_ids[static_cast<size_t>(at.position)]));
 }
 
 int StoreManager::GetGlobleCurrentLevel(int story_level, int level_id, int start_id) const {
