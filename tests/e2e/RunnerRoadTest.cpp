@@ -100,6 +100,29 @@ TEST(RunnerRoad, AnIdOutsideTheListGoesStraightBackAndAPayingSkipAdAdvancesOne) 
     std::filesystem::remove_all(data);
 }
 
+// The first bonus level's diamonds stand in the middle lane; the wall before its finish leaves
+// a gap at the right. Run straight, she loses one of them there; the bot drags her through.
+TEST(RunnerRoad, TheBotSteersThroughTheGapOfTheWallThatKnocksADiamondOffARunnerWhoDoesNot) {
+    const std::string data = wm::test::FreshDataDir();
+    const std::string enter = "set-pref bonus_level_id int 0\ncall GameManager StoreManager SwitchBonusScene\n"
+                              "wait-scene BonusLevel_1 15\n";
+    const std::string script = wm::test::SavedGameAt(kPlan, kPosition) + enter +
+                               "wait 4\ntap RunnerCanvas/TapToPlay\nwait 10\npref CurrentstackAmount\n"
+                               "call RunnerCanvas/Level RunnerGame.LevelManager NextLevel\n"
+                               "wait-scene " + std::to_string(kPlanScene) + " 15\n" + enter +
+                               "bot\npref CurrentstackAmount\n";
+    const auto run = wm::test::RunGame(script, "--date 2026-06-01", data);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
+    std::vector<int> stacks;
+    for (const auto& a : run.answers)
+        if (a.value("cmd", "") == "pref") stacks.push_back(Int(a));
+    ASSERT_EQ(stacks.size(), 2u);
+    EXPECT_EQ(stacks[0], 2) << "three diamonds in the middle lane, one lost at the wall";
+    EXPECT_GE(stacks[1], 3) << "the bot kept every diamond it took";
+    EXPECT_EQ(wm::test::LastAnswer(run, "bot")["completed"], true);
+    std::filesystem::remove_all(data);
+}
+
 TEST(RunnerRoad, TheBotPlaysAMiniGameSceneThroughItsShellAndAnswersWithItsPay) {
     const std::string data = wm::test::FreshDataDir();
     const auto run = wm::test::RunGame(wm::test::SavedGameAt(kPlan, kPosition) +
