@@ -2,8 +2,10 @@
 
 #include "core/StoreManager.h"
 
-#include "chapters/common/StoryPosition.h"
+#include <string>
+
 #include "core/VariableConstants.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
 
@@ -25,17 +27,22 @@ void StoreManager::SwitchBonusScene() {
 void StoreManager::PlayNextStoryLevel() {
     wm::Time::SetTimeScale(1);
     if (level_plans.empty()) return;
-    const StoryPosition at = StoryPosition::Checked(VariableConstants::CURRENT_STORY_LEVEL,
-                                                    VariableConstants::CURRENT_LEVEL_ID_OF_LP, level_plans);
-    const LevelN& plan = level_plans[static_cast<size_t>(at.plan)];
-    if (at.mended) {  // saved as the home's Play saves a mended position
-        VariableConstants::CURRENT_STORY_LEVEL = at.plan;
-        VariableConstants::CURRENT_LEVEL_ID_OF_LP = at.position;
-        wm::PlayerPrefs::SetInt(VariableConstants::current_plan_key, at.plan);
-        wm::PlayerPrefs::SetInt(VariableConstants::current_plan_level_key, at.position);
+    int plan = VariableConstants::CURRENT_STORY_LEVEL, position = VariableConstants::CURRENT_LEVEL_ID_OF_LP;
+    const bool held = plan >= 0 && plan < static_cast<int>(level_plans.size()) && position >= 0 &&
+                      position < static_cast<int>(level_plans[static_cast<size_t>(plan)].level_ids.size());
+    if (!held) {  // as the home's Play mends a saved position: plan 1, position 0, saved
+        wm::Log::Warning("story: no level at plan " + std::to_string(plan) + ", position " + std::to_string(position) +
+                         " after the bonus level; the story goes on at plan 1, position 0");
+        plan = level_plans.size() > 1 ? 1 : 0;
+        position = 0;
+        VariableConstants::CURRENT_STORY_LEVEL = plan;
+        VariableConstants::CURRENT_LEVEL_ID_OF_LP = position;
+        wm::PlayerPrefs::SetInt(VariableConstants::current_plan_key, plan);
+        wm::PlayerPrefs::SetInt(VariableConstants::current_plan_level_key, position);
     }
+    const LevelN& current = level_plans[static_cast<size_t>(plan)];
     VariableConstants::CURRENT_SCENE_INDEX = 8;
-    SwitchScene(at.mended ? plan.type : SceneOfLevel(plan, plan.level_ids[static_cast<size_t>(at.position)]));
+    SwitchScene(held ? SceneOfLevel(current, current.level_ids[static_cast<size_t>(position)]) : current.type);
 }
 
 int StoreManager::GetGlobleCurrentLevel(int story_level, int level_id, int start_id) const {

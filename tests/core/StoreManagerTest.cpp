@@ -148,7 +148,7 @@ TEST_F(GameManager, ResumingFromAPositionThePlansDoNotHoldGoesToPlanOnesStartAnd
         {5, 0, 1, 0, 3},    // no such plan
         {-1, 0, 1, 0, 3},   // damaged
         {1, -2, 1, 0, 3},   // negative position
-        {0, 2, 1, 0, 3},    // past the first plan's end: the next plan's start
+        {0, 2, 1, 0, 3},    // past the first plan's end
     };
     for (const Case& c : cases) {
         wm::PlayerPrefs::SetInt(VariableConstants::PLAYER_COINS, 77);
