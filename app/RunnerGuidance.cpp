@@ -1,17 +1,28 @@
 #include "app/RunnerGuidance.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "core/VariableConstants.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/input/DragTranslate.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/UiQuery.h"
 #include "minigames/arcade/MGUIController.h"
 #include "engine/core/World.h"
 #include "minigames/arcade/runner/BoxOpenController.h"
+#include "minigames/arcade/runner/CoinController.h"
+#include "minigames/arcade/runner/DiamondController.h"
+#include "minigames/arcade/runner/KeyController.h"
+#include "minigames/arcade/runner/MainPlayer.h"
+#include "minigames/arcade/runner/ObstacleController.h"
 #include "minigames/arcade/runner/UIManager.h"
 #include "minigames/arcade/GameManager.h"
 #include "minigames/arcade/stacking/CarrierMover.h"
@@ -34,6 +45,51 @@ Button* Shown(const std::string& label) {
     for (Button* b : UiQuery::VisibleButtons())
         if (b->interactable() && UiQuery::LabelOf(b->gameObject()) == label) return b;
     return nullptr;
+}
+
+constexpr int kSteeringFinger = 8;  // not the finger the autoplayer taps with
+constexpr float kLookAhead = 9;     // metres of track ahead the steering keeps clear: a second's run
+constexpr float kClearance = 0.55f;  // the runner's half width and a little room
+constexpr float kSteerPixels = 24;  // the most a drag moves in one frame
+
+// Whether an obstacle ahead of the runner at z, within the look-ahead, stands across x.
+bool Blocked(float x, float z, const std::vector<Bounds>& ahead) {
+    for (const Bounds& b : ahead)
+        if (b.max().z > z - 0.5f && b.min().z < z + kLookAhead && x > b.min().x - kClearance &&
+            x < b.max().x + kClearance)
+            return true;
+    return false;
+}
+
+template <class T>
+void AddBoundsOf(std::vector<Bounds>& out) {
+    for (T* thing : World::FindObjectsOfType<T>())
+        if (auto* c = thing->template GetComponent<Collider>(); c && c->enabled()) out.push_back(c->bounds());
+}
+
+// Where to steer: off an obstacle ahead to the nearest clear x; else onto the next pickup
+// ahead that stands clear; else straight on.
+float TargetX(float x, float z, float minX, float maxX) {
+    std::vector<Bounds> obstacles, pickups;
+    AddBoundsOf<RunnerGame::ObstacleController>(obstacles);
+    if (!Blocked(x, z, obstacles)) {
+        AddBoundsOf<RunnerGame::CoinController>(pickups);
+        AddBoundsOf<RunnerGame::KeyController>(pickups);
+        AddBoundsOf<RunnerGame::DiamondController>(pickups);
+        const Bounds* next = nullptr;
+        for (const Bounds& p : pickups)
+            if (p.center.z > z + 1 && p.center.z < z + kLookAhead && !Blocked(p.center.x, z, obstacles) &&
+                (!next || p.center.z < next->center.z))
+                next = &p;
+        return next ? std::clamp(next->center.x, minX, maxX) : x;
+    }
+    float best = x, distance = std::numeric_limits<float>::infinity();
+    for (float candidate = minX; candidate <= maxX + 1e-3f; candidate += 0.25f)
+        if (!Blocked(candidate, z, obstacles) && std::abs(candidate - x) < distance) {
+            best = candidate;
+            distance = std::abs(candidate - x);
+        }
+    return best;
 }
 
 int Coins() { return PlayerPrefs::GetInt(VC::PLAYER_COINS, 0); }
@@ -75,16 +131,55 @@ RunnerGuidance::Outcome RunnerGuidance::Step() {
 RunnerGuidance::Outcome RunnerGuidance::StepRunner() {
     Outcome out;
     if (Leaving() || !RunnerGame::UIManager::Instance()) {
+        LiftSteeringFinger();
         out.done = true;
         out.answer = {{"bonus", bonus_}, {"coins", Coins() - coinsAtStart_}, {"keys", Keys() - keysAtStart_}};
         return out;
     }
     for (const char* label : {"Tap to play", "Open", "Watch an ad for keys", "Claim"})
-        if ((out.tap = Shown(label))) return out;
+        if ((out.tap = Shown(label))) {
+            LiftSteeringFinger();
+            return out;
+        }
+    Steer();
     // The box claimed (or never offered), the finish panel's own button ends the level.
     if (World::FindObjectOfType<RunnerGame::BoxOpenController>()) return out;
     if (!continued_ && (out.tap = Shown("Claim and continue"))) continued_ = true;
     return out;
+}
+
+void RunnerGuidance::Steer() {
+    RunnerGame::MainPlayer* runner = RunnerGame::MainPlayer::Instance();
+    DragTranslate* drag = runner ? runner->GetComponent<DragTranslate>() : nullptr;
+    if (!drag || drag->multiplier == 0 || drag->screenHeight <= 0) {  // before the tap, mid-jump, past the line
+        LiftSteeringFinger();
+        return;
+    }
+    const glm::vec3 at = runner->transform()->localPosition();
+    const float target = TargetX(at.x, runner->transform()->position().z, drag->minX, drag->maxX);
+    const float pixels = std::clamp((target - at.x) * drag->screenHeight / drag->multiplier, -kSteerPixels, kSteerPixels);
+    if (std::abs(pixels) < 1) {
+        LiftSteeringFinger();
+        return;
+    }
+    if (!steering_) {
+        steerPoint_ = {Screen::width() * 0.5f, Screen::height() * 0.4f};
+        Input::FeedTouch(kSteeringFinger, TouchPhase::Began, steerPoint_);
+        steering_ = true;
+        return;
+    }
+    if (steerPoint_.x + pixels < 0 || steerPoint_.x + pixels > Screen::width()) {  // off the glass: start over
+        LiftSteeringFinger();
+        return;
+    }
+    steerPoint_.x += pixels;
+    Input::FeedTouch(kSteeringFinger, TouchPhase::Moved, steerPoint_);
+}
+
+void RunnerGuidance::LiftSteeringFinger() {
+    if (!steering_) return;
+    Input::FeedTouch(kSteeringFinger, TouchPhase::Ended, steerPoint_);
+    steering_ = false;
 }
 
 RunnerGuidance::Outcome RunnerGuidance::StepMiniGame() {
@@ -117,7 +212,7 @@ DiaperGame::ProductGroundPos* NearestPile(const glm::vec3& from) {
 }
 
 // Walks the carrier with the joystick along `way`, as the camera sees it; stands when near.
-void Steer(const DiaperGame::PlayerManager& me, glm::vec3 way) {
+void SteerWithJoystick(const DiaperGame::PlayerManager& me, glm::vec3 way) {
     way.y = 0;
     if (glm::length(way) < 0.3f) {
         Input::FeedJoystick({0, 0});
@@ -196,7 +291,7 @@ void RunnerGuidance::WalkTheRace() {
         stepOutUntil_ = now + 0.8f;
         lastUnload_ = now + 0.8f;
     }
-    Steer(*me, now < stepOutUntil_ ? glm::vec3(0, 0, 1) : goal - at);
+    SteerWithJoystick(*me, now < stepOutUntil_ ? glm::vec3(0, 0, 1) : goal - at);
 }
 
 void RunnerGuidance::WalkTheCots() {
@@ -213,13 +308,13 @@ void RunnerGuidance::WalkTheCots() {
     const std::string kind = Request(*cot_)->name();
     if (!Carries(*me, kind)) {
         DiaperGame::ProductGroundPos* pile = PileOf(kind);
-        Steer(*me, pile ? pile->transform()->position() - at : glm::vec3(0));
+        SteerWithJoystick(*me, pile ? pile->transform()->position() - at : glm::vec3(0));
         return;
     }
     const bool inside = glm::distance(glm::vec2(at.x, at.z), glm::vec2(cot.x, cot.z)) < 1;
     if (!inside || now < stepOutUntil_) lastUnload_ = now;
     if (now - lastUnload_ > DiaperGame::StackInputCot::kRearmDelay + 0.5f) stepOutUntil_ = now + 1.2f;  // the zone rests: out and in
-    Steer(*me, now < stepOutUntil_ ? glm::vec3(0, 0, -1) : cot - at);
+    SteerWithJoystick(*me, now < stepOutUntil_ ? glm::vec3(0, 0, -1) : cot - at);
 }
 
 }  // namespace wm

@@ -1,8 +1,10 @@
 #pragma once
 // The autoplayer's play in a runner bonus level and in a mini-game scene, from what the
 // screen shows: it taps to play, opens the box, watches the ad for keys, claims and goes on;
-// in a mini-game it closes the start popup, plays, and declines the doubling offer.
+// in a mini-game it closes the start popup, plays, and declines the doubling offer. In the
+// runner it steers by dragging: around the obstacles ahead, else onto the next pickup.
 
+#include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 
 #include "minigames/arcade/stacking/CotManager.h"
@@ -36,6 +38,9 @@ private:
     // and walks into the cot's zone, stepping out and in while the zone rests.
     void WalkTheCots();
     bool Leaving() const;
+    // One frame of steering: a finger dragged toward a clear x, lifted once there.
+    void Steer();
+    void LiftSteeringFinger();
 
     Kind kind_ = Kind::None;
     int coinsAtStart_ = 0, keysAtStart_ = 0, bonus_ = 0, miniGame_ = 0;
@@ -45,6 +50,8 @@ private:
     int carried_ = 0;
     Ref<DiaperGame::ProductGroundPos> pile_;  // the pile it collects from
     Ref<DiaperGame::CotManager> cot_;          // the cot it serves
+    bool steering_ = false;  // the steering finger is down
+    glm::vec2 steerPoint_{0};
 };
 
 }  // namespace wm

@@ -1,7 +1,11 @@
 // Story plans: entering the bonus level between two plans and resuming the story after it.
 
 #include "core/StoreManager.h"
+
+#include <string>
+
 #include "core/VariableConstants.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
 
@@ -22,13 +26,23 @@ void StoreManager::SwitchBonusScene() {
 
 void StoreManager::PlayNextStoryLevel() {
     wm::Time::SetTimeScale(1);
-    const int plan = VariableConstants::CURRENT_STORY_LEVEL;
-    const int position = VariableConstants::CURRENT_LEVEL_ID_OF_LP;
-    if (plan < 0 || plan >= static_cast<int>(level_plans.size())) return;
-    const auto& ids = level_plans[plan].level_ids;
-    if (position < 0 || position >= static_cast<int>(ids.size())) return;
+    if (level_plans.empty()) return;
+    int plan = VariableConstants::CURRENT_STORY_LEVEL, position = VariableConstants::CURRENT_LEVEL_ID_OF_LP;
+    const bool held = plan >= 0 && plan < static_cast<int>(level_plans.size()) && position >= 0 &&
+                      position < static_cast<int>(level_plans[static_cast<size_t>(plan)].level_ids.size());
+    if (!held) {  // as the home's Play mends a saved position: plan 1, position 0, saved
+        wm::Log::Warning("story: no level at plan " + std::to_string(plan) + ", position " + std::to_string(position) +
+                         " after the bonus level; the story goes on at plan 1, position 0");
+        plan = level_plans.size() > 1 ? 1 : 0;
+        position = 0;
+        VariableConstants::CURRENT_STORY_LEVEL = plan;
+        VariableConstants::CURRENT_LEVEL_ID_OF_LP = position;
+        wm::PlayerPrefs::SetInt(VariableConstants::current_plan_key, plan);
+        wm::PlayerPrefs::SetInt(VariableConstants::current_plan_level_key, position);
+    }
+    const LevelN& current = level_plans[static_cast<size_t>(plan)];
     VariableConstants::CURRENT_SCENE_INDEX = 8;
-    SwitchScene(SceneOfLevel(level_plans[plan], ids[position]));
+    SwitchScene(held ? SceneOfLevel(current, current.level_ids[static_cast<size_t>(position)]) : current.type);
 }
 
 int StoreManager::GetGlobleCurrentLevel(int story_level, int level_id, int start_id) const {

@@ -423,7 +423,18 @@ void BulletWorld::ApplySettings(BodySlot& b) {
 
     b.applied = want;
     b.settingsApplied = true;
-    if (kinematicChanged) Refilter(&body);
+    if (kinematicChanged) Readd(b);
+}
+
+// The world lists the bodies it integrates when they are added (a mass of 0 counts as
+// static), so a body turned dynamic or kinematic goes out and back in.
+void BulletWorld::Readd(BodySlot& b) {
+    btRigidBody& body = *b.body;
+    if (!body.isInWorld()) return;
+    dynamics_->removeRigidBody(&body);
+    dynamics_->addRigidBody(&body);
+    body.setGravity(b.applied.useGravity ? ToBt(b.applied.gravity) : btVector3(0, 0, 0));
+    if (!b.applied.isKinematic) body.activate(true);
 }
 
 void BulletWorld::PlaceBody(BodySlot& b) {

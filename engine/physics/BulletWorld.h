@@ -147,6 +147,7 @@ private:
     void UpdateChildren(BodySlot& b);
     void UpdateObjectPose(ColliderSlot& s);
     void Refilter(btCollisionObject* object);
+    void Readd(BodySlot& b);
     // Bodies resting on something that goes away must not stay asleep in the air.
     void WakeTouching(const btCollisionObject* object);
     void WriteBack();

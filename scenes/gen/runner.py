@@ -5,8 +5,9 @@ panel, result panel and buttons) until the games themselves are built, and puts 
 popup with the mini-game HUD among the home scene's game manager screens. Adds the scenes it
 writes to scenes/build.json by name.
 
-Every track can be finished without steering: the lane x = 0 runs clear to the finish, which
-stands across the whole track."""
+Every track can be finished without steering (the obstacles only knock diamonds off the bar, and
+the finish stands across the whole track), but each ends with a wall of obstacles whose gap
+lies at one side: a runner who does not steer through it loses a diamond there."""
 
 import json
 import os
@@ -131,7 +132,7 @@ def stub_scene():
 # ---- The runner bonus levels ----
 # One row per level: length, coins, keys, diamonds, obstacles (standing, moving, flying), jump pads.
 TRACKS = [
-    (60, 12, 5, 8, 2, 0, 0, 0), (64, 14, 5, 10, 2, 1, 0, 0), (68, 14, 6, 10, 3, 1, 0, 1),
+    (60, 12, 5, 8, 1, 0, 0, 0), (64, 14, 5, 10, 2, 1, 0, 0), (68, 14, 6, 10, 3, 1, 0, 1),
     (70, 16, 5, 12, 3, 1, 1, 1), (72, 16, 6, 12, 3, 2, 1, 1), (74, 18, 5, 14, 4, 2, 1, 1),
     (76, 18, 6, 14, 4, 2, 1, 2), (78, 20, 5, 16, 4, 2, 2, 2), (80, 20, 6, 16, 5, 2, 2, 2),
     (82, 22, 5, 18, 5, 3, 2, 2), (84, 22, 6, 18, 5, 3, 2, 2), (86, 24, 5, 20, 6, 3, 2, 2),
@@ -142,6 +143,8 @@ TRACKS = [
 ]
 LANES = (-2.0, 0.0, 2.0)
 TRACK_START = 8.0  # the first pickup stands this far ahead of the runner
+WALL_CELLS = (-3.0, -1.5, 0.0, 1.5, 3.0)  # the closing wall's obstacles; one side's is left out
+BOB = {"type": "RunnerGame.CollectibleMovement", "fields": {"repeatable": True}}  # the pickups float
 RUNNER = "Runner"
 HUD_ROOT = "RunnerCanvas"
 BOX = f"{HUD_ROOT}/FinishPanel/MysteryBox"
@@ -166,17 +169,17 @@ def spaced(count, length, offset):
 
 def track(k):
     length, coins, keys, diamonds, standing, moving, flying, jumps = TRACKS[k]
+    # the road carries the runner, who falls back onto it after a jump
     objects = [thing("Road", (0, -0.05, length / 2), (8, 0.1, length + 20), [0.35, 0.35, 0.4], [], trigger=False)]
-    objects[0]["components"] = objects[0]["components"][:1]
     for i, z in enumerate(spaced(coins, length, 0.0)):
         objects.append(thing(f"Coin{i}", (LANES[i % 3], 0.8, z), (0.5, 0.5, 0.12), COLOURS["coin"],
-                             [{"type": "RunnerGame.CoinController"}]))
+                             [{"type": "RunnerGame.CoinController"}, BOB]))
     for i, z in enumerate(spaced(keys, length, 1.0)):
         objects.append(thing(f"Key{i}", (0.0, 0.8, z), (0.3, 0.6, 0.12), COLOURS["key"],
-                             [{"type": "RunnerGame.KeyController"}]))
+                             [{"type": "RunnerGame.KeyController"}, BOB]))
     for i, z in enumerate(spaced(diamonds, length, 2.0)):
         objects.append(thing(f"Diamond{i}", (LANES[(i + 1) % 3], 0.8, z), (0.4, 0.4, 0.4), COLOURS["diamond"],
-                             [{"type": "RunnerGame.DiamondController"}]))
+                             [{"type": "RunnerGame.DiamondController"}, BOB]))
     obstacles = standing + moving + flying
     for i, z in enumerate(spaced(obstacles, length, 3.0)):
         kind = "standing" if i < standing else ("moving" if i < standing + moving else "flying")
@@ -188,8 +191,12 @@ def track(k):
             comps.append({"type": "RunnerGame.ObstacleMovement", "fields": fields})
         objects.append(thing(f"Obstacle{i}", (x, y, z), (1.2, 1.2, 0.4), COLOURS["obstacle"], comps))
     for i, z in enumerate(spaced(jumps, length, 4.5)):
-        objects.append(thing(f"JumpPad{i}", (2.0, 0.05, z), (1.4, 0.1, 1.4), COLOURS["jump"],
+        objects.append(thing(f"JumpPad{i}", (0.0 if i % 2 == 0 else 2.0, 0.05, z), (1.4, 0.1, 1.4), COLOURS["jump"],
                              [{"type": "RunnerGame.JumpButtonController"}]))
+    gap = WALL_CELLS[-1] if k % 2 == 0 else WALL_CELLS[0]
+    for i, x in enumerate(c for c in WALL_CELLS if c != gap):
+        objects.append(thing(f"Wall{i}", (x, 0.6, length - 3), (1.2, 1.2, 0.4), COLOURS["obstacle"],
+                             [{"type": "RunnerGame.ObstacleController"}]))
     line = thing("FinishLine", (0, 1, length), (10, 2, 0.3), [1, 1, 1], [{"type": "RunnerGame.FinishTriggerController"}])
     line["components"] = line["components"][1:]  # a trigger across the track, drawn by its posts
     finish = node("Finish", [{"type": "RunnerGame.FinishScoreController"}], [
@@ -210,26 +217,35 @@ def runner_body():
             "color": [0.35, 0.8, 0.98, 1], "type": 3, "fillMethod": 0, "fillAmount": 0}}]),
         node("DiamondIcon", [rect((-0.6, 0), (0.2, 0.2)), image((0.35, 0.8, 0.98, 1))], [
             node("FlyingDiamond", [rect((0, 0), (0.15, 0.15)), image((0.35, 0.8, 0.98, 1))], active=False)])])
-    fill_bar["position"] = [0, 2.3, 0]
+    fill_bar["position"] = [0, 3.2, 0]
+    model = node("Model", [{"type": "MeshRenderer", "fields": {"mesh": "Capsule", "materials": [{"color": [0.9, 0.55, 0.6]}]}}])
+    model["position"] = [0, 0.9, 0]
+    # Her origin is at her feet; gravity keeps her on the road and the jump pads throw her up.
     body = node(RUNNER, [
-        {"type": "MeshRenderer", "fields": {"mesh": "Capsule", "materials": [{"color": [0.9, 0.55, 0.6]}]}},
-        {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
-        {"type": "CapsuleCollider", "fields": {"isTrigger": True, "radius": 0.4, "height": 1.8}},
+        {"type": "Rigidbody", "fields": {"constraints": 112}},
+        {"type": "CapsuleCollider", "fields": {"center": [0, 0.9, 0], "radius": 0.4, "height": 1.8}},
         {"type": "DragTranslate", "fields": {"multiplier": 6, "minX": -3.5, "maxX": 3.5}},
         {"type": "RunnerGame.MainPlayer", "fields": {"bloodParticle": f"{RUNNER}/Blood", "winParticle": f"{RUNNER}/Win"}},
         {"type": "RunnerGame.MovementController", "fields": {"moveSpeed": 9, "jumpforce": 300}},
         {"type": "RunnerGame.MainPlayerAnimationController"},
         {"type": "RunnerGame.StackController"},
         {"type": "RunnerGame.CollectiblesCatcher"}], [
-        fill_bar,
+        model, fill_bar,
         node("Blood", [{"type": "MeshRenderer", "fields": {"materials": [{"color": [0.8, 0.1, 0.1]}]}}], active=False),
         node("Win", [{"type": "MeshRenderer", "fields": {"materials": [{"color": [1, 0.9, 0.3]}]}}], active=False)])
-    body["position"] = [0, 0.9, 0]
     return body
 
 
 def hud_button(name, pos, size, words, method, target, active=True):
     return button(name, pos, size, words, method, target=target, active=active)
+
+
+# The box shakes open in a second; the clip's end event tells the box controller.
+BOX_ANIMATION = {"type": "Animator", "fields": {"controller": {
+    "name": "BoxOpen", "parameters": [],
+    "clips": [{"name": "Open", "length": 1, "loop": False,
+               "events": [{"time": 1, "function": "OnEnimationEventDone", "int": 0}]}],
+    "layers": [{"name": "Base", "states": [{"name": "Open", "clip": "Open"}]}]}}}
 
 
 def mystery_box():
@@ -250,7 +266,9 @@ def mystery_box():
               "keysUI": f"{HUD_ROOT}/Currency/Keys", "clips": ["pop", "fanfare"]}
     return node("MysteryBox", [fill(), {"type": "AudioSource"}, {"type": "RunnerGame.BoxOpenController", "fields": fields}], [
         node("Box", [rect((0, 420), (400, 400)), image((0.75, 0.45, 0.2, 1))], active=False),
-        node("BoxAnimated", [rect((0, 420), (400, 400)), image((0.9, 0.6, 0.25, 1))], active=False),
+        node("BoxAnimated", [rect((0, 420), (400, 400)), image((0.9, 0.6, 0.25, 1)), BOX_ANIMATION, {
+            "type": "RunnerGame.AnimationEventListener", "fields": {"animEventDone": [
+                {"target": BOX, "method": "BoxAnimEndEvent"}]}}], active=False),
         node("Holder", [fill()], [node("Glow", [rect((0, 500), (900, 200)), image((1, 1, 0.7, 0.3))])] + items),
         progress, ad_group,
         hud_button("Open", (0, -200), (420, 130), "Open", "OnBtnOpenBox", BOX, active=False),
@@ -313,12 +331,12 @@ def runner_hud(k):
 def runner_scene(k):
     length = TRACKS[k][0]
     follow = node("FollowCam", [{"type": "VirtualCamera", "fields": {"priority": 10, "follow": RUNNER}}])
-    follow["position"], follow["rotation"] = [0, 4.5, -6.5], [20, 0, 0]
+    follow["position"], follow["rotation"] = [0, 3.6, -6.5], [20, 0, 0]
     end = node("LevelEndCam", [{"type": "VirtualCamera", "fields": {"priority": 9}}])
     end["position"], end["rotation"] = [0, 3, length + 10], [12, 180, 0]
     camera = node("Main Camera", [{"type": "Camera", "fields": {"backgroundColor": [0.55, 0.75, 0.95, 1]}},
                                   {"type": "AudioListener"}, {"type": "CameraBrain"}])
-    camera["tag"], camera["position"] = "MainCamera", [0, 4.5, -6.5]
+    camera["tag"], camera["position"] = "MainCamera", [0, 3.6, -6.5]
     sun = node("Sun", [{"type": "Light", "fields": {"type": 1, "intensity": 1.0}}])
     sun["rotation"] = [50, -30, 0]
     icons = node("CoinIcons", [{"type": "RunnerGame.PoolManager", "fields": {

@@ -137,6 +137,36 @@ TEST_F(GameManager, ResumingTheStoryGoesToTheSceneOfTheLevelIdWithTimeRunning) {
     }
 }
 
+// A position the plans do not hold resumes the story where the home's Play would, and
+// saves it; the coins and the bonus level reached stay.
+TEST_F(GameManager, ResumingFromAPositionThePlansDoNotHoldGoesToPlanOnesStartAndSavesIt) {
+    struct Case {
+        int plan, position;
+        int savedPlan, savedPosition, scene;
+    };
+    const Case cases[] = {
+        {5, 0, 1, 0, 3},    // no such plan
+        {-1, 0, 1, 0, 3},   // damaged
+        {1, -2, 1, 0, 3},   // negative position
+        {0, 2, 1, 0, 3},    // past the first plan's end
+    };
+    for (const Case& c : cases) {
+        wm::PlayerPrefs::SetInt(VariableConstants::PLAYER_COINS, 77);
+        wm::PlayerPrefs::SetInt(VariableConstants::BONUS_LEVEL_KEY, 4);
+        wm::PlayerPrefs::DeleteKey(VariableConstants::SCENE_NO);
+        VariableConstants::CURRENT_STORY_LEVEL = c.plan;
+        VariableConstants::CURRENT_LEVEL_ID_OF_LP = c.position;
+        store->PlayNextStoryLevel();
+        const std::string row = std::to_string(c.plan) + ", " + std::to_string(c.position);
+        EXPECT_EQ(VariableConstants::CURRENT_STORY_LEVEL, c.savedPlan) << row;
+        EXPECT_EQ(wm::PlayerPrefs::GetInt(VariableConstants::current_plan_key, -9), c.savedPlan) << row;
+        EXPECT_EQ(wm::PlayerPrefs::GetInt(VariableConstants::current_plan_level_key, -9), c.savedPosition) << row;
+        EXPECT_EQ(wm::PlayerPrefs::GetInt(VariableConstants::SCENE_NO, -9), c.scene) << row;
+        EXPECT_EQ(wm::PlayerPrefs::GetInt(VariableConstants::PLAYER_COINS, 0), 77) << row;
+        EXPECT_EQ(wm::PlayerPrefs::GetInt(VariableConstants::BONUS_LEVEL_KEY, 0), 4) << row;
+    }
+}
+
 TEST_F(GameManager, RelayedSwitchToTheNightLightsTheHouseForNight) {
     VariableConstants::CURRENT_SCENE_INDEX = 0;
     store->SwitchScene(5);

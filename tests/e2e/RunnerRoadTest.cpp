@@ -100,6 +100,63 @@ TEST(RunnerRoad, AnIdOutsideTheListGoesStraightBackAndAPayingSkipAdAdvancesOne) 
     std::filesystem::remove_all(data);
 }
 
+// The first bonus level's diamonds stand in the middle lane; the wall before its finish leaves
+// a gap at the right. Run straight, she loses one of them there; the bot drags her through.
+TEST(RunnerRoad, TheBotSteersThroughTheGapOfTheWallThatKnocksADiamondOffARunnerWhoDoesNot) {
+    const std::string data = wm::test::FreshDataDir();
+    const std::string enter = "set-pref bonus_level_id int 0\ncall GameManager StoreManager SwitchBonusScene\n"
+                              "wait-scene BonusLevel_1 15\n";
+    const std::string script = wm::test::SavedGameAt(kPlan, kPosition) + enter +
+                               "wait 4\ntap RunnerCanvas/TapToPlay\nwait 10\npref CurrentstackAmount\n"
+                               "call RunnerCanvas/Level RunnerGame.LevelManager NextLevel\n"
+                               "wait-scene " + std::to_string(kPlanScene) + " 15\n" + enter +
+                               "bot\npref CurrentstackAmount\n";
+    const auto run = wm::test::RunGame(script, "--date 2026-06-01", data);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
+    std::vector<int> stacks;
+    for (const auto& a : run.answers)
+        if (a.value("cmd", "") == "pref") stacks.push_back(Int(a));
+    ASSERT_EQ(stacks.size(), 2u);
+    EXPECT_EQ(stacks[0], 2) << "three diamonds in the middle lane, one lost at the wall";
+    EXPECT_GE(stacks[1], 3) << "the bot kept every diamond it took";
+    EXPECT_EQ(wm::test::LastAnswer(run, "bot")["completed"], true);
+    std::filesystem::remove_all(data);
+}
+
+// The field `field` of the component `type` in a "dump" answer.
+nlohmann::json Field(const nlohmann::json& dump, const std::string& type, const std::string& field) {
+    for (const auto& c : dump["components"])
+        if (c["type"] == type) return c["fields"][field];
+    return nullptr;
+}
+
+// The third bonus level's jump pad lies in the middle lane: running straight, she is thrown
+// up over it with her steering off, and lands back on the road.
+TEST(RunnerRoad, AJumpPadThrowsTheRunnerUpAndSteeringRestsUntilSheIsDown) {
+    const std::string data = wm::test::FreshDataDir();
+    const auto run = wm::test::RunGame(wm::test::SavedGameAt(kPlan, kPosition) +
+                                           "set-pref bonus_level_id int 2\ncall GameManager StoreManager SwitchBonusScene\n"
+                                           "wait-scene BonusLevel_3 15\nwait 4\ntap RunnerCanvas/TapToPlay\n"
+                                           "wait 3\ndump Runner\nwait 2\ndump Runner\nwait 1\ndump Runner\n",
+                                       "--date 2026-06-01", data);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
+    const auto dumps = wm::test::AnswersTo(run, "dump");
+    ASSERT_EQ(dumps.size(), 3u);
+    struct Row {
+        const char* when;
+        bool up;
+        float multiplier;
+    };
+    const Row rows[] = {{"before the pad", false, 6}, {"over the pad", true, 0}, {"landed, before the 2.5 s are up", false, 0}};
+    for (size_t i = 0; i < 3; ++i) {
+        const float y = Field(dumps[i], "Transform", "localPosition")[1].get<float>();
+        EXPECT_EQ(y > 1, rows[i].up) << rows[i].when << ": " << y;
+        EXPECT_GT(y, -0.05f) << rows[i].when << ": on the road or above it";
+        EXPECT_EQ(Field(dumps[i], "DragTranslate", "multiplier").get<float>(), rows[i].multiplier) << rows[i].when;
+    }
+    std::filesystem::remove_all(data);
+}
+
 TEST(RunnerRoad, TheBotPlaysAMiniGameSceneThroughItsShellAndAnswersWithItsPay) {
     const std::string data = wm::test::FreshDataDir();
     const auto run = wm::test::RunGame(wm::test::SavedGameAt(kPlan, kPosition) +

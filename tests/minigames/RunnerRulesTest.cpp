@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/TweenManager.h"
+#include "minigames/arcade/runner/AnimationEventListener.h"
 #include "minigames/arcade/runner/BoxOpenController.h"
+#include "minigames/arcade/runner/CollectibleMovement.h"
 #include "minigames/arcade/runner/CoinController.h"
 #include "minigames/arcade/runner/CurrencyUI.h"
 #include "minigames/arcade/runner/MainPlayer.h"
@@ -236,6 +240,59 @@ TEST_F(Runner, TheUpgradeCostsOneCoinASlotAndNothingWithoutCoins) {
     EXPECT_EQ(currency->currencyAmount, 0);
     EXPECT_EQ(wm::PlayerPrefs::GetInt("MaxStackAmount"), 22);
     EXPECT_EQ(wm::PlayerPrefs::GetInt(VC::PLAYER_COINS), 0);
+}
+
+
+// A floating pickup swings 40 degrees either side of where it was placed at 50 degrees a
+// second, and rises half a metre in 3 s and sinks back as long as it repeats.
+TEST_F(Runner, AFloatingPickupSwingsAndBobsWithinItsRange) {
+    auto* pickup = Child(nullptr, "Diamond", false);
+    pickup->transform()->SetPosition({2, 0.8f, 10});
+    pickup->transform()->SetLocalEulerAngles({0, 90, 0});
+    auto* motion = pickup->AddComponent<CollectibleMovement>();
+    pickup->SetActive(true);
+    float lowest = 1e9f, highest = -1e9f, minYaw = 1e9f, maxYaw = -1e9f;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        Frames(1);
+        const float y = pickup->transform()->position().y;
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
+        minYaw = std::min(minYaw, motion->currentRotationVal);
+        maxYaw = std::max(maxYaw, motion->currentRotationVal);
+        if (frame == 3 * 60 - 1) EXPECT_NEAR(y, 1.3f, 0.01f) << "at the top after one leg";
+    }
+    EXPECT_NEAR(lowest, 0.8f, 0.01f);
+    EXPECT_NEAR(highest, 1.3f, 0.01f);
+    EXPECT_NEAR(minYaw, 50, 1.5f);
+    EXPECT_NEAR(maxYaw, 130, 1.5f);
+    EXPECT_NEAR(pickup->transform()->localEulerAngles().y, std::fmod(motion->currentRotationVal, 360.0f), 0.1f);
+    EXPECT_EQ(pickup->transform()->position().x, 2) << "it never leaves its place on the track";
+}
+
+// Keeps the numbers a scene entry hands it.
+class EventNumbers : public wm::MonoBehaviour {
+    WM_COMPONENT(EventNumbers, wm::MonoBehaviour)
+public:
+    static void BindMethods(wm::MethodTable& t) { t.Add("Heard", &EventNumbers::Heard); }
+    void Heard(int value) { heard.push_back(value); }
+    std::vector<int> heard;
+};
+WM_REGISTER_COMPONENT(EventNumbers)
+
+// An animation's event goes on through the listener: a scene entry takes the event's number
+// unless it names its own, a code listener takes it too.
+TEST_F(Runner, AnAnimationEventReachesTheSceneEntriesWithItsNumber) {
+    auto* animated = Child(nullptr, "BoxAnimated");
+    auto* listener = animated->AddComponent<AnimationEventListener>();
+    listener->OnEnimationEventDone(4);  // nobody listens yet: nothing to raise
+    auto* numbers = Child(nullptr, "Box")->AddComponent<EventNumbers>();
+    std::vector<int> inCode;
+    listener->animEventDone.calls().push_back({numbers->gameObject(), "Heard", {}});
+    listener->animEventDone.calls().push_back({numbers->gameObject(), "Heard", 9});
+    listener->animEventDone.AddListener([&](int v) { inCode.push_back(v); });
+    animated->SendMessage("OnEnimationEventDone", 7);  // as the clip's event sends it
+    EXPECT_EQ(numbers->heard, (std::vector<int>{7, 9}));
+    EXPECT_EQ(inCode, std::vector<int>{7});
 }
 
 }  // namespace

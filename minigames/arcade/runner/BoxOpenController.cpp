@@ -25,9 +25,9 @@ void BoxOpenController::BindMethods(wm::MethodTable& t) {
     t.Add("WatchAdToGetKeys", &BoxOpenController::WatchAdToGetKeys);
     t.Add("ResumeProgress", &BoxOpenController::ResumeProgress);
     t.Add("OnBtnOpenBox", &BoxOpenController::OnBtnOpenBox);
+    t.Add("BoxAnimEndEvent", &BoxOpenController::BoxAnimEndEvent);
     t.Add("PlayBoxMove", &BoxOpenController::PlayBoxMove);
     t.Add("OnButtonClaim", &BoxOpenController::OnButtonClaim);
-    t.Add("OnBoxAnimationEnd", &BoxOpenController::OnBoxAnimationEnd);
     t.Add("ShowClaim", &BoxOpenController::ShowClaim);
     t.Add("PlayItemPlacementSound", &BoxOpenController::PlayItemPlacementSound);
 }

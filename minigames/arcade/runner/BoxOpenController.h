@@ -66,7 +66,6 @@ private:
     void StoreOpening();
     void DrawKeyRow();
     void ShowClaim();
-    void OnBoxAnimationEnd() { BoxAnimEndEvent(0); }
     void ShowAdGroup(bool shown);
     static void ShowButton(const wm::Ref<wm::Button>& b, bool shown);
     // The reward store when its saved list holds every reward the box names, else null.

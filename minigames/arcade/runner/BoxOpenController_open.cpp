@@ -17,7 +17,6 @@ namespace RunnerGame {
 using VC = VariableConstants;
 
 namespace {
-constexpr float kBoxAnimation = 1;  // the opening animation's length, up to its end event
 constexpr float kItemFlight = 0.5f;  // 0.1 s wait and a 0.4 s flight
 
 void ShowItem(const wm::Ref<wm::GameObject>& item, const RewardItem& reward) {
@@ -64,9 +63,8 @@ void BoxOpenController::CombineKeys(float delay) {
     const int count = slots ? std::min(totalKeysCount, static_cast<int>(slots->size())) : 0;
     const int middle = (totalKeysCount + 1) / 2 - 1;
     if (count == 0 || middle < 0 || middle >= count) {
-        SetShown(boxAnimated, true);
+        SetShown(boxAnimated, true);  // its animation's end event goes on (`BoxAnimEndEvent`)
         SetShown(boxProgressPanel, false);
-        Invoke("OnBoxAnimationEnd", kBoxAnimation);
         return;
     }
     const glm::vec3 to = (*slots)[middle]->position();
@@ -77,7 +75,6 @@ void BoxOpenController::CombineKeys(float delay) {
             tween->OnComplete([this] {
                 SetShown(boxAnimated, true);
                 SetShown(boxProgressPanel, false);
-                Invoke("OnBoxAnimationEnd", kBoxAnimation);
             });
     }
 }

@@ -1,7 +1,5 @@
 #include "minigames/arcade/runner/ObstacleMovement.h"
 
-#include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/Transform.h"
@@ -36,7 +34,7 @@ void ObstacleMovement::Start() {
 }
 
 void ObstacleMovement::BeginLeg() {
-    i_ = 0;
+    leg_.Begin();
     const glm::vec3 at = transform()->position();
     if (Same(at, endPos) || Same(at, startPos)) turningSpeed = -turningSpeed;
 }
@@ -44,14 +42,13 @@ void ObstacleMovement::BeginLeg() {
 void ObstacleMovement::Update() {
     transform()->Rotate(glm::vec3(0, 0, -1) * wm::Time::deltaTime() * turningSpeed);
     if (!moving_ || duration <= 0) return;
-    if (i_ >= 1) {
+    if (leg_.Ended()) {
         outward_ = !outward_;
         BeginLeg();
     }
-    i_ += wm::Time::deltaTime() * speed / duration;
     const glm::vec3& from = outward_ ? startPos : endPos;
     const glm::vec3& to = outward_ ? endPos : startPos;
-    transform()->SetPosition(from + (to - from) * std::clamp(i_, 0.0f, 1.0f));
+    transform()->SetPosition(leg_.Step(from, to, wm::Time::deltaTime(), speed, duration));
 }
 
 }  // namespace RunnerGame

@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/MonoBehaviour.h"
+#include "minigames/arcade/runner/LegLerp.h"
 
 namespace RunnerGame {
 
@@ -24,7 +25,7 @@ public:
 
 private:
     void BeginLeg();
-    float i_ = 0;
+    LegLerp leg_;
     bool outward_ = true, moving_ = false;
 };
 

@@ -141,6 +141,48 @@ TEST_F(Bodies, KinematicBodiesFollowTheirTransformAndPushOthers) {
     EXPECT_EQ(kinematic->velocity(), before) << "forces do not move a kinematic body";
 }
 
+// A body that starts kinematic (as a scene writes it) and is let go later must fall and
+// take pushes; one caught again must stop where it is.
+TEST_F(Bodies, ABodyStartedKinematicMovesOnceMadeDynamicAndStopsWhenMadeKinematicAgain) {
+    struct Case {
+        const char* what;
+        bool useGravity;
+        glm::vec3 push;  // a velocity change once it is dynamic
+    };
+    const Case cases[] = {
+        {"it falls under gravity", true, {0, 0, 0}},
+        {"a push moves it without gravity", false, {0, 3, 1}},
+    };
+    for (const Case& c : cases) {
+        Runtime::ResetAll();
+        const std::string json = std::string(R"([{"name": "Ball", "position": [0, 10, 0], "components": [
+            {"type": "SphereCollider", "fields": {"radius": 0.1}},
+            {"type": "Rigidbody", "fields": {"isKinematic": true, "useGravity": )") +
+                                 (c.useGravity ? "true" : "false") + "}}]}]";
+        auto made = ObjectSerializer::Load(ObjectSerializer::Parse(json, "ball"), nullptr, World::activeScene(), "ball");
+        auto* rb = made[0]->GetComponent<Rigidbody>();
+        Frames(10);
+        EXPECT_EQ(rb->transform()->position(), glm::vec3(0, 10, 0)) << c.what;
+        rb->isKinematic = false;
+        rb->AddForce(c.push, ForceMode::VelocityChange);
+        const glm::vec3 start = rb->transform()->position(), v0 = rb->velocity();
+        const float t0 = Time::fixedTime();
+        Frames(6);
+        const float t = Time::fixedTime() - t0;
+        const glm::vec3 g = c.useGravity ? glm::vec3(0, -9.81f, 0) : glm::vec3(0);
+        EXPECT_NEAR(glm::distance(rb->velocity(), c.push + g * t), 0, 1e-3f) << c.what;
+        EXPECT_NEAR(glm::distance(rb->transform()->position(), start + c.push * t + 0.5f * g * t * t), 0, 0.03f)
+            << c.what;
+        EXPECT_EQ(v0, c.push) << c.what;
+
+        rb->isKinematic = true;
+        Frames(1);
+        const glm::vec3 held = rb->transform()->position();
+        Frames(10);
+        EXPECT_EQ(rb->transform()->position(), held) << c.what << ", then held";
+    }
+}
+
 TEST_F(Bodies, ATeleportedBodyKeepsItsVelocity) {
     Rigidbody* ball = Ball({0, 0, 0});
     ball->useGravity = false;
