@@ -389,6 +389,7 @@ public:
     // food the baby's use target shows).
     wm::Ref<wm::GameObject> bowl_gun_layer, cerilacMatComplete, spoonHand, cerlacMatPlate, cerlacMatPlateHand,
         cerilacMatHand, cerlacMatPlateChair, cerlacMatSpoon, kitchenItemDrop;
+    glm::vec3 chair_plate_cerilac_mat_scale{23.2654f, 26.08817f, 25.7849f};  // the full plate on the chair
     wm::Ref<wm::Animator> babyChairAnim;
     // Powder and drops at the cradle; powderHands is the powder bottle in the hand.
     wm::Ref<wm::GameObject> powderHands;
@@ -802,6 +803,21 @@ private:
     void ShowWantedToyTexts(int levelType);
     void FaceFree();    // the diaper not usable, the face usable
     void DiaperWorn();
+    // (setup) Types 10 to 19 and their shared groups.
+    void SetupWatchTV();
+    void SetupKidBagAndClothes();
+    void SetupChickenOven();
+    void SetupDiaperAndBath();
+    void SetupPowderAndClothes();
+    void SetupPram();
+    void SetupCoffee();
+    void SetupFire();
+    void SetupCerilac();
+    void SetupFeedCerilac();
+    void DiaperOff();
+    void BabyUndressed();
+    void DressTexture(const wm::Ref<wm::GameObject>& dress) const;
+    void PlaceKidLater(int k);
     // (reset) The object reset by area.
     void ResetBaby();
     void ResetKid();
