@@ -2007,7 +2007,7 @@ CONTROLLER_FIELDS = {"highlightedObjects", "levelPaths", "fps_start_positions", 
                      "fpsAnimTransforms", "images", "babyPoops", "dustTrayPoops", "babyRoomClothes", "basketClothes",
                      "handWashClothes", "plates_for_soap", "plates_for_wash", "plates_on_stand", "roomToys",
                      "babyToys", "handToys", "clothesWardrobe", "clothesHand", "fireObjects", "foods",
-                     "level_1_colliders", "WMPickup_"}
+                     "level_1_colliders", "WMPickup_", "babyClothes"}
 
 
 # Glow targets drawn by other objects than themselves.
@@ -2097,8 +2097,26 @@ def dropped_toy():
     pig.comp("Rigidbody", isKinematic=True).comp("ToyPickup1", id=7, dropScale=list(pig.scale))
 
 
+def component(obj, type_):
+    return next(c for c in obj.components if c["type"] == type_)
+
+
+def house_props_in_place():
+    """Where the house's own levels want props the shared rooms place otherwise."""
+    # The chicken's level lights the upper door: the chicken waits on its shelf, shown by that
+    # level alone and not by the lower door.
+    NAMED["Chicken"].pos = [0.2, 1.2, -0.15]
+    lower = component(NAMED["FridgeDoorLower"], "OpenDoorFridge")["fields"]
+    lower["objectToOnOff"] = [p for p in lower["objectToOnOff"] if p != P("Chicken")]
+    # The baby's wardrobe has its back on the bathroom's wall: its own collider is its top, so
+    # the way to it ends at its doors and not in the bathroom behind.
+    box = component(NAMED["wardrobe_dr"], "BoxCollider")["fields"]
+    box.update(center=[0, 1.0, 0], size=[1.4, 0.04, 0.6])
+
+
 def main():
     env = build_house()
+    house_props_in_place()
     controller_props()
     baby()
     granny()

@@ -82,7 +82,7 @@ TEST(LevelSelect, TheBotEndsAStandAloneLevelAtItsCompletionWithoutCoins) {
 // house's own menu as a person would: by the glow, else by the mini-map marker, trying what is at
 // it in turn.
 TEST(LevelSelect, TheBotPlaysTheKidsTheBathsAndTheMothersLevelsToTheirCompletion) {
-    for (int type : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 15, 16, 17, 18, 19}) {
+    for (int type = 0; type <= 19; ++type) {
         SCOPED_TRACE("type " + std::to_string(type));
         const auto run = RunGame(
             "frames 30\nlevel-select " + std::to_string(type) + "\nbot 1 300\n", "--scene House");

@@ -1,4 +1,4 @@
-// The house controller on the house scene: the staging of level types 0 to 9 over the
+// The house controller on the house scene: the staging of the level types over the
 // object reset, the neutral state the reset leaves behind, the guidance setters and the
 // chore poses.
 
@@ -17,6 +17,7 @@
 #include "engine/core/Application.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "player/FPSPlayer.h"
@@ -92,6 +93,21 @@ TEST_F(HouseStaging, EachLevelTypeShowsAndEnablesWhatItsRowGives) {
          {"FaceCollider", "Diapper", "Drawer", "drawer_collider"}, {}, 1, 5},
         {VC::LEVEL_PLAY_MUSIC_DEVICE, {"MusicPhone"}, {"FaceCollider"}, {}, {37}, -1, 56},
         {VC::LEVEL_MOTHER_POOP_SIMPLE, {}, {}, {}, {63}, 7, 22},
+        {VC::LEVEL_Watch_TV, {"TVRemote", "Blanket", "TV_Bedroom"}, {"Blanket", "FaceCollider"}, {"TVRemote"}, {30},
+         6, 41},
+        {VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, {"Kid", "KidClothes"}, {"StudyTable"}, {}, {}, 22, 40},
+        {VC::LEVEL_CHICKEN_OVEN, {"Chicken"}, {}, {"OvenInside"}, {38}, 9, 0},
+        {VC::LEVEL_DIAPER_AND_WASH_BABY, {"Swim tube", "Shower", "shampoo", "DiapperCrib"},
+         {"DiapperCollider"}, {"FaceCollider", "shampoo", "Tub"}, {}, 1, 5},
+        {VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES, {"Powder", "Diapper", "Diapper1", "Diapper2"}, {"FaceCollider"},
+         {"DiapperCollider", "Diapper", "Drawer", "drawer_collider"}, {}, 1, 5},
+        {VC::LEVEL_PRAM_BABY, {"Pram", "Cube_bus_1"}, {"FaceCollider"}, {"DiapperCollider"}, {}, 1, 5},
+        {VC::LEVEL_MAKE_COFEE_SIMPLE, {"Cup2", "milk_pickup"}, {}, {"milk_pickup"}, {40}, 10, 0},
+        {VC::LEVEL_EXTINGUISH_FIRE, {"FireExtinguisher"}, {}, {}, {68}, 27, 55},
+        {VC::LEVEL_MAKE_CERILAC_SIMPLE, {"kitchen_Cerelac", "KidHiTrigger", "milk_pickup"},
+         {"kitchen_Cerelac", "FridgeShelf"}, {"milk_pickup", "FridgeDoorUpper"}, {56}, 0, 0},
+        {VC::LEVEL_FEED_CERILAC, {"room_napkin", "fridge_Bowl", "drawer_collider"},
+         {"FaceCollider", "FridgeShelf", "drawer_collider"}, {"DiapperCollider", "FridgeDoorUpper"}, {}, 1, 5},
     };
     VC::current_level_id = 0;
     for (const auto& c : cases) {
@@ -212,6 +228,36 @@ TEST_F(HouseStaging, TheMusicLevelNeverAsksForTheLastClipAndCopesWithNone) {
             EXPECT_EQ(house()->selectedToyId, 0);
         }
         EXPECT_EQ(asked, c.asked) << c.clips << " clips";
+    }
+}
+
+// The lists a set-up walks in step may be shorter in a scene than the list that leads: the
+// shorter one bounds the walk; and an outfit saved past the clothes list is set back to the first.
+TEST_F(HouseStaging, AShorterPairedListBoundsTheSetUpAndAnOutfitPastTheListIsSetBack) {
+    ASSERT_GT(house()->clothesHand.size(), 1u);
+    house()->clothesWardrobe.resize(1);
+    house()->InitLevel(VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES, true);
+    EXPECT_TRUE(house()->clothesWardrobe[0]->activeSelf());
+    EXPECT_TRUE(Usable(house()->clothesWardrobe[0]->name()));
+
+    ASSERT_GT(house()->fireParticles.size(), 1u);
+    house()->fireObjects.resize(1);
+    house()->InitLevel(VC::LEVEL_EXTINGUISH_FIRE, true);
+    const auto& flames = house()->fireParticles;
+    EXPECT_EQ(std::count_if(flames.begin(), flames.end(), [](const auto& p) { return p && p->isPlaying(); }), 1)
+        << "only the fire that has its object burns";
+
+    struct Case {
+        int type, savedOutfit, outfitAfter, savedAfter;
+    };
+    const int past = static_cast<int>(house()->babyClothes.size());
+    for (const Case& c : {Case{VC::LEVEL_PRAM_BABY, past, 0, 0}, Case{VC::LEVEL_PRAM_BABY, 2, 2, 2},
+                          Case{VC::LEVEL_MAKE_COFEE_SIMPLE, 2, 0, 2}}) {
+        wm::PlayerPrefs::SetInt(VC::CLOTHES_ID, c.savedOutfit);
+        house()->InitLevel(c.type, true);
+        const std::string row = "type " + std::to_string(c.type) + " outfit " + std::to_string(c.savedOutfit) + " of " + std::to_string(past);
+        EXPECT_EQ(house()->clothes_id, c.outfitAfter) << row;
+        EXPECT_EQ(wm::PlayerPrefs::GetInt(VC::CLOTHES_ID, -1), c.savedAfter) << row;
     }
 }
 
