@@ -24,6 +24,7 @@
 #include "engine/render/Texture.h"
 #include "frontend/TaskListManager.h"
 #include "player/Baby.h"
+#include "player/FPSPlayer.h"
 #include "player/GlowingMaterial_Setting.h"
 
 namespace {
@@ -34,6 +35,7 @@ constexpr int kWantedToy = 8;     // the toy level always asks for the truck
 constexpr int kToyGlowBase = 14;  // toy glows follow the toy ids
 constexpr float kWantedToyGrowth = 1.4f;
 constexpr float kCrawlStartMove = 0.5f;  // seconds before the baby, or the kid, is put in place
+constexpr float kToothBrushReach = 2.5f;  // the kid at the basin is further off than a prop
 
 void Usable(wm::GameObject* o, bool on) {
     if (!o) return;
@@ -61,6 +63,16 @@ void MilkPackReady(const ReferenceManager& h) {
     if (auto* pack = MaterialOf(h.milkKitchen)) pack->SetMainTexture(milk);
     if (h.milkHand && h.milkHand->transform()->childCount() > 0)
         if (auto* hand = MaterialOf(h.milkHand->transform()->GetChild(0)->gameObject())) hand->SetMainTexture(milk);
+}
+
+void SetMainTexture(const Obj& o, const std::string& texture) {
+    if (auto* material = MaterialOf(o); material && !texture.empty()) material->SetMainTexture(wm::Texture::Named(texture));
+}
+
+// The first child of the tap a hose runs from, out of the use-ray.
+void TapHandleUnusable(const wm::Ref<wm::ParticleSystem>& hose) {
+    wm::Transform* tap = hose ? hose->transform()->parent() : nullptr;
+    if (tap && tap->childCount() > 0) Usable(tap->GetChild(0)->gameObject(), false);
 }
 
 void RendererOn(const Obj& o, bool on) {
@@ -103,12 +115,36 @@ void ReferenceManager::SetupLevelByType(int level_no) {
         case VC::LEVEL_EXTINGUISH_FIRE: return SetupFire();
         case VC::LEVEL_MAKE_CERILAC_SIMPLE: return SetupCerilac();
         case VC::LEVEL_FEED_CERILAC: return SetupFeedCerilac();
+        case VC::LEVEL_WASH_CLOTHES_SIMPLE: return SetupWashClothes();
+        case VC::LEVEL_WASH_BABY_AND_CLEAN_POOP: return SetupBathAndPoop();
+        case VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE: return SetupBabyInMachine();
+        case VC::LEVEL_WASH_PLATES: return SetupWashPlates();
+        case VC::LEVEL_WASH_BABY_AND_CLEAN_PEE: return SetupBathAndPee();
+        case VC::LEVEL_FEEDER_AND_BLANKET_TV: return SetupBedtimeMilk();
         case VC::LEVEL_GIVE_TOYS_TO_BABY_CRAWLING: return SetupCrawlingToys();
-        default: return;  // the later types come with their own set-ups
+        default: return;
     }
 }
 
-void ReferenceManager::SetupInstructionListExtras(int) {}
+// The list-driven types stage their steps themselves; a few props around them are set here.
+void ReferenceManager::SetupInstructionListExtras(int level_no) {
+    switch (level_no) {
+        case VC::LEVEL_KID_HOME_WORK: return SetupNoteBookDialog();
+        case VC::LEVEL_KID_TOOTH_BRUSH: return SetupToothBrushExtras();
+        case VC::LEVEL_BABY_UNDER_TABLE: return SetupUnderTableExtras();
+        default: return;
+    }
+}
+
+// The baby under the table is put back through the cradle's door, whatever the scene's list names.
+void ReferenceManager::PointUnderTableStepAtCribDoor(int level_no) {
+    auto* env = EnvironmentManager::Instance();
+    auto* levels = Levels();
+    if (level_no != VC::LEVEL_BABY_UNDER_TABLE || !env || !env->cribDoor || !levels) return;
+    if (level_no >= static_cast<int>(levels->levels_data.size())) return;
+    auto& steps = levels->levels_data[static_cast<size_t>(level_no)]._instructions;
+    if (steps.size() > 2) steps[2].instruction_object = env->cribDoor;
+}
 
 void ReferenceManager::HideLevelObjects(int type) {
     // An id outside the props is refused rather than trusted.
@@ -140,6 +176,38 @@ void ReferenceManager::DiaperOff() {
     RendererOn(diapperCrib, false);
     Usable(faceCollider, true);
     VC::SetMateraial(diapperCrib.get(), 0);
+}
+
+void ReferenceManager::CribDoorOpen() {
+    auto* env = EnvironmentManager::Instance();
+    if (!env || !env->cribDoor) return;
+    if (auto* animator = env->cribDoor->GetComponentInChildren<wm::Animator>()) animator->SetBool("isOpen", true);
+    Usable(env->cribDoor, true);
+}
+
+// The second soap waits on its dish, the dish itself out of the use-ray.
+void ReferenceManager::SoapDishReady() {
+    if (soapWashroom2 && soapWashroom2->transform()->parent())
+        Usable(soapWashroom2->transform()->parent()->gameObject(), false);
+    SetShown(soap2Plate, true);
+    SetShown(soapWashroom2, true);
+}
+
+// The baby in the chosen outfit over its diapers.
+void ReferenceManager::DressedForBed() {
+    SetShown(babyDressObject, true);
+    SetShown(baby_body, false);
+    RendererOn(diapperCrib, false);
+    SetShown(babyDressObject2, true);
+    DressTexture(babyDressObject2);
+    DressTexture(babyDressObject);
+    RendererOn(diapperCrib2, false);
+}
+
+// The baby goes to a stored pose half a second into the level.
+void ReferenceManager::MoveBabyLater(const ObjectPosition& pose) {
+    IMoveObjectToOtherPosition(baby.get(), nullptr, true, false, pose.localPosition, pose.localRotaion,
+                               pose.localScale, kCrawlStartMove);
 }
 
 void ReferenceManager::BabyUndressed() {
@@ -556,13 +624,7 @@ void ReferenceManager::SetupPram() {
         clothes_id = 0;
         SetClothId(0);
     }
-    SetShown(babyDressObject, true);
-    SetShown(baby_body, false);
-    RendererOn(diapperCrib, false);
-    SetShown(babyDressObject2, true);
-    DressTexture(babyDressObject2);
-    DressTexture(babyDressObject);
-    RendererOn(diapperCrib2, false);
+    DressedForBed();
     FaceFree();
     if (auto* env = EnvironmentManager::Instance()) SetShown(env->garage_gate, false);
     is_start_baby_cry = true;
@@ -660,4 +722,190 @@ void ReferenceManager::SetupFeedCerilac() {
     Usable(fridgeObject, true);
     if (cerlacMatPlateChair) cerlacMatPlateChair->transform()->SetLocalScale(chair_plate_cerilac_mat_scale);
     SetMapPoint(1);
+}
+
+// ---- types 20 to 25 and the list types' extras ----------------------------------------------------
+
+void ReferenceManager::SetupWashClothes() {
+    activatePath(33);
+    if (!babyRoomClothes.empty() && babyRoomClothes[0]) SetMapPoint(babyRoomClothes[0]->transform()->position());
+    if (WMDoorAnim) WMDoorAnim->SetBool("isOpen", true);
+    if (auto* env = EnvironmentManager::Instance()) SetShown(env->machineOld, false);
+    SetShown(basket, true);
+    SetShown(basketHand, false);
+    SetShown(washingmachine, true);
+    SetShown(whashingmachineClothes, false);
+    clothCount = 0;
+    // Each cloth on the floor has its twins in the basket and in the hand; a shorter list bounds them.
+    for (size_t i = 0; i < babyRoomClothes.size(); ++i) {
+        SetShown(babyRoomClothes[i], true);
+        if (i < basketClothes.size()) SetShown(basketClothes[i], false);
+        if (i < handWashClothes.size()) SetShown(handWashClothes[i], false);
+    }
+    hasAllclothesInBasket = hasBasket = isbasketEmpty = hasClothesWashed = hasclothesinWM = false;
+}
+
+void ReferenceManager::SetupBathAndPoop() {
+    SoapDishReady();
+    isCradleDoorOpened = true;
+    Usable(tubfillShower, false);
+    Usable(tub, false);
+    HasBabyItem = hasBabyBathed = hasBabyInHands = false;
+    CribDoorOpen();
+    isDropingPoop = false;
+    poopthrowCounter = poopPickCounter = 0;
+    SetShown(dustTray, true);
+    SetShown(dustTrayHand, false);
+    SetShown(babyWashRooom2, true);
+    SetShown(baby, false);
+    for (size_t i = 0; i < babyPoops.size(); ++i) {
+        SetShown(babyPoops[i], true);
+        if (i < dustTrayPoops.size()) SetShown(dustTrayPoops[i], false);
+    }
+    if (babyAnimWashroom2) {
+        babyAnimWashroom2->SetBool("isIdl", false);
+        babyAnimWashroom2->SetBool("isCrawlIdle", true);
+    }
+    for (const Obj* o : {&soapWashroom, &showerWashroom, &tubeBabyWashroom, &swimtube_tub}) SetShown(*o, true);
+    if (tubWater) {  // the tub stands full
+        glm::vec3 at = tubWater->transform()->localPosition();
+        at.y = -1.25f;
+        tubWater->transform()->SetLocalPosition(at);
+    }
+    isTubFilled = true;
+    Usable(swimtube_tub, false);
+    hasSoaped = hasShampooed = false;
+    SetShown(baby_hairs_shampoo, false);
+    VC::SetMessage(0);
+    SetMapPoint(31);
+    activatePath(66);
+}
+
+void ReferenceManager::SetupBabyInMachine() {
+    SetShown(babyWM, true);
+    if (babyAnimHand) babyAnimHand->SetBool("isIdle2", false);
+    is_start_baby_cry = is_start_wm_sound = true;
+    isCradleDoorOpened = true;
+    RendererOn(diapperCrib, true);
+    CribDoorOpen();
+    SetShown(washingmachine, true);
+    isBabyInTheWM = true;
+    if (VMRotatorAnim) VMRotatorAnim->SetBool("isOpen", true);
+    if (auto* env = EnvironmentManager::Instance()) SetShown(env->machineOld, false);
+    SetShown(baby, false);
+    Usable(babyMatrix, true);
+    SetMapPoint(3);
+    activatePath(36);
+}
+
+void ReferenceManager::SetupWashPlates() {
+    // Each plate to soap has its soapy and its clean twin; a shorter list bounds them.
+    for (size_t i = 0; i < plates_for_soap.size(); ++i) {
+        SetShown(plates_for_soap[i], true);
+        SetMainTexture(plates_for_soap[i], plate_dirty_texture);
+        if (i < plates_for_wash.size()) {
+            SetShown(plates_for_wash[i], false);
+            SetMainTexture(plates_for_wash[i], plate_soapy_texture);
+        }
+        if (i < plates_on_stand.size()) {
+            SetShown(plates_on_stand[i], false);
+            SetMainTexture(plates_on_stand[i], plate_clean_texture);
+        }
+    }
+    SetShown(sponge_plate, true);
+    EnableGlow(26, true);
+    current_plate_id = 0;
+    TapHandleUnusable(hose1);
+    SetShown(plate_hand_left, false);
+    SetShown(plate_hand_right, false);
+    SetShown(plate_soap, true);
+    SetShown(plate_wash, false);
+    SetShown(plate_stand, true);
+    SetShown(sponge, true);
+    SetShown(sponge_hand, false);
+    SetMapPoint(8);
+    activatePath(0);
+    Usable(plate_soap, false);
+    Usable(sponge, true);
+    SetShown(kid_hi_trigger_object, true);
+    VC::SetMessage(0);
+}
+
+void ReferenceManager::SetupBathAndPee() {
+    SetShown(mom_enter_baby_room, true);
+    SetShown(baby_pee, false);
+    baby_hair_shampoo_color.a = 1;  // kept for the later uses of the colour
+    if (auto* puddle = MaterialOf(baby_pee)) puddle->SetColor(baby_hair_shampoo_color);
+    SetShown(swimtube_tub, true);
+    SetShown(baby, true);
+    Baby* model = baby ? baby->GetComponent<Baby>() : nullptr;
+    if (model) MoveBabyLater(model->transform3);
+    RendererOn(diapperCrib, false);
+    SetShown(baby_bad_hair_crib, true);
+    if (model) model->SetBabySitIdleAnim(true);
+    Usable(faceCollider, true);
+    Usable(baby_pee, false);
+    SetShown(cleaning_machine, true);
+    SetShown(cleaning_machine_hand, false);
+    SoapDishReady();
+    Usable(tubfillShower, false);
+    Usable(tub, true);
+    HasBabyItem = hasBabyBathed = hasBabyInHands = false;
+    isCradleDoorOpened = true;
+    CribDoorOpen();
+    SetShown(soapWashroom, true);
+    SetShown(showerWashroom, true);
+    isBabyInTub = hasSoaped = hasShampooed = false;
+    SetShown(baby_hairs_shampoo, false);
+    SetMapPoint(12);
+    activatePath(37);
+}
+
+void ReferenceManager::SetupBedtimeMilk() {
+    activatePath(0);
+    SetShown(feederKitchen, true);
+    FaceFree();
+    isWashed = isMilkAdded = false;
+    MilkPackReady(*this);
+    SetMapPoint(0);
+    is_start_baby_cry = true;
+    progress = 0;
+    DressedForBed();
+    SetShown(roomBlanket, true);
+    Usable(roomBlanket, true);
+    Baby* model = baby ? baby->GetComponent<Baby>() : nullptr;
+    if (!model) return;
+    if (auto* animator = baby->GetComponent<wm::Animator>()) animator->applyRootMotion = false;
+    const ObjectPosition& lying = model->transform1;
+    MoveObjectToOtherPosition(baby.get(), nullptr, true, false, lying.localPosition, lying.localRotaion,
+                              lying.localScale);
+}
+
+void ReferenceManager::SetupToothBrushExtras() {
+    TapHandleUnusable(hose2);
+    if (fpsPlayer)
+        if (auto* player = fpsPlayer->GetComponent<FPSPlayer>()) player->reachDistance = kToothBrushReach;
+    SetShown(mom_enter_baby_room, true);
+    EnableGlow(25, true);
+    if (baby)
+        if (auto* animator = baby->GetComponent<wm::Animator>()) animator->SetEnabled(true);
+    is_kid_walking = false;
+}
+
+void ReferenceManager::SetupUnderTableExtras() {
+    isCradleDoorOpened = true;
+    RendererOn(diapperCrib, true);
+    CribDoorOpen();
+    SetShown(baby, false);
+    if (current_level_obj && current_level_obj->_instructions.size() > 2) {
+        auto& steps = current_level_obj->_instructions;
+        SetShown(steps.back().instruction_object, false);
+        if (steps[0].instruction_object && steps[0].instruction_object->transform()->parent())
+            steps[0].instruction_object->transform()->parent()->gameObject()->SetActive(true);
+        SetShown(steps[1].instruction_object, true);
+        SetShown(steps[2].instruction_object, true);
+    }
+    Usable(babyMatrix, true);
+    if (auto* sounds = SoundsManager::Instance(); sounds && baby_ut)
+        sounds->PlayMSound(baby_ut.get(), sounds->baby_crawling_sound, 1);
 }

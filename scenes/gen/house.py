@@ -2112,6 +2112,19 @@ def house_props_in_place():
     # the way to it ends at its doors and not in the bathroom behind.
     box = component(NAMED["wardrobe_dr"], "BoxCollider")["fields"]
     box.update(center=[0, 1.0, 0], size=[1.4, 0.04, 0.6])
+    # The dirty plates' stand takes the use over the stack on it, as the plates do.
+    NAMED["PlateSoapStand"].components = [c for c in NAMED["PlateSoapStand"].components if c["type"] != "BoxCollider"]
+    NAMED["PlateSoapStand"].comp("BoxCollider", center=[0, 0.55, 0], size=[1, 2.1, 1])
+    # The soapy plates by the tap and the clean ones on the stand are looks: the use goes through
+    # them to the washing point and the stand.
+    for i in range(2):
+        for name in (f"plate_wash_{i}", f"plate_stand_{i}"):
+            NAMED[name].components = [c for c in NAMED[name].components if c["type"] != "BoxCollider"]
+
+
+def no_old_machine(env):
+    """The house has one washing machine, the new one: no old model for the laundry levels to put away."""
+    component(env, "EnvironmentManager")["fields"].pop("machineOld")
 
 
 def main():
@@ -2126,6 +2139,7 @@ def main():
     ui = canvas()
     screens = controller_screens(own_level_menu=True, hint_offer=True)
     mgrs = managers(env)
+    no_old_machine(NAMED["EnvironmentManager"])
     bus_points_by_the_door()
     kid_targets()
     paths = footstep_paths(mgrs[0])
@@ -2157,6 +2171,8 @@ def main():
     sink_and_basins()
     dish_washing(mgrs[0])
     dropped_toy()
+    # the later levels' machine, the soap's dish and the tub's tap
+    rm_fields.update({"washingmachine": P("WashingMachine"), "soap2Plate": P("SoapDish"), "tubfillShower": P("TubTap")})
     grid_surfaces(env)
     finder = path_finder()
     # the sun comes from the north-east, over the street, so the rooms' inner walls catch it

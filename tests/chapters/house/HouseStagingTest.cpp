@@ -72,7 +72,7 @@ TEST_F(HouseStaging, EachLevelTypeShowsAndEnablesWhatItsRowGives) {
         int type;
         std::vector<std::string> shown, usable, notUsable;
         std::vector<int> glows;  // in the chapter's first levels, where hints glow
-        int mapPoint;            // -1: the marker stands on an object
+        int mapPoint;            // -1: the marker stands on the first object shown
         int path;
     };
     const std::vector<Case> cases = {
@@ -108,6 +108,16 @@ TEST_F(HouseStaging, EachLevelTypeShowsAndEnablesWhatItsRowGives) {
          {"kitchen_Cerelac", "FridgeShelf"}, {"milk_pickup", "FridgeDoorUpper"}, {56}, 0, 0},
         {VC::LEVEL_FEED_CERILAC, {"room_napkin", "fridge_Bowl", "drawer_collider"},
          {"FaceCollider", "FridgeShelf", "drawer_collider"}, {"DiapperCollider", "FridgeDoorUpper"}, {}, 1, 5},
+        {VC::LEVEL_WASH_CLOTHES_SIMPLE, {"RoomCloth_0", "RoomCloth_4", "basket", "WashingMachine"}, {}, {}, {}, -1, 33},
+        {VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, {"DustTray", "Poop_0", "Poop_3", "Soap", "Shower", "SwimtubeTub", "Soap2"},
+         {"CribDoor"}, {"TubTap", "TubInside", "SwimtubeTub", "SoapDish"}, {}, 31, 66},
+        {VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE, {"WashingMachine"}, {"CribDoor"}, {}, {}, 3, 36},
+        {VC::LEVEL_WASH_PLATES, {"sponge", "plate_soap_0", "PlateSoapStand", "PlateStand", "KidHiTrigger"}, {"sponge"},
+         {"PlateSoapStand"}, {26}, 8, 0},
+        {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, {"MomEnterBabyRoom", "SwimtubeTub", "Baby", "FloorCleaner", "Soap", "Soap2"},
+         {"FaceCollider", "TubInside", "CribDoor"}, {"TubTap", "SoapDish"}, {}, 12, 37},
+        {VC::LEVEL_FEEDER_AND_BLANKET_TV, {"Feeder", "milk_pickup", "Blanket"}, {"Blanket", "FaceCollider"},
+         {"DiapperCollider"}, {}, 0, 0},
     };
     VC::current_level_id = 0;
     for (const auto& c : cases) {
@@ -128,7 +138,9 @@ TEST_F(HouseStaging, EachLevelTypeShowsAndEnablesWhatItsRowGives) {
         auto* marker = house()->mapObject.get();
         ASSERT_NE(marker, nullptr);
         EXPECT_TRUE(marker->activeSelf()) << row;
-        const glm::vec3 at = c.mapPoint >= 0 ? MapPoint(c.mapPoint) : Named("MusicPhone")->transform()->position();
+        // -1: the marker stands on the first object the row shows
+        const glm::vec3 at =
+            c.mapPoint >= 0 ? MapPoint(c.mapPoint) : Named(c.shown.front())->transform()->position();
         const glm::vec3 got = c.mapPoint >= 0 ? marker->transform()->localPosition() : marker->transform()->position();
         EXPECT_NEAR(glm::distance(got, at), 0, 1e-3f) << row;
     }
@@ -252,13 +264,34 @@ TEST_F(HouseStaging, AShorterPairedListBoundsTheSetUpAndAnOutfitPastTheListIsSet
     };
     const int past = static_cast<int>(house()->babyClothes.size());
     for (const Case& c : {Case{VC::LEVEL_PRAM_BABY, past, 0, 0}, Case{VC::LEVEL_PRAM_BABY, 2, 2, 2},
-                          Case{VC::LEVEL_MAKE_COFEE_SIMPLE, 2, 0, 2}}) {
+                          Case{VC::LEVEL_MAKE_COFEE_SIMPLE, 2, 0, 2},
+                          Case{VC::LEVEL_FEEDER_AND_BLANKET_TV, past, past, past}}) {
         wm::PlayerPrefs::SetInt(VC::CLOTHES_ID, c.savedOutfit);
         house()->InitLevel(c.type, true);
         const std::string row = "type " + std::to_string(c.type) + " outfit " + std::to_string(c.savedOutfit) + " of " + std::to_string(past);
         EXPECT_EQ(house()->clothes_id, c.outfitAfter) << row;
         EXPECT_EQ(wm::PlayerPrefs::GetInt(VC::CLOTHES_ID, -1), c.savedAfter) << row;
     }
+}
+
+TEST_F(HouseStaging, TheListTypesAddTheirExtrasOverTheirSteps) {
+    auto* crib = EnvironmentManager::Instance()->cribDoor.get();
+    house()->InitLevel(VC::LEVEL_BABY_UNDER_TABLE, true);
+    const auto& steps =
+        wm::World::FindObjectOfType<LevelManager>(true)->levels_data[VC::LEVEL_BABY_UNDER_TABLE]._instructions;
+    ASSERT_GT(steps.size(), 2u);
+    EXPECT_EQ(steps[2].instruction_object.get(), crib) << "the baby goes back through the crib's door";
+    EXPECT_TRUE(crib->activeSelf());
+    EXPECT_TRUE(Usable("CribDoor"));
+    EXPECT_TRUE(house()->isCradleDoorOpened);
+
+    ReferenceManager::is_kid_walking = true;
+    house()->InitLevel(VC::LEVEL_KID_TOOTH_BRUSH, true);
+    EXPECT_FLOAT_EQ(Named("FPS Player")->GetComponent<FPSPlayer>()->reachDistance, 2.5f);
+    EXPECT_FALSE(ReferenceManager::is_kid_walking);
+    EXPECT_TRUE(Named("MomEnterBabyRoom")->activeSelf());
+    const auto glows = Glowing();
+    EXPECT_NE(std::find(glows.begin(), glows.end(), 25), glows.end()) << "the tooth paste";
 }
 
 TEST_F(HouseStaging, OnlyALevelTypeWithPropsHidesThem) {
