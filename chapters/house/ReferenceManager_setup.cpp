@@ -35,6 +35,7 @@ constexpr int kWantedToy = 8;     // the toy level always asks for the truck
 constexpr int kToyGlowBase = 14;  // toy glows follow the toy ids
 constexpr float kWantedToyGrowth = 1.4f;
 constexpr float kCrawlStartMove = 0.5f;  // seconds before the baby, or the kid, is put in place
+constexpr const char* kUsableTag = "Usable";
 constexpr float kToothBrushReach = 2.5f;  // the kid at the basin is further off than a prop
 
 void Usable(wm::GameObject* o, bool on) {
@@ -69,10 +70,25 @@ void SetMainTexture(const Obj& o, const std::string& texture) {
     if (auto* material = MaterialOf(o); material && !texture.empty()) material->SetMainTexture(wm::Texture::Named(texture));
 }
 
-// The first child of the tap a hose runs from, out of the use-ray.
+// The first child of the tap a hose runs from, out of the use-ray. Where the water hangs under a
+// room rather than a tap, that child is a floor or a wall, which stays solid.
 void TapHandleUnusable(const wm::Ref<wm::ParticleSystem>& hose) {
     wm::Transform* tap = hose ? hose->transform()->parent() : nullptr;
-    if (tap && tap->childCount() > 0) Usable(tap->GetChild(0)->gameObject(), false);
+    if (!tap || tap->childCount() == 0) return;
+    wm::GameObject* handle = tap->GetChild(0)->gameObject();
+    if (handle->CompareTag(kUsableTag)) Usable(handle, false);
+}
+
+// The clean diapers wait in sight on the chest, its drawer shut: they come later in the chore.
+void CleanDiapersOnShow(const ReferenceManager& h) {
+    for (const Obj* diaper : {&h.diapper1, &h.diapper2, &h.diapper3}) {
+        SetShown(*diaper, true);
+        Usable(*diaper, false);
+    }
+    if (auto* env = EnvironmentManager::Instance()) {
+        Usable(env->drawer, false);
+        Usable(env->drawer_collider, false);
+    }
 }
 
 void RendererOn(const Obj& o, bool on) {
@@ -462,14 +478,7 @@ void ReferenceManager::SetupDiaperPowder() {
     if (progressbar) progressbar->SetValue(0);
     powderLevel = 0;
     if (progressText) progressText->text = "0%";
-    for (const Obj* diaper : {&diapper1, &diapper2, &diapper3}) {
-        SetShown(*diaper, true);
-        Usable(*diaper, false);
-    }
-    if (auto* env = EnvironmentManager::Instance()) {
-        Usable(env->drawer, false);
-        Usable(env->drawer_collider, false);
-    }
+    CleanDiapersOnShow(*this);
     is_start_baby_cry = true;
 }
 
@@ -601,14 +610,7 @@ void ReferenceManager::SetupPowderAndClothes() {
     powderLevel = 0;
     isBabyNaked = true;
     if (progressText) progressText->text = "0%";
-    for (const Obj* diaper : {&diapper1, &diapper2, &diapper3}) {
-        SetShown(*diaper, true);
-        Usable(*diaper, false);
-    }
-    if (auto* env = EnvironmentManager::Instance()) {
-        Usable(env->drawer, false);
-        Usable(env->drawer_collider, false);
-    }
+    CleanDiapersOnShow(*this);
     // Every outfit in hand has its twin in the wardrobe; a shorter wardrobe list bounds the walk.
     for (size_t i = 0; i < clothesHand.size() && i < clothesWardrobe.size(); ++i) {
         SetShown(clothesHand[i], false);

@@ -2108,10 +2108,11 @@ def house_props_in_place():
     NAMED["Chicken"].pos = [0.2, 1.2, -0.15]
     lower = component(NAMED["FridgeDoorLower"], "OpenDoorFridge")["fields"]
     lower["objectToOnOff"] = [p for p in lower["objectToOnOff"] if p != P("Chicken")]
-    # The baby's wardrobe has its back on the bathroom's wall: its own collider is its top, so
-    # the way to it ends at its doors and not in the bathroom behind.
+    # The baby's wardrobe has its back on the bathroom's wall: its own collider is the strip over
+    # its doors, so the way to it ends at its doors and not in the bathroom behind, and what hangs
+    # inside stays in reach.
     box = component(NAMED["wardrobe_dr"], "BoxCollider")["fields"]
-    box.update(center=[0, 1.0, 0], size=[1.4, 0.04, 0.6])
+    box.update(center=[0, 0.97, -0.32], size=[1.4, 0.06, 0.04])
     # The dirty plates' stand takes the use over the stack on it, as the plates do.
     NAMED["PlateSoapStand"].components = [c for c in NAMED["PlateSoapStand"].components if c["type"] != "BoxCollider"]
     NAMED["PlateSoapStand"].comp("BoxCollider", center=[0, 0.55, 0], size=[1, 2.1, 1])
@@ -2120,11 +2121,6 @@ def house_props_in_place():
     for i in range(2):
         for name in (f"plate_wash_{i}", f"plate_stand_{i}"):
             NAMED[name].components = [c for c in NAMED[name].components if c["type"] != "BoxCollider"]
-
-
-def no_old_machine(env):
-    """The house has one washing machine, the new one: no old model for the laundry levels to put away."""
-    component(env, "EnvironmentManager")["fields"].pop("machineOld")
 
 
 def main():
@@ -2139,7 +2135,6 @@ def main():
     ui = canvas()
     screens = controller_screens(own_level_menu=True, hint_offer=True)
     mgrs = managers(env)
-    no_old_machine(NAMED["EnvironmentManager"])
     bus_points_by_the_door()
     kid_targets()
     paths = footstep_paths(mgrs[0])

@@ -292,6 +292,9 @@ TEST_F(HouseStaging, TheListTypesAddTheirExtrasOverTheirSteps) {
     EXPECT_TRUE(Named("MomEnterBabyRoom")->activeSelf());
     const auto glows = Glowing();
     EXPECT_NE(std::find(glows.begin(), glows.end(), 25), glows.end()) << "the tooth paste";
+    // the basin's water hangs under the bathroom itself, whose first child is its floor
+    ASSERT_EQ(house()->hose2->transform()->parent()->GetChild(0)->gameObject(), Named("BathroomFloor"));
+    EXPECT_TRUE(Named("BathroomFloor")->GetComponent<wm::Collider>()->enabled()) << "the floor stays solid";
 }
 
 TEST_F(HouseStaging, OnlyALevelTypeWithPropsHidesThem) {
