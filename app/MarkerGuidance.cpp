@@ -33,6 +33,19 @@ std::optional<Guide> ShownPathEnd(const ReferenceManager& house) {
     return std::nullopt;
 }
 
+// A usable whose centre another shown usable's box encloses (the mattress under the baby): the
+// use-ray aimed at it rests on the other one, so it cannot be used from here.
+bool Covered(const Collider& candidate, const std::vector<Collider*>& colliders, const std::string& usableTag) {
+    const glm::vec3 centre = candidate.bounds().center;
+    for (const Collider* other : colliders) {
+        if (other == &candidate || !other->enabled() || other->isTrigger()) continue;
+        const GameObject* object = other->gameObject();
+        if (!object->CompareTag(usableTag) || !object->activeInHierarchy()) continue;
+        if (other->bounds().Contains(centre)) return true;
+    }
+    return false;
+}
+
 // What guides: a mini-map kit's marker, else the house's target, which its corner map points
 // at, else the end of the house's shown footstep path.
 std::optional<Guide> ShownGuide() {
@@ -61,12 +74,14 @@ std::optional<MarkerGuidance::Goal> MarkerGuidance::Find(const glm::vec3& from,
     const glm::vec3 at = guide->at;
     Goal goal;
     float best = std::numeric_limits<float>::infinity();
-    for (Collider* collider : World::FindObjectsOfType<Collider>()) {
+    const auto colliders = World::FindObjectsOfType<Collider>();
+    for (Collider* collider : colliders) {
         GameObject* object = collider->gameObject();
         if (!object->CompareTag(usableTag) || !object->activeInHierarchy()) continue;
         if (std::find(tried.begin(), tried.end(), object) != tried.end()) continue;
         const Bounds box = collider->bounds();
         if (!collider->enabled() || Flat(box.center, at) > near) continue;
+        if (Covered(*collider, colliders, usableTag)) continue;
         // What stands nearest the marker is what it marks; the walk decides between equals.
         const float distance =
             std::round(Flat(box.center, at) * 4) * 100 + glm::length(box.center - from);

@@ -24,7 +24,6 @@ using VC = VariableConstants;
 
 constexpr int kBabyGlow = 2;
 constexpr int kTutorialGiveStep = 4;
-const glm::vec3 kPlateOnChairScale{23.2654f, 26.08817f, 25.7849f};
 
 bool Shown(const wm::Ref<wm::GameObject>& object) {
     return object && object->activeSelf();
@@ -159,7 +158,7 @@ void CribPickup::PutPlateOnChair(ReferenceManager& house) {
     SetShown(house.cerlacMatPlateChair, true);
     house.hasBabyCatle = true;
     if (house.cerlacMatPlateChair)
-        house.cerlacMatPlateChair->transform()->SetLocalScale(kPlateOnChairScale);
+        house.cerlacMatPlateChair->transform()->SetLocalScale(house.chair_plate_cerilac_mat_scale);
     SetShown(house.spoonPlateHand, true);
     SetShown(house.spoonPlate, false);
     house.BabyItem = house.spoonPlateHand;  // the spoon stays in hand

@@ -134,6 +134,16 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("soapHand", soapHand);
     v.field("tubeBabyHand", tubeBabyHand);
     v.field("babyClothes", babyClothes);
+    v.field("washingmachine", washingmachine);
+    v.field("soap2Plate", soap2Plate);
+    v.field("tubfillShower", tubfillShower);
+    v.field("sponge_plate", sponge_plate);
+    v.field("baby_ut", baby_ut);
+    v.field("babyAnimWashroom2", babyAnimWashroom2);
+    v.field("hose1", hose1);
+    v.field("plate_dirty_texture", plate_dirty_texture);
+    v.field("plate_soapy_texture", plate_soapy_texture);
+    v.field("plate_clean_texture", plate_clean_texture);
     v.field("sponge_hand", sponge_hand);
     v.field("plate_soap", plate_soap);
     v.field("plate_wash", plate_wash);

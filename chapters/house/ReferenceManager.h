@@ -224,6 +224,12 @@ public:
     // Objects the set-ups of types 0 to 9 stage, beyond those the reset puts back.
     wm::Ref<wm::GameObject> kid_hi_trigger_object, mom_enter_garage_1, mom_enter_garage_2, kid_table;
     bool hasToySizeIncreased = false;
+    // And those of types 20 to 31: the machine, the soap's dish, the tub's tap, the sponge by the
+    // plates, the baby under the table; the plates' looks by texture name.
+    wm::Ref<wm::GameObject> washingmachine, soap2Plate, tubfillShower, sponge_plate, baby_ut;
+    wm::Ref<wm::Animator> babyAnimWashroom2;
+    wm::Ref<wm::ParticleSystem> hose1;
+    std::string plate_dirty_texture, plate_soapy_texture, plate_clean_texture;
 
     // ---- object reset (reset) --------------------------------------------------------------------
     // Puts the house into the neutral state every level starts from.
@@ -389,6 +395,7 @@ public:
     // food the baby's use target shows).
     wm::Ref<wm::GameObject> bowl_gun_layer, cerilacMatComplete, spoonHand, cerlacMatPlate, cerlacMatPlateHand,
         cerilacMatHand, cerlacMatPlateChair, cerlacMatSpoon, kitchenItemDrop;
+    glm::vec3 chair_plate_cerilac_mat_scale{23.2654f, 26.08817f, 25.7849f};  // the full plate on the chair
     wm::Ref<wm::Animator> babyChairAnim;
     // Powder and drops at the cradle; powderHands is the powder bottle in the hand.
     wm::Ref<wm::GameObject> powderHands;
@@ -802,6 +809,35 @@ private:
     void ShowWantedToyTexts(int levelType);
     void FaceFree();    // the diaper not usable, the face usable
     void DiaperWorn();
+    // (setup) Types 10 to 19 and their shared groups.
+    void SetupWatchTV();
+    void SetupKidBagAndClothes();
+    void SetupChickenOven();
+    void SetupDiaperAndBath();
+    void SetupPowderAndClothes();
+    void SetupPram();
+    void SetupCoffee();
+    void SetupFire();
+    void SetupCerilac();
+    void SetupFeedCerilac();
+    void DiaperOff();
+    void BabyUndressed();
+    void DressTexture(const wm::Ref<wm::GameObject>& dress) const;
+    void PlaceKidLater(int k);
+    // (setup) Types 20 to 25 and the extras of the instruction-list types.
+    void SetupWashClothes();
+    void SetupBathAndPoop();
+    void SetupBabyInMachine();
+    void SetupWashPlates();
+    void SetupBathAndPee();
+    void SetupBedtimeMilk();
+    void SetupToothBrushExtras();
+    void SetupUnderTableExtras();
+    void PointUnderTableStepAtCribDoor(int level_no);
+    void CribDoorOpen();
+    void SoapDishReady();
+    void DressedForBed();
+    void MoveBabyLater(const ObjectPosition& pose);
     // (reset) The object reset by area.
     void ResetBaby();
     void ResetKid();

@@ -110,6 +110,7 @@ void ReferenceManager::OnObjectsReset(int level_no) {
 
 void ReferenceManager::SetupLevel(int level_no) {
     if (level_no <= VC::LEVEL_GIVE_TOYS_TO_BABY_CRAWLING) return SetupLevelByType(level_no);
+    PointUnderTableStepAtCribDoor(level_no);
     ResetCurrentLevel(currentLevel);
     SetupInstructionListExtras(level_no);
 }

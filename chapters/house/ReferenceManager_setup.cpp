@@ -13,8 +13,10 @@
 #include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -22,6 +24,7 @@
 #include "engine/render/Texture.h"
 #include "frontend/TaskListManager.h"
 #include "player/Baby.h"
+#include "player/FPSPlayer.h"
 #include "player/GlowingMaterial_Setting.h"
 
 namespace {
@@ -31,7 +34,9 @@ using Obj = wm::Ref<wm::GameObject>;
 constexpr int kWantedToy = 8;     // the toy level always asks for the truck
 constexpr int kToyGlowBase = 14;  // toy glows follow the toy ids
 constexpr float kWantedToyGrowth = 1.4f;
-constexpr float kCrawlStartMove = 0.5f;  // seconds before the baby is put on the floor
+constexpr float kCrawlStartMove = 0.5f;  // seconds before the baby, or the kid, is put in place
+constexpr const char* kUsableTag = "Usable";
+constexpr float kToothBrushReach = 2.5f;  // the kid at the basin is further off than a prop
 
 void Usable(wm::GameObject* o, bool on) {
     if (!o) return;
@@ -61,6 +66,40 @@ void MilkPackReady(const ReferenceManager& h) {
         if (auto* hand = MaterialOf(h.milkHand->transform()->GetChild(0)->gameObject())) hand->SetMainTexture(milk);
 }
 
+void SetMainTexture(const Obj& o, const std::string& texture) {
+    if (auto* material = MaterialOf(o); material && !texture.empty()) material->SetMainTexture(wm::Texture::Named(texture));
+}
+
+// The first child of the tap a hose runs from, out of the use-ray. Where the water hangs under a
+// room rather than a tap, that child is a floor or a wall, which stays solid.
+void TapHandleUnusable(const wm::Ref<wm::ParticleSystem>& hose) {
+    wm::Transform* tap = hose ? hose->transform()->parent() : nullptr;
+    if (!tap || tap->childCount() == 0) return;
+    wm::GameObject* handle = tap->GetChild(0)->gameObject();
+    if (handle->CompareTag(kUsableTag)) Usable(handle, false);
+}
+
+// The clean diapers wait in sight on the chest, its drawer shut: they come later in the chore.
+void CleanDiapersOnShow(const ReferenceManager& h) {
+    for (const Obj* diaper : {&h.diapper1, &h.diapper2, &h.diapper3}) {
+        SetShown(*diaper, true);
+        Usable(*diaper, false);
+    }
+    if (auto* env = EnvironmentManager::Instance()) {
+        Usable(env->drawer, false);
+        Usable(env->drawer_collider, false);
+    }
+}
+
+void RendererOn(const Obj& o, bool on) {
+    if (!o) return;
+    if (auto* renderer = o->GetComponent<wm::Renderer>()) renderer->SetEnabled(on);
+}
+
+void StopParticles(const wm::Ref<wm::ParticleSystem>& p) {
+    if (p) p->Stop();
+}
+
 void SetTintAlpha(const Obj& o, float alpha) {
     auto* material = MaterialOf(o);
     if (!material) return;
@@ -82,12 +121,46 @@ void ReferenceManager::SetupLevelByType(int level_no) {
         case VC::LEVEL_DIAPER_AND_POWDER: return SetupDiaperPowder();
         case VC::LEVEL_PLAY_MUSIC_DEVICE: return SetupMusic();
         case VC::LEVEL_MOTHER_POOP_SIMPLE: return SetupMotherPoop();
+        case VC::LEVEL_Watch_TV: return SetupWatchTV();
+        case VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES: return SetupKidBagAndClothes();
+        case VC::LEVEL_CHICKEN_OVEN: return SetupChickenOven();
+        case VC::LEVEL_DIAPER_AND_WASH_BABY: return SetupDiaperAndBath();
+        case VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES: return SetupPowderAndClothes();
+        case VC::LEVEL_PRAM_BABY: return SetupPram();
+        case VC::LEVEL_MAKE_COFEE_SIMPLE: return SetupCoffee();
+        case VC::LEVEL_EXTINGUISH_FIRE: return SetupFire();
+        case VC::LEVEL_MAKE_CERILAC_SIMPLE: return SetupCerilac();
+        case VC::LEVEL_FEED_CERILAC: return SetupFeedCerilac();
+        case VC::LEVEL_WASH_CLOTHES_SIMPLE: return SetupWashClothes();
+        case VC::LEVEL_WASH_BABY_AND_CLEAN_POOP: return SetupBathAndPoop();
+        case VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE: return SetupBabyInMachine();
+        case VC::LEVEL_WASH_PLATES: return SetupWashPlates();
+        case VC::LEVEL_WASH_BABY_AND_CLEAN_PEE: return SetupBathAndPee();
+        case VC::LEVEL_FEEDER_AND_BLANKET_TV: return SetupBedtimeMilk();
         case VC::LEVEL_GIVE_TOYS_TO_BABY_CRAWLING: return SetupCrawlingToys();
-        default: return;  // the later types come with their own set-ups
+        default: return;
     }
 }
 
-void ReferenceManager::SetupInstructionListExtras(int) {}
+// The list-driven types stage their steps themselves; a few props around them are set here.
+void ReferenceManager::SetupInstructionListExtras(int level_no) {
+    switch (level_no) {
+        case VC::LEVEL_KID_HOME_WORK: return SetupNoteBookDialog();
+        case VC::LEVEL_KID_TOOTH_BRUSH: return SetupToothBrushExtras();
+        case VC::LEVEL_BABY_UNDER_TABLE: return SetupUnderTableExtras();
+        default: return;
+    }
+}
+
+// The baby under the table is put back through the cradle's door, whatever the scene's list names.
+void ReferenceManager::PointUnderTableStepAtCribDoor(int level_no) {
+    auto* env = EnvironmentManager::Instance();
+    auto* levels = Levels();
+    if (level_no != VC::LEVEL_BABY_UNDER_TABLE || !env || !env->cribDoor || !levels) return;
+    if (level_no >= static_cast<int>(levels->levels_data.size())) return;
+    auto& steps = levels->levels_data[static_cast<size_t>(level_no)]._instructions;
+    if (steps.size() > 2) steps[2].instruction_object = env->cribDoor;
+}
 
 void ReferenceManager::HideLevelObjects(int type) {
     // An id outside the props is refused rather than trusted.
@@ -110,6 +183,75 @@ void ReferenceManager::DiaperWorn() {
         if (auto* renderer = diapperCrib->GetComponent<wm::Renderer>()) renderer->SetEnabled(true);
     Usable(faceCollider, false);
     VC::SetMateraial(diapperCrib.get(), 1);
+}
+
+// The diaper is already off and in the bin: only the face takes the use-ray.
+void ReferenceManager::DiaperOff() {
+    Usable(diapperCollider, false);
+    SetShown(diapperCrib, false);
+    RendererOn(diapperCrib, false);
+    Usable(faceCollider, true);
+    VC::SetMateraial(diapperCrib.get(), 0);
+}
+
+void ReferenceManager::CribDoorOpen() {
+    auto* env = EnvironmentManager::Instance();
+    if (!env || !env->cribDoor) return;
+    if (auto* animator = env->cribDoor->GetComponentInChildren<wm::Animator>()) animator->SetBool("isOpen", true);
+    Usable(env->cribDoor, true);
+}
+
+// The second soap waits on its dish, the dish itself out of the use-ray.
+void ReferenceManager::SoapDishReady() {
+    if (soapWashroom2 && soapWashroom2->transform()->parent())
+        Usable(soapWashroom2->transform()->parent()->gameObject(), false);
+    SetShown(soap2Plate, true);
+    SetShown(soapWashroom2, true);
+}
+
+// The baby in the chosen outfit over its diapers.
+void ReferenceManager::DressedForBed() {
+    SetShown(babyDressObject, true);
+    SetShown(baby_body, false);
+    RendererOn(diapperCrib, false);
+    SetShown(babyDressObject2, true);
+    DressTexture(babyDressObject2);
+    DressTexture(babyDressObject);
+    RendererOn(diapperCrib2, false);
+}
+
+// The baby goes to a stored pose half a second into the level.
+void ReferenceManager::MoveBabyLater(const ObjectPosition& pose) {
+    IMoveObjectToOtherPosition(baby.get(), nullptr, true, false, pose.localPosition, pose.localRotaion,
+                               pose.localScale, kCrawlStartMove);
+}
+
+void ReferenceManager::BabyUndressed() {
+    SetShown(baby_body, true);
+    RendererOn(diapperCrib, true);
+    RendererOn(diapperCrib2, true);
+    SetShown(roomBlanket, false);
+}
+
+// The chosen outfit's look on material 1 of `dress`; an outfit id with no clothes leaves it.
+void ReferenceManager::DressTexture(const Obj& dress) const {
+    if (clothes_id < 0 || clothes_id >= static_cast<int>(babyClothes.size()) || !dress) return;
+    auto* from = babyClothes[static_cast<size_t>(clothes_id)]
+                     ? babyClothes[static_cast<size_t>(clothes_id)]->GetComponent<wm::Renderer>()
+                     : nullptr;
+    auto* to = dress->GetComponent<wm::Renderer>();
+    if (!from || !to || !from->sharedMaterial()) return;
+    const auto& materials = to->materials();
+    if (materials.size() > 1 && materials[1]) materials[1]->SetMainTexture(from->sharedMaterial()->mainTexture());
+}
+
+// The kid goes to his pose `k` half a second into the level.
+void ReferenceManager::PlaceKidLater(int k) {
+    auto* walker = KidWalker();
+    if (!walker || k < 1 || k > static_cast<int>(walker->positions.size())) return;
+    const auto i = static_cast<size_t>(k - 1);
+    IMoveObjectToOtherPosition(walker->gameObject(), nullptr, true, false, walker->positions[i],
+                               walker->rotations[i], walker->scales[i], kCrawlStartMove);
 }
 
 // ---- types 0 to 9 ----------------------------------------------------------------------------------
@@ -336,14 +478,7 @@ void ReferenceManager::SetupDiaperPowder() {
     if (progressbar) progressbar->SetValue(0);
     powderLevel = 0;
     if (progressText) progressText->text = "0%";
-    for (const Obj* diaper : {&diapper1, &diapper2, &diapper3}) {
-        SetShown(*diaper, true);
-        Usable(*diaper, false);
-    }
-    if (auto* env = EnvironmentManager::Instance()) {
-        Usable(env->drawer, false);
-        Usable(env->drawer_collider, false);
-    }
+    CleanDiapersOnShow(*this);
     is_start_baby_cry = true;
 }
 
@@ -369,4 +504,410 @@ void ReferenceManager::SetupMotherPoop() {
     hastoWashHands = true;
     if (poopText) poopText->text = "90%";
     EnableGlow(63, true);
+}
+
+// ---- types 10 to 19 --------------------------------------------------------------------------------
+
+void ReferenceManager::SetupWatchTV() {
+    SetShown(remote_tv_room, true);
+    SetShown(remote_tv_hand, false);
+    SetShown(roomBlanket, true);
+    Usable(remote_tv_room, false);
+    RendererOn(tv_bedroom, false);
+    Usable(roomBlanket, true);
+    Usable(faceCollider, true);
+    SetShown(tv_bedroom, true);
+    has_remote = false;
+    activatePath(41);
+    SetMapPoint(6);
+    EnableGlow(30, true);
+}
+
+void ReferenceManager::SetupKidBagAndClothes() {
+    is_bag_on_table = false;
+    SetShown(kid_clothes_wardrobe, true);
+    Usable(kid_table, true);
+    SetShown(kid_clothes_hand, false);
+    SetKid1Active(true);
+    if (active_kid) {
+        if (auto* kid = active_kid->GetComponentInChildren<Kid>()) kid->StopAllAnims();
+        if (auto* agent = active_kid->GetComponent<wm::NavMeshAgent>()) agent->SetEnabled(false);
+    }
+    PlaceKidLater(2);
+    if (auto* walker = KidWalker()) VC::CURRENT_DESTINATION = walker->targets[1];
+    if (active_kid)
+        if (auto* kid = active_kid->GetComponentInChildren<Kid>()) kid->PlayKidIdleAnim(true);
+    SetShown(bag_room, false);
+    SetShown(bag_hand, false);
+    SetShown(bag_kid, true);
+    has_kid_clothes = false;
+    for (const Obj& clothes : clothesWardrobe) SetShown(clothes, false);
+    SetMapPoint(22);
+    activatePath(40);
+}
+
+void ReferenceManager::SetupChickenOven() {
+    activatePath(0);
+    isHandWashed = true;
+    BabyUndressed();
+    StopParticles(chickenSteam);
+    StopParticles(chickenSteamTable);
+    VC::SetMessage(0);
+    SetMapPoint(9);
+    SetShown(chickenFridge, true);
+    if (auto* env = EnvironmentManager::Instance()) SetShown(env->microwaveoven_dummy, false);
+    Usable(objectOven, false);
+    EnableGlow(38, true);
+    if (baby)
+        if (auto* model = baby->GetComponent<Baby>()) model->SetBabySleepAnim(true);
+}
+
+void ReferenceManager::SetupDiaperAndBath() {
+    activatePath(5);
+    isTubFilled = false;
+    SetShown(baby_bad_hair_crib, true);
+    DiaperWorn();
+    isThrownToBasket = isPowderd = isDiaperCleen = false;
+    SetShown(ProgressPanel, false);
+    isHandWashed = false;
+    if (progressbar) progressbar->SetValue(0);
+    powderLevel = 0;
+    isBabyInTub = false;
+    if (progressText) progressText->text = "0%";
+    if (auto* env = EnvironmentManager::Instance()) {
+        Usable(env->tub, false);
+        Usable(env->tubtap, true);  // the tap fills the tub
+    }
+    hasBabyBathed = hasBabyInHands = hasSoaped = hasShampooed = false;
+    SetMapPoint(1);
+    Usable(shampooWashroom, false);
+    if (soapWashroom2 && soapWashroom2->transform()->parent())
+        Usable(soapWashroom2->transform()->parent()->gameObject(), false);
+    Usable(tubePutObject, false);
+    SetShown(tubeWashroom, true);
+    SetShown(tubeHand, false);
+    SetShown(swimtube_tub, false);
+    SetShown(showerWashroom, true);
+    SetShown(soapHand, false);
+    SetShown(shampooHand, false);
+    SetShown(shampooWashroom, true);
+    SetShown(soapWashroom2, true);
+    StopAllBabyAnims();
+    is_start_baby_cry = true;
+}
+
+void ReferenceManager::SetupPowderAndClothes() {
+    activatePath(5);
+    DiaperOff();
+    isThrownToBasket = true;
+    isPowderd = false;
+    isDiaperCleen = true;
+    SetShown(powder, true);
+    SetShown(ProgressPanel, false);
+    isHandWashed = true;
+    if (progressbar) progressbar->SetValue(0);
+    SetMapPoint(1);
+    powderLevel = 0;
+    isBabyNaked = true;
+    if (progressText) progressText->text = "0%";
+    CleanDiapersOnShow(*this);
+    // Every outfit in hand has its twin in the wardrobe; a shorter wardrobe list bounds the walk.
+    for (size_t i = 0; i < clothesHand.size() && i < clothesWardrobe.size(); ++i) {
+        SetShown(clothesHand[i], false);
+        SetShown(clothesWardrobe[i], true);
+        Usable(clothesWardrobe[i], true);
+    }
+    SetShown(roomBlanket, false);
+}
+
+void ReferenceManager::SetupPram() {
+    SetShown(mom_enter_garage_1, true);
+    if (clothes_id >= static_cast<int>(babyClothes.size())) {
+        clothes_id = 0;
+        SetClothId(0);
+    }
+    DressedForBed();
+    FaceFree();
+    if (auto* env = EnvironmentManager::Instance()) SetShown(env->garage_gate, false);
+    is_start_baby_cry = true;
+    SetShown(pram, true);
+    SetShown(pram_hand, false);
+    has_baby_in_pram = has_reached_to_pram_target = false;
+    activatePath(5);
+    SetMapPoint(1);
+}
+
+void ReferenceManager::SetupCoffee() {
+    activatePath(0);
+    clothes_id = 0;  // for this level only: the saved outfit stays
+    BabyUndressed();
+    SetMapPoint(10);
+    StopParticles(cupSteam);
+    StopParticles(mugSteam);
+    if (baby)
+        if (auto* animator = baby->GetComponent<wm::Animator>()) animator->SetBool("isSleeping", true);
+    SetShown(mugMachine, true);
+    SetShown(cup2Table, true);
+    MilkPackReady(*this);
+    EnableGlow(40, true);
+    VC::EnableCollider(milkKitchen.get(), false);
+    SetShown(teaPack, true);
+    SetShown(teaMaker, true);
+    if (teaMaker && teaMaker->transform()->childCount() > 0)
+        teaMaker->transform()->GetChild(0)->gameObject()->SetActive(false);
+}
+
+void ReferenceManager::SetupFire() {
+    SetShown(fire_extinguisher, true);
+    SetShown(fire_extinguisher_hand, false);
+    is_kitchen_on_fire = false;
+    current_plate_id = 0;
+    // A fire needs its object as well as its flames: the shorter list bounds the walk.
+    for (size_t i = 0; i < fireParticles.size() && i < fireObjects.size(); ++i) {
+        SetShown(fireObjects[i], true);
+        if (fireParticles[i]) fireParticles[i]->Play();
+        if (fireObjects[i])
+            if (auto* crackle = fireObjects[i]->GetComponent<wm::AudioSource>()) crackle->Play();
+    }
+    EnableGlow(68, true);
+    is_finishing_fire = false;
+    activatePath(55);
+    SetMapPoint(27);
+}
+
+void ReferenceManager::SetupCerilac() {
+    SetShown(kid_hi_trigger_object, true);
+    activatePath(0);
+    Usable(milkKitchen, false);
+    if (auto* env = EnvironmentManager::Instance()) Usable(env->fridgeDoorUpper, false);
+    Usable(fridgeObject, true);
+    SetShown(cerilacPack, true);
+    Usable(cerilacPack, true);
+    EnableGlow(56, true);
+    for (const Obj* o : {&spoon, &bowl}) {
+        SetShown(*o, true);
+        Usable(*o, false);
+    }
+    SetShown(bowl_gun_layer, true);
+    for (const Obj* o : {&bowl_gun_layer, &cerilacMatComplete, &cerilacMat, &waterBowl})
+        if (*o) (*o)->SetLayer(VC::Default_LAYER);
+    SetShown(milkKitchen, true);
+    if (milkTextures.size() > 1) {
+        const auto water = wm::Texture::Named(milkTextures[1]);
+        if (auto* pack = MaterialOf(milkKitchen)) pack->SetMainTexture(water);
+        if (milkHand && milkHand->transform()->childCount() > 0)
+            if (auto* hand = MaterialOf(milkHand->transform()->GetChild(0)->gameObject())) hand->SetMainTexture(water);
+    }
+    if (milkKitchen) milkKitchen->transform()->SetLocalPosition(milk_pos_2);
+    isCerilacReady = false;
+    for (const Obj* o : {&cerilacPackHand, &spoonHand, &bowlHand, &catleHand, &cerilacMat, &cerilacMatHand,
+                         &cerilacMatComplete, &waterBowl, &cerlacMatPlate})
+        SetShown(*o, false);
+    SetMapPoint(0);
+}
+
+void ReferenceManager::SetupFeedCerilac() {
+    activatePath(5);
+    is_start_baby_cry = true;
+    if (auto* env = EnvironmentManager::Instance()) {
+        Usable(env->fridgeDoorUpper, false);
+        SetShown(env->drawer_collider, true);
+        Usable(env->drawer_collider, true);
+    }
+    SetShown(napkin, true);
+    SetShown(babyChair, false);
+    SetShown(bowlFridge, true);
+    SetShown(bowl, false);
+    for (const Obj* o : {&catleChair, &spoonHand, &napkinHand, &napkinBabyChair}) SetShown(*o, false);
+    Usable(kitchenItemDrop, false);
+    FaceFree();
+    Usable(fridgeObject, true);
+    if (cerlacMatPlateChair) cerlacMatPlateChair->transform()->SetLocalScale(chair_plate_cerilac_mat_scale);
+    SetMapPoint(1);
+}
+
+// ---- types 20 to 25 and the list types' extras ----------------------------------------------------
+
+void ReferenceManager::SetupWashClothes() {
+    activatePath(33);
+    if (!babyRoomClothes.empty() && babyRoomClothes[0]) SetMapPoint(babyRoomClothes[0]->transform()->position());
+    if (WMDoorAnim) WMDoorAnim->SetBool("isOpen", true);
+    if (auto* env = EnvironmentManager::Instance()) SetShown(env->machineOld, false);
+    SetShown(basket, true);
+    SetShown(basketHand, false);
+    SetShown(washingmachine, true);
+    SetShown(whashingmachineClothes, false);
+    clothCount = 0;
+    // Each cloth on the floor has its twins in the basket and in the hand; a shorter list bounds them.
+    for (size_t i = 0; i < babyRoomClothes.size(); ++i) {
+        SetShown(babyRoomClothes[i], true);
+        if (i < basketClothes.size()) SetShown(basketClothes[i], false);
+        if (i < handWashClothes.size()) SetShown(handWashClothes[i], false);
+    }
+    hasAllclothesInBasket = hasBasket = isbasketEmpty = hasClothesWashed = hasclothesinWM = false;
+}
+
+void ReferenceManager::SetupBathAndPoop() {
+    SoapDishReady();
+    isCradleDoorOpened = true;
+    Usable(tubfillShower, false);
+    Usable(tub, false);
+    HasBabyItem = hasBabyBathed = hasBabyInHands = false;
+    CribDoorOpen();
+    isDropingPoop = false;
+    poopthrowCounter = poopPickCounter = 0;
+    SetShown(dustTray, true);
+    SetShown(dustTrayHand, false);
+    SetShown(babyWashRooom2, true);
+    SetShown(baby, false);
+    for (size_t i = 0; i < babyPoops.size(); ++i) {
+        SetShown(babyPoops[i], true);
+        if (i < dustTrayPoops.size()) SetShown(dustTrayPoops[i], false);
+    }
+    if (babyAnimWashroom2) {
+        babyAnimWashroom2->SetBool("isIdl", false);
+        babyAnimWashroom2->SetBool("isCrawlIdle", true);
+    }
+    for (const Obj* o : {&soapWashroom, &showerWashroom, &tubeBabyWashroom, &swimtube_tub}) SetShown(*o, true);
+    if (tubWater) {  // the tub stands full
+        glm::vec3 at = tubWater->transform()->localPosition();
+        at.y = -1.25f;
+        tubWater->transform()->SetLocalPosition(at);
+    }
+    isTubFilled = true;
+    Usable(swimtube_tub, false);
+    hasSoaped = hasShampooed = false;
+    SetShown(baby_hairs_shampoo, false);
+    VC::SetMessage(0);
+    SetMapPoint(31);
+    activatePath(66);
+}
+
+void ReferenceManager::SetupBabyInMachine() {
+    SetShown(babyWM, true);
+    if (babyAnimHand) babyAnimHand->SetBool("isIdle2", false);
+    is_start_baby_cry = is_start_wm_sound = true;
+    isCradleDoorOpened = true;
+    RendererOn(diapperCrib, true);
+    CribDoorOpen();
+    SetShown(washingmachine, true);
+    isBabyInTheWM = true;
+    if (VMRotatorAnim) VMRotatorAnim->SetBool("isOpen", true);
+    if (auto* env = EnvironmentManager::Instance()) SetShown(env->machineOld, false);
+    SetShown(baby, false);
+    Usable(babyMatrix, true);
+    SetMapPoint(3);
+    activatePath(36);
+}
+
+void ReferenceManager::SetupWashPlates() {
+    // Each plate to soap has its soapy and its clean twin; a shorter list bounds them.
+    for (size_t i = 0; i < plates_for_soap.size(); ++i) {
+        SetShown(plates_for_soap[i], true);
+        SetMainTexture(plates_for_soap[i], plate_dirty_texture);
+        if (i < plates_for_wash.size()) {
+            SetShown(plates_for_wash[i], false);
+            SetMainTexture(plates_for_wash[i], plate_soapy_texture);
+        }
+        if (i < plates_on_stand.size()) {
+            SetShown(plates_on_stand[i], false);
+            SetMainTexture(plates_on_stand[i], plate_clean_texture);
+        }
+    }
+    SetShown(sponge_plate, true);
+    EnableGlow(26, true);
+    current_plate_id = 0;
+    TapHandleUnusable(hose1);
+    SetShown(plate_hand_left, false);
+    SetShown(plate_hand_right, false);
+    SetShown(plate_soap, true);
+    SetShown(plate_wash, false);
+    SetShown(plate_stand, true);
+    SetShown(sponge, true);
+    SetShown(sponge_hand, false);
+    SetMapPoint(8);
+    activatePath(0);
+    Usable(plate_soap, false);
+    Usable(sponge, true);
+    SetShown(kid_hi_trigger_object, true);
+    VC::SetMessage(0);
+}
+
+void ReferenceManager::SetupBathAndPee() {
+    SetShown(mom_enter_baby_room, true);
+    SetShown(baby_pee, false);
+    baby_hair_shampoo_color.a = 1;  // kept for the later uses of the colour
+    if (auto* puddle = MaterialOf(baby_pee)) puddle->SetColor(baby_hair_shampoo_color);
+    SetShown(swimtube_tub, true);
+    SetShown(baby, true);
+    Baby* model = baby ? baby->GetComponent<Baby>() : nullptr;
+    if (model) MoveBabyLater(model->transform3);
+    RendererOn(diapperCrib, false);
+    SetShown(baby_bad_hair_crib, true);
+    if (model) model->SetBabySitIdleAnim(true);
+    Usable(faceCollider, true);
+    Usable(baby_pee, false);
+    SetShown(cleaning_machine, true);
+    SetShown(cleaning_machine_hand, false);
+    SoapDishReady();
+    Usable(tubfillShower, false);
+    Usable(tub, true);
+    HasBabyItem = hasBabyBathed = hasBabyInHands = false;
+    isCradleDoorOpened = true;
+    CribDoorOpen();
+    SetShown(soapWashroom, true);
+    SetShown(showerWashroom, true);
+    isBabyInTub = hasSoaped = hasShampooed = false;
+    SetShown(baby_hairs_shampoo, false);
+    SetMapPoint(12);
+    activatePath(37);
+}
+
+void ReferenceManager::SetupBedtimeMilk() {
+    activatePath(0);
+    SetShown(feederKitchen, true);
+    FaceFree();
+    isWashed = isMilkAdded = false;
+    MilkPackReady(*this);
+    SetMapPoint(0);
+    is_start_baby_cry = true;
+    progress = 0;
+    DressedForBed();
+    SetShown(roomBlanket, true);
+    Usable(roomBlanket, true);
+    Baby* model = baby ? baby->GetComponent<Baby>() : nullptr;
+    if (!model) return;
+    if (auto* animator = baby->GetComponent<wm::Animator>()) animator->applyRootMotion = false;
+    const ObjectPosition& lying = model->transform1;
+    MoveObjectToOtherPosition(baby.get(), nullptr, true, false, lying.localPosition, lying.localRotaion,
+                              lying.localScale);
+}
+
+void ReferenceManager::SetupToothBrushExtras() {
+    TapHandleUnusable(hose2);
+    if (fpsPlayer)
+        if (auto* player = fpsPlayer->GetComponent<FPSPlayer>()) player->reachDistance = kToothBrushReach;
+    SetShown(mom_enter_baby_room, true);
+    EnableGlow(25, true);
+    if (baby)
+        if (auto* animator = baby->GetComponent<wm::Animator>()) animator->SetEnabled(true);
+    is_kid_walking = false;
+}
+
+void ReferenceManager::SetupUnderTableExtras() {
+    isCradleDoorOpened = true;
+    RendererOn(diapperCrib, true);
+    CribDoorOpen();
+    SetShown(baby, false);
+    if (current_level_obj && current_level_obj->_instructions.size() > 2) {
+        auto& steps = current_level_obj->_instructions;
+        SetShown(steps.back().instruction_object, false);
+        if (steps[0].instruction_object && steps[0].instruction_object->transform()->parent())
+            steps[0].instruction_object->transform()->parent()->gameObject()->SetActive(true);
+        SetShown(steps[1].instruction_object, true);
+        SetShown(steps[2].instruction_object, true);
+    }
+    Usable(babyMatrix, true);
+    if (auto* sounds = SoundsManager::Instance(); sounds && baby_ut)
+        sounds->PlayMSound(baby_ut.get(), sounds->baby_crawling_sound, 1);
 }

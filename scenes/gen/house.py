@@ -2007,7 +2007,7 @@ CONTROLLER_FIELDS = {"highlightedObjects", "levelPaths", "fps_start_positions", 
                      "fpsAnimTransforms", "images", "babyPoops", "dustTrayPoops", "babyRoomClothes", "basketClothes",
                      "handWashClothes", "plates_for_soap", "plates_for_wash", "plates_on_stand", "roomToys",
                      "babyToys", "handToys", "clothesWardrobe", "clothesHand", "fireObjects", "foods",
-                     "level_1_colliders", "WMPickup_"}
+                     "level_1_colliders", "WMPickup_", "babyClothes"}
 
 
 # Glow targets drawn by other objects than themselves.
@@ -2097,8 +2097,35 @@ def dropped_toy():
     pig.comp("Rigidbody", isKinematic=True).comp("ToyPickup1", id=7, dropScale=list(pig.scale))
 
 
+def component(obj, type_):
+    return next(c for c in obj.components if c["type"] == type_)
+
+
+def house_props_in_place():
+    """Where the house's own levels want props the shared rooms place otherwise."""
+    # The chicken's level lights the upper door: the chicken waits on its shelf, shown by that
+    # level alone and not by the lower door.
+    NAMED["Chicken"].pos = [0.2, 1.2, -0.15]
+    lower = component(NAMED["FridgeDoorLower"], "OpenDoorFridge")["fields"]
+    lower["objectToOnOff"] = [p for p in lower["objectToOnOff"] if p != P("Chicken")]
+    # The baby's wardrobe has its back on the bathroom's wall: its own collider is the strip over
+    # its doors, so the way to it ends at its doors and not in the bathroom behind, and what hangs
+    # inside stays in reach.
+    box = component(NAMED["wardrobe_dr"], "BoxCollider")["fields"]
+    box.update(center=[0, 0.97, -0.32], size=[1.4, 0.06, 0.04])
+    # The dirty plates' stand takes the use over the stack on it, as the plates do.
+    NAMED["PlateSoapStand"].components = [c for c in NAMED["PlateSoapStand"].components if c["type"] != "BoxCollider"]
+    NAMED["PlateSoapStand"].comp("BoxCollider", center=[0, 0.55, 0], size=[1, 2.1, 1])
+    # The soapy plates by the tap and the clean ones on the stand are looks: the use goes through
+    # them to the washing point and the stand.
+    for i in range(2):
+        for name in (f"plate_wash_{i}", f"plate_stand_{i}"):
+            NAMED[name].components = [c for c in NAMED[name].components if c["type"] != "BoxCollider"]
+
+
 def main():
     env = build_house()
+    house_props_in_place()
     controller_props()
     baby()
     granny()
@@ -2139,6 +2166,8 @@ def main():
     sink_and_basins()
     dish_washing(mgrs[0])
     dropped_toy()
+    # the later levels' machine, the soap's dish and the tub's tap
+    rm_fields.update({"washingmachine": P("WashingMachine"), "soap2Plate": P("SoapDish"), "tubfillShower": P("TubTap")})
     grid_surfaces(env)
     finder = path_finder()
     # the sun comes from the north-east, over the street, so the rooms' inner walls catch it

@@ -78,16 +78,20 @@ TEST(LevelSelect, TheBotEndsAStandAloneLevelAtItsCompletionWithoutCoins) {
     EXPECT_TRUE(coins.is_null() || coins == 0) << "nothing paid: " << coins.dump();
 }
 
-// The kid's, the bath's and the mother's level types, played by the bot through the house's own
-// menu as a person would: by the glow, else by the mini-map marker, trying what is at it in turn.
+// The kid's, the bath's, the kitchen's, the laundry's and the mother's level types, played by the
+// bot through the house's own menu (or set up directly) as a person would: by the glow, else by the
+// mini-map marker, trying what is at it in turn. The dishes and the list types 27 to 31 are not
+// played to their end yet.
 TEST(LevelSelect, TheBotPlaysTheKidsTheBathsAndTheMothersLevelsToTheirCompletion) {
-    for (int type = 0; type <= 9; ++type) {
+    for (int type : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25, 26, 32}) {
         SCOPED_TRACE("type " + std::to_string(type));
         const auto run = RunGame(
             "frames 30\nlevel-select " + std::to_string(type) + "\nbot 1 300\n", "--scene House");
         const auto bot = LastAnswer(run, "bot");
         EXPECT_EQ(bot["completed"], true) << bot.dump();
-        EXPECT_EQ(bot["level"], type + 1) << "the button's level number";
+        if (type < kButtonTypes) {
+            EXPECT_EQ(bot["level"], type + 1) << "the button's level number";
+        }
     }
 }
 

@@ -419,7 +419,7 @@ TEST_F(HouseDoors, EachDoorSwingsOpenOnAUseAndShutOnTheNextAfterTwoSeconds) {
     const Swing swings[] = {
         {"FridgeDoorUpper", "FridgeDoorUpperHinge", {0, -100, 0}, {}, "Jam", "Jam", {1, 0, 0}, Sound::AtPlayer,
          Sound::AtPlayer},
-        {"FridgeDoorLower", "FridgeDoorLowerHinge", {0, -100, 0}, {}, "Chicken", "Chicken", {1, 0, 0},
+        {"FridgeDoorLower", "FridgeDoorLowerHinge", {0, -100, 0}, {}, "FridgeMilk", "FridgeMilk", {1, 0, 0},
          Sound::AtPlayer, Sound::AtPlayer},
         {"OvenDoor", "OvenDoorHinge", {0, 100, 0}, {}, nullptr, "OvenInside", {1, 0, 0}, Sound::Pickup,
          Sound::Pickup},

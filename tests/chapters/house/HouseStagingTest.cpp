@@ -1,4 +1,4 @@
-// The house controller on the house scene: the staging of level types 0 to 9 over the
+// The house controller on the house scene: the staging of the level types over the
 // object reset, the neutral state the reset leaves behind, the guidance setters and the
 // chore poses.
 
@@ -17,6 +17,7 @@
 #include "engine/core/Application.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "player/FPSPlayer.h"
@@ -71,7 +72,7 @@ TEST_F(HouseStaging, EachLevelTypeShowsAndEnablesWhatItsRowGives) {
         int type;
         std::vector<std::string> shown, usable, notUsable;
         std::vector<int> glows;  // in the chapter's first levels, where hints glow
-        int mapPoint;            // -1: the marker stands on an object
+        int mapPoint;            // -1: the marker stands on the first object shown
         int path;
     };
     const std::vector<Case> cases = {
@@ -92,6 +93,31 @@ TEST_F(HouseStaging, EachLevelTypeShowsAndEnablesWhatItsRowGives) {
          {"FaceCollider", "Diapper", "Drawer", "drawer_collider"}, {}, 1, 5},
         {VC::LEVEL_PLAY_MUSIC_DEVICE, {"MusicPhone"}, {"FaceCollider"}, {}, {37}, -1, 56},
         {VC::LEVEL_MOTHER_POOP_SIMPLE, {}, {}, {}, {63}, 7, 22},
+        {VC::LEVEL_Watch_TV, {"TVRemote", "Blanket", "TV_Bedroom"}, {"Blanket", "FaceCollider"}, {"TVRemote"}, {30},
+         6, 41},
+        {VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, {"Kid", "KidClothes"}, {"StudyTable"}, {}, {}, 22, 40},
+        {VC::LEVEL_CHICKEN_OVEN, {"Chicken"}, {}, {"OvenInside"}, {38}, 9, 0},
+        {VC::LEVEL_DIAPER_AND_WASH_BABY, {"Swim tube", "Shower", "shampoo", "DiapperCrib"},
+         {"DiapperCollider"}, {"FaceCollider", "shampoo", "Tub"}, {}, 1, 5},
+        {VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES, {"Powder", "Diapper", "Diapper1", "Diapper2"}, {"FaceCollider"},
+         {"DiapperCollider", "Diapper", "Drawer", "drawer_collider"}, {}, 1, 5},
+        {VC::LEVEL_PRAM_BABY, {"Pram", "Cube_bus_1"}, {"FaceCollider"}, {"DiapperCollider"}, {}, 1, 5},
+        {VC::LEVEL_MAKE_COFEE_SIMPLE, {"Cup2", "milk_pickup"}, {}, {"milk_pickup"}, {40}, 10, 0},
+        {VC::LEVEL_EXTINGUISH_FIRE, {"FireExtinguisher"}, {}, {}, {68}, 27, 55},
+        {VC::LEVEL_MAKE_CERILAC_SIMPLE, {"kitchen_Cerelac", "KidHiTrigger", "milk_pickup"},
+         {"kitchen_Cerelac", "FridgeShelf"}, {"milk_pickup", "FridgeDoorUpper"}, {56}, 0, 0},
+        {VC::LEVEL_FEED_CERILAC, {"room_napkin", "fridge_Bowl", "drawer_collider"},
+         {"FaceCollider", "FridgeShelf", "drawer_collider"}, {"DiapperCollider", "FridgeDoorUpper"}, {}, 1, 5},
+        {VC::LEVEL_WASH_CLOTHES_SIMPLE, {"RoomCloth_0", "RoomCloth_4", "basket", "WashingMachine"}, {}, {}, {}, -1, 33},
+        {VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, {"DustTray", "Poop_0", "Poop_3", "Soap", "Shower", "SwimtubeTub", "Soap2"},
+         {"CribDoor"}, {"TubTap", "TubInside", "SwimtubeTub", "SoapDish"}, {}, 31, 66},
+        {VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE, {"WashingMachine"}, {"CribDoor"}, {}, {}, 3, 36},
+        {VC::LEVEL_WASH_PLATES, {"sponge", "plate_soap_0", "PlateSoapStand", "PlateStand", "KidHiTrigger"}, {"sponge"},
+         {"PlateSoapStand"}, {26}, 8, 0},
+        {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, {"MomEnterBabyRoom", "SwimtubeTub", "Baby", "FloorCleaner", "Soap", "Soap2"},
+         {"FaceCollider", "TubInside", "CribDoor"}, {"TubTap", "SoapDish"}, {}, 12, 37},
+        {VC::LEVEL_FEEDER_AND_BLANKET_TV, {"Feeder", "milk_pickup", "Blanket"}, {"Blanket", "FaceCollider"},
+         {"DiapperCollider"}, {}, 0, 0},
     };
     VC::current_level_id = 0;
     for (const auto& c : cases) {
@@ -112,7 +138,9 @@ TEST_F(HouseStaging, EachLevelTypeShowsAndEnablesWhatItsRowGives) {
         auto* marker = house()->mapObject.get();
         ASSERT_NE(marker, nullptr);
         EXPECT_TRUE(marker->activeSelf()) << row;
-        const glm::vec3 at = c.mapPoint >= 0 ? MapPoint(c.mapPoint) : Named("MusicPhone")->transform()->position();
+        // -1: the marker stands on the first object the row shows
+        const glm::vec3 at =
+            c.mapPoint >= 0 ? MapPoint(c.mapPoint) : Named(c.shown.front())->transform()->position();
         const glm::vec3 got = c.mapPoint >= 0 ? marker->transform()->localPosition() : marker->transform()->position();
         EXPECT_NEAR(glm::distance(got, at), 0, 1e-3f) << row;
     }
@@ -213,6 +241,60 @@ TEST_F(HouseStaging, TheMusicLevelNeverAsksForTheLastClipAndCopesWithNone) {
         }
         EXPECT_EQ(asked, c.asked) << c.clips << " clips";
     }
+}
+
+// The lists a set-up walks in step may be shorter in a scene than the list that leads: the
+// shorter one bounds the walk; and an outfit saved past the clothes list is set back to the first.
+TEST_F(HouseStaging, AShorterPairedListBoundsTheSetUpAndAnOutfitPastTheListIsSetBack) {
+    ASSERT_GT(house()->clothesHand.size(), 1u);
+    house()->clothesWardrobe.resize(1);
+    house()->InitLevel(VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES, true);
+    EXPECT_TRUE(house()->clothesWardrobe[0]->activeSelf());
+    EXPECT_TRUE(Usable(house()->clothesWardrobe[0]->name()));
+
+    ASSERT_GT(house()->fireParticles.size(), 1u);
+    house()->fireObjects.resize(1);
+    house()->InitLevel(VC::LEVEL_EXTINGUISH_FIRE, true);
+    const auto& flames = house()->fireParticles;
+    EXPECT_EQ(std::count_if(flames.begin(), flames.end(), [](const auto& p) { return p && p->isPlaying(); }), 1)
+        << "only the fire that has its object burns";
+
+    struct Case {
+        int type, savedOutfit, outfitAfter, savedAfter;
+    };
+    const int past = static_cast<int>(house()->babyClothes.size());
+    for (const Case& c : {Case{VC::LEVEL_PRAM_BABY, past, 0, 0}, Case{VC::LEVEL_PRAM_BABY, 2, 2, 2},
+                          Case{VC::LEVEL_MAKE_COFEE_SIMPLE, 2, 0, 2},
+                          Case{VC::LEVEL_FEEDER_AND_BLANKET_TV, past, past, past}}) {
+        wm::PlayerPrefs::SetInt(VC::CLOTHES_ID, c.savedOutfit);
+        house()->InitLevel(c.type, true);
+        const std::string row = "type " + std::to_string(c.type) + " outfit " + std::to_string(c.savedOutfit) + " of " + std::to_string(past);
+        EXPECT_EQ(house()->clothes_id, c.outfitAfter) << row;
+        EXPECT_EQ(wm::PlayerPrefs::GetInt(VC::CLOTHES_ID, -1), c.savedAfter) << row;
+    }
+}
+
+TEST_F(HouseStaging, TheListTypesAddTheirExtrasOverTheirSteps) {
+    auto* crib = EnvironmentManager::Instance()->cribDoor.get();
+    house()->InitLevel(VC::LEVEL_BABY_UNDER_TABLE, true);
+    const auto& steps =
+        wm::World::FindObjectOfType<LevelManager>(true)->levels_data[VC::LEVEL_BABY_UNDER_TABLE]._instructions;
+    ASSERT_GT(steps.size(), 2u);
+    EXPECT_EQ(steps[2].instruction_object.get(), crib) << "the baby goes back through the crib's door";
+    EXPECT_TRUE(crib->activeSelf());
+    EXPECT_TRUE(Usable("CribDoor"));
+    EXPECT_TRUE(house()->isCradleDoorOpened);
+
+    ReferenceManager::is_kid_walking = true;
+    house()->InitLevel(VC::LEVEL_KID_TOOTH_BRUSH, true);
+    EXPECT_FLOAT_EQ(Named("FPS Player")->GetComponent<FPSPlayer>()->reachDistance, 2.5f);
+    EXPECT_FALSE(ReferenceManager::is_kid_walking);
+    EXPECT_TRUE(Named("MomEnterBabyRoom")->activeSelf());
+    const auto glows = Glowing();
+    EXPECT_NE(std::find(glows.begin(), glows.end(), 25), glows.end()) << "the tooth paste";
+    // the basin's water hangs under the bathroom itself, whose first child is its floor
+    ASSERT_EQ(house()->hose2->transform()->parent()->GetChild(0)->gameObject(), Named("BathroomFloor"));
+    EXPECT_TRUE(Named("BathroomFloor")->GetComponent<wm::Collider>()->enabled()) << "the floor stays solid";
 }
 
 TEST_F(HouseStaging, OnlyALevelTypeWithPropsHidesThem) {

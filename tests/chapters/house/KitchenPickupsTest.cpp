@@ -153,8 +153,9 @@ void HoldNamed(ReferenceManager& h, const char* name) { h.HoldItem(KitchenPickup
 TEST_F(KitchenPickups, EachPickupTakesWhatItsChoreAllowsAndMovesTheChoreOn) {
     using pickups::Case;
     const Case cases[] = {
-        {"the chicken needs washed hands", VC::LEVEL_CHICKEN_OVEN, nullptr, "Chicken", "", {"Chicken"}, {"ChickenHand"},
-         -1, ""},
+        // the level starts with clean hands; dirty ones are refused
+        {"the chicken needs washed hands", VC::LEVEL_CHICKEN_OVEN, [](ReferenceManager& h) { h.isHandWashed = false; },
+         "Chicken", "", {"Chicken"}, {"ChickenHand"}, -1, ""},
         {"the chicken with washed hands", VC::LEVEL_CHICKEN_OVEN, [](ReferenceManager& h) { h.isHandWashed = true; },
          "Chicken", "Chicken", {"ChickenHand"}, {"Chicken"}, 1, "ChickenTable"},
         {"a raw chicken into the oven", VC::LEVEL_CHICKEN_OVEN,
@@ -188,7 +189,9 @@ TEST_F(KitchenPickups, EachPickupTakesWhatItsChoreAllowsAndMovesTheChoreOn) {
 
 TEST_F(KitchenPickups, TheChickenNeedsWashedHandsAndARawOneInTheOvenRoastsOnce) {
     Play(VC::LEVEL_CHICKEN_OVEN);
-    Named("Chicken")->SetActive(true);
+    EXPECT_TRUE(house()->isHandWashed) << "the level starts with clean hands";
+    EXPECT_TRUE(Shown("Chicken")) << "the chicken waits in the fridge";
+    house()->isHandWashed = false;
     Use("Chicken");
     ASSERT_NE(house()->mgsDialog, nullptr);
     EXPECT_TRUE(house()->mgsDialog->activeInHierarchy()) << "the error dialog";
