@@ -355,10 +355,12 @@ TOYS_AT, SHELF_AT = [1.0, 0, -26.0], [3.5, 0.9, -25.0]
 
 def level5(env, level):
     """Four toys on the kids' room floor and their four places on the shelf: any toy, then its
-    place, four times; each use raises the step's start as the step allows it of any item."""
+    place, four times; each use raises the step's start as the step allows it of any item. The
+    toys lying about and their places are the level's own, shown only while it runs: a toy used
+    in an earlier level would be gone for good, and the level could never be finished."""
     kr = NAMED["KidsRoom"]
-    toys = kr.add(named(Obj("NightToys", pos=TOYS_AT)))
-    places = kr.add(named(Obj("NightToyPlaces", pos=SHELF_AT)))
+    toys = level.add(named(Obj("NightToys", pos=TOYS_AT)))
+    places = level.add(named(Obj("NightToyPlaces", pos=SHELF_AT)))
     put = kr.add(named(Obj("NightToysPut", pos=SHELF_AT)))
     in_hand = NAMED["Hands"].add(named(Obj("NightToysHand")))
     for i, (pos, color) in enumerate(TOYS):
