@@ -119,27 +119,32 @@ TEST(NightRoad, TheAutoplayerPlaysTheFeederLevelByTheMarker) {
     EXPECT_EQ(All(run, "pref")[0]["value"], 2) << "the level is recorded as played through";
 }
 
-// The night's first five levels from the start of the plan, played by the autoplayer from the
-// home screen through the opening chat: the kid walks off after his juice, and the toys are still
-// lying about when their level comes, however the levels before it went.
-TEST(NightRoad, TheAutoplayerPlaysTheFirstFiveLevelsFromTheOpeningChat) {
-    const auto run = PlayTheNight(10, 0, "bot 5\npref completeLevel5\npref player_coins\n", "pref player_coins\n");
+// The night's ten story levels from the start of the plan, played by the autoplayer from the
+// home screen through the opening chat: the kid walks off after his juice, the toys are still
+// lying about when their level comes, and after the door is locked the mother still walks on to
+// her bed, so every later move returns her where she stood.
+TEST(NightRoad, TheAutoplayerPlaysTheTenStoryLevelsFromTheOpeningChat) {
+    const auto run = PlayTheNight(10, 0, "bot 10\npref completeLevel5\npref player_coins\npref cpKey\npref cp_level_key\n",
+                                  "pref player_coins\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
     const json bot = BotAnswer(run);
     ASSERT_TRUE(bot.value("completed", false)) << bot.dump();
     const auto levels = bot.value("levels", json::array());
-    ASSERT_EQ(levels.size(), 5u) << bot.dump();
+    ASSERT_EQ(levels.size(), 10u) << bot.dump();
     int paid = 0;
     for (size_t i = 0; i < levels.size(); ++i) {
         EXPECT_GT(levels[i].value("coins", 0), 0) << "level " << i + 1 << " pays: " << bot.dump();
-        EXPECT_EQ(levels[i].value("level", 0), levels[0].value("level", 0) + static_cast<int>(i)) << bot.dump();
+        EXPECT_EQ(levels[i].value("level", 0), static_cast<int>(i) + 1) << bot.dump();
         paid += levels[i].value("coins", 0);
     }
     const auto prefs = All(run, "pref");
-    ASSERT_EQ(prefs.size(), 3u);
-    EXPECT_EQ(prefs[1]["value"], 5) << "the night's record counts the five levels";
+    ASSERT_EQ(prefs.size(), 5u);
+    EXPECT_EQ(prefs[1]["value"], 10) << "the night's record counts the ten levels";
     const int before = prefs[0]["value"].is_number() ? prefs[0]["value"].get<int>() : 0;  // none yet on a first run
     EXPECT_EQ(prefs[2]["value"], before + paid) << "every level's coins are kept";
+    EXPECT_GE(paid, 400);
+    EXPECT_EQ(prefs[3]["value"], 10) << "still the night's plan";
+    EXPECT_EQ(prefs[4]["value"], 9) << "the plan's position after its ten levels";
 }
 
 // The chores' levels that open their plan with a chat, each played by the autoplayer from the
