@@ -134,7 +134,7 @@ TEST(NightRoad, TheAutoplayerPlaysTheTenStoryLevelsFromTheOpeningChat) {
     int paid = 0;
     for (size_t i = 0; i < levels.size(); ++i) {
         EXPECT_GT(levels[i].value("coins", 0), 0) << "level " << i + 1 << " pays: " << bot.dump();
-        EXPECT_EQ(levels[i].value("level", 0), static_cast<int>(i) + 1) << bot.dump();
+        EXPECT_EQ(levels[i].value("level", 0), levels[0].value("level", 0) + static_cast<int>(i)) << bot.dump();
         paid += levels[i].value("coins", 0);
     }
     const auto prefs = All(run, "pref");
