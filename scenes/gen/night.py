@@ -40,7 +40,7 @@ LEVELS = [
                                  ("NightMicrowave", "Wipe the microwave clean", "Wipe the microwave")]),
     ("LevelSuitcase", 300, 5, [("NightSuitcase", "Open the suitcase", "Open the suitcase"),
                                ("NightSuitcase", "Pack the clothes in the suitcase", "Pack the suitcase")]),
-    ("LevelSortGame", 300, 4, [("NightSortBox", "Sort the toys by their colour", "Sort the toys")]),
+    ("LevelSortGame", 300, 4, []),
 ]
 PICK, USE, HIDE = 0, 1, 2
 SCRIPTED = {
@@ -149,7 +149,6 @@ TARGETS = {
     "NightCloth": ([-11.4, 0.93, -24.8], [0.2, 0.03, 0.2], house.YELLOW),
     "NightMicrowave": ([-11.4, 1.15, -23.6], [0.5, 0.3, 0.4], house.STEEL),
     "NightSuitcase": ([9.0, 0.3, -28.0], [0.7, 0.5, 0.3], house.DARK),
-    "NightSortBox": ([0.0, 0.4, -16.0], [0.6, 0.4, 0.6], house.GREEN),
 }
 
 # The house's dialog buttons, retargeted: method -> (object, method, argument, label).
