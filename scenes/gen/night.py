@@ -475,7 +475,8 @@ def level9(env, level):
     glowing(m.add(item("NightBook", [11.4, 1.0, -25.0], [0.22, 0.3, 0.05], house.FABRIC, kind=0,
                        cls="ItemAbilityPick")))
     m.add(shape("NightBookShelf", [11.6, 0.45, -25.0], [0.5, 0.9, 0.9], house.WOOD))
-    bed = m.add(item("NightMotherBed", [6.5, 0.3, -25.5], [1.8, 0.6, 2.2], [0.8, 0.6, 0.7]))
+    # clear of the suitcase level's start spot, so the way there stays a walk into it
+    bed = m.add(item("NightMotherBed", [5.0, 0.3, -24.0], [1.6, 0.6, 2.0], [0.8, 0.6, 0.7]))
     hand_twin("NightBookHand", house.FABRIC, (0.2, 0.26, 0.04))
     hand_twin("NightBookOpen", WHITE, (0.36, 0.24, 0.03))
     level.comp("Level9", book_room=P("NightBook"), book_hand=P("NightBookHand"), bed_point=bed.path(),
