@@ -40,7 +40,6 @@ const Listed kStillToCome[] = {
     {"ReferenceManager_Shoping", "C7"},
     {"SoundManager_Shoping", "C7"},
     {"MsgArrayMarket", "C7"},
-    {"IKControl", "C8a"},
     {"NC_Kid", "C8b"},
     // The front end's stores and panels.
     {"RewardItemsManager", "F2"},
