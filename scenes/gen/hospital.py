@@ -7,12 +7,12 @@ The ten levels' instructions stand on objects placed where their steps are done.
 Run it from anywhere: python3 scenes/gen/hospital.py
 """
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import chapter_scene as CS  # noqa: E402
 import house as H  # noqa: E402
 from house import Obj, group, named, panel, label, shape, P, NAMED  # noqa: E402
 
@@ -582,17 +582,7 @@ CLIPS = ["tick_tock", "game_over", "level_complete", "error", "click", "error2",
 
 
 def sounds():
-    sm = named(Obj("SoundManager_Hospital"))
-    sources = []
-    for name, clip, loop, vol in SLOTS:
-        o = sm.add(named(Obj(f"HospitalSound_{name}")))
-        source = {"playOnAwake": False, "loop": loop, "volume": vol}
-        if clip:
-            source["clip"] = clip
-        o.comp("AudioSource", **source)
-        sources.append(o.path())
-    sm.comp("SoundManager_Hospital", sound_AS=sources, soundClips=CLIPS)  # the pause keepers come by code
-    return sm
+    return CS.sound_manager("SoundManager_Hospital", "HospitalSound", SLOTS, CLIPS)  # the pause keepers come by code
 
 
 # ---------------------------------------------------------------------------------------
@@ -691,14 +681,6 @@ def cameras(env):
               movement_enabled=False, cam_positions=poses)
 
 
-def write(path, header, objects):
-    with open(os.path.join(H.ROOT, path), "w") as f:
-        f.write("// " + "\n// ".join(header) + "\n")
-        f.write("// Written by scenes/gen/hospital.py; edit the generator, not this file.\n")
-        json.dump({"objects": objects}, f, indent=1)
-        f.write("\n")
-
-
 def untag(obj):
     """The house's usable props are only scenery here: their pickups belong to the house."""
     if obj.tag == "Usable":
@@ -739,7 +721,7 @@ def main():
     rm = controller(prop_fields, actor_fields, roots)  # adds the bed's babies to the room
     objects = [sun.json(), fps.json(), ui.json()] + [o.json() for o in outs] + [
         env.json(), managers.json(), hub().json(), sounds().json(), marker.json(), rm.json()]
-    write("scenes/hospital.json",
+    CS.write("scenes/hospital.json", "hospital.py",
             ["Build scene 3, the hospital: the house and its street, the road and the hospital (reception,",
              "waiting area, paediatrician's room, vaccination room), three cars, and the ten levels' objects."],
             objects)
