@@ -21,6 +21,7 @@
 #include "engine/ui/UiQuery.h"
 #include "chapters/house/ReferenceManager.h"
 #include "chapters/house/Tutorial_Handler.h"
+#include "chapters/night/NC_ReferenceManager.h"
 #include "core/StoreManager.h"
 #include "engine/ui/RectTransform.h"
 #include "frontend/HomePanel.h"
@@ -140,6 +141,12 @@ float Flat(const glm::vec3& a, const glm::vec3& b) { return std::hypot(a.x - b.x
 std::string HouseInstruction() {
     const auto* house = ReferenceManager::Instance();
     return house && house->currentTaskMsg ? house->currentTaskMsg->text : std::string();
+}
+
+// The running step's text as the night's level shows it, else the house's.
+std::string ShownStep() {
+    const auto* night = NC_ReferenceManager::Instance();
+    return night && night->currentTaskMsg ? night->currentTaskMsg->text : HouseInstruction();
 }
 
 }  // namespace
@@ -425,10 +432,13 @@ bool Autoplayer::FindMarkerTarget(Target& found, const glm::vec3& from, const st
                                   double now) {
     auto goal = MarkerGuidance::Find(from, tag, tried_);
     if (!goal) return false;
-    // The guide moved on: a new step, nothing tried for it yet.
-    if (glm::length(goal->guide - triedAt_) > kCornerReached) tried_.clear();
+    // The guide moved on or the step's text changed: a new step, nothing tried for it yet.
+    const std::string step = ShownStep();
+    if (glm::length(goal->guide - triedAt_) > kCornerReached || step != triedFor_) tried_.clear();
     triedAt_ = goal->guide;
-    const bool usedHere = lastUsed_ && glm::length(usedAt_ - goal->guide) <= kCornerReached;
+    triedFor_ = step;
+    const bool usedHere =
+        lastUsed_ && glm::length(usedAt_ - goal->guide) <= kCornerReached && usedFor_ == step;
     if (usedHere && now - lastUseTime_ < kUseCooldown) {
         // The last use gets its time to show what it did before the next thing is tried.
         auto* collider = lastUsed_->GetComponent<Collider>();
@@ -493,6 +503,7 @@ void Autoplayer::Approach(FPSPlayer& player, const Target& target, double now) {
         lastUsed_ = goalObject;
         lastUseTime_ = now;
         usedAt_ = guide_;
+        usedFor_ = ShownStep();
         aimFrames_ = 0;
         return;
     }

@@ -102,8 +102,10 @@ private:
     // marker when a use did nothing.
     std::vector<GameObject*> tried_;
     glm::vec3 triedAt_{0};  // the guide's point they were tried at
+    std::string triedFor_;  // and the step shown then: the same object may serve the next one
     glm::vec3 guide_{0};    // the guide's point of the target aimed at
     glm::vec3 usedAt_{0};   // and of the last use
+    std::string usedFor_;   // the step shown at the last use
     // Glowing objects used in vain at the instruction `vainAt_`.
     std::vector<GameObject*> vainGlows_;
     std::string vainAt_;

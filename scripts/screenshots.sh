@@ -128,7 +128,8 @@ screenshot "$docs/puppy.png"
 SCRIPT
 rm -rf "$data"
 data=$(mktemp -d)
-# a night level under way at the phone's shape: the feeder level's step, countdown and mini-map
+# a night level under way at the phone's shape: the feeder level's step, countdown and mini-map,
+# at the counter where its work is
 night=$(mktemp -d)
 story_at "$night" 10 1 "set-pref control_t int 1" "set-pref mcutscene int 1"
 window --window 540x1170 --data "$night" --date 2026-06-01 --script - <<SCRIPT >/dev/null
@@ -137,6 +138,8 @@ wait 5.2
 tap MainMenu/Buttons/Play
 wait-scene Night 30
 wait-text "Take the milk pack" 20
+aim Environment/Kitchen/NightMilk
+look 0 60
 wait 2
 screenshot "$docs/night.png"
 SCRIPT

@@ -73,7 +73,8 @@ void KidPickup_NC::PlayKidWalkAnim(int pos_id, std::function<void()> OnReachDest
     VC::CURRENT_DESTINATION = kid_nav_targets[static_cast<size_t>(pos_id)];
     on_reach_destination = std::move(OnReachDestination);
     agent->SetEnabled(true);
-    if (VC::CURRENT_DESTINATION) agent->SetDestination(VC::CURRENT_DESTINATION->position());
+    sentTo_.reset();
+    SendAgent();
     if (auto* anim = Anim()) anim->SetBool("is_walking", true);
     isNavmeshEnabled = true;
     is_kid_walking = true;
@@ -95,12 +96,12 @@ bool KidPickup_NC::PathComplete() const {
 wm::Coroutine KidPickup_NC::StartWalk() {
     for (;;) {
         if (!isNavmeshEnabled || !is_kid_walking || !agent || !agent->isActiveAndEnabled()) break;
-        if (VC::CURRENT_DESTINATION) agent->SetDestination(VC::CURRENT_DESTINATION->position());
+        SendAgent();
         if (PathComplete() && VC::IS_KID_FOLLOWING) {
             auto* refs = NC_ReferenceManager::Instance();
             if (refs && refs->fpsPlayer) {
                 VC::CURRENT_DESTINATION = refs->fpsPlayer->transform();
-                agent->SetDestination(refs->fpsPlayer->transform()->position());
+                SendAgent();
             }
         } else if (PathComplete()) {
             Arrive();
@@ -109,6 +110,16 @@ wm::Coroutine KidPickup_NC::StartWalk() {
         co_await wm::WaitForSeconds{kPollStep};
     }
     routine = 0;
+}
+
+// Sent again only when the destination moved: every new destination starts a path search,
+// and a search still pending never reads as a complete path.
+void KidPickup_NC::SendAgent() {
+    if (!VC::CURRENT_DESTINATION) return;
+    const glm::vec3 to = VC::CURRENT_DESTINATION->position();
+    if (sentTo_ && *sentTo_ == to) return;
+    agent->SetDestination(to);
+    sentTo_ = to;
 }
 
 void KidPickup_NC::Arrive() {

@@ -3,6 +3,7 @@
 // arrival (pose k + 1 for walk target k), or follows the player while that is asked.
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
@@ -55,5 +56,8 @@ private:
     wm::Coroutine StartWalk();
     void TakePose(int index);
     void Arrive();
+    void SendAgent();
     wm::Animator* Anim() const;
+
+    std::optional<glm::vec3> sentTo_;
 };

@@ -1,7 +1,6 @@
 #include "chapters/night/Level4.h"
 
 #include "chapters/night/KidPickup_NC.h"
-#include "chapters/night/NC_Baby.h"
 #include "chapters/night/NC_LevelManager.h"
 #include "chapters/night/NC_ReferenceManager.h"
 #include "core/SetShown.h"
@@ -44,11 +43,7 @@ void Level4::OnFirstShow() {
 }
 
 void Level4::OnLevelInit() {
-    if (auto* manager = Manager()) manager->ShowBabyClothes(true);
-    if (auto* baby = Baby()) {
-        baby->SetBabySleepAnim(true);
-        baby->ShowBabyBlanket(true);
-    }
+    SleepingBaby();
     SetShown(juice_in_glass_kid_hand, false);
     SetShown(j_glass_kid_hand, false);
 }

@@ -12,6 +12,10 @@ class Transform;
 
 class NC_Commons {
 public:
+    // The pose on the mother's bed, seated to read and to get up from.
+    static constexpr glm::vec3 kBedPlace{6.15f, 1.3f, -22.5f};
+    static constexpr glm::vec3 kBedView{3.7f, 1, 0};
+
     static wm::Transform* ChangeHandPosAndRot(wm::GameObject* fpsPlayer, wm::GameObject* fpsCamera,
                                               wm::GameObject* weapons_camera, wm::Transform* prevFpsPosition,
                                               const glm::vec3& fpsPlayerPosition, const glm::vec3& cameraRotation,

@@ -40,6 +40,8 @@ public:
     // The level menu offers every level number up to this one, whatever has been completed.
     static constexpr int kMenuMaxLevel = 15;
     static constexpr float kSelectRetry = 0.5f;
+    // The walker's standing height, on her feet and seated on the bed.
+    static constexpr float kStandingHeight = 2.4f, kSeatedHeight = 1.55f;
 
     static void BindMethods(wm::MethodTable& t);
     void visit(wm::FieldVisitor& v) override;

@@ -28,7 +28,7 @@
 #include "player/rig/SmoothMouseLook.h"
 
 namespace {
-constexpr float kStanding = 2.4f, kSeated = 1.55f;
+constexpr float kStanding = NC_LevelManager::kStandingHeight, kSeated = NC_LevelManager::kSeatedHeight;
 constexpr float kWashRate = 0.5f;
 constexpr float kWashNear = 0.16f;
 constexpr float kPlateLookDown = -32.90574f;

@@ -85,3 +85,15 @@ void NC_LevelScript::CloseWardrobe() {
     wm::Transform* parent = refs->wardrobe_dr->transform()->parent();
     if (parent && parent->childCount() > 3) SetOpen(parent->GetChild(3)->gameObject(), false);
 }
+
+void NC_LevelScript::SleepingBaby() {
+    if (auto* manager = Manager()) manager->ShowBabyClothes(true);
+    if (auto* baby = Baby()) {
+        baby->SetBabySleepAnim(true);
+        baby->ShowBabyBlanket(true);
+    }
+}
+
+void NC_LevelScript::PlayClip(size_t clip, float volume) {
+    if (auto* sounds = Sounds()) sounds->PlaySoundAtPlayerPosition(sounds->ClipAt(clip), volume);
+}

@@ -3,6 +3,7 @@
 // after the scene loaded, and each time), the level's extra props loaded by path, and short
 // ways to the manager, the holder, the baby and the sounds.
 
+#include <cstddef>
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
@@ -48,6 +49,10 @@ protected:
     static void SetOpen(wm::GameObject* object, bool open);
     // The wardrobe door of the holder closes, and the door beside it (child 3 of its parent).
     static void CloseWardrobe();
+    // The later levels' opening: the baby dressed, asleep under its blanket.
+    static void SleepingBaby();
+    // A one-shot clip of the night's sounds at the player.
+    static void PlayClip(size_t clip, float volume);
 
 private:
     bool shown_ = false;

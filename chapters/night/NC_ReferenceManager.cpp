@@ -55,5 +55,6 @@ void NC_ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("hose1", hose1);
     v.field("ik_object", ik_object);
     v.field("ik_object_baby", ik_object_baby);
+    v.field("mgTargetObj", mgTargetObj);
     v.field("Floating_JoyStick", Floating_JoyStick);
 }

@@ -52,6 +52,7 @@ public:
     // What the level scripts, items and the baby read.
     Obj hand_item, hands_body, baby, baby2, active_kid, wardrobe_dr, diapperCrib, handTransform, hose1;
     Obj ik_object, ik_object_baby;
+    Obj mgTargetObj;  // the sort game's start spot
     wm::Ref<wm::Animator> handsAnim, drawerAnim, fridgeAnim2;
     wm::Ref<wm::Transform> prevFpsPosition;  // the pose holder of a scripted move
     bool isWashable = false, isWashed = false;

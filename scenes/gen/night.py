@@ -23,29 +23,24 @@ NIGHT_SKY = [0.08, 0.1, 0.2, 1]
 # The level objects, child by child: (name, seconds, start point, steps of (target, text, short text)).
 # Children 0-9 are the scripted levels 1-10; 10 the floor, 11 the microwave, 12 the suitcase, 13 the sort game.
 LEVELS = [
-    # Levels 1 to 5 play their scripts: their steps are in SCRIPTED below, by level name.
+    # Levels 1 to 10 play their scripts: their steps are in SCRIPTED below, by level name.
     ("Level1", 240, 7, []),
     ("Level2", 180, 12, []),
     ("Level3", 180, 7, []),
     ("Level4", 180, 12, []),
     ("Level5", 150, 4, []),
-    ("Level6", 210, 12, [("NightPlate", "Take the dirty plate", "Take the plate"),
-                         ("NightSink", "Wash the plate at the sink", "Wash the plate")]),
-    ("Level7", 180, 9, [("NightToilet", "Take the kid to the toilet", "Go to the toilet"),
-                        ("NightBasin", "Wash the kid's hands", "Wash hands")]),
-    ("Level8", 180, 9, [("NightToothBrush", "Take the tooth brush", "Take the brush"),
-                        ("NightBasin", "Brush the kid's teeth", "Brush teeth")]),
-    ("Level9", 180, 4, [("NightBook", "Take the story book", "Take the book"),
-                        ("NightKidBed", "Read the kid a story", "Read a story")]),
-    ("Level10", 120, 5, [("NightFrontDoor", "Close the front door", "Close the door"),
-                         ("NightDoorLock", "Lock the front door", "Lock it")]),
+    ("Level6", 210, 12, []),
+    ("Level7", 180, 9, []),
+    ("Level8", 180, 9, []),
+    ("Level9", 180, 4, []),
+    ("Level10", 120, 5, []),
     ("LevelFloor", 240, 3, [("NightVacuum", "Take the vacuum cleaner", "Take the vacuum"),
                             ("NightFloorDirt", "Clean the living room floor", "Clean the floor")]),
     ("LevelMicrowave", 240, 12, [("NightCloth", "Take the cleaning cloth", "Take the cloth"),
                                  ("NightMicrowave", "Wipe the microwave clean", "Wipe the microwave")]),
     ("LevelSuitcase", 300, 5, [("NightSuitcase", "Open the suitcase", "Open the suitcase"),
                                ("NightSuitcase", "Pack the clothes in the suitcase", "Pack the suitcase")]),
-    ("LevelSortGame", 300, 4, [("NightSortBox", "Sort the toys by their colour", "Sort the toys")]),
+    ("LevelSortGame", 300, 4, []),
 ]
 PICK, USE, HIDE = 0, 1, 2
 SCRIPTED = {
@@ -105,6 +100,42 @@ SCRIPTED = {
         ("NightToyPlaces", USE, "Put the toy in its place", "Put it away", ["OnToyPlaced"], ["OnStepEnd"], None,
          False),
     ],
+    "Level6": [
+        ("NightSponge", PICK, "Take the sponge by the sink", "Take the sponge", ["OnSpongePicked"], [],
+         "NightSpongeHand", False),
+        ("NightPlateDirty0", USE, "Soap the dirty plate", "Soap the plate", ["OndirtyPlatePicked"], ["OnStepEnd"],
+         None, False),
+        ("NightPlateSoapy0", USE, "Rinse the plate at the sink", "Rinse the plate", ["OnPlateWashStart"],
+         ["OnStepEnd"], None, False),
+        ("NightDryingStand", USE, "Put the plate on the drying stand", "Plate on the stand",
+         ["OnPlatePlacedOnStand"], ["OnStepEnd"], None, False),
+    ],
+    "Level7": [
+        ("NightToilet", USE, "Use the toilet", "Go to the toilet", ["OnToiletClicked"], ["OnStepEnd"], None, False),
+        ("NightFlush", USE, "Flush the toilet", "Flush", ["OnFlushPoop"], [], None, False),
+        ("NightBasinTap", USE, "Wash your hands at the basin", "Wash your hands", ["OnHandWashedClicked"],
+         ["OnHandWashed"], None, False),
+    ],
+    "Level8": [
+        ("NightToothPaste", PICK, "Take the toothpaste", "Take the paste", ["OnToothPastePicked"], [],
+         "NightPasteHand", False),
+        ("NightToothBrush", PICK, "Take your tooth brush and brush your teeth", "Brush your teeth",
+         ["OnToothBrushPicked"], ["OnStepEnd"], "NightBrushHand", False),
+    ],
+    "Level9": [
+        ("NightBook", PICK, "Take the story book from the shelf", "Take the book", ["OnBookPicked"], [],
+         "NightBookHand", False),
+        ("NightMotherBed", USE, "Sit on your bed and read", "Read in bed", ["OnGotoNearBed"], ["OnStepEnd"], None,
+         False),
+    ],
+    "Level10": [
+        ("NightBookPlace", USE, "Put the book away", "Book away", ["OnBookPlaced"], [], None, False),
+        ("NightKey", PICK, "Take the house key", "Take the key", ["OnKeyPicked"], [], "NightKeyHand", False),
+        ("NightFrontDoor", USE, "Close the front door", "Close the door", ["OnDoorClicked_For_Close"], [], None,
+         False),
+        ("NightDoorLock", USE, "Lock the front door", "Lock it", ["OnDoorClicked"], ["OnStepEnd"], None, False),
+        ("NightMotherBedPoint", USE, "Go to bed", "Go to bed", [], ["OnStepEnd"], None, False),
+    ],
 }
 # Level number to child: 0-13 the same child, 14 the microwave, 15 the floor.
 SELECTIVE = list(range(14)) + [11, 10]
@@ -113,21 +144,11 @@ MAX_LEVEL_NO = 16
 
 # Where the night's targets stand, in the house's rooms.
 TARGETS = {
-    "NightPlate": ([-6.0, 0.85, -24.4], [0.3, 0.04, 0.3], house.CERAMIC),
-    "NightSink": ([-11.35, 0.95, -30.3], [0.7, 0.06, 0.6], house.STEEL),
-    "NightToilet": ([-11.0, 0.4, -12.5], [0.5, 0.8, 0.6], house.CERAMIC),
-    "NightBasin": ([-11.3, 0.9, -7.0], [0.5, 0.2, 0.45], house.CERAMIC),
-    "NightToothBrush": ([-11.3, 1.05, -6.4], [0.04, 0.18, 0.04], house.GREEN),
-    "NightBook": ([2.0, 0.8, -28.0], [0.3, 0.05, 0.22], house.FABRIC),
-    "NightKidBed": ([-1.5, 0.5, -30.5], [1.0, 0.5, 2.0], house.FABRIC),
-    "NightFrontDoor": ([8.0, 1.1, 3.9], [1.2, 2.2, 0.1], house.WOOD),
-    "NightDoorLock": ([8.5, 1.1, 3.8], [0.08, 0.08, 0.08], house.STEEL),
     "NightVacuum": ([10.5, 0.4, -20.0], [0.35, 0.8, 0.35], house.RED),
     "NightFloorDirt": ([4.0, 0.01, -10.0], [2.0, 0.02, 2.0], [0.4, 0.32, 0.25]),
     "NightCloth": ([-11.4, 0.93, -24.8], [0.2, 0.03, 0.2], house.YELLOW),
     "NightMicrowave": ([-11.4, 1.15, -23.6], [0.5, 0.3, 0.4], house.STEEL),
     "NightSuitcase": ([9.0, 0.3, -28.0], [0.7, 0.5, 0.3], house.DARK),
-    "NightSortBox": ([0.0, 0.4, -16.0], [0.6, 0.4, 0.6], house.GREEN),
 }
 
 # The house's dialog buttons, retargeted: method -> (object, method, argument, label).
@@ -356,10 +377,12 @@ TOYS_AT, SHELF_AT = [1.0, 0, -26.0], [3.5, 0.9, -25.0]
 
 def level5(env, level):
     """Four toys on the kids' room floor and their four places on the shelf: any toy, then its
-    place, four times; each use raises the step's start as the step allows it of any item."""
+    place, four times; each use raises the step's start as the step allows it of any item. The
+    toys lying about and their places are the level's own, shown only while it runs: a toy used
+    in an earlier level would be gone for good, and the level could never be finished."""
     kr = NAMED["KidsRoom"]
-    toys = kr.add(named(Obj("NightToys", pos=TOYS_AT)))
-    places = kr.add(named(Obj("NightToyPlaces", pos=SHELF_AT)))
+    toys = level.add(named(Obj("NightToys", pos=TOYS_AT)))
+    places = level.add(named(Obj("NightToyPlaces", pos=SHELF_AT)))
     put = kr.add(named(Obj("NightToysPut", pos=SHELF_AT)))
     in_hand = NAMED["Hands"].add(named(Obj("NightToysHand")))
     for i, (pos, color) in enumerate(TOYS):
@@ -375,8 +398,119 @@ def level5(env, level):
                toys_scatterd=toys.path())
 
 
+PLATES = 1  # the sink's dirty plates, soaped one by one and rinsed one at a time
+PLATE_LOOKS = [[0.95, 0.92, 0.85], [0.9, 0.95, 0.95]]
+
+
+def level6(env, level):
+    """The kitchen sink's dirty plates, the sponge beside them, the plates soaped waiting for
+    their rinse, and the drying stand they end on; in hand, the sponge and a plate in each hand
+    (the first plate's look and every other one's)."""
+    k = NAMED["Kitchen"]
+    k.add(item("NightSponge", [-10.9, 0.95, -29.5], [0.14, 0.05, 0.09], house.YELLOW, kind=0, cls="ItemAbilityPick"))
+    hand_twin("NightSpongeHand", house.YELLOW, (0.1, 0.04, 0.07))
+    soap = k.add(named(Obj("NightPlatesDirty", pos=[-11.2, 0.95, -30.6])))
+    wash = k.add(named(Obj("NightPlatesSoapy", pos=[-10.9, 0.95, -28.9])))
+    stand = k.add(item("NightDryingStand", [-9.6, 1.0, -31.6], [0.6, 0.1, 0.3], house.WOOD))
+    stand_plates = k.add(named(Obj("NightPlatesStand", pos=[-9.6, 1.15, -31.6])))
+    for i in range(PLATES):
+        look = PLATE_LOOKS[min(i, 1)]
+        soap.add(item(f"NightPlateDirty{i}", [0, 0.02 * i, 0], [0.3, 0.03, 0.3], [0.6, 0.5, 0.35]))
+        wash.add(item(f"NightPlateSoapy{i}", [0, 0.02 * i, 0], [0.3, 0.03, 0.3], [0.95, 0.95, 1.0], active=False))
+        stand_plates.add(shape(f"NightPlateStand{i}", [0.15 * i - 0.2, 0, 0], [0.03, 0.3, 0.3], look,
+                               collider=False, active=False))
+    left = [hand_twin(f"NightPlateLeft{j}", PLATE_LOOKS[j], (0.2, 0.02, 0.2)) for j in range(2)]
+    right = [hand_twin(f"NightPlateRight{j}", PLATE_LOOKS[j], (0.2, 0.02, 0.2)) for j in range(2)]
+    for o in right:
+        o.components[0]["fields"]["materials"][0]["floats"] = {"_Blend": 0}
+    foam = k.add(house.particles("NightSoapFoam", [-11.0, 1.1, -30.4], [1, 1, 1, 1]))
+    level.comp("Level6", plates_for_soap=soap.path(), plates_for_wash=wash.path(),
+               plates_for_stand=stand_plates.path(), sponge=P("NightSponge"), sponge_hand=P("NightSpongeHand"),
+               soap_particles=foam.path(), plate_left_hand=[o.path() for o in left],
+               plate_right_hand=[o.path() for o in right])
+
+
+def level7(env, level):
+    """The toilet with its flush, and the two basins' taps with their running water: the near
+    one by the toilet (item 0) and the one under the mirror (item 1)."""
+    w = NAMED["Bathroom"]
+    toilet = w.add(item("NightToilet", [-8.95, 0.3, -6.7], [0.5, 0.6, 0.6], house.CERAMIC))
+    flush = w.add(item("NightFlush", [-8.95, 0.95, -6.35], [0.3, 0.1, 0.1], WHITE))
+    poop = w.add(shape("NightToiletPoop", [-8.95, 0.62, -6.7], [0.1, 0.05, 0.1], [0.45, 0.3, 0.1], mesh="Sphere",
+                       collider=False, active=False))
+    w.add(shape("NightBasin", [-11.4, 0.85, -7.9], [0.45, 0.1, 0.5], house.CERAMIC))
+    taps = [w.add(item("NightBasinTap", [-11.55, 0.97, -7.9], [0.08, 0.15, 0.08], house.STEEL, item_id=0)),
+            w.add(item("NightBasinTap2", [-7.4, 0.97, -13.6], [0.08, 0.15, 0.08], house.STEEL, item_id=1))]
+    for tap in taps:
+        tap.comp("AudioSource", playOnAwake=False, loop=True)
+    hoses = [w.add(house.particles("NightBasinWater1", [-7.4, 1.0, -13.5], [0.6, 0.8, 1, 1])),
+             w.add(house.particles("NightBasinWater2", [-11.5, 1.0, -7.9], [0.6, 0.8, 1, 1]))]
+    level.comp("Level7", poop_toilet=poop.path(), HandWashObject=taps[0].path(), HandWashObject2=taps[1].path(),
+               toilet=toilet.path(), toilet_flush=flush.path(), hose1=hoses[0].path(), hose2=hoses[1].path())
+
+
+def level8(env, level):
+    """The tube in its glass on the basin's shelf and the tooth brush beside it; in hand, the
+    tube and the brush with its paste."""
+    w = NAMED["Bathroom"]
+    w.add(item("NightToothPaste", [-11.6, 1.08, -8.4], [0.04, 0.16, 0.04], house.WHITE, kind=0,
+               cls="ItemAbilityPick"))
+    w.add(shape("NightPasteInGlass", [-11.6, 1.08, -8.4], [0.04, 0.16, 0.04], house.WHITE, collider=False,
+                active=False))
+    w.add(item("NightToothBrush", [-11.6, 1.05, -8.7], [0.04, 0.18, 0.04], house.GREEN, kind=0, cls="ItemAbilityPick"))
+    hand_twin("NightPasteHand", WHITE, (0.03, 0.12, 0.03))
+    brush = hand_twin("NightBrushHand", house.GREEN, (0.03, 0.15, 0.03))
+    brush.add(shape("NightPasteOnBrush", [0, 0.45, 0], [1.2, 0.15, 1.2], WHITE, collider=False, active=False))
+    level.comp("Level8", toothpaste_glass=P("NightPasteInGlass"), toothpaste_hand=P("NightPasteHand"),
+               brush_hand=brush.path(), paste_on_brush=P("NightPasteOnBrush"))
+
+
+def glowing(o):
+    return o.comp("GlowingMaterial_Setting", all_Renders=[o.path()])
+
+
+def level9(env, level):
+    """The story book glowing on the mother's shelf and her bed; in hand, the book shut and open."""
+    m = NAMED["MotherRoom"]
+    glowing(m.add(item("NightBook", [11.4, 1.0, -25.0], [0.22, 0.3, 0.05], house.FABRIC, kind=0,
+                       cls="ItemAbilityPick")))
+    m.add(shape("NightBookShelf", [11.6, 0.45, -25.0], [0.5, 0.9, 0.9], house.WOOD))
+    # clear of the suitcase level's start spot, so the way there stays a walk into it
+    bed = m.add(item("NightMotherBed", [5.0, 0.3, -24.0], [1.6, 0.6, 2.0], [0.8, 0.6, 0.7]))
+    hand_twin("NightBookHand", house.FABRIC, (0.2, 0.26, 0.04))
+    hand_twin("NightBookOpen", WHITE, (0.36, 0.24, 0.03))
+    level.comp("Level9", book_room=P("NightBook"), book_hand=P("NightBookHand"), bed_point=bed.path(),
+               book_open=P("NightBookOpen"))
+
+
+def level10(env, level):
+    """The hall by the front door: the glowing place the book goes back to, the key on its hook,
+    the front door standing open with its lock, and the spot by the mother's bed she walks to."""
+    lr = NAMED["LivingRoom"]
+    glowing(lr.add(item("NightBookPlace", [10.8, 0.9, 0.5], [0.5, 0.1, 0.35], house.WOOD)))
+    lr.add(item("NightKey", [9.4, 1.3, 3.8], [0.06, 0.1, 0.03], house.YELLOW, kind=0, cls="ItemAbilityPick"))
+    hand_twin("NightKeyHand", house.YELLOW, (0.04, 0.08, 0.02))
+    door = lr.add(item("NightFrontDoor", [7.6, 1.1, 3.7], [0.9, 2.1, 0.08], house.WOOD))
+    door.comp("Animator", controller="house_door")
+    lr.add(item("NightDoorLock", [8.15, 1.05, 3.62], [0.08, 0.08, 0.06], house.STEEL))
+    # the street side of the door: it stops the player only once the door is to be locked
+    outside = house.off(lr.add(shape("NightDoorOutside", [8.0, 1.1, 4.3], [1.6, 2.2, 0.1], house.DARK,
+                                     collider=False)), "BoxCollider")
+    spot = NAMED["MotherRoom"].add(house.volume("NightMotherBedPoint", [6.2, 1.0, -23.6], [1.4, 2.0, 1.2],
+                                                active=False))
+    spot.comp("NC_MomEnterTrigger")
+    level.comp("Level10", book_hand=P("NightBookHand"), book_hand_open=P("NightBookOpen"),
+               book_room=P("NightBook"), book_hightlight=P("NightBookPlace"), key_room=P("NightKey"),
+               key_hand=P("NightKeyHand"), door_main=door.path(), mother_bed_point=spot.path(),
+               door_outside=outside.path())
+
+
+# The glow targets by id: the book's place (level 10) and the book (level 9).
+GLOW_TARGETS = ["NightBookPlace", None, "NightBook"]
+
 GROUP_TARGETS = ("NightToys", "NightToyPlaces")
-SCRIPT_BUILDERS = {"Level1": level1, "Level2": level2, "Level3": level3, "Level4": level4, "Level5": level5}
+SCRIPT_BUILDERS = {"Level1": level1, "Level2": level2, "Level3": level3, "Level4": level4, "Level5": level5,
+                   "Level6": level6, "Level7": level7, "Level8": level8, "Level9": level9, "Level10": level10}
 
 
 def scripted_steps(name, level):
@@ -511,7 +645,8 @@ def managers():
               hintButton=P("HintButton"), msg_box=P("TaskContent"), currentTaskMsg=P("TaskText"),
               game_finsh_d_msg_text=P("CompleteDialogText"), hands="FPS Player/Pivot/Main Camera/Hands",
               particlesCamera=P("ParticlesCamera"), baby=P("NightBaby"), handsAnim=P("Hands"),
-              handTransform=P("Hands"), prevFpsPosition=P("NightPoseHolder"),
+              handTransform=P("Hands"), prevFpsPosition=P("NightPoseHolder"), ik_object=P("NightArm"),
+              highlightedObjects=[P(name) if name else None for name in GLOW_TARGETS],
               fps_start_positions=[list(pos) for pos, _ in house.START_POINTS],
               fps_start_rotations=[yaw for _, yaw in house.START_POINTS])
     assert len(starts) == len(LEVELS)
@@ -578,6 +713,65 @@ def write(path, header, objects):
         f.write("\n")
 
 
+def read_controller(name):
+    with open(os.path.join(ROOT, "assets", "animators", name + ".json")) as f:
+        return json.loads("".join(line for line in f if not line.lstrip().startswith("//")))
+
+
+def hands_controller():
+    """The mother's hands with the night's two timed poses: the plate soaping (its pick-up and
+    finish moments) and the paste put on the brush (the paste shown, then done)."""
+    c = read_controller("hands")
+    c["clips"] += [{"name": "PlateSoap", "length": 2.0, "events": [{"time": 0.2, "function": "OnPlateSoapPick"},
+                                                                   {"time": 0.8, "function": "OnPlateSoapFinish"}]},
+                   {"name": "PasteBrush", "length": 1.8,
+                    "events": [{"time": 0.33, "function": "OnToothPasteShowEvent"},
+                               {"time": 0.78, "function": "OnToothPasteCompleteEvent"}]}]
+    base = c["layers"][0]
+    base["states"] += [{"name": "PlateSoap", "clip": "PlateSoap"}, {"name": "PasteBrush", "clip": "PasteBrush"}]
+    base["transitions"] += [
+        {"from": "*", "to": "PlateSoap", "conditions": [{"parameter": "isPlateSoap", "mode": "if"}]},
+        {"from": "PlateSoap", "to": "Idle", "conditions": [{"parameter": "isPlateSoap", "mode": "ifNot"}]},
+        {"from": "*", "to": "PasteBrush", "conditions": [{"parameter": "is_putting_paste", "mode": "if"}]},
+        {"from": "PasteBrush", "to": "Idle", "exitTime": 1}]
+    return c
+
+
+def event(time, n):
+    """A numbered moment at `time`, a fraction of its clip."""
+    return {"time": time, "function": "OnAnimationEventInvoked", "int": n}
+
+
+# The reaching arm's moves at night, each with its numbered moments: the brushing (the paste
+# gone, then done), the reading (the book open) and the lock (the key in, then turned).
+ARM = {
+    "name": "NightArm",
+    "parameters": [{"name": "is_brush", "type": "trigger"}, {"name": "is_book_reading", "type": "bool"},
+                   {"name": "is_lock_door", "type": "trigger"}],
+    "clips": [{"name": "Hold", "length": 2, "loop": True},
+              {"name": "Brush", "length": 3.0, "events": [event(0.73, 3), event(0.93, 2)]},
+              {"name": "Read", "length": 2.0, "events": [event(0.6, 1)]},
+              {"name": "LockDoor", "length": 2.4, "events": [event(0.33, 0), event(0.75, 1)]}],
+    "layers": [{"name": "Base", "defaultState": "Hold",
+                "states": [{"name": n, "clip": n} for n in ("Hold", "Brush", "Read", "LockDoor")],
+                "transitions": [
+                    {"from": "*", "to": "Brush", "conditions": [{"parameter": "is_brush", "mode": "if"}]},
+                    {"from": "*", "to": "Read", "conditions": [{"parameter": "is_book_reading", "mode": "if"}]},
+                    {"from": "Read", "to": "Hold", "conditions": [{"parameter": "is_book_reading", "mode": "ifNot"}]},
+                    {"from": "*", "to": "LockDoor", "conditions": [{"parameter": "is_lock_door", "mode": "if"}]},
+                    {"from": "Brush", "to": "Hold", "exitTime": 1},
+                    {"from": "LockDoor", "to": "Hold", "exitTime": 1}]}],
+}
+
+
+def reaching_arm():
+    """The arm the chores reach with, in the hands' view; shown and run only while it works."""
+    arm = NAMED["Hands"].add(named(Obj("NightArm", pos=[0.2, -0.2, 0.45], active=False)))
+    house.off(arm, "Animator", controller=ARM)
+    arm.comp("HandAnimEvents")
+    return arm
+
+
 def scene():
     env = house.build_house()
     quiet_house(env)
@@ -588,7 +782,9 @@ def scene():
                                        {"type": "Camera", "fields": {**c["fields"], "backgroundColor": NIGHT_SKY}}
                                        for c in NAMED["Main Camera"].components]
     NAMED["Main Camera"].comp("AudioListener")
-    NAMED["Hands"].comp("Animator", controller="hands").comp("HandAnimEvents")
+    NAMED["Hands"].comp("Animator", controller=hands_controller()).comp("HandAnimEvents")
+    house.off(NAMED["Hands"], "IKControl", animator=P("Hands"))
+    reaching_arm()
     NAMED["Hands"].comp("NC_Hands", handsAnim=P("Hands"))
     fps.add(named(Obj("NightPoseHolder")))
     baby_cot(NAMED["BabyRoom"])

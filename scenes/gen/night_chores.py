@@ -20,14 +20,15 @@ DIRT_PIECES = 20
 GLOW = [1.0, 0.85, 0.3]
 
 # Level objects by child: 10 the floor, 11 the microwave, 12 the suitcase.
-FLOOR, MICROWAVE, SUITCASE = 10, 11, 12
+FLOOR, MICROWAVE, SUITCASE, SORT = 10, 11, 12, 13
 # The stages, far from the house, one per chore.
-WIPE_STAGE, VACUUM_STAGE, PACK_STAGE = [60, 0, 0], [80, 0, 0], [100, 0, 0]
+WIPE_STAGE, VACUUM_STAGE, PACK_STAGE, SORT_STAGE = [60, 0, 0], [80, 0, 0], [100, 0, 0], [120, 0, 0]
 # Where each chore starts in the house: (position, the step's text, short text).
 SPOTS = {
     "MicrowaveStartSpot": ([-10.6, 0.02, -24.2], "Wipe the microwave clean", "Wipe the microwave"),
     "FloorStartSpot": ([6.0, 0.02, -12.0], "Vacuum the living room floor", "Vacuum the floor"),
     "SuitcaseStartSpot": ([8.0, 0.02, -27.2], "Pack the clothes in the suitcase", "Pack the suitcase"),
+    "SortStartSpot": ([0.0, 0.02, -16.0], "Sort the toys by their colour", "Sort the toys"),
 }
 
 
@@ -298,6 +299,26 @@ def packing(level, env):
     return [cam] + objects
 
 
+def sorting(level, env):
+    """The sort game's start spot in the living room and the game's own stage far away: its root
+    with the controller, its camera and the helping hand between a toy and its box."""
+    spot = env.add(start_spot("SortStartSpot"))
+    spot.comp("Collider_TriggerEvent", Detactable_Tag="Player")
+    cam = chore_camera("SortCamera", at(SORT_STAGE, [0, 2.2, -1.6]), [50, 0, 0])
+    game = named(Obj("SortGame", pos=SORT_STAGE, active=False))
+    toy = game.add(shape("SortToy", [-0.4, 0.1, 0], [0.15, 0.15, 0.15], [0.9, 0.3, 0.3], collider=False))
+    box = game.add(shape("SortBox", [0.5, 0.1, 0.3], [0.4, 0.2, 0.4], [0.9, 0.3, 0.3], collider=False))
+    game.comp("EggController", interactableCam=cam.path())
+    game.add(named(Obj("SortHelpingHand"))).comp("ExampleClass", Cam=cam.path(), startPos=toy.path(),
+                                                 targetPos=box.path())
+    level.comp("LevelToArrangeItems", luguageCam=cam.path(), miniGame_ObjParent=game.path())
+    for c in NAMED["NightReferences"].components:
+        if c["type"] == "NC_ReferenceManager":
+            c["fields"]["mgTargetObj"] = spot.path()
+    one_step(level, "SortStartSpot")
+    return [cam, game]
+
+
 def washing_machine():
     NAMED["machineOld"].comp("LevelToCleanWashinMachine", washingMachineObject=P("machineOld"))
 
@@ -319,5 +340,6 @@ def place(levels, env):
     out += wiping(levels.children[MICROWAVE], env)
     out += vacuuming(levels.children[FLOOR], env)
     out += packing(levels.children[SUITCASE], env)
+    out += sorting(levels.children[SORT], env)
     washing_machine()
     return out

@@ -1,7 +1,8 @@
 // The night on the real game, from the home menu: the feeder level starts with its step and its
 // countdown, pauses by the clock and resumes, completes by script to the level-complete screen,
 // whose Next starts the next level of the plan; left alone that one times out, and its Retry
-// plays it again after a reload with the story where it was.
+// plays it again after a reload with the story where it was. The autoplayer plays the night's
+// levels by the mini-map marker.
 
 #include <gtest/gtest.h>
 
@@ -92,19 +93,80 @@ TEST(NightRoad, TheFeederLevelPausesCompletesHandsOverTimesOutAndRetries) {
     std::filesystem::remove_all(data);
 }
 
+// A first run's data folder with the story at `position` of `plan`: `before` on the home menu,
+// Play, then `then` in the night. The folder goes afterwards.
+wm::test::ScriptRun PlayTheNight(int plan, int position, const std::string& then, const std::string& before = "") {
+    const std::string data = wm::test::FreshDataDir();
+    auto run = RunGame(wm::test::SavedGameAt(plan, position) + before +
+                           "tap MainMenu/Buttons/Play\nwait-scene Night 30\n" + then,
+                       "--date 2026-06-01", data);
+    std::filesystem::remove_all(data);
+    return run;
+}
+
+// The autoplayer's one answer in a run; an empty object when it never answered.
+json BotAnswer(const wm::test::ScriptRun& run) {
+    const auto bot = All(run, "bot");
+    return bot.size() == 1 ? bot[0] : json::object();
+}
+
 // The feeder level played by the autoplayer from the home screen, following the mini-map
 // marker to each step's object: the pours run their bars, the feeder goes to the crying baby.
 TEST(NightRoad, TheAutoplayerPlaysTheFeederLevelByTheMarker) {
-    const std::string data = wm::test::FreshDataDir();
-    const std::string script = wm::test::SavedGameAt(10, 1) +
-                               "tap MainMenu/Buttons/Play\nwait-scene Night 30\n"
-                               "wait-text \"Take the milk pack\" 20\nbot 1\npref completeLevel5\n";
-    const auto run = RunGame(script, "--date 2026-06-01", data);
+    const auto run = PlayTheNight(10, 1, "wait-text \"Take the milk pack\" 20\nbot 1\npref completeLevel5\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
-    const auto bot = All(run, "bot");
-    ASSERT_EQ(bot.size(), 1u);
-    EXPECT_TRUE(bot[0].value("completed", false)) << bot[0].dump();
+    EXPECT_TRUE(BotAnswer(run).value("completed", false)) << BotAnswer(run).dump();
     EXPECT_EQ(All(run, "pref")[0]["value"], 2) << "the level is recorded as played through";
+}
+
+// The night's ten story levels from the start of the plan, played by the autoplayer from the
+// home screen through the opening chat: the kid walks off after his juice, the toys are still
+// lying about when their level comes, and after the door is locked the mother still walks on to
+// her bed, so every later move returns her where she stood.
+TEST(NightRoad, TheAutoplayerPlaysTheTenStoryLevelsFromTheOpeningChat) {
+    const auto run = PlayTheNight(10, 0, "bot 10\npref completeLevel5\npref player_coins\npref cpKey\npref cp_level_key\n",
+                                  "pref player_coins\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
+    const json bot = BotAnswer(run);
+    ASSERT_TRUE(bot.value("completed", false)) << bot.dump();
+    const auto levels = bot.value("levels", json::array());
+    ASSERT_EQ(levels.size(), 10u) << bot.dump();
+    int paid = 0;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        EXPECT_GT(levels[i].value("coins", 0), 0) << "level " << i + 1 << " pays: " << bot.dump();
+        EXPECT_EQ(levels[i].value("level", 0), levels[0].value("level", 0) + static_cast<int>(i)) << bot.dump();
+        paid += levels[i].value("coins", 0);
+    }
+    const auto prefs = All(run, "pref");
+    ASSERT_EQ(prefs.size(), 5u);
+    EXPECT_EQ(prefs[1]["value"], 10) << "the night's record counts the ten levels";
+    const int before = prefs[0]["value"].is_number() ? prefs[0]["value"].get<int>() : 0;  // none yet on a first run
+    EXPECT_EQ(prefs[2]["value"], before + paid) << "every level's coins are kept";
+    EXPECT_GE(paid, 400);
+    EXPECT_EQ(prefs[3]["value"], 10) << "still the night's plan";
+    EXPECT_EQ(prefs[4]["value"], 9) << "the plan's position after its ten levels";
+}
+
+// The chores' levels that open their plan with a chat, each played by the autoplayer from the
+// home screen: the close-up's chore is done by finger and the level is recorded.
+TEST(NightRoad, TheAutoplayerPlaysTheChoreLevelsThatOpenWithAChat) {
+    struct Case {
+        const char* what;
+        int plan, position, record;  // the story's place, and the night's record after the level
+    };
+    const Case cases[] = {
+        {"the living room floor, vacuumed", 12, 0, 11},
+        {"the microwave, wiped", 8, 0, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto run = PlayTheNight(c.plan, c.position, "bot 1\npref completeLevel5\n");
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
+        const json bot = BotAnswer(run);
+        EXPECT_TRUE(bot.value("completed", false)) << bot.dump();
+        EXPECT_GT(bot.value("coins", 0), 0) << bot.dump();
+        EXPECT_EQ(All(run, "pref")[0]["value"], c.record);
+    }
 }
 
 }  // namespace

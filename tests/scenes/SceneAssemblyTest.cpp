@@ -37,7 +37,6 @@ const Listed kStillToCome[] = {
     // No level has a file or a syrup put on a table as a step; the drive home starts from the boot.
     {"FilePickup", "C6b"},
     {"CarHPickup", "C6b"},
-    {"IKControl", "C8a"},
     {"NC_Kid", "C8b"},
     // The front end's stores and panels.
     {"RewardItemsManager", "F2"},

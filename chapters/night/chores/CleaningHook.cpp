@@ -1,5 +1,6 @@
 #include "chapters/night/chores/CleaningHook.h"
 
+#include "chapters/night/NC_Baby.h"
 #include "chapters/night/NC_DialogUtils.h"
 #include "chapters/night/NC_LevelManager.h"
 #include "chapters/night/NC_ReferenceManager.h"
@@ -28,11 +29,16 @@ void CleaningHook::visit(wm::FieldVisitor& v) {
 void CleaningHook::StartLevel() {
     VC::IS_CLEANING = false;
     Invoke("ResetProgress", kResetDelay);
+    ArmLevelStart([this] { OnMicrowaveClicked(); });
+}
+
+void CleaningHook::ArmLevelStart(std::function<void()> onSpot) {
     auto* refs = NC_ReferenceManager::Instance();
     if (refs && refs->fpsPlayer)
         if (auto* body = refs->fpsPlayer->GetComponent<wm::CapsuleCollider>()) body->SetEnabled(true);
     if (refs) refs->is_start_baby_cry = false;
-    StartingObject::Arm([this] { OnMicrowaveClicked(); });
+    if (auto* baby = refs && refs->baby ? refs->baby->GetComponent<NC_Baby>() : nullptr) baby->SetBabyCryAnim(false);
+    StartingObject::Arm(std::move(onSpot));
 }
 
 void CleaningHook::ResetProgress() {
@@ -66,4 +72,11 @@ void CleaningHook::FinishChore() {
     if (manager) manager->SwitchCamerWithFPSCamera(cleaningCamera.get(), false);
     if (refs) SetShown(refs->msg_box, true);
     if (manager) manager->OnInstructionComplete(-2);
+}
+
+void CleaningHook::FinishMiniGame() {
+    ShowMiniMapPointer(true);
+    if (auto* manager = NC_LevelManager::Instance()) manager->OnInstructionComplete(-2);
+    if (auto* ui = NC_UIManager::Instance()) SetShown(ui->cleaningProgressHandler, false);
+    if (auto* refs = NC_ReferenceManager::Instance()) SetShown(refs->msg_box, true);
 }

@@ -1,5 +1,6 @@
 #include "chapters/night/chores/LevelToLuguageGame.h"
 
+#include "chapters/night/NC_Commons.h"
 #include "chapters/night/NC_LevelManager.h"
 #include "chapters/night/NC_ReferenceManager.h"
 #include "chapters/night/NC_UIManager.h"
@@ -65,8 +66,10 @@ void LevelToLuguageGame::Solved() {
     if (refs) SetShown(refs->msg_box, true);
     auto* manager = NC_LevelManager::Instance();
     if (!manager) return;
-    manager->SetPlayerPosition(fpsPlayerTransform, fpsCamTransform.x, fpsCamTransform.y);
-    if (refs && refs->weaponCamera) refs->weaponCamera->transform()->SetLocalEulerAngles(fpsWeaponCamTransform);
+    if (refs)
+        NC_Commons::ChangeHandPosAndRot2(refs->fpsPlayer.get(), refs->fpsCamera.get(), refs->weaponCamera.get(),
+                                         refs->prevFpsPosition.get(), fpsPlayerTransform,
+                                         {fpsCamTransform.x, fpsCamTransform.y, 0}, fpsWeaponCamTransform);
     manager->SwitchCamerWithFPSCamera(luguageCam.get(), false);
     manager->ShowCompleteDialog();
 }
@@ -80,11 +83,4 @@ void LevelToLuguageGame::OnMicrowaveClicked() {
     manager->SwitchCamerWithFPSCamera(luguageCam.get(), true);
 }
 
-void LevelToLuguageGame::OnCleaningFinished() {
-    CleaningHook::ShowMiniMapPointer(true);
-    auto* manager = NC_LevelManager::Instance();
-    if (manager) manager->OnInstructionComplete(-2);
-    auto* ui = NC_UIManager::Instance();
-    if (ui) SetShown(ui->cleaningProgressHandler, false);
-    if (auto* refs = NC_ReferenceManager::Instance()) SetShown(refs->msg_box, true);
-}
+void LevelToLuguageGame::OnCleaningFinished() { CleaningHook::FinishMiniGame(); }

@@ -150,7 +150,7 @@ protected:
     KidPickup_NC* kid = nullptr;
 };
 
-TEST_F(NightKidWalk, DISABLED_TheKidEndsInThePoseAfterHisTargetAndRunsTheArrival) {
+TEST_F(NightKidWalk, TheKidEndsInThePoseAfterHisTargetAndRunsTheArrival) {
     Stage();
     int arrivals = 0;
     kid->PlayKidWalkAnim(0, [&] { ++arrivals; });
@@ -161,7 +161,7 @@ TEST_F(NightKidWalk, DISABLED_TheKidEndsInThePoseAfterHisTargetAndRunsTheArrival
     EXPECT_EQ(kid->transform()->localPosition(), glm::vec3(3, 0.1f, 3));
 }
 
-TEST_F(NightKidWalk, DISABLED_AFollowAskedElsewhereIsClearedWhenTheNightStarts) {
+TEST_F(NightKidWalk, AFollowAskedElsewhereIsClearedWhenTheNightStarts) {
     VC::IS_KID_FOLLOWING = true;
     Stage();
     EXPECT_FALSE(VC::IS_KID_FOLLOWING);

@@ -1,14 +1,20 @@
 // The chore hooks on night level objects: the start spots they arm, the bar they reset, and
 // the return from a chore's close-up to the level.
 
+#include "chapters/night/NC_Baby.h"
 #include "chapters/night/NC_UIManager.h"
 #include "chapters/night/NightFixture.h"
 #include "chapters/night/chores/Cleaning_Progress_Handler.h"
 #include "chapters/night/chores/Collider_TriggerEvent.h"
 #include "chapters/night/chores/LevelToCleanFloor.h"
+#include "chapters/night/chores/LevelToArrangeItems.h"
 #include "chapters/night/chores/LevelToCleanMicrowave.h"
 #include "chapters/night/chores/StartingObject.h"
 #include "core/VariableConstants.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Application.h"
+#include "minigames/arcade/dragsort/EggController.h"
 
 namespace wm::test {
 namespace {
@@ -146,6 +152,70 @@ TEST_F(ChoreHooks, FinishingAChoreReturnsToTheFirstPersonAndGoesOnWithTheLevel) 
         EXPECT_EQ(manager->is_current_level_completed, c.levelEnds) << c.steps << " steps";
         if (!c.levelEnds) EXPECT_EQ(NC_LevelManager::current_level_instruction, 1);
     }
+}
+
+TEST_F(ChoreHooks, EveryHookStartsItsLevelWithTheBabyQuiet) {
+    Application::SetPaths(".", WENDMOOR_SOURCE_DIR);
+    Night(3, 1);
+    GameObject* o = GameObject::Create("Baby");
+    auto* animator = o->AddComponent<Animator>();
+    animator->SetController(AnimatorController::Load("baby"));
+    auto* baby = o->AddComponent<NC_Baby>();
+    baby->babyAnimator = animator;
+    refs->baby = o;
+    const std::vector<std::pair<const char*, std::function<void()>>> starts = {
+        {"floor", [&] { HookOn<LevelToCleanFloor>(0, "floor")->OnLevelInit(); }},
+        {"microwave", [&] { HookOn<LevelToCleanMicrowave>(1, "microwave")->OnLevelInit(); }},
+        {"sort game", [&] { Level(2)->gameObject()->AddComponent<LevelToArrangeItems>()->OnLevelInit(); }},
+    };
+    for (const auto& [what, start] : starts) {
+        baby->SetBabyCryAnim(true);
+        refs->is_start_baby_cry = true;
+        start();
+        EXPECT_FALSE(animator->GetBool("isCrying")) << what;
+        EXPECT_FALSE(refs->is_start_baby_cry) << what;
+    }
+}
+
+TEST_F(ChoreHooks, TheSortGameOpensAtItsSpotAndItsWinEndsTheLevelOnce) {
+    Night(1, 1);
+    manager->InitLevel(0, false);
+    GameObject* spot = GameObject::Create("sort spot");
+    spot->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    spot->AddComponent<Collider_TriggerEvent>();
+    spot->SetActive(false);
+    refs->mgTargetObj = spot;
+    GameObject* game = GameObject::Create("sort game");
+    game->SetActive(false);
+    auto* controller = game->AddComponent<EggController>();
+    controller->interactableCam = GameObject::Create("game camera");
+    GameObject* level = Level(0)->gameObject();
+    level->SetActive(false);
+    auto* hook = level->AddComponent<LevelToArrangeItems>();
+    hook->miniGame_ObjParent = game;
+    hook->luguageCam = controller->interactableCam;
+    level->SetActive(true);
+    EXPECT_EQ(NC_LevelManager::currentMiniGameObject.get(), game) << "the pieces find their controller";
+    EXPECT_TRUE(spot->activeSelf());
+
+    spot->GetComponent<Collider_TriggerEvent>()->OnTriggerEnter(Body("FPS Player", "Player"));
+    EXPECT_TRUE(game->activeSelf());
+    EXPECT_FALSE(refs->fpsCamera->activeSelf()) << "the game's view replaces the first person";
+    EXPECT_EQ(manager->currentSecandaryCamera.get(), hook->luguageCam.get());
+
+    int told = 0;
+    const auto win = controller->OnCompleteEvent;
+    ASSERT_TRUE(win);
+    controller->OnCompleteEvent = [&] {
+        ++told;
+        win();
+    };
+    controller->OnGameWon();
+    controller->OnGameWon();
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(manager->is_current_level_completed);
+    EXPECT_FALSE(controller->interactableCam->activeSelf()) << "the game's camera is off after the win";
+    EXPECT_TRUE(refs->msg_box->activeSelf());
 }
 
 }  // namespace
