@@ -1,6 +1,7 @@
 // The store over a hospital level: the chosen looks on the scene's models, and the level
 // menu's start of a chosen level.
 
+#include "chapters/common/HubChapter.h"
 #include "chapters/hospital/ReferenceManager_Hospital.h"
 #include "core/DialogTypes.h"
 #include "core/LevelManager.h"
@@ -32,28 +33,8 @@ void ReferenceManager_Hospital::SetStoreTextures() {
 }
 
 void ReferenceManager_Hospital::OnLevelSelected() {
-    auto* sounds = SoundManager_Hospital::Instance();
-    auto* levels = Levels();
-    const int chosen = VC::current_level_id;
-    const bool listed = levels && chosen >= 0 && chosen < static_cast<int>(levels->levelSelectiveIds.size());
-    if (chosen > MaxCompletedLevel || !listed) {
-        if (sounds) sounds->PlayErrorSound();
-        return;
-    }
-    auto* hub = DialogUtils::Instance();
-    if (!VC::IsNetworkAvailable()) {
-        if (sounds) sounds->PlayErrorSound();
-        if (hub) {
-            hub->is_network_2_dialog_enabled = true;
-            SetShown(hub->network_home_dialog, true);
-        }
-        return;
-    }
-    if (sounds) sounds->PlayClickSound2();
-    currentLevel = levels->levelSelectiveIds[static_cast<size_t>(chosen)].id;
-    if (hub) {
-        SetShown(hub->LevelMenu, false);
-        SetShown(hub->MsgCanvas, false);
-    }
+    const int level = hub_chapter::MenuChoice<SoundManager_Hospital>(Levels(), MaxCompletedLevel, &SoundManager_Hospital::PlayErrorSound);
+    if (level < 0) return;
+    currentLevel = level;
     InitLevel(currentLevel, false);
 }
