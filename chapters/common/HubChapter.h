@@ -123,13 +123,13 @@ int MenuChoice(const LevelManager* levels, int maxCompleted, void (Sounds::*Play
     return levels->levelSelectiveIds[static_cast<std::size_t>(chosen)].id;
 }
 
-// The ad layer's reward by flag (an interstitial watched in place of a rewarded ad): paid or
-// refused 0.3 s later.
+// The ad layer's reward by flag (an interstitial watched in place of a rewarded ad): true once
+// when the chapter is to answer it, paid or refused.
 template <class C>
-void AnswerAdReward(C& c) {
-    if (!std::exchange(c.is_ad_giving_reward, false)) return;
+bool AdRewardDue(C& c) {
+    if (!std::exchange(c.is_ad_giving_reward, false)) return false;
     DialogUtils::is_retrying = 0;
-    c.Invoke(VariableConstants::hasRewarded ? "OnRewarded" : "OnRewardFailed", 0.3f);
+    return true;
 }
 
 // The completion dialog's quote, one of the house table's at random.

@@ -119,7 +119,7 @@ void ReferenceManager_Hospital::OnDestroy() {
 }
 
 void ReferenceManager_Hospital::Update() {
-    hub_chapter::AnswerAdReward(*this);
+    if (hub_chapter::AdRewardDue(*this)) Invoke(VC::hasRewarded ? "OnRewarded" : "OnRewardFailed", 0.3f);
 }
 
 void ReferenceManager_Hospital::SetupEnvironment() {

@@ -38,6 +38,8 @@ void ReferenceManager_Night::BindMethods(wm::MethodTable& t) {
     t.Add("EnableValues", &ReferenceManager_Night::EnableValues);
     t.Add("OnButtonFinishMoreGames", &ReferenceManager_Night::OnButtonFinishMoreGames);
     t.Add("OnChatDialogComplete", &ReferenceManager_Night::OnChatDialogComplete);
+    t.Add("SetBabyCry", &ReferenceManager_Night::SetBabyCry);
+    t.Add("PlayKidHi", &ReferenceManager_Night::PlayKidHi);
     BindLevelMethods(t);
 }
 
@@ -126,7 +128,7 @@ void ReferenceManager_Night::OnDestroy() {
 
 void ReferenceManager_Night::Update() {
     ProgressUpdate();
-    hub_chapter::AnswerAdReward(*this);
+    if (hub_chapter::AdRewardDue(*this)) Invoke(VC::hasRewarded ? "OnRewarded" : "OnRewardFailed", 0.3f);
 }
 
 SmoothMouseLook* ReferenceManager_Night::Look() const {

@@ -146,6 +146,9 @@ public:
     void PauseKidAnim(bool val);
     void SetProgress() {}
     void OnChatDialogComplete();
+    // What a chat's lines ask: the baby cries, the kid says hi.
+    void SetBabyCry();
+    void PlayKidHi();
 
     SmoothMouseLook* Look() const;
 

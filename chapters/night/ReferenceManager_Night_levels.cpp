@@ -232,6 +232,12 @@ void ReferenceManager_Night::OnHospitalObjectUsed(wm::GameObject* object, bool h
     OnInstructionComplete();
 }
 
+void ReferenceManager_Night::SetBabyCry() { SetAnimatorBool(baby.get(), "isCrying", true); }
+
+void ReferenceManager_Night::PlayKidHi() {
+    if (auto* animator = active_kid ? active_kid->GetComponent<wm::Animator>() : nullptr) animator->SetTrigger("is_hi");
+}
+
 void ReferenceManager_Night::OnChatDialogComplete() {
     SetShown(CFCanvas, false);
     using L = VariableConstants;

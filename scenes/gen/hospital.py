@@ -765,6 +765,10 @@ def menu_scene(objects, rm):
     text = json.dumps([o for o in objects if o.get("name") != CONTROLLER])
     text = text.replace(json.dumps(CONTROLLER), json.dumps(MENU_CONTROLLER))
     out = json.loads(text)
+    # no chat plays its lines here: its next button has nothing to move on
+    for c in find(out, "ChatNext")["components"]:
+        if c["type"] == "Button":
+            c["fields"]["onClick"] = []
     card = find(out, "CompleteDialogCard")
     for words, method, pos in COMPLETE_BUTTONS:
         b = H.ui_button(f"CompleteDialog_{method}", words, None, pos, (240, 120))
