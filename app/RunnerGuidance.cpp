@@ -1,5 +1,6 @@
 #include "app/RunnerGuidance.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,16 @@
 #include "engine/core/World.h"
 #include "minigames/arcade/runner/BoxOpenController.h"
 #include "minigames/arcade/runner/UIManager.h"
+#include "minigames/arcade/GameManager.h"
+#include "minigames/arcade/stacking/CarrierMover.h"
+#include "minigames/arcade/stacking/CotManager.h"
+#include "minigames/arcade/stacking/CotsGameManger.h"
+#include "minigames/arcade/stacking/PlayerManager.h"
+#include "minigames/arcade/stacking/ProductGroundPos.h"
+#include "minigames/arcade/stacking/StackInput.h"
+#include "minigames/arcade/stacking/StackInputCot.h"
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
 
 namespace wm {
 
@@ -44,6 +55,11 @@ void RunnerGuidance::Begin(Kind kind) {
     bonus_ = VC::CURRENT_BONUS_LEVEL + 1;
     miniGame_ = VC::CURRENT_MINI_GAME;
     continued_ = false;
+    delivering_ = false;
+    carried_ = 0;
+    lastUnload_ = stepOutUntil_ = 0;
+    pile_ = nullptr;
+    cot_ = nullptr;
 }
 
 // The story's switch has begun once the relay scene is loading or loaded.
@@ -78,9 +94,132 @@ RunnerGuidance::Outcome RunnerGuidance::StepMiniGame() {
         out.answer = {{"minigame", miniGame_}, {"coins", Coins() - coinsAtStart_}};
         return out;
     }
-    if ((out.tap = Shown("OK")) || (out.tap = Shown("No thanks"))) return out;
-    if (VC::IS_MINIGAME_POPUP_CLOSE) out.tap = Shown("Finish");  // the stand-in game's whole play
+    if ((out.tap = Shown("OK")) || (out.tap = Shown("No thanks"))) {
+        Input::FeedJoystick({0, 0});
+        return out;
+    }
+    if (!VC::IS_MINIGAME_POPUP_CLOSE) return out;
+    if (DiaperGame::CotsGameManger::Instance()) WalkTheCots();
+    else if (DiaperGame::GameManager::Instance()) WalkTheRace();
+    else out.tap = Shown("Finish");  // the stand-in game's whole play
     return out;
+}
+
+namespace {
+// The nearest pile that still holds items; null when every pile is empty.
+DiaperGame::ProductGroundPos* NearestPile(const glm::vec3& from) {
+    DiaperGame::ProductGroundPos* best = nullptr;
+    for (auto* pile : World::FindObjectsOfType<DiaperGame::ProductGroundPos>())
+        if (pile->Top() && (!best || glm::distance(pile->transform()->position(), from) <
+                                         glm::distance(best->transform()->position(), from)))
+            best = pile;
+    return best;
+}
+
+// Walks the carrier with the joystick along `way`, as the camera sees it; stands when near.
+void Steer(const DiaperGame::PlayerManager& me, glm::vec3 way) {
+    way.y = 0;
+    if (glm::length(way) < 0.3f) {
+        Input::FeedJoystick({0, 0});
+        return;
+    }
+    way = glm::normalize(way);
+    auto* mover = me.GetComponent<DiaperGame::CarrierMover>();
+    const float yaw = glm::radians(mover && mover->view ? mover->view->eulerAngles().y : 0.0f);
+    const glm::vec3 forward(std::sin(yaw), 0, std::cos(yaw)), right(std::cos(yaw), 0, -std::sin(yaw));
+    Input::FeedJoystick({glm::dot(way, right), glm::dot(way, forward)});
+}
+
+// The icon a cot's bubble shows; null when the bubble is hidden.
+GameObject* Request(const DiaperGame::CotManager& cot) {
+    if (!cot.itemPop || !cot.itemPop->activeInHierarchy()) return nullptr;
+    for (Transform* icon : cot.itemPop->transform()->children())
+        if (icon->gameObject()->activeSelf()) return icon->gameObject();
+    return nullptr;
+}
+
+DiaperGame::CotManager* NearestAskingCot(const glm::vec3& from) {
+    DiaperGame::CotManager* best = nullptr;
+    for (auto* cot : World::FindObjectsOfType<DiaperGame::CotManager>())
+        if (Request(*cot) && (!best || glm::distance(cot->transform()->position(), from) <
+                                           glm::distance(best->transform()->position(), from)))
+            best = cot;
+    return best;
+}
+
+// The pile whose top item the icon names.
+DiaperGame::ProductGroundPos* PileOf(const std::string& kind) {
+    for (auto* pile : World::FindObjectsOfType<DiaperGame::ProductGroundPos>())
+        if (pile->Top() && pile->Top()->gameObject()->name().find(kind) != std::string::npos) return pile;
+    return nullptr;
+}
+
+bool Carries(const DiaperGame::PlayerManager& me, const std::string& kind) {
+    for (const Transform* item : me.Items())
+        if (item->gameObject()->name().find(kind) != std::string::npos) return true;
+    return false;
+}
+
+// Where the player's drop-offs meet: standing there serves every kind.
+glm::vec3 DropSpot() {
+    glm::vec3 sum(0);
+    int n = 0;
+    for (auto* drop : World::FindObjectsOfType<DiaperGame::StackInput>())
+        if (drop->interactionTag == "Player") sum += drop->transform()->position(), ++n;
+    return n ? sum / float(n) : sum;
+}
+}  // namespace
+
+void RunnerGuidance::WalkTheRace() {
+    auto* manager = DiaperGame::GameManager::Instance();
+    DiaperGame::PlayerManager* me = manager->allPlayers.empty() ? nullptr : manager->allPlayers[0].get();
+    if (!me || DiaperGame::StackInput::isGameComplete) {
+        Input::FeedJoystick({0, 0});
+        return;
+    }
+    const glm::vec3 at = me->transform()->position();
+    const float now = Time::time();
+    const int carried = me->Carried();
+    if (!delivering_) {
+        if (me->isPlayerStackFull || (carried > 0 && pile_ && !pile_->Top())) delivering_ = true;  // full, or its pile used up
+        else if (!pile_ || !pile_->Top()) pile_ = NearestPile(at);
+        if (!pile_ && carried > 0) delivering_ = true;
+        if (pile_) lastUnload_ = now;
+    } else if (carried == 0) {
+        delivering_ = false;
+        pile_ = NearestPile(at);
+    }
+    if (carried < carried_) lastUnload_ = now;
+    carried_ = carried;
+    const glm::vec3 goal = delivering_ || !pile_ ? DropSpot() : pile_->transform()->position();
+    if ((delivering_ || !pile_) && now - lastUnload_ > 2 && stepOutUntil_ < now) {  // nothing happens: out and in
+        stepOutUntil_ = now + 0.8f;
+        lastUnload_ = now + 0.8f;
+    }
+    Steer(*me, now < stepOutUntil_ ? glm::vec3(0, 0, 1) : goal - at);
+}
+
+void RunnerGuidance::WalkTheCots() {
+    auto* manager = DiaperGame::GameManager::Instance();
+    DiaperGame::PlayerManager* me = manager->allPlayers.empty() ? nullptr : manager->allPlayers[0].get();
+    if (!me || (cot_ && !Request(*cot_))) cot_ = nullptr;  // served: the bubble is gone
+    if (!cot_ && me) cot_ = NearestAskingCot(me->transform()->position());
+    if (!cot_) {
+        Input::FeedJoystick({0, 0});
+        return;
+    }
+    const glm::vec3 at = me->transform()->position(), cot = cot_->transform()->position();
+    const float now = Time::time();
+    const std::string kind = Request(*cot_)->name();
+    if (!Carries(*me, kind)) {
+        DiaperGame::ProductGroundPos* pile = PileOf(kind);
+        Steer(*me, pile ? pile->transform()->position() - at : glm::vec3(0));
+        return;
+    }
+    const bool inside = glm::distance(glm::vec2(at.x, at.z), glm::vec2(cot.x, cot.z)) < 1;
+    if (!inside || now < stepOutUntil_) lastUnload_ = now;
+    if (now - lastUnload_ > DiaperGame::StackInputCot::kRearmDelay + 0.5f) stepOutUntil_ = now + 1.2f;  // the zone rests: out and in
+    Steer(*me, now < stepOutUntil_ ? glm::vec3(0, 0, -1) : cot - at);
 }
 
 }  // namespace wm

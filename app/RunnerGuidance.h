@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "minigames/arcade/stacking/CotManager.h"
+#include "minigames/arcade/stacking/ProductGroundPos.h"
+
 namespace wm {
 
 class Button;
@@ -26,11 +29,22 @@ private:
     void Begin(Kind kind);
     Outcome StepRunner();
     Outcome StepMiniGame();
+    // The diaper race: to a pile until the back is full or the pile is empty, then to the
+    // drop-offs until the back is empty; stepping out and in when nothing leaves for 2 s.
+    void WalkTheRace();
+    // The cots game: reads the nearest asking cot's bubble, fetches that kind from its pile
+    // and walks into the cot's zone, stepping out and in while the zone rests.
+    void WalkTheCots();
     bool Leaving() const;
 
     Kind kind_ = Kind::None;
     int coinsAtStart_ = 0, keysAtStart_ = 0, bonus_ = 0, miniGame_ = 0;
     bool continued_ = false;
+    bool delivering_ = false;
+    float lastUnload_ = 0, stepOutUntil_ = 0;
+    int carried_ = 0;
+    Ref<DiaperGame::ProductGroundPos> pile_;  // the pile it collects from
+    Ref<DiaperGame::CotManager> cot_;          // the cot it serves
 };
 
 }  // namespace wm

@@ -7,7 +7,8 @@
 # in the default window; and the mini-game panel, the rank panel, the quiz, a puppy level and a
 # night level, before and during a scripted chore, at the phone's shape; the low-memory menu at the
 # phone's shape; the runner bonus level mid-run and at its box; the hospital's check-up and drive
-# home with the bot playing; and the night's chores in their close-ups.
+# home with the bot playing; the night's chores in their close-ups; and the supermarket's aisle
+# with the cart and its check-out, the bot playing.
 #   scripts/screenshots.sh [BINARY]      (default build/release/wendmoor)
 set -eu
 cd "$(dirname "$0")/.."
@@ -18,6 +19,8 @@ window() {
 }
 # seconds into the bot's hospital runs at which the check-up and the drive are on screen
 checkup_after=22 drive_after=27
+# and into the supermarket's check-out run at which the card is on the counter
+checkout_after=16
 # A saved game in data folder $1, past the age gate, its story at plan $2, position $3; the
 # further script lines follow.
 story_at() {
@@ -221,4 +224,13 @@ chore "call Levels/LevelSuitcase LevelToLuguageGame StratMiniGame" "wait 1.5" "s
 chore "call Levels/LevelMicrowave LevelToCleanMicrowave OnMicrowaveClicked" "wait 1.5" "screenshot $docs/night-wiping.png"
 chore "call Levels/LevelFloor LevelToCleanFloor OnMicrowaveClicked" "wait 1.5" "drag ChoreCanvas/FloatingJoyStick 150 60" \
     "screenshot $docs/night-vacuum.png"
+# the bot in the supermarket at the phone's shape: the aisle with the cart in the hands (plan 4,
+# position 2) and the check-out at the cashier's counter (position 8)
+for shot in "shopping 2 16" "shopping-checkout 8 $checkout_after"; do
+    set -- $shot
+    data=$(mktemp -d)
+    story_at "$data" 4 "$2" "set-pref control_t int 1" "set-pref mcutscene int 1"
+    window --window 540x1170 --data "$data" --date 2026-06-01 --bot --screenshot "$docs/$1.png" --after "$3"
+    rm -rf "$data"
+done
 echo "pictures written to $docs"

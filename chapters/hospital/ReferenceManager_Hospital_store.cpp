@@ -1,11 +1,8 @@
 // The store over a hospital level: the chosen looks on the scene's models, and the level
 // menu's start of a chosen level.
 
-#include "chapters/common/HubChapter.h"
+#include "chapters/common/LevelMenuChoice.h"
 #include "chapters/hospital/ReferenceManager_Hospital.h"
-#include "core/DialogTypes.h"
-#include "core/LevelManager.h"
-#include "core/SetShown.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
@@ -32,9 +29,4 @@ void ReferenceManager_Hospital::SetStoreTextures() {
     }
 }
 
-void ReferenceManager_Hospital::OnLevelSelected() {
-    const int level = hub_chapter::MenuChoice<SoundManager_Hospital>(Levels(), MaxCompletedLevel, &SoundManager_Hospital::PlayErrorSound);
-    if (level < 0) return;
-    currentLevel = level;
-    InitLevel(currentLevel, false);
-}
+void ReferenceManager_Hospital::OnLevelSelected() { LevelMenuChoice::Start(*this); }

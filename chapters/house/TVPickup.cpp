@@ -20,13 +20,18 @@ void TVPickup::BindMethods(wm::MethodTable& t) { t.Add("PlayVideo", &TVPickup::P
 
 void TVPickup::visit(wm::FieldVisitor& v) { v.field("videoClip", videoClip); }
 
+wm::VideoPlayer* TVPickup::AddScreenPlayer(wm::GameObject& screen, const std::string& clip) {
+    auto* player = screen.AddComponent<wm::VideoPlayer>();
+    player->playOnAwake = false;
+    if (!clip.empty()) player->clip = wm::Resources::Load<wm::VideoClip>(clip);
+    player->renderMode = wm::VideoRenderMode::MaterialOverride;
+    player->targetMaterialRenderer = screen.GetComponent<wm::Renderer>();
+    player->targetMaterialProperty = "_MainTex";
+    return player;
+}
+
 void TVPickup::Start() {
-    videoPlayer = gameObject()->AddComponent<wm::VideoPlayer>();
-    videoPlayer->playOnAwake = false;
-    if (!videoClip.empty()) videoPlayer->clip = wm::Resources::Load<wm::VideoClip>(videoClip);
-    videoPlayer->renderMode = wm::VideoRenderMode::MaterialOverride;
-    videoPlayer->targetMaterialRenderer = gameObject()->GetComponent<wm::Renderer>();
-    videoPlayer->targetMaterialProperty = "_MainTex";
+    videoPlayer = AddScreenPlayer(*gameObject(), videoClip);
     ShowScreen(false);
 }
 

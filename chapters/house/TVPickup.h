@@ -8,8 +8,9 @@
 #include "player/IPickable.h"
 
 namespace wm {
+class GameObject;
 class VideoPlayer;
-}
+}  // namespace wm
 
 class TVPickup : public wm::MonoBehaviour, public IPickable {
     WM_COMPONENT(TVPickup, wm::MonoBehaviour)
@@ -18,6 +19,8 @@ public:
     void visit(wm::FieldVisitor& v) override;
     void Start() override;
     void PickUpItem() override;
+    // A player that shows `clip` on the screen's own material, waiting to be played.
+    static wm::VideoPlayer* AddScreenPlayer(wm::GameObject& screen, const std::string& clip);
     // Switches the screen on with the programme, once until it is stopped.
     void PlayVideo();
     void StopVideo();

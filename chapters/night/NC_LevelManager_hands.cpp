@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "chapters/common/StoreLooks.h"
 #include "chapters/night/NC_Commons.h"
 #include "chapters/night/NC_Hands.h"
 #include "chapters/night/NC_LevelManager.h"
@@ -202,41 +203,6 @@ void NC_LevelManager::ShowBabyClothes(bool val) {
 // ---- the store's looks --------------------------------------------------------------------------------
 
 namespace {
-// A texture named by a saved record: only a plain name of a shipped texture, else none.
-std::shared_ptr<wm::Texture> ShippedTexture(const std::string& name) {
-    if (!StorePanel::IsPlainName(name)) return nullptr;
-    const std::string path = StorePanel::STORE_TEXTURE_FOLDER + name;
-    std::string error;
-    const auto file = wm::ResourcePath::Resolve(path, ".png", error);
-    std::error_code ec;
-    if (!file || !std::filesystem::exists(*file, ec) || !wm::Resources::Load<wm::Texture2D>(path)) return nullptr;
-    return wm::Texture::Named(path);
-}
-
-// Clean and dirty looks on a two-texture material, else the clean one as its main texture.
-void DressTwoLooks(wm::GameObject& model, const ModelImage& look) {
-    auto* renderer = model.GetComponent<wm::Renderer>();
-    auto clean = ShippedTexture(look.model_image_clean);
-    if (!renderer || !clean) return;
-    const auto material = renderer->sharedMaterial();
-    if (!material) return;
-    if (material->HasProperty("_TexMat2")) {
-        material->SetTexture("_TexMat2", clean);
-        if (auto dirty = ShippedTexture(look.model_image_dirty)) material->SetTexture("_TexMat1", dirty);
-    } else {
-        material->SetMainTexture(clean);
-    }
-}
-
-// The clean look on every material but the first when there are several, else on the one.
-void DressBody(wm::GameObject& model, const ModelImage& look) {
-    auto* renderer = model.GetComponent<wm::Renderer>();
-    auto clean = ShippedTexture(look.model_image_clean);
-    if (!renderer || !clean) return;
-    const auto& materials = renderer->materials();
-    for (size_t m = materials.size() > 1 ? 1 : 0; m < materials.size(); ++m) materials[m]->SetMainTexture(clean);
-}
-
 template <class T>
 const T* Pick(const std::vector<T>& table, int index) {
     return index >= 0 && index < static_cast<int>(table.size()) ? &table[static_cast<size_t>(index)] : nullptr;
@@ -247,17 +213,15 @@ void NC_LevelManager::SetStoreTextures() {
     auto* refs = NC_ReferenceManager::Instance();
     const StorePanel* store = StorePanel::Instance();
     if (!refs || !store) return;
-    for (size_t i = 0; i < refs->store_models.size(); ++i) {
+    StoreLooks::DressRooms(*store, refs->store_models);
+    for (size_t i = 4; i < refs->store_models.size(); ++i) {
         const CategoryOjbects& entry = refs->store_models[i];
-        const ModelImage look = store->GetCategoryTexture(entry.cat_id, entry.id);
         const int chosen = store->GetCategorySelection(entry.cat_id, entry.id);
         for (const auto& model : entry.objects) {
             if (!model) continue;
             auto* baby = model->GetComponent<BabyStoreAttributes>();
-            if (i <= 1) DressTwoLooks(*model, look);
-            else if (i <= 3) DressBody(*model, look);
-            else if (i == 4 && baby && Pick(refs->baby_eyes, chosen)) {
-                if (auto eyes = ShippedTexture(*Pick(refs->baby_eyes, chosen))) baby->ChangeBabyEyeAttributes(eyes);
+            if (i == 4 && baby && Pick(refs->baby_eyes, chosen)) {
+                if (auto eyes = StoreLooks::ShippedTexture(*Pick(refs->baby_eyes, chosen))) baby->ChangeBabyEyeAttributes(eyes);
             } else if (i == 5 && baby && Pick(refs->baby_skin_color, chosen)) {
                 baby->ChangeBabySkinAttributes(*Pick(refs->baby_skin_color, chosen));
             } else if (i == 6 && baby && Pick(refs->baby_hair_color, chosen)) {
@@ -270,20 +234,5 @@ void NC_LevelManager::SetStoreTextures() {
 
 void NC_LevelManager::SetMotherStoreTextures() {
     auto* refs = NC_ReferenceManager::Instance();
-    const StorePanel* store = StorePanel::Instance();
-    if (!refs || !store) return;
-    for (size_t i = 0; i < refs->mother_store_models.size() && i <= 3; ++i) {
-        const CategoryOjbects& entry = refs->mother_store_models[i];
-        const int chosen = store->GetCategorySelection(entry.cat_id, entry.id);
-        const ModelImage look = store->GetCategoryTexture(entry.cat_id, entry.id);
-        for (const auto& model : entry.objects) {
-            if (!model) continue;
-            if (i == 3) {
-                DressTwoLooks(*model, look);
-                continue;
-            }
-            for (int c = 0; c < model->transform()->childCount(); ++c)
-                model->transform()->GetChild(c)->gameObject()->SetActive(c == chosen);
-        }
-    }
+    if (const StorePanel* store = StorePanel::Instance(); refs && store) StoreLooks::DressMother(*store, refs->mother_store_models);
 }

@@ -2,7 +2,10 @@
 
 #include "chapters/common/ChapterFlow.ipp"
 #include "chapters/common/HubChapter.h"
+#include "chapters/common/LevelMenuChoice.h"
+#include "chapters/common/StoreLooks.h"
 #include "chapters/common/StoryPosition.h"
+#include "chapters/shopping/LevelItem_Shoping.h"
 #include "chapters/house/EnvironmentManager.h"
 #include "core/CountDownTimer.h"
 #include "core/ProgressUtils.h"
@@ -11,7 +14,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "frontend/StorePanel.h"
 #include "player/rig/SmoothMouseLook.h"
 
 WM_REGISTER_COMPONENT(ReferenceManager_Shoping)
@@ -21,6 +26,8 @@ namespace {
 using VC = VariableConstants;
 const bool registered [[maybe_unused]] =
     wm::StaticReset::Add("ReferenceManager_Shoping", [] { ReferenceManager_Shoping::ResetStatics(); });
+constexpr const char* kShowChapterPanel = "chapter_panel";  // the home menu opens on the chapters
+constexpr int kHomeScene = 8;
 constexpr float kEnvironmentDelay = 0.06f, kChatDelay = 0.1f, kChatShowDelay = 0.2f;
 }  // namespace
 
@@ -41,7 +48,13 @@ void ReferenceManager_Shoping::BindMethods(wm::MethodTable& t) {
     t.Add("SetupChating", &ReferenceManager_Shoping::SetupChating);
     t.Add("SetBabyCry", &ReferenceManager_Shoping::SetBabyCry);
     t.Add("PlayKidHi", &ReferenceManager_Shoping::PlayKidHi);
+    t.Add("HideMapPoints", &ReferenceManager_Shoping::HideMapPoints);
+    t.Add("HideShopingCreditCard", &ReferenceManager_Shoping::HideShopingCreditCard);
+    t.Add("SetStoreTextures", &ReferenceManager_Shoping::SetStoreTextures);
+    t.Add("OnLevelSelected", &ReferenceManager_Shoping::OnLevelSelected);
+    t.Add("OnButtonFinishMoreGames", &ReferenceManager_Shoping::OnButtonFinishMoreGames);
     BindFlowMethods(t);
+    BindChatMethods(t);
 }
 
 void ReferenceManager_Shoping::visit(wm::FieldVisitor& v) {
@@ -67,12 +80,67 @@ void ReferenceManager_Shoping::visit(wm::FieldVisitor& v) {
     v.field("mom_kidsroom_collider2", mom_kidsroom_collider2);
     v.field("baby", baby);
     v.field("active_kid", active_kid);
+    v.field("hands", hands);
+    v.field("granny_ai_obj", granny_ai_obj);
+    v.field("babyBlanket", babyBlanket);
+    v.field("handBlanket", handBlanket);
+    v.field("roomBlanket", roomBlanket);
+    v.field("baby2", baby2);
+    v.field("purse_room", purse_room);
+    v.field("purse_hand", purse_hand);
+    v.field("credit_card_hand", credit_card_hand);
+    v.field("market_items_object", market_items_object);
+    v.field("cart_hand", cart_hand);
+    v.field("megic_ring_market", megic_ring_market);
+    v.field("credit_card_soping", credit_card_soping);
+    v.field("credit_card_soping_man_hand", credit_card_soping_man_hand);
+    v.field("market_cashier", market_cashier);
+    v.field("houseReletadObjects", houseReletadObjects);
+    v.field("marketRelatedObjects", marketRelatedObjects);
+    v.field("market_items_in_cart", market_items_in_cart);
+    v.field("shoping_point_rings", shoping_point_rings);
+    v.field("shoping_bags_in_car_2", shoping_bags_in_car_2);
+    v.field("paper_bag_hand_l", paper_bag_hand_l);
+    v.field("paper_bag_hand_r", paper_bag_hand_r);
+    v.field("paper_bag_kitchen", paper_bag_kitchen);
+    v.field("paper_bag_baby", paper_bag_baby);
+    v.field("ring_table_k", ring_table_k);
+    v.field("ring_table_b", ring_table_b);
+    v.field("ring_table_kid", ring_table_kid);
+    v.field("baby_toy_in_bag", baby_toy_in_bag);
+    v.field("toy_hand", toy_hand);
+    v.field("toy_baby_hand", toy_baby_hand);
+    v.field("color_box_hand", color_box_hand);
+    v.field("color_box_kid_table", color_box_kid_table);
+    v.field("color_box_in_bag", color_box_in_bag);
+    v.field("tv_on_wall", tv_on_wall);
+    v.field("tv_hands", tv_hands);
+    v.field("tv_garage", tv_garage);
+    v.field("tv_remote_hand", tv_remote_hand);
+    v.field("hands_body", hands_body);
+    v.field("icecream_shop", icecream_shop);
+    v.field("icecream_shop_hand", icecream_shop_hand);
+    v.field("icecream_hand", icecream_hand);
+    v.field("icecream_kid_hand", icecream_kid_hand);
+    v.field("book_market", book_market);
+    v.field("bookkeeper_hand_book", bookkeeper_hand_book);
+    v.field("book_hand", book_hand);
+    v.field("book_kid_hand", book_kid_hand);
+    v.field("mom_book_store_trigger", mom_book_store_trigger);
+    v.field("rubic_cube_hand", rubic_cube_hand);
+    v.field("key_hand", key_hand);
+    v.field("dialog_chatings", dialog_chatings);
+    v.field("Dialog_Text", Dialog_Text);
+    v.field("Next_Dialog_Button", Next_Dialog_Button);
+    v.field("store_models", store_models);
+    v.field("mother_store_models", mother_store_models);
 }
 
 // ---- lifetime -------------------------------------------------------------------------------------
 
 void ReferenceManager_Shoping::OnEnable() {
     VC::CURRENT_CHAPTER = kChapterNumber;
+    SetStoreTextures();
     if (auto* manager = StoreManager::Instance()) manager->HideStoreCanvas(false);
     // Subscribed now: the hub's answers, the countdown and the bars are heard from the start.
     if (!subscriptions_.empty()) return;
@@ -80,8 +148,10 @@ void ReferenceManager_Shoping::OnEnable() {
     subscriptions_ = {
         DialogUtils::OnCallback.Subscribe(
             [self](DialogUtils::CallbackType type) { if (self) self->OnDialogUtilsCallback(type); }, this),
+        StorePanel::OnCoinsGiven.Subscribe([self] { if (self) self->OnCoinsCollected(); }, this),
         DialogUtils::ClickSound.Subscribe([self] { if (self) self->OnSoundClick(); }, this),
         CountDownTimer::PlayTickTockSound.Subscribe([self] { if (self) self->PlayTikTokSound(); }, this),
+        LevelItem_Shoping::OnlevelSelect.Subscribe([self] { if (self) self->OnLevelSelected(); }, this),
         ProgressUtils::OnProgressResponse.Subscribe(
             [self](ProgressUtils::Progress_Status status) {
                 if (!self) return;
@@ -110,6 +180,8 @@ void ReferenceManager_Shoping::OnDestroy() {
     DialogUtils::OnCallback.UnsubscribeOwner(this);
     DialogUtils::ClickSound.UnsubscribeOwner(this);
     CountDownTimer::PlayTickTockSound.UnsubscribeOwner(this);
+    StorePanel::OnCoinsGiven.UnsubscribeOwner(this);
+    LevelItem_Shoping::OnlevelSelect.UnsubscribeOwner(this);
     ProgressUtils::OnProgressResponse.UnsubscribeOwner(this);
     subscriptions_.clear();
 }
@@ -145,7 +217,6 @@ void ReferenceManager_Shoping::OnAtmReciptLeft() { heard.emplace_back("OnAtmReci
 void ReferenceManager_Shoping::OnBillFinished() { heard.emplace_back("OnBillFinished"); }
 void ReferenceManager_Shoping::OnFadingEnd() { heard.emplace_back("OnFadingEnd"); }
 void ReferenceManager_Shoping::OnCarMoveFinish() { heard.emplace_back("OnCarMoveFinish"); }
-void ReferenceManager_Shoping::OnPickingUp() { heard.emplace_back("OnPickingUp"); }
 
 void ReferenceManager_Shoping::SetBabyCry() {
     if (auto* animator = baby ? baby->GetComponent<wm::Animator>() : nullptr) animator->SetBool("isCrying", true);
@@ -153,4 +224,24 @@ void ReferenceManager_Shoping::SetBabyCry() {
 
 void ReferenceManager_Shoping::PlayKidHi() {
     if (auto* animator = active_kid ? active_kid->GetComponent<wm::Animator>() : nullptr) animator->SetTrigger("is_hi");
+}
+
+// ---- the store and the menus --------------------------------------------------------------------
+
+void ReferenceManager_Shoping::SetStoreTextures() {
+    if (const StorePanel* store = StorePanel::Instance()) StoreLooks::DressRooms(*store, store_models);
+    SetMotherStoreTextures();
+}
+
+void ReferenceManager_Shoping::SetMotherStoreTextures() {
+    if (const StorePanel* store = StorePanel::Instance()) StoreLooks::DressMother(*store, mother_store_models);
+}
+
+void ReferenceManager_Shoping::OnLevelSelected() { LevelMenuChoice::Start(*this); }
+
+void ReferenceManager_Shoping::OnButtonFinishMoreGames() {
+    if (auto* sounds = SoundManager_Shoping::Instance()) sounds->PlayClickSound();
+    HideGameFinishParticles(false, false);
+    wm::PlayerPrefs::SetInt(kShowChapterPanel, 1);
+    wm::SceneManager::LoadScene(kHomeScene);
 }

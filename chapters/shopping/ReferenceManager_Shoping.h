@@ -6,12 +6,14 @@
 //   ReferenceManager_Shoping.cpp        fields, method tables, statics, lifetime
 //   ReferenceManager_Shoping_flow.cpp   staging frame, start of play, guidance, completion
 //   ReferenceManager_Shoping_answers.cpp the callback switch, pause, resume, the network's close
+//   ReferenceManager_Shoping_levels.cpp  the levels' props: reset, staging, routines
 
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "chapters/common/CategoryOjbects.h"
 #include "chapters/common/ChapterFlow.h"
 #include "chapters/shopping/SoundManager_Shoping.h"
 #include "core/DialogUtils.h"
@@ -20,12 +22,14 @@
 #include "core/VariableConstants.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "player/This_Dialog_Data.h"
 
 namespace wm {
 class Collider;
 class GameObject;
 }  // namespace wm
 class SmoothMouseLook;
+class KidPickup_Shoping;
 
 class ReferenceManager_Shoping : public ChapterFlow<ReferenceManager_Shoping> {
     WM_COMPONENT(ReferenceManager_Shoping, ChapterFlow<ReferenceManager_Shoping>)
@@ -80,6 +84,32 @@ public:
     std::vector<wm::Ref<wm::GameObject>> highlightedObjects;
     wm::Ref<wm::GameObject> mom_kidsroom_collider1, mom_kidsroom_collider2;  // the kids' room's chat triggers
     wm::Ref<wm::GameObject> baby, active_kid;
+    bool has_hand_item = false;
+    wm::Ref<wm::GameObject> hand_item;
+
+    // ---- the levels' props (levels) -------------------------------------------------------------
+    wm::Ref<wm::GameObject> hands, granny_ai_obj, babyBlanket, handBlanket, roomBlanket, baby2, purse_room, purse_hand,
+        credit_card_hand, market_items_object, cart_hand, megic_ring_market, credit_card_soping,
+        credit_card_soping_man_hand, market_cashier;
+    std::vector<wm::Ref<wm::GameObject>> houseReletadObjects, marketRelatedObjects, market_items_in_cart,
+        shoping_point_rings;
+    // the bags and toys brought home
+    wm::Ref<wm::GameObject> shoping_bags_in_car_2, paper_bag_hand_l, paper_bag_hand_r, paper_bag_kitchen, paper_bag_baby,
+        ring_table_k, ring_table_b, ring_table_kid, baby_toy_in_bag, toy_hand, toy_baby_hand, color_box_hand,
+        color_box_kid_table, color_box_in_bag;
+    // the TV hung at home: one model of three in each place, by the choice saved at the desk
+    wm::Ref<wm::GameObject> tv_on_wall, tv_hands, tv_garage, tv_remote_hand, hands_body;
+    // the counters' hand-overs and what Jack is given
+    wm::Ref<wm::GameObject> icecream_shop, icecream_shop_hand, icecream_hand, icecream_kid_hand, book_market,
+        bookkeeper_hand_book, book_hand, book_kid_hand, mom_book_store_trigger, rubic_cube_hand, key_hand;
+    bool is_kid_walking = false;         // Jack (or the clerk) is on the way
+    bool isPlayerReachedAtHome = false;  // the drive home has ended
+    // the chat box of the in-level chats
+    wm::Ref<wm::GameObject> dialog_chatings, Next_Dialog_Button, Dialog_System_Manager_;
+    wm::Ref<wm::Text> Dialog_Text;
+    int item_counter_pickup = 0;
+    std::vector<CategoryOjbects> store_models;         // the rooms' looks, by store category
+    std::vector<CategoryOjbects> mother_store_models;  // the mother's pieces; the first of each is jewellery
 
     // ---- lifetime ------------------------------------------------------------------------------
     void OnEnable() override;
@@ -126,6 +156,48 @@ public:
     void SetBabyCry();
     void PlayKidHi();
 
+    // ---- the levels' staging and routines (levels) ------------------------------------------------
+    void StageLevel(int level);
+    void StageBagsHome();
+    void StageTvOnWall();
+    // The mother's rings and bracelets (the first piece of each store category) on or off.
+    void SetHandsJewlary(bool shown);
+    // How far the use-ray reaches.
+    void SetUseReach(float reach);
+    // The sleeping baby takes the awake one's place.
+    void SetBabySleepAnim(bool sleeping);
+    // The cashier takes the card from the counter.
+    void PlayCardPickupAnim();
+    void HideShopingCreditCard();
+    // The goods' own mini-map icons go.
+    void HideMapPoints();
+    // Shows or hides the mini-map icon an object carries.
+    static void ShowMarker(wm::GameObject* o, bool shown);
+
+    // ---- the in-level chats and Jack (chats) ----------------------------------------------------------
+    static constexpr int kKidChild = 3;  // the level's Jack under its main object
+    static bool IsThePlayer(const wm::Collider* other);
+    // The look drops to a counter's seller.
+    void LookAtCounter();
+    // The chat box with the chat a trigger holds, from its first line.
+    void OpenChat(wm::GameObject* trigger);
+    void Next_Instruction_Pressed();
+    void OnChatDialogComplete();
+    void ShowInstructionBar();
+    void PlayPutUpAnim();
+    KidPickup_Shoping* Kid() const;
+    // The running level's own object.
+    wm::GameObject* LevelObject() const;
+    void StageKid();
+    void PlayKidWalkAnim();
+    void StartKidWalkAnimToCar();
+    void PlayKidSleepAnim();
+    // Jack's voice at Jack.
+    void PlayKidSound();
+    // A pose in the parent's space: position, Euler angles in degrees, scale.
+    static void MoveObjectToOtherPosition(wm::GameObject* o, const glm::vec3& position, const glm::vec3& euler,
+                                          const glm::vec3& scale);
+
     // ---- the callback switch, pause and resume (answers) ---------------------------------------------
     void OnDialogUtilsCallback(DialogUtils::CallbackType type);
     void OnCloseChating();
@@ -134,6 +206,14 @@ public:
     void OnLevelResume();
     void OnCloseNetworkDialog();
     void PauseAllSounds();
+    // The store's looks on the rooms and on the mother.
+    void SetStoreTextures();
+    void SetMotherStoreTextures();
+    void OnCoinsCollected() { SetStoreTextures(); }
+    // The level menu's button chose `current_level_id`.
+    void OnLevelSelected();
+    // The chapter-finished panel's button: home, opening on the chapters.
+    void OnButtonFinishMoreGames();
     void PauseAllAnimations() {}
     void PlayAllAnimations() {}
     void SetProgress() {}
@@ -163,6 +243,10 @@ private:
         return index >= 0 && index < static_cast<int>(list.size());
     }
     static void BindFlowMethods(wm::MethodTable& t);
+    static void BindChatMethods(wm::MethodTable& t);
+    wm::Coroutine TypeTextReal(This_Dialog_Data line);
+    wm::CoroutineId typing_ = 0;
+    void ResetLevelProps();
 
     std::vector<int> subscriptions_;
     bool advanceWaitsNetwork_ = false;  // the plan's advance met no network: the dialog's close retries

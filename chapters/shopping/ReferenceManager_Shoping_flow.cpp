@@ -70,6 +70,7 @@ void ReferenceManager_Shoping::ResetAllObjects() {
     SetShown(mapObject, true);
     if (FootSteps* paths = Paths(footSteps))
         for (const auto& path : paths->levelPaths) SetShown(path, false);
+    ResetLevelProps();
     if (auto* sounds = SoundManager_Shoping::Instance()) {
         sounds->SetValume(false);
         sounds->StopAllSounds();
@@ -81,6 +82,7 @@ void ReferenceManager_Shoping::SetupLevel(int level) {
     if (auto* tasks = TaskListManager::Instance(); tasks && texts && InRange(texts->taskMsgList2, level))
         tasks->SetupTasks(texts->taskMsgList2[static_cast<size_t>(level)]);
     ResetCurrentLevel(level);
+    StageLevel(level);
 }
 
 void ReferenceManager_Shoping::HideLevelObjects(int id) {
@@ -132,6 +134,9 @@ void ReferenceManager_Shoping::OnPositiveButton() {
     }
     VC::IS_FIRST_LEVEL = false;
     SetShown(MsgCanvas, false);
+    // Jack heads off with the mother at once in the supermarket's own errands.
+    if (currentLevel == VC::LEVEL_MARKET_BUY_ICE_CREAM || currentLevel == VC::LEVEL_MARKET_BUY_BOOK)
+        StartKidWalkAnimToCar();
 }
 
 void ReferenceManager_Shoping::StartCD() {

@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import chapter_scene as CS  # noqa: E402
 import house as H  # noqa: E402
 from house import Obj, group, named, panel, label, shape, P, NAMED  # noqa: E402
 from runner import add_to_build_list  # noqa: E402
@@ -584,17 +585,7 @@ CLIPS = ["tick_tock", "game_over", "level_complete", "error", "click", "error2",
 
 
 def sounds():
-    sm = named(Obj("SoundManager_Hospital"))
-    sources = []
-    for name, clip, loop, vol in SLOTS:
-        o = sm.add(named(Obj(f"HospitalSound_{name}")))
-        source = {"playOnAwake": False, "loop": loop, "volume": vol}
-        if clip:
-            source["clip"] = clip
-        o.comp("AudioSource", **source)
-        sources.append(o.path())
-    sm.comp("SoundManager_Hospital", sound_AS=sources, soundClips=CLIPS)  # the pause keepers come by code
-    return sm
+    return CS.sound_manager("SoundManager_Hospital", "HospitalSound", SLOTS, CLIPS)  # the pause keepers come by code
 
 
 # ---------------------------------------------------------------------------------------
@@ -693,14 +684,6 @@ def cameras(env):
              for i, (p, r) in enumerate(ROOM_CAMERA_POSES)]
     room.comp("CamFollowPlayer", cameraTarget=P("ExamBed"), lookTarget=P("ExamBed"), dist=[-3.5, 2.4, -6.6],
               movement_enabled=False, cam_positions=poses)
-
-
-def write(path, header, objects):
-    with open(os.path.join(H.ROOT, path), "w") as f:
-        f.write("// " + "\n// ".join(header) + "\n")
-        f.write("// Written by scenes/gen/hospital.py; edit the generator, not this file.\n")
-        json.dump({"objects": objects}, f, indent=1)
-        f.write("\n")
 
 
 def untag(obj):
@@ -809,14 +792,14 @@ def main():
     rm = controller(prop_fields, actor_fields, roots)  # adds the bed's babies to the room
     objects = [sun.json(), fps.json(), ui.json()] + [o.json() for o in outs] + [
         env.json(), managers.json(), hub().json(), sounds().json(), marker.json(), rm.json()]
-    write("scenes/hospital.json",
+    CS.write("scenes/hospital.json", "hospital.py",
             ["Build scene 3, the hospital: the house and its street, the road and the hospital (reception,",
              "waiting area, paediatrician's room, vaccination room), three cars, and the ten levels' objects."],
             objects)
-    write("scenes/hospital_menu.json",
-          ["The hospital played from its level menu (scene \"HospitalMenu\", loaded by name): the hospital's",
-           "objects, the menu's controller in the story's place, its text table and second sound singleton."],
-          menu_scene(objects, rm))
+    CS.write("scenes/hospital_menu.json", "hospital.py",
+             ["The hospital played from its level menu (scene \"HospitalMenu\", loaded by name): the hospital's",
+              "objects, the menu's controller in the story's place, its text table and second sound singleton."],
+             menu_scene(objects, rm))
     add_to_build_list([{"name": "HospitalMenu", "file": "hospital_menu.json"}])
 
 

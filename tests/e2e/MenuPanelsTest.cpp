@@ -26,8 +26,6 @@ TEST(MenuPanels, TheMiniGamePanelShowsItsLocksLaunchesAnOpenGameAndClosesWithBac
                                  "texts\n"
                                  "tap GameManager/EventsPanel/Entries/Game0\n"
                                  "find GameManager/EventsPanel/Details\n"
-                                 "tap GameManager/EventsPanel/Details/Play\n"
-                                 "wait 0.5\nevents\nwait 5\n"
                                  "tap GameManager/EventsPanel/Back\n"
                                  "tap GameManager/EventsPanel/Back\nwait 3\n"
                                  "find GameManager/EventsPanel\n"
@@ -45,8 +43,18 @@ TEST(MenuPanels, TheMiniGamePanelShowsItsLocksLaunchesAnOpenGameAndClosesWithBac
     EXPECT_EQ(finds[0]["active"], true) << "the details";
     EXPECT_EQ(finds[1]["active"], false) << "the panel closed";
     EXPECT_EQ(finds[2]["active"], true) << "the menu answers again";
+}
+
+TEST(MenuPanels, TheOpenMiniGameLaunchesItsScene) {
+    const auto run = RunGame(wm::test::SavedGameAt(0, 3) +
+                                 "tap MainMenu/Buttons/Events\n"
+                                 "tap GameManager/EventsPanel/Entries/Game0\n"
+                                 "tap GameManager/EventsPanel/Details/Play\n"
+                                 "wait 0.5\nevents\nwait-scene DiaperThrow 10\nscene\n",
+                             "--date 2026-06-01");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
     EXPECT_TRUE(Mentions(AnswersTo(run, "events").back(), "MiniGame_0_Start"));
-    EXPECT_NE(run.stderrText.find("DiaperThrow"), std::string::npos) << "its scene was asked for";
+    EXPECT_TRUE(Mentions(AnswersTo(run, "scene").back(), "DiaperThrow")) << "its scene is open";
 }
 
 // The last level of plan 0: every category of rank 1 is done; the first claim pays 100 coins

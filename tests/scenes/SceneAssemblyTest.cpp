@@ -37,17 +37,11 @@ const Listed kStillToCome[] = {
     // No level has a file or a syrup put on a table as a step; the drive home starts from the boot.
     {"FilePickup", "C6b"},
     {"CarHPickup", "C6b"},
-    {"ReferenceManager_Shoping", "C7"},
-    {"SoundManager_Shoping", "C7"},
-    {"MsgArrayMarket", "C7"},
     {"IKControl", "C8a"},
     {"NC_Kid", "C8b"},
     // The front end's stores and panels.
     {"RewardItemsManager", "F2"},
     {"RewardItemPlacement", "F2"},
-    // The cots game's hint, for the cots game's scene.
-    {"ChildCarePopupHandler", "M10b"},
-    {"InstructionController", "M10b"},
     // The house's usable props whose pickups come with the kitchen, food and bath-level work.
     {"FeederCap", "H5"},
     {"CoffeeMachineCup", "H5"},
@@ -78,6 +72,8 @@ const MadeByCode kMadeByCode[] = {
      "ReferenceManager"},
     {"TextButton", "core/TextWithEvents.cpp", "AddComponent<TextButton>", "TextWithEvents"},
     {"NC_LookAt", "chapters/night/NC_LookAt.cpp", "AddComponent<NC_LookAt>", "NC_LevelManager"},
+    {"DiaperGame.Effect", "minigames/arcade/stacking/PlayerManager.cpp", "AddComponent<Effect>", "DiaperGame.PlayerManager"},
+    {"DiaperGame.Slerper", "minigames/arcade/stacking/DropOffStep.cpp", "AddComponent<Slerper>", "DiaperGame.StackInput"},
 };
 
 // Fixed names the code may find absent, because it tests for that.
@@ -198,8 +194,12 @@ private:
         Shipped s{GameSources::Read(WENDMOOR_SOURCE_DIR, GameSources::kGameFolders), {}, GameTypeNames(declared, fixtures), {}};
         // The prefabs the code loads by path: every literal that names one.
         std::set<std::string> codePrefabs;
-        for (const std::string& literal : s.sources.Literals())
+        for (const std::string& literal : s.sources.Literals()) {
             if (SceneCatalog::PrefabExists(WENDMOOR_SOURCE_DIR, literal)) codePrefabs.insert(literal);
+            // A path the code completes with a number: "FinalizedLevels/Level" 1, 2, ...
+            for (int n = 1; SceneCatalog::PrefabExists(WENDMOOR_SOURCE_DIR, literal + std::to_string(n)); ++n)
+                codePrefabs.insert(literal + std::to_string(n));
+        }
         s.catalog = SceneCatalog::Read(WENDMOOR_SOURCE_DIR, codePrefabs);
         for (const CatalogPlace& place : s.catalog.places())
             for (const CatalogObject& object : place.objects)

@@ -321,4 +321,28 @@ TEST_F(ShoppingController, TheNetworkDialogsCloseRetriesTheAdvanceThatFoundNoNet
     EXPECT_EQ(Shop::currentLevel, 3);
 }
 
+// The level menu's button: a locked level or one without network answers with the error sound
+// and stays unstaged (the network dialog comes up for the network); an unlocked one is staged.
+TEST_F(ShoppingController, TheLevelMenuStagesOnlyAnUnlockedLevelWithTheNetworkUp) {
+    struct Case {
+        int chosen;
+        bool online;
+        bool staged, networkDialog;
+    };
+    const Case cases[] = {{3, true, false, false}, {1, false, false, true}, {1, true, true, false}};
+    Open(0);
+    shop->MaxCompletedLevel = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen * 10 + c.online);
+        Shop::currentLevel = 0;
+        hub->network_home_dialog->SetActive(false);
+        wm::Reachability::SetDeviceOnline(c.online);
+        VC::current_level_id = c.chosen;
+        shop->OnLevelSelected();
+        EXPECT_EQ(Shop::currentLevel, c.staged ? c.chosen : 0);
+        EXPECT_EQ(Shows(hub->network_home_dialog), c.networkDialog);
+    }
+    wm::Reachability::SetDeviceOnline(true);
+}
+
 }  // namespace

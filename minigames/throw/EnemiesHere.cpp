@@ -1,0 +1,5 @@
+#include "minigames/throw/EnemiesHere.h"
+
+namespace ThrowGame {
+WM_REGISTER_COMPONENT(EnemiesHere)
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The throw game's manager: tuning, the level loaded by resource path, the opponents still
+// standing, the run's cash banked and the level's end. Operations are split over
+// GameManager_levels.cpp (start and level loading) and GameManager_end.cpp (win, loss,
+// reloads and the way home).
+
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "minigames/throw/Singleten.h"
+
+namespace ThrowGame {
+
+class GameManager : public Singleten<GameManager> {
+    WM_COMPONENT_NAMED(GameManager, Singleten<GameManager>, "ThrowGame.GameManager")
+public:
+    static void BindMethods(wm::MethodTable& t);
+    void visit(wm::FieldVisitor& v) override;
+
+    glm::vec3 conflettiPos{0};
+    int totalLevels = 2;
+    int currentLevelIndex = 0;
+    int bossIndex = 0;
+    wm::Ref<wm::GameObject> currentLevel;
+    bool autoLoad = true;
+    bool testing = false;
+    int testLevelNo = 1;
+    int bossLevelPlayerChances = 4;
+    int bossLevelBossChances = 10;
+    int otherLevelPlayerChances = 3;
+    int aliveOpponents = 0;
+    int totalOpponents = 0;
+    float bloodBlinkTime = 0.075f;
+    int opponentChances = 3;
+    float explosiveOppenentsMoveSpeed = 0.6f;
+    float otherOppenentsMoveSpeed = 0.7f;
+    bool gameFail = false;
+    bool levelCompleted = false;
+    // The category table (scene data): body chances, head chances, power and reward.
+    int E1_bodyChances = 0, E1_headChances = 0, E1_power = 0, E1_reward = 0;
+    int E2_bodyChances = 0, E2_headChances = 0, E2_power = 0, E2_reward = 0;
+    int E3_bodyChances = 0, E3_headChances = 0, E3_power = 0, E3_reward = 0;
+    int EF_bodyChances = 0, EF_headChances = 0, EF_power = 0, EF_reward = 0;
+    int B1_bodyChances = 0, B1_headChances = 0, B1_power = 0, B1_reward = 0;
+    int B2_bodyChances = 0, B2_headChances = 0, B2_power = 0, B2_reward = 0;
+    std::vector<int> DamageUpgrades, BonusUpgrades, CashRequiredForUpgrades;
+
+    void Awake() override;
+    void Start() override;
+
+    // The resource the stored progress names; a level number below 0 counts as 0.
+    std::string LevelResourcePath();
+    void LoadLevel();
+    void LoadFromTopToPlayBtn();
+    void LevelComplete(float delay);
+    void ActiveUi();
+    void LevelFail(float delay);
+    void GameOver();
+    wm::GameObject* PlayParticles(wm::GameObject* particle, const glm::vec3& position, float life);
+    void SceneReload(float delay);
+    void Retry(float delay) { SceneReload(delay); }
+    void NextLevel() { SceneReload(0); }
+    void ReloadTheScene();
+    void AtiveHomescene();
+    void PauseSpline();
+    void OpenMainMenu();
+    // The menu's way back to play: time and sound come back with it.
+    void LoadFromTopToPlay();
+
+    // Kills that bring the standing count to 0 complete the level.
+    void CountKill();
+
+private:
+    void AdvanceStoredLevel();
+    void ShowLevel(bool shown);
+};
+
+}  // namespace ThrowGame

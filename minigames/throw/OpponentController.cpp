@@ -1,0 +1,96 @@
+#include "minigames/throw/OpponentController.h"
+
+#include <glm/glm.hpp>
+
+#include "engine/time/Time.h"
+#include "minigames/throw/GameManager.h"
+#include "minigames/throw/ReferenceManager.h"
+#include "minigames/throw/ThrowWeaponController.h"
+
+namespace ThrowGame {
+
+WM_REGISTER_COMPONENT(OpponentController)
+
+namespace {
+constexpr int kOpponentLayer = 11;
+}
+
+void OpponentController::visit(wm::FieldVisitor& v) {
+    v.field("bodyHits", bodyHits);
+    v.field("headHits", headHits);
+    v.field("power", power);
+    v.field("reward", reward);
+    v.field("opponentType", opponentType);
+    v.field("opponentCat", opponentCat);
+    v.field("myTrigger", myTrigger);
+    v.field("moveTowardsPlayer", moveTowardsPlayer);
+    v.field("moveSpeed", moveSpeed);
+    v.field("standing", standing);
+    v.field("alive", alive);
+    v.field("forcePoint", forcePoint);
+    v.field("health", health);
+    v.field("lives", lives);
+    v.field("isMovable", isMovable);
+}
+
+OpponentController* OpponentController::Above(wm::Transform* t) {
+    for (; t; t = t->parent())
+        if (auto* opponent = t->gameObject()->GetComponent<OpponentController>()) return opponent;
+    return nullptr;
+}
+
+void OpponentController::Awake() { initalPos = transform()->position(); }
+
+void OpponentController::Start() {
+    SetOpponentValues();
+    if (auto* weapon = ThrowWeaponController::Instance()) weapon->movementLocked = false;
+    if (auto* manager = GameManager::Instance()) {
+        lives = manager->opponentChances;
+        moveSpeed = gameObject()->CompareTag("binded") ? manager->explosiveOppenentsMoveSpeed
+                                                       : manager->otherOppenentsMoveSpeed;
+    }
+    if (auto* refs = ReferenceManager::Instance()) target = refs->FPS;
+}
+
+void OpponentController::SetOpponentValues() {
+    auto* m = GameManager::Instance();
+    if (!m) return;
+    const struct {
+        int body, head, power, reward;
+    } table[] = {{m->E1_bodyChances, m->E1_headChances, m->E1_power, m->E1_reward},
+                 {m->E2_bodyChances, m->E2_headChances, m->E2_power, m->E2_reward},
+                 {m->E3_bodyChances, m->E3_headChances, m->E3_power, m->E3_reward},
+                 {m->EF_bodyChances, m->EF_headChances, m->EF_power, m->EF_reward},
+                 {m->B1_bodyChances, m->B1_headChances, m->B1_power, m->B1_reward},
+                 {m->B2_bodyChances, m->B2_headChances, m->B2_power, m->B2_reward}};
+    const auto& row = table[static_cast<int>(opponentCat)];
+    bodyHits = static_cast<float>(row.body);
+    headHits = static_cast<float>(row.head);
+    power = static_cast<float>(row.power);
+    reward = row.reward;
+}
+
+void OpponentController::Update() {
+    if (!moveTowardsPlayer || !isMovable || !target) return;
+    const glm::vec3 here = transform()->position();
+    const glm::vec3 goal(target->position().x, here.y, target->position().z);
+    const glm::vec3 to = goal - here;
+    const float step = moveSpeed * wm::Time::deltaTime();
+    const float distance = glm::length(to);
+    transform()->SetPosition(distance <= step ? goal : here + to / distance * step);
+    if (glm::length(goal - transform()->position()) < 0.1f) moveTowardsPlayer = false;
+}
+
+void OpponentController::MoveTowardsPlayer() {
+    if (isMovable) moveTowardsPlayer = true;
+}
+
+void OpponentController::ContinueWalk() {
+    if (healthFill() <= ThrowWeaponController::kDeadFill) return;
+    if (isMovable) MoveTowardsPlayer();
+    standing = true;
+    alive = true;
+    gameObject()->SetLayer(kOpponentLayer);
+}
+
+}  // namespace ThrowGame

@@ -1,0 +1,91 @@
+#pragma once
+// The thrown diaper: takes the aim drag's release, flies out to the aim point spinning,
+// turns back and comes home, and resolves what it touches. Operations are split over
+// ThrowWeaponController.cpp (start, release, flight and return) and
+// ThrowWeaponController_contact.cpp (contact rules, damage, kills, rising again).
+
+#include <glm/vec3.hpp>
+
+#include "engine/anim/Animator.h"
+#include "engine/coroutine/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CollisionReceiver.h"
+#include "minigames/throw/Singleten.h"
+
+namespace wm {
+struct Collision;
+class Collider;
+}
+
+namespace ThrowGame {
+
+class OpponentController;
+class OpponentsgroupManager;
+
+class ThrowWeaponController : public Singleten<ThrowWeaponController>, public wm::CollisionReceiver {
+    WM_COMPONENT_NAMED(ThrowWeaponController, Singleten<ThrowWeaponController>, "ThrowWeaponController")
+public:
+    // Health fills at or below this count as dead, for every test of health.
+    static constexpr float kDeadFill = 0.02f;
+    static constexpr int kOpponentLayer = 11;
+
+    static void BindMethods(wm::MethodTable& t);
+    void visit(wm::FieldVisitor& v) override;
+
+    float weaponThrowSpeed = 4.5f;
+    float weaponPullBackSpeed = 8;
+    float weaponRotationSpeed = 52.5f;
+    float maxDistance = 12;
+    float throwRotateTime = 0.6f;
+    bool scaling = true;
+    float change = 0.005f;  // growth of each scale axis per 1/60 s of flight
+    bool rotateWeaponEnabled = true;
+    int aimMask = ~0;
+    wm::Ref<wm::Animator> characterAnimator;
+    wm::Ref<wm::Transform> weaponPosition, weaponHolder, aimtarget;
+
+    float HammerPower = 0;
+    int cash = 0;
+    bool bossLevel = false;
+    bool movementLocked = false;
+    bool move = false, pullBack = false, isAttacking = false;
+    bool firstTime = true;
+    bool lockCollision = true;
+    wm::Ref<wm::GameObject> curentOpponent;
+    bool groupKilled = false, continueMovement = false;
+    glm::vec3 tar{0}, aimDirection{0};
+    bool weaponRotation = false;
+    float frontRotateTime = 0;
+    bool once = false, once1 = false, once3 = false, once6 = false;
+
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnCollisionEnter(const wm::Collision& collision) override;
+
+    void InitiateMovement();
+    void SetPullBack();
+    void StopMovement();
+
+    // What one hit on an opponent takes off its health fill.
+    static float HitDamage(const OpponentController& opponent, bool head, float hammerPower);
+
+private:
+    void LockTheTarget();
+    void WeaponMovementForThrowingAndPullingBack();
+    void AimAnimation();
+    void FlyOut();
+    void FlyHome();
+    void ArriveHome();
+    void SetSolid(bool solid);
+    void HitOpponentAt(OpponentController* opponent, wm::Collider* touched);
+    void Kill(OpponentController& opponent);
+    wm::Coroutine ReactivateOpponent(wm::Ref<OpponentController> opponent);
+    float handDistance() const;
+
+    glm::vec3 prevScale{1};
+};
+
+}  // namespace ThrowGame

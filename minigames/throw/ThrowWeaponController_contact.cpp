@@ -1,0 +1,99 @@
+#include <string>
+
+#include "core/ServiceCalls.h"
+#include "core/VariableConstants.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
+#include "minigames/throw/GameManager.h"
+#include "minigames/throw/OpponentController.h"
+#include "minigames/throw/OpponentsGroupsReferences.h"
+#include "minigames/throw/OpponentsgroupManager.h"
+#include "minigames/throw/ReferenceManager.h"
+#include "minigames/throw/ThrowWeaponController.h"
+#include "minigames/throw/UiManager.h"
+
+namespace ThrowGame {
+
+using VC = VariableConstants;
+
+namespace {
+constexpr int kGroundLayer = 0, kWallLayer = 14, kTurnBackLayer = 20;
+constexpr float kEffectLife = 2;
+
+void PlayAt(const wm::Ref<wm::GameObject> ReferenceManager::*effect, const glm::vec3& at) {
+    auto* refs = ReferenceManager::Instance();
+    auto* manager = GameManager::Instance();
+    if (refs && manager && refs->*effect) manager->PlayParticles((refs->*effect).get(), at, kEffectLife);
+}
+}  // namespace
+
+float ThrowWeaponController::HitDamage(const OpponentController& opponent, bool head, float hammerPower) {
+    if (head) return opponent.opponentCat == OpponentController::OpponentCat::E3 ? 0.5f : 1.0f;
+    return opponent.power > 0 ? hammerPower / opponent.power : 1.0f;
+}
+
+// The rules in their order: a contact may meet more than one (the ground turns the weapon
+// back and leaves its mark).
+void ThrowWeaponController::OnCollisionEnter(const wm::Collision& collision) {
+    if (!move || !collision.gameObject) return;
+    const int layer = collision.collider ? collision.collider->gameObject()->layer() : collision.gameObject->layer();
+    const glm::vec3 at = collision.contactCount() > 0 ? collision.GetContact(0).point : transform()->position();
+    if (layer == kGroundLayer || layer == kTurnBackLayer) SetPullBack();
+    if (layer == kWallLayer) {
+        PlayAt(&ReferenceManager::wallHit, at);
+        SetPullBack();
+    }
+    if (layer == kGroundLayer) PlayAt(&ReferenceManager::wallHit, at + glm::vec3(0, 0.1f, 0));
+    auto* manager = GameManager::Instance();
+    if (layer == kOpponentLayer && !(manager && manager->gameFail) && !pullBack && lockCollision)
+        HitOpponentAt(OpponentController::Above(collision.collider->transform()), collision.collider.get());
+}
+
+void ThrowWeaponController::HitOpponentAt(OpponentController* opponent, wm::Collider* touched) {
+    if (!opponent || !opponent->health || opponent->healthFill() <= kDeadFill) return;
+    if (opponent->gameObject()->layer() != kOpponentLayer) return;
+    opponent->initalPos.y = opponent->transform()->position().y;
+    transform()->SetLocalScale(glm::vec3(0));
+    PlayAt(&ReferenceManager::LaserExplosion, transform()->position());
+    if (opponent->opponentCat != OpponentController::OpponentCat::EF) lockCollision = false;
+    const bool head = touched && touched->gameObject()->CompareTag("head");
+    opponent->health->SetFillAmount(opponent->healthFill() - HitDamage(*opponent, head, HammerPower));
+    if (opponent->healthFill() <= kDeadFill && opponent->alive) Kill(*opponent);
+    opponent->standing = false;
+    curentOpponent = opponent->gameObject();
+    opponent->moveTowardsPlayer = false;
+    SetPullBack();
+}
+
+void ThrowWeaponController::Kill(OpponentController& opponent) {
+    cash += opponent.reward;
+    opponent.alive = false;
+    if (auto* box = opponent.gameObject()->GetComponent<wm::BoxCollider>()) box->SetEnabled(false);
+    auto* groupObject = opponent.transform()->parent() ? opponent.transform()->parent()->parent() : nullptr;
+    auto* group = groupObject ? groupObject->gameObject()->GetComponent<OpponentsgroupManager>() : nullptr;
+    if (group && group->RemoveAlive(opponent.transform())) {
+        movementLocked = true;
+        if (auto* groups = OpponentsGroupsReferences::Instance()) groups->RemoveGroup(group->transform());
+        groupKilled = continueMovement = true;
+    }
+    auto* manager = GameManager::Instance();
+    if (!manager) return;
+    ServiceCalls::DesignEvents("Chapter" + std::to_string(VC::CURRENT_STORY_LEVEL + 1) + ":HitTarget" +
+                               std::to_string(manager->totalOpponents - manager->aliveOpponents + 1));
+    manager->CountKill();
+}
+
+wm::Coroutine ThrowWeaponController::ReactivateOpponent(wm::Ref<OpponentController> opponent) {
+    co_await wm::WaitForSeconds{1};
+    if (!opponent || opponent->healthFill() <= kDeadFill) co_return;
+    auto* t = opponent->transform();
+    t->SetPosition({t->position().x, opponent->initalPos.y, t->position().z});
+    if (auto* refs = ReferenceManager::Instance(); refs && refs->FPS) {
+        const glm::vec3 rig = refs->FPS->position();
+        t->LookAt({rig.x, t->position().y, rig.z});
+    }
+    // Without a stand-up clip to end on, it is back on its feet at once.
+    opponent->ContinueWalk();
+}
+
+}  // namespace ThrowGame

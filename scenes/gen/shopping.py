@@ -1,0 +1,499 @@
+#!/usr/bin/env python3
+"""Writes the supermarket: build scene 2 (scenes/shopping.json). The house, its garage and
+street come from the house generator's builders; a road leads to the supermarket with its
+aisle of shelves, the cart, the ice-cream counter, the bookstall, the information desk with
+its TV sets and the cashier's counter. The ten levels' steps stand on objects placed where
+they are done; the screens, the dialog hub and the level menu are the hospital's.
+
+Run it from anywhere: python3 scenes/gen/shopping.py
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import chapter_scene as CS  # noqa: E402
+import house as H  # noqa: E402
+import hospital as HS  # noqa: E402
+from house import Obj, group, named, shape, P, NAMED  # noqa: E402
+
+CONTROLLER = "ReferenceManager_Shoping"
+HS.CONTROLLER = CONTROLLER  # the shared screens' buttons answer this chapter's controller
+
+FLOOR = [0.88, 0.87, 0.84]
+WALL = [0.95, 0.94, 0.9]
+SHELF = [0.7, 0.72, 0.78]
+ROAD = [0.3, 0.3, 0.33]
+RING = [0.2, 0.85, 0.4]
+PAPER = [0.8, 0.65, 0.45]
+GOODS = [[0.9, 0.4, 0.3], [0.95, 0.8, 0.3], [0.4, 0.7, 0.95], [0.6, 0.85, 0.5]]
+
+# ---------------------------------------------------------------------------------------
+# The supermarket: one floor from x 105 to 140 and z -215 to -180, its door on the north side
+# at x 112; the information desk is at its east end, where the player stands at (122.71, -196.8).
+
+MARKET = (105.0, 140.0, -215.0, -180.0)
+DESK_AT = (122.71, 1.3, -196.8)
+
+
+def wall(parent, name, pos, size):
+    return parent.add(shape(name, pos, size, WALL)).comp("NavMeshStatic", area=1)
+
+
+def market_building(env):
+    x0, x1, z0, z1 = MARKET
+    m = env.add(group("Supermarket"))
+    cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
+    m.add(shape("MarketFloor", [cx, -0.05, cz], [x1 - x0, 0.1, z1 - z0], FLOOR)).comp("NavMeshStatic", area=0)
+    wall(m, "MarketWallS", [cx, 1.75, z0], [x1 - x0, 3.5, 0.2])
+    wall(m, "MarketWallW", [x0, 1.75, cz], [0.2, 3.5, z1 - z0])
+    wall(m, "MarketWallE", [x1, 1.75, cz], [0.2, 3.5, z1 - z0])
+    wall(m, "MarketWallN1", [(x0 + 110) / 2, 1.75, z1], [110 - x0, 3.5, 0.2])
+    wall(m, "MarketWallN2", [(114 + x1) / 2, 1.75, z1], [x1 - 114, 3.5, 0.2])
+    for i, x in enumerate((110.0, 116.0)):
+        m.add(shape(f"MarketShelf_{i}", [x, 0.9, -202.0], [1.0, 1.8, 12.0], SHELF)).comp("NavMeshStatic", area=1)
+    m.add(shape("IceCreamCounter", [128.0, 0.55, -184.0], [3.0, 1.1, 1.0], [0.95, 0.85, 0.9]))
+    m.add(shape("BookStall", [134.0, 0.55, -190.0], [1.0, 1.1, 3.0], [0.6, 0.45, 0.3]))
+    m.add(shape("InformationDesk", [125.6, 0.55, -196.5], [1.0, 1.1, 3.0], [0.5, 0.6, 0.75]))
+    tvs = m.add(group("TVSets", pos=[131.0, 0, -200.0]))
+    for i in range(3):
+        tvs.add(shape(f"TVSet_{i}", [0, 1.2, -2.0 + 2.0 * i], [0.1, 0.7, 1.2], H.DARK))
+    m.add(shape("CashierCounter", [120.0, 0.5, -184.5], [3.0, 1.0, 1.0], [0.8, 0.3, 0.3]))
+    for name in ("IceCreamCounter", "BookStall", "InformationDesk", "CashierCounter"):
+        NAMED[name].comp("NavMeshStatic", area=1)
+    return m
+
+
+def road(env):
+    r = env.add(group("MarketRoad"))
+    r.add(shape("RoadToMarket1", [66.0, -0.04, 14.0], [100.0, 0.08, 8.0], ROAD)).comp("NavMeshStatic", area=0)
+    r.add(shape("RoadToMarket2", [112.0, -0.04, -83.0], [8.0, 0.08, 194.0], ROAD)).comp("NavMeshStatic", area=0)
+    r.add(shape("MarketParking", [112.0, -0.04, -174.0], [14.0, 0.08, 12.0], ROAD)).comp("NavMeshStatic", area=0)
+    return r
+
+
+CAR_POSES = [((24.0, 0.6, 14.0), (0, 0, 0)), ((110.0, 0.6, -172.0), (0, 180, 0)),
+             ((110.0, 0.6, -172.0), (0, 180, 0)), ((24.0, 0.6, 14.0), (0, 0, 0))]
+
+
+def cars(env):
+    c = env.add(group("MarketCars"))
+    for name, (pos, _), color in (("Car1", CAR_POSES[0], HS.CAR_RED), ("Car2", CAR_POSES[1], HS.CAR_GREY),
+                                  ("Car3", ((26.0, 0.6, 10.0), None), HS.CAR_BLUE)):
+        car = c.add(group(name, pos=list(pos)))
+        car.add(shape(f"{name}Body", [0, 0, 0], [1.8, 1.2, 4.0], color))
+        if name == "Car1":
+            car.comp("Animator", controller="hospital_car").comp("ShopingAnimEvents")
+        else:
+            car.comp("Animator", controller="house_door")
+    return c
+
+
+# ---------------------------------------------------------------------------------------
+# Hand twins under the hands, and the room props the levels show and hide.
+
+HAND_TWINS = ["handBlanket", "purse_hand", "credit_card_hand", "paper_bag_hand_l", "paper_bag_hand_r", "toy_hand",
+              "tv_remote_hand", "icecream_hand", "book_hand"]
+
+ROOM_PROPS = {
+    "babyBlanket": ([-8.4, 0.8, -19.3], [0.7, 0.05, 0.9], H.FABRIC),
+    "roomBlanket": ([-6.4, 0.5, -15.0], [0.6, 0.15, 0.3], H.FABRIC),
+    "shoping_bags_in_car_2": ([24.0, 0.9, 11.9], [0.8, 0.4, 0.4], PAPER),
+    "paper_bag_kitchen": ([-7.5, 0.95, -27.0], [0.35, 0.4, 0.25], PAPER),
+    "paper_bag_baby": ([-8.0, 0.65, -16.5], [0.35, 0.4, 0.25], PAPER),
+    "baby_toy_in_bag": ([-8.0, 0.9, -16.5], [0.12, 0.12, 0.12], [0.95, 0.5, 0.7]),
+    "toy_baby_hand": ([-8.4, 0.85, -19.1], [0.12, 0.12, 0.12], [0.95, 0.5, 0.7]),
+    "ring_table_k": ([-7.5, 0.02, -26.0], [1.2, 0.02, 1.2], RING),
+    "ring_table_b": ([-8.0, 0.02, -15.7], [1.2, 0.02, 1.2], RING),
+    "ring_table_kid": ([4.0, 0.02, -21.0], [1.2, 0.02, 1.2], RING),
+    "megic_ring_market": ([120.0, 0.02, -186.0], [1.4, 0.02, 1.4], RING),
+    "credit_card_soping": ([119.6, 1.02, -184.5], [0.1, 0.01, 0.06], [0.2, 0.4, 0.8]),
+    "credit_card_soping_man_hand": ([120.0, 1.2, -183.6], [0.1, 0.01, 0.06], [0.2, 0.4, 0.8]),
+}
+
+
+def props(env, hands):
+    holder = env.add(group("MarketProps"))
+    fields = {}
+    for field in HAND_TWINS:
+        hands.add(shape(f"{field}_obj", list(H.HELD), [0.12, 0.1, 0.16], H.PINK, collider=False, active=False))
+        fields[field] = P(f"{field}_obj")
+    for field, (pos, size, color) in ROOM_PROPS.items():
+        holder.add(shape(f"{field}_obj", pos, size, color, collider=False, active=False))
+        fields[field] = P(f"{field}_obj")
+    # the cart is pushed with the hands put away: it hangs under the view, not under the hands
+    cart = NAMED["Main Camera"].add(shape("cart_hand_obj", [0, -0.75, 1.1], [0.6, 0.4, 0.5], H.STEEL, collider=False,
+                                          active=False))
+    fields["cart_hand"] = cart.path()
+    fields["market_items_in_cart"] = [
+        cart.add(shape(f"CartItem_{i}", [-0.3 + 0.2 * i, 0.6, 0], [0.25, 0.4, 0.4], GOODS[i], collider=False,
+                       active=False)).path() for i in range(len(GOODS))]
+    return fields
+
+
+def actors(env):
+    people = env.add(group("MarketPeople"))
+    granny = people.add(group("Granny", pos=[2.0, 0.0, -12.0]))
+    granny.add(shape("GrannyBody", [0, 0.85, 0], [0.5, 1.7, 0.4], [0.7, 0.6, 0.8]))
+    for name, pos, color in (("Cashier", [120.0, 0.0, -183.4], [0.9, 0.5, 0.5]),
+                             ("InformationDesker", [126.4, 0.0, -196.5], [0.85, 0.6, 0.75])):
+        p = people.add(group(name, pos=pos))
+        p.add(shape(f"{name}Body", [0, 0.9, 0], [0.5, 1.8, 0.4], color))
+    baby = env.add(group("MarketBaby", pos=list(HS.HOME_CRADLE)))
+    baby.add(shape("MarketBabyBody", [0, 0, 0], [0.3, 0.2, 0.5], H.PINK, collider=False))
+    baby.comp("Animator", controller="baby").comp("AudioSource", playOnAwake=False)
+    sleeping = env.add(group("MarketBabyAsleep", pos=list(HS.HOME_CRADLE), active=False))
+    sleeping.add(shape("MarketBabyAsleepBody", [0, 0, 0], [0.3, 0.2, 0.5], H.PINK, collider=False))
+    sleeping.comp("Animator", controller="baby")
+    return {"granny_ai_obj": P("Granny"), "baby": P("MarketBaby"), "baby2": P("MarketBabyAsleep"),
+            "market_cashier": P("Cashier")}
+
+
+# ---------------------------------------------------------------------------------------
+# The ten levels: per step the object it is done on, where it stands and its text id (the
+# step's index unless given). A step's kind: "use" a usable object carrying the class,
+# "walk" a volume the mother walks into, "spot" a place the level's own sequence (a chat, a
+# drive, an animation) ends. Steps without a class are placed for levels still to come.
+
+CRADLE = (-8.4, 0.9, -19.3)
+LEVELS = [
+    # (constant, start pose, seconds, [(object, position, kind, class[, text id])])
+    ("LEVEL_MARKET_BLANKET_PURSE_CARD", 0, 180, [
+        ("L0_Blanket", (-6.4, 0.5, -15.8), "use", "BlanketPickup2"),
+        ("L0_CribBlanket", CRADLE, "use", "CribBlanketPickup"),
+        ("L0_Purse", (8.0, 0.7, -30.0), "use", "PursePickup")]),
+    ("LEVEL_MARKET_KEY_CAR_TO_MARKET", 1, 240, [
+        ("L1_CarKey", (-3.7, 1.4, -13.0), "use", None),
+        ("L1_KidsRoomDoor", (0.5, 1.0, -21.0), "walk", None),
+        ("L1_TowardsCar", (20.0, 1.0, 12.0), "walk", None),
+        ("L1_Car", (24.0, 0.9, 12.4), "use", None),
+        ("L1_CarDrive", (24.0, 1.0, 14.0), "spot", None)]),
+    ("LEVEL_MARKET_MARKET_ITEMS", 2, 240, [
+        ("L2_Cart", (112.0, 0.6, -184.0), "use", "ItemCartPickup"),
+        ("L2_Shelves", (113.0, 1.0, -202.0), "spot", None)]),
+    ("LEVEL_MARKET_BAGS_CAR_HOME", 4, 180, [
+        ("L3_Bags", (113.0, 0.6, -178.0), "use", None),
+        ("L3_CarBoot", (110.0, 0.9, -170.0), "use", None),
+        ("L3_Car", (110.0, 0.9, -172.0), "use", None),
+        ("L3_CarDrive", (110.0, 1.0, -172.0), "spot", None)]),
+    ("LEVEL_MARKET_BAG_KITCHEN_BABY_TOY_KID_COLORS", 3, 240, [
+        ("L4_CarBags", (24.0, 0.9, 11.6), "use", "CarBagsPickup"),
+        ("L4_KitchenTable", (-7.5, 0.9, -27.0), "use", "TableItemPutup"),
+        ("L4_BabyRoomTable", (-8.0, 0.6, -16.5), "use", "TableItemPutup"),
+        ("L4_ToyBag", (-8.0, 0.7, -16.3), "use", "PaperBagPickup"),
+        ("L4_Baby", CRADLE, "use", "CribToyPickup")]),
+    ("LEVEL_MARKET_BUY_ICE_CREAM", 5, 180, [
+        ("L5_IceCreamPlace", (128.0, 1.0, -186.0), "walk", "MomEnterIcecreamPosition"),
+        ("L5_IceCream", (127.4, 1.2, -184.0), "use", "IcecreamPickup"),
+        ("L5_Kid", (126.0, 0.0, -187.0), "kid", "KidPickup_Shoping")]),
+    ("LEVEL_MARKET_BUY_BOOK", 6, 180, [
+        ("L6_BookPlace", (132.5, 1.0, -190.0), "walk", "MomEnterBookPos"),
+        ("L6_Book", (133.6, 1.2, -190.0), "use", "BookPickup"),
+        ("L6_Kid", (131.0, 0.0, -191.0), "kid", "KidPikup_Book")]),
+    ("LEVEL_MARKET_BUY_TV", 7, 180, [
+        ("L7_DeskPlace", (124.0, 1.0, -196.5), "walk", None),
+        ("L7_Follow", (129.5, 1.0, -200.0), "walk", None),
+        ("L7_TVSets", (131.0, 1.2, -200.0), "spot", None)]),
+    ("LEVEL_MARKET_CHECK_OUT", 8, 180, [
+        ("L8_CashierPlace", (120.0, 1.0, -186.5), "walk", "MomEnterKitchen"),
+        ("L8_CardMachine", (119.2, 1.3, -184.5), "use", "CheckOut")]),
+    ("LEVEL_MARKET_TV_ON_WALL", 9, 240, [
+        ("L9_TVGarage", (23.4, 0.8, 7.5), "use", "TVGPickup"),
+        ("L9_TVWall", (11.3, 1.2, -26.0), "use", "TVGPutup1"),
+        ("L9_Remote", (9.0, 0.7, -27.0), "use", "TVRemotePickup"),
+        ("L9_Play", (11.3, 1.2, -26.0), "spot", None)]),
+]
+
+# Start poses: (root position, look yaw). 3 is home after the drive back, 10 the supermarket
+# after the drive there.
+START_POSES = [
+    ((-6.0, 1.3, -17.0), -120.0),    # 0 home, by the baby room's door
+    ((-2.0, 1.3, -14.0), -90.0),     # 1 the living room, by the key stand
+    ((112.0, 1.3, -181.0), 180.0),   # 2 inside the supermarket's door
+    ((23.6, 1.3, 9.0), -90.0),       # 3 home, by the car after the drive back
+    ((113.0, 1.3, -182.0), 180.0),   # 4 the supermarket, by the bags at the door
+    ((126.0, 1.3, -188.0), 0.0),     # 5 the supermarket, towards the ice-cream counter
+    ((130.0, 1.3, -188.0), 90.0),    # 6 the supermarket, towards the bookstall
+    ((118.0, 1.3, -196.5), 90.0),    # 7 the supermarket, towards the information desk
+    ((118.0, 1.3, -190.0), 0.0),     # 8 the supermarket, towards the cashier
+    ((24.0, 1.3, 5.0), 0.0),         # 9 home, by the garage
+    ((112.0, 1.3, -178.0), 180.0),   # 10 the supermarket's parking after the drive there
+]
+
+# The drives' steps show the map points the car routines also set: 32 the drive home, 33 the
+# drive to the supermarket. Every other step takes the next free point.
+DRIVE_POINTS = {"L3_CarDrive": 32, "L1_CarDrive": 33}
+
+
+# Glow targets: 0 the blanket at staging (it stands before the wardrobe), 1 the blanket once
+# the wardrobe opens, 2 the bag on the bed, 3 the garage TV, 4 the wall TV.
+GLOWS = ["L0_Blanket", "L0_Blanket", "L0_Purse", "L9_TVGarage", "L9_TVWall"]
+
+
+# Steps done on one of a group's objects: the goods on the shelves, the screen of the TV on the wall.
+GROUP_TARGETS = {"L2_Shelves": "MarketItems", "L9_Play": "TVOnWall"}
+
+# The places a bag is put down: 1 the kitchen, 0 the baby's room.
+STEP_IDS = {"L4_KitchenTable": 1, "L4_BabyRoomTable": 0}
+
+
+def step_text(step, index):
+    return step[4] if len(step) > 4 else index
+
+
+def step_object(root, name, pos, kind, cls):
+    """The object a step is done on, with the class that does it (the hospital's step kinds)."""
+    if name == "L0_Purse":
+        # the bag on the bed is the purse holder's second child
+        holder = root.add(group("PurseRoom", pos=list(pos)))
+        holder.add(shape("PurseRoomCard", [0.3, -0.05, 0], [0.1, 0.01, 0.06], [0.2, 0.4, 0.8], collider=False))
+        return HS.step_object(holder, name, (0, 0, 0), kind, cls)
+    # a step whose class is still to come is only its place: nothing there takes the use yet
+    o = HS.step_object(root, name, pos, kind if cls else "spot", cls)
+    if name in STEP_IDS:
+        next(c for c in o.components if c["type"] == cls).setdefault("fields", {})["id"] = STEP_IDS[name]
+    return o
+
+
+TV_MODELS = [H.DARK, [0.35, 0.35, 0.4], [0.55, 0.3, 0.25]]
+
+
+def tvs_at_home(fields):
+    """The three TV models in the garage (on the garage TV's use box), in the hands and on the
+    bedroom's wall, where each model's first child is its screen; and the hands' body with the
+    mother's bracelet, which the carried TV hides."""
+    garage = NAMED["L9_TVGarage"]
+    held = garage.add(group("TVGarageModels", pos=[0, 0, 0]))
+    for m, color in enumerate(TV_MODELS):
+        held.add(shape(f"TVGarageModel_{m}", [0, 0.5, 0], [0.25, 1.75, 3.0], color, collider=False))
+    hands_tv = NAMED["Main Camera"].add(group("TVInHands", pos=[0, -0.45, 0.9], active=False))
+    wall = NAMED["L9_TVWall"].parent.add(group("TVOnWall", pos=[11.45, 1.2, -26.0], active=False))
+    for m, color in enumerate(TV_MODELS):
+        hands_tv.add(shape(f"TVHandsModel_{m}", [0, 0, 0], [1.0, 0.6, 0.08], color, collider=False))
+        model = wall.add(group(f"TVWallModel_{m}"))
+        screen = model.add(shape(f"TVWallScreen_{m}", [0, 0, 0], [0.1, 0.6, 1.0], color, tag="Usable"))
+        screen.comp("TVPlay1", videoClip="Videos/tv_programme")
+        next(c for c in screen.components if c["type"] == "BoxCollider")["enabled"] = False
+    body = NAMED["Hands"].add(group("HandsBody"))
+    body.add(shape("MotherBracelet", [-0.25, -0.3, 0.5], [0.08, 0.03, 0.08], [0.9, 0.8, 0.3], collider=False))
+    fields.update({"tv_garage": held.path(), "tv_hands": hands_tv.path(), "tv_on_wall": wall.path(),
+                   "hands_body": body.path(),
+                   "mother_store_models": [{"cat_id": 1, "id": 0, "objects": [P("MotherBracelet")]}]})
+
+
+# The counters' levels: the seller first under the level's object (the one who puts the item down),
+# then two free places, then the level's Jack; the chat each place opens, and Jack's walk.
+COUNTERS = {
+    5: ("IceCreamSeller", (128.0, 0.0, -183.2), [0.95, 0.95, 0.98], "icecream_shop_hand", [0.95, 0.9, 0.7]),
+    6: ("BookKeeper", (134.8, 0.0, -190.0), [0.5, 0.6, 0.4], "bookkeeper_hand_book", [0.3, 0.4, 0.8]),
+}
+COUNTER_CHATS = {
+    "L5_IceCreamPlace": [("Hello! Which ice cream would you like?", "A chocolate one for Jack, please."),
+                         ("Here you are.", "Thank you!")],
+    "L6_BookPlace": [("Good morning! Looking for a book?", "A picture book for my son, please."),
+                     ("This one is very popular.", "We will take it, thank you.")],
+}
+# Jack's poses: 1 where the level finds him, 2 where his walk ends (local to the level's object).
+KID_POSES = {5: ((125.0, 0.0, -189.0), (126.0, 0.0, -187.0)), 6: ((130.0, 0.0, -189.5), (131.0, 0.0, -191.0))}
+KID_TWINS = {5: "icecream_kid_hand", 6: "book_kid_hand"}
+
+
+def counter_level(root, i, steps, fields):
+    """The seller, the two free places and Jack, in their child order; the item in the seller's hand
+    and in Jack's hand."""
+    name, pos, color, in_hand, item_color = COUNTERS[i]
+    seller = root.add(group(name, pos=list(pos)))
+    seller.add(shape(f"{name}Body", [0, 0.9, 0], [0.5, 1.8, 0.4], color))
+    seller.comp("Animator", controller="market_seller").comp("ShopingAnimEvents")
+    held = seller.add(shape(f"{in_hand}_obj", [0, 1.1, -0.4], [0.15, 0.2, 0.15], item_color, collider=False,
+                            active=False))
+    fields[in_hand] = held.path()
+    for c in (1, 2):
+        root.add(group(f"Level_{i}_Place_{c}"))
+    start, end = KID_POSES[i]
+    kid = root.add(group(next(n for n, *_ in steps if n.endswith("_Kid")), pos=list(start), active=False))
+    kid.tag = "Usable"
+    kid.add(shape(f"Level_{i}_KidBody", [0, 0.6, 0], [0.35, 1.2, 0.3], [0.3, 0.6, 0.9], collider=False))
+    kid.comp("BoxCollider", center=[0, 0.6, 0], size=[0.5, 1.2, 0.4])
+    kid.components[-1]["enabled"] = False
+    twin = kid.add(shape(f"{KID_TWINS[i]}_obj", [0.2, 0.8, 0.2], [0.12, 0.15, 0.12], item_color, collider=False,
+                         active=False))
+    fields[KID_TWINS[i]] = twin.path()
+    goal = root.add(group(f"Level_{i}_KidGoal", pos=list(end)))
+    if i == 6:
+        kid.comp("KidPikup_Book")  # the use gives him the book; the walk is his other part
+    kid.comp("Animator", controller="hospital_kid")
+    H.off(kid, "NavMeshAgent", speed=1.6, angularSpeed=360, acceleration=6, stoppingDistance=0.3, radius=0.25,
+          height=1.2)
+    kid.comp("KidPickup_Shoping", position_1=list(start), rotation_1=[0, 0, 0], scale_1=[1, 1, 1],
+             position_2=list(end), rotation_2=[0, 180, 0], scale_2=[1, 1, 1], target2=goal.path())
+
+
+def shelves(root):
+    """The goods on the shelves, each usable once with its own map icon and floor ring."""
+    goods = root.add(group("MarketItems"))
+    rings = root.add(group("MarketItemRings"))
+    ring_paths = []
+    for i, color in enumerate(GOODS):
+        x, z = (110.8 if i % 2 == 0 else 115.2), -206.0 + 4.0 * (i // 2) * 2
+        g = goods.add(shape(f"MarketItem_{i}", [x, 1.1, z], [0.3, 0.3, 0.3], color, tag="Usable"))
+        g.comp("MarketItemPickup", id=i)
+        g.comp("MiniMapMarker", mapCenter=[60, 0, -100], mapExtent=130)
+        g.components[-1]["enabled"] = False  # the cart brings the icons
+        ring_paths.append(rings.add(shape(f"MarketItemRing_{i}", [113.0, 0.02, z],
+                                          [0.9, 0.02, 0.9], RING, collider=False, active=False)).path())
+    return {"market_items_object": goods.path(), "shoping_point_rings": ring_paths}
+
+
+def level_objects(env):
+    holder = env.add(group("MarketLevels"))
+    roots, fields = [], {}
+    for i, (_, _, _, steps) in enumerate(LEVELS):
+        root = holder.add(group(f"Level_{i}_Objects", active=False))  # the level shows its own
+        if i in COUNTERS:
+            counter_level(root, i, steps, fields)
+        for name, pos, kind, cls, *_ in steps:
+            if kind != "kid":
+                o = step_object(root, name, pos, kind, cls)
+                if name in COUNTER_CHATS:
+                    HS.chat_data(o, COUNTER_CHATS[name])
+        if i == 2:
+            fields.update(shelves(root))
+        if i == 9:
+            tvs_at_home(fields)
+        roots.append(root.path())
+    fields["purse_room"] = P("PurseRoom")
+    for name in dict.fromkeys(GLOWS):
+        o = NAMED[name]
+        if not any(c["type"] == "MeshRenderer" for c in o.components):  # a place glows by a patch on it
+            o.add(shape(f"{name}Patch", [0, 0, 0], [0.4, 0.4, 0.4], [0.95, 0.75, 0.3], collider=False))
+            o.comp("GlowingMaterial_Setting", all_Renders=[P(f"{name}Patch")])
+        else:
+            o.comp("GlowingMaterial_Setting", all_Renders=[o.path()])
+    return roots, fields
+
+
+def point_ids():
+    """Per step in level order, its map point."""
+    ids, n = [], 0
+    for _, _, _, steps in LEVELS:
+        for step in steps:
+            while n in DRIVE_POINTS.values():
+                n += 1
+            ids.append(DRIVE_POINTS.get(step[0], n))
+            n += step[0] not in DRIVE_POINTS
+    return ids
+
+
+def map_points():
+    steps = [step for _, _, _, level in LEVELS for step in level]
+    points = [None] * (max(point_ids()) + 1)
+    for (name, pos, *_), n in zip(steps, point_ids()):
+        points[n] = {"name": name, "position": [round(v, 3) for v in pos]}
+    assert None not in points, "every map point belongs to a step"
+    return points
+
+
+def level_manager(parent, roots):
+    levels, story = [], []
+    ids = iter(point_ids())
+    for i, (constant, start, seconds, steps) in enumerate(LEVELS):
+        instructions = []
+        for s, step in enumerate(steps):
+            target = P(GROUP_TARGETS.get(step[0], step[0]))
+            n = next(ids)
+            instructions.append({"instruction_id": step_text(step, s), "map_point_id": n, "foot_step_id": n,
+                                 "instruction_object": target, "instruction_type": 1})
+        levels.append({"_id": i, "_name": constant, "_level_time": seconds, "_player_transform_id": start,
+                       "_instructions": instructions})
+        story.append({"id": i, "name": constant})
+    lm = parent.add(group("LevelManager"))
+    lm.comp("LevelManager", levels_data=levels, mapPositions=map_points(), LevelMainObjectList=roots,
+            levelSelectiveIds=story)
+    return lm
+
+
+def footsteps(parent):
+    holder = parent.add(group("FootSteps", active=False))
+    paths = []
+    for n, point in enumerate(map_points()):
+        x, _, z = point["position"]
+        paths.append(holder.add(shape(f"FootPath_{n}", [x, 0.02, z], [0.5, 0.01, 0.5], [1, 1, 1], collider=False,
+                                      active=False)).path())
+    holder.comp("FootSteps", levelPaths=paths)
+    return holder
+
+
+# ---------------------------------------------------------------------------------------
+# Sounds: six slots (0 music, 1 the baby's laugh, 2 its cry, 3 at the player, 4 the clock,
+# 5 the car) and the clip table by index.
+
+SLOTS = [("Music", "music", True, 0.22), ("BabyHappy", "laugh", False, 1.0), ("BabyCry", "cry", False, 1.0),
+         ("AtPlayer", None, False, 1.0), ("Clock", "tick_tock", True, 1.0), ("CarEngine", "car_engine", True, 0.88)]
+
+
+def sounds():
+    return CS.sound_manager("SoundManager_Shoping", "ShopingSound", SLOTS, HS.CLIPS, pickup_clip="pickup")
+
+
+def controller(fields):
+    c = named(Obj(CONTROLLER))
+    fields.update({
+        "levelManager": P("LevelManager"), "maxLevelNo": 10, "moreTimeCounter": 0,
+        "fpsPlayer": P("FPS Player"), "fpsCamera": P("Pivot"), "hands": P("Hands"),
+        "canvas_progress": P("ProgressCanvas"), "CFCanvas": P("Cover"), "hintButton": P("HintButton"),
+        "footSteps": P("FootSteps"), "mapObject": P("MapMarker"), "miniMap": P("MiniMap"),
+        "currentTaskMsg": P("TaskText"), "game_finsh_d_msg_text": P("CompleteDialogText"),
+        "fps_start_positions": [list(p) for p, _ in START_POSES], "fps_start_rotations": [y for _, y in START_POSES],
+        "highlightedObjects": [P(n) for n in GLOWS],
+        "houseReletadObjects": [P("Street")], "marketRelatedObjects": [P("Supermarket")],
+        "icecream_shop": P("L5_IceCream"), "book_market": P("L6_Book"), "mom_book_store_trigger": P("L6_BookPlace"),
+        "dialog_chatings": P("ChatDialog"), "Dialog_Text": P("ChatText"), "Next_Dialog_Button": P("ChatNext"),
+    })
+    c.comp(CONTROLLER, **fields)
+    return c
+
+
+def main():
+    env = H.build_house()
+    HS.untag(env)
+    market_building(env)
+    road(env)
+    cars(env)
+    fps = H.player(START_POSES[0])
+    H.NAMED["Main Camera"].comp("AudioListener")
+    NAMED["Hands"].comp("Animator", controller="hands").comp("HandAnimEvents")
+    fields = props(env, NAMED["Hands"])
+    fields.update(actors(env))
+    roots, level_fields = level_objects(env)
+    fields.update(level_fields)
+    ui = H.canvas()
+    outs = HS.screens()
+    # the mini-map's marker: a point in the world the map draws (the house and the supermarket on one map)
+    marker = named(Obj("MapMarker", pos=[0, 0, 0]))
+    marker.comp("MiniMapMarker", mapCenter=[60, 0, -100], mapExtent=130)
+    managers = named(Obj("Managers"))
+    footsteps(managers)
+    level_manager(managers, roots)
+    managers.add(named(Obj("MsgArrayMarket")).comp("MsgArrayMarket"))
+    managers.add(named(Obj("CountDownTimer")).comp("CountDownTimer", uiText=P("Timer"), timerMinSecText=P("TimerUnit")))
+    managers.add(named(Obj("ProgressUtils")).comp("ProgressUtils", ProgressPanel=P("ProgressPanel"),
+                                                   progressbar=P("ProgressPanel"),
+                                                   progressText=P("ProgressPanelLabel")))
+    managers.add(named(Obj("AnimEvents")).comp("ShopingAnimEvents"))
+    sun = Obj("Sun", rot=[50, 20, 0]).comp("Light", type=1, color=[1, 0.96, 0.88, 1], intensity=1.0)
+    rm = controller(fields)
+    # the house's rooms as the levels use them: the baby room's wardrobe and the garage gate
+    rooms = named(Obj("EnvironmentManager"))
+    rooms.comp("EnvironmentManager", wardrobe_dr=P("wardrobe_dr"), garage_gate=P("GarageGate"))
+    objects = [sun.json(), fps.json(), ui.json()] + [o.json() for o in outs] + [
+        env.json(), managers.json(), HS.hub().json(), sounds().json(), marker.json(), rooms.json(), rm.json()]
+    CS.write("scenes/shopping.json", "shopping.py",
+          ["Build scene 2, the supermarket: the house, its garage and street, the road and the supermarket",
+           "(aisle, cart, ice-cream counter, bookstall, information desk with TVs, cashier), and the ten levels."],
+          objects)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""Writes the throw-and-hit mini-game's scene "DiaperThrow": the player's stand with the hand
+and the diaper, the aim point, the level holder the game's manager loads its level into, the
+game's screens and the mini-game shell. Adds the scene to scenes/build.json by name.
+
+The levels themselves are resources: assets/resources/make_FinalizedLevels.py."""
+
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from home_menu import button, fill, image, rect, text  # noqa: E402
+from runner import OUTLINE, add_to_build_list, labelled, node, pause_panel  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SCENE = "DiaperThrow"
+SHELL = "MGUIController"
+UI = "Canvas"
+HUD = f"{UI}/OtherUi"
+GM = "ThrowGame"
+RIG = "FPS"
+HAND = f"{RIG}/Hand"
+WEAPON = f"{HAND}/Weapon"
+AIM = f"{RIG}/AimHolder/AimTarget"
+LEVEL_COUNT = 3
+
+# The category table: body chances, head chances, power and reward (every reward above 0).
+CATEGORIES = {"E1": (2, 1, 100, 10), "E2": (2, 1, 100, 15), "E3": (3, 2, 150, 20), "EF": (1, 1, 50, 10),
+              "B1": (10, 6, 500, 50), "B2": (12, 8, 600, 60)}
+DAMAGE_UPGRADES = [50, 60, 75, 90, 110, 135]
+BONUS_UPGRADES = [5, 8, 12, 16, 20, 25]
+CASH_REQUIRED = [0, 100, 250, 500, 900, 1500]
+
+
+def placed(o, position, rotation=None, scale=None):
+    o["position"] = list(position)
+    if rotation:
+        o["rotation"] = list(rotation)
+    if scale:
+        o["scale"] = list(scale)
+    return o
+
+
+def manager():
+    fields = {"totalLevels": LEVEL_COUNT, "testing": False, "testLevelNo": 1,
+              "DamageUpgrades": DAMAGE_UPGRADES, "BonusUpgrades": BONUS_UPGRADES,
+              "CashRequiredForUpgrades": CASH_REQUIRED}
+    for cat, (body, head, power, reward) in CATEGORIES.items():
+        fields.update({f"{cat}_bodyChances": body, f"{cat}_headChances": head, f"{cat}_power": power,
+                       f"{cat}_reward": reward})
+    refs = {"FPS": RIG, "PLAYER": f"{RIG}/Body", "Weapon": WEAPON, "playerTargetPoint": f"{RIG}/PlayerTarget",
+            "levelHolder": "LevelHolder", "fps_Holder": f"{RIG}/AimHolder", "whiteImage": f"{UI}/WhiteFlash",
+            "confletti": f"{GM}/Effects/Confetti", "LaserExplosion": f"{GM}/Effects/Burst",
+            "wallHit": f"{GM}/Effects/Dust"}
+    effects = node("Effects", [], [
+        node(name, [{"type": "MeshRenderer", "fields": {"mesh": "Sphere", "materials": [{"color": colour}]}}],
+             active=False)
+        for name, colour in (("Confetti", [1, 0.85, 0.3, 1]), ("Burst", [1, 1, 1, 1]), ("Dust", [0.6, 0.5, 0.4, 1]))])
+    return node(GM, [{"type": "Preferences"}, {"type": "ThrowGame.ReferenceManager", "fields": refs},
+                     {"type": "ThrowGame.GameManager", "fields": fields}], [effects])
+
+
+def weapon():
+    w = node("Weapon", [
+        {"type": "MeshRenderer", "fields": {"materials": [{"color": [0.97, 0.97, 1, 1]}]}},
+        {"type": "BoxCollider", "fields": {"isTrigger": True}},
+        {"type": "Rigidbody", "fields": {"useGravity": False, "isKinematic": False}},
+        {"type": "ThrowWeaponController", "fields": {
+            "weaponPosition": HAND, "weaponHolder": HAND, "aimtarget": AIM, "aimMask": 1 << 11}}])
+    return placed(w, (0, 0, 0), scale=(0.3, 0.2, 0.3))
+
+
+def rig():
+    camera = placed(node("Main Camera", [{"type": "Camera", "fields": {"backgroundColor": [0.55, 0.75, 0.95, 1]}},
+                                         {"type": "AudioListener"}]), (0, 1.7, 0), (8, 0, 0))
+    camera["tag"] = "MainCamera"
+    hand = placed(node("Hand", [], [weapon()]), (0.45, 1.35, 0.6))
+    aim = node("AimHolder", [], [placed(node("AimTarget", []), (-1.2, 1.0, 8.0))])
+    body = placed(node("Body", [{"type": "MeshRenderer", "fields": {"mesh": "Capsule", "materials": [
+        {"color": [0.9, 0.55, 0.6, 1]}]}}]), (0, 0.9, -0.3))
+    return node(RIG, [], [camera, body, hand, aim, placed(node("PlayerTarget", []), (0, 1.4, 0))])
+
+
+def ground():
+    g = node("Ground", [{"type": "MeshRenderer", "fields": {"materials": [{"color": [0.45, 0.6, 0.4, 1]}]}},
+                        {"type": "BoxCollider"}])
+    return placed(g, (0, -0.05, 6), scale=(30, 0.1, 40))
+
+
+def counter(name, pos, words):
+    return node(name, [rect(pos, (300, 110), (0.5, 1))], [
+        node("Text", [rect((0, 0), (300, 110)), text(words, 56, (1, 1, 1, 1)), OUTLINE])])
+
+
+def outlined(name, pos, words):
+    return node(name, [rect(pos, (900, 120)), text(words, 60, (1, 1, 1, 1)), OUTLINE])
+
+
+def screen(name, colour, title, buttons, active=False):
+    children = [labelled("Title", (0, 300), (900, 160), title, 80)]
+    children += [button(n, (0, y), (460, 130), w, m, target=GM, argument=a) for n, y, w, m, a in buttons]
+    return node(name, [fill(), image(colour, True)], children, active=active)
+
+
+def canvas():
+    filler = node("Filler", [rect((0, 0), (500, 50)), {"type": "Image", "fields": {
+        "color": [0, 1, 0, 1], "type": 3, "fillMethod": 0}}], [node("Edge", [rect((0, 0), (500, 8)), image((0, 1, 0, 1))])])
+    hud = node("OtherUi", [fill()], [
+        node("LevelText", [rect((0, -120), (500, 100), (0.5, 1)), text("LEVEL 1", 56, (1, 1, 1, 1)), OUTLINE]),
+        counter("Opponents", (-320, -240), "0/0"), counter("Cash", (320, -240), "0"),
+        node("Health", [rect((0, 200), (520, 70), (0.5, 0))], [filler], active=False),
+        node("AimIdle", [rect((0, 0), (80, 80)), image((1, 1, 1, 1))], active=False),
+        button("Restart", (420, -120), (180, 100), "Retry", "Retry", target=GM, argument=0.0, active=False)])
+    tutorial = node("Tutorial", [fill(), image((0, 0, 0, 0.25))], [
+        outlined("HandsAndGesture", (0, 300), "Drag to aim"), outlined("Release", (0, 150), "Release to throw")],
+        active=False)
+    fail = screen("LevelFail", (0.3, 0.05, 0.05, 0.85), "Level Failed",
+                  [("Retry", 0, "Retry", "Retry", 0.0), ("Home", -180, "Home", "AtiveHomescene", None)])
+    ui = {"type": "UiManager", "fields": {
+        "LevelFailScreen": f"{UI}/LevelFail", "mainMenu": f"{UI}/MainMenu", "homeScreen": f"{UI}/HomeScreen",
+        "blinkScreen": f"{UI}/Blink", "bloodScreen": f"{UI}/Blood", "tutorial": f"{UI}/Tutorial",
+        "uiBgImg": f"{UI}/UiBg", "restartBtn": f"{HUD}/Restart", "tapToPlay": f"{UI}/TapToPlay",
+        "aimIdleImg": f"{HUD}/AimIdle", "aimSetup": f"{HUD}/AimIdle", "otherUi": HUD,
+        "levelText": f"{HUD}/LevelText", "opponentsCountText": f"{HUD}/Opponents/Text",
+        "cashText": f"{HUD}/Cash/Text", "playerFiller": f"{HUD}/Health/Filler"}}
+    game = node("MiniGame", [fill()], [pause_panel()])
+    return node(UI, [{"type": "Canvas"}, {"type": "CanvasScaler", "fields": {
+        "uiScaleMode": 1, "referenceResolution": [1080, 2340], "screenMatchMode": 0, "matchWidthOrHeight": 0.5}}, ui], [
+        hud, tutorial, game,
+        node("UiBg", [fill(), image((0, 0, 0, 0.5))], active=False),
+        node("Blink", [fill(), image((1, 1, 1, 0.3))], active=False),
+        node("Blood", [fill(), image((1, 0, 0, 0.3))], active=False),
+        node("WhiteFlash", [fill(), image((1, 1, 1, 0))]),
+        node("TapToPlay", [fill()], [outlined("Words", (0, -500), "Tap to play")], active=False),
+        screen("HomeScreen", (0.15, 0.2, 0.35, 0.9), "Throw and Hit", [("Play", 0, "Play", "LoadFromTopToPlayBtn", None)]),
+        screen("MainMenu", (0.15, 0.2, 0.35, 0.9), "Menu", [("Play", 0, "Back to play", "LoadFromTopToPlayBtn", None)]),
+        fail])
+
+
+def scene():
+    shell = {"type": SHELL, "fields": {
+        "pausePanel": f"{UI}/MiniGame/PausePanel", "minigameCamera": f"{RIG}/Main Camera",
+        "minigameCanvas": UI, "onMiniGamePopup": []}}
+    sun = placed(node("Sun", [{"type": "Light", "fields": {"type": 1, "intensity": 1.0}}]), (0, 10, 0), (50, -30, 0))
+    # The managers come first, so that their stored values are loaded before the screens read them.
+    return [manager(), sun, ground(), rig(), node("LevelHolder", []), canvas(), node(SHELL, [shell])]
+
+
+def main():
+    with open(os.path.join(ROOT, "scenes", "diaper_throw.json"), "w") as f:
+        f.write("// The throw-and-hit mini-game: the stand, the diaper, the screens and the shell.\n"
+                "// Written by scenes/gen/throw_game.py; edit the generator, not this file.\n")
+        json.dump({"objects": scene()}, f, indent=1)
+        f.write("\n")
+    add_to_build_list([{"name": SCENE, "file": "diaper_throw.json"}])
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,76 @@
+// The supermarket chapter on the real game: from the home menu at plan 4 through the relay into
+// the supermarket scene, its chat and the first level played by the autoplayer (the blanket,
+// the sleeping baby, the bag from the bed); and the levels entered at their story positions.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/GameProcess.h"
+
+namespace {
+
+using wm::test::LastAnswer;
+using wm::test::RunGame;
+
+bool Shows(const nlohmann::json& texts, const std::string& text) {
+    for (const auto& t : texts)
+        if (t.value("text", "") == text) return true;
+    return false;
+}
+
+nlohmann::json Pref(const wm::test::ScriptRun& run, const std::string& key) {
+    for (const auto& a : wm::test::AnswersTo(run, "pref"))
+        if (a.value("key", "") == key) return a["value"];
+    return nlohmann::json();
+}
+
+TEST(ShoppingRoad, TheMenuReachesTheSupermarketAndTheBotCoversTheBabyAndTakesTheBag) {
+    const std::string data = wm::test::FreshDataDir();
+    const std::string script = wm::test::SavedGameAt(4, 0) +
+                               "tap MainMenu/Buttons/Play\nwait-scene Shopping 20\n"
+                               "wait 2\ntap GameManager/Ranks/Panel/Back\n"
+                               "wait 10\ntap \"Chating3D(Clone)/UI/Skip\"\nwait 12\ntap \"Chating3D(Clone)/UI/Skip\"\n"
+                               "wait 2\ntexts\nbot 1 200\npref complete_level_shoping\n";
+    const auto run = RunGame(script, "--date 2026-06-01 --frame-ms 50", data);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
+    const auto texts = LastAnswer(run, "texts")["texts"];
+    EXPECT_TRUE(Shows(texts, "Pick up the blanket from the lounge's wardrobe")) << texts.dump();
+    EXPECT_TRUE(Shows(texts, "Pick up blanket")) << "the checklist's first line";
+    const auto bot = LastAnswer(run, "bot");
+    ASSERT_TRUE(bot.value("completed", false)) << bot.dump();
+    EXPECT_GT(bot.value("coins", 0), 0) << bot.dump();
+    EXPECT_EQ(Pref(run, "complete_level_shoping"), 1);
+    std::filesystem::remove_all(data);
+}
+
+// A story position inside the plan starts its level behind the fade; the bot plays it through:
+// the cart filled good by good, the bags and the toy brought home, the ice cream and the book
+// handed over the counters after their chats and given to Jack, the check-out with the card,
+// and the new TV hung on the bedroom wall and switched on.
+TEST(ShoppingRoad, TheSupermarketsLevelsPlayFromTheirStoryPositions) {
+    struct Case {
+        int position;
+        const char* firstStep;
+    };
+    for (const Case c : {Case{2, "Pick up the cart"}, Case{4, "Pick up the bags from car"},
+                         Case{5, "Go towards ice cream counter"}, Case{6, "Go towards bookstall"},
+                         Case{8, "Go towards near the cashier's counter"},
+                         Case{9, "Pick up the LED from your garage"}}) {
+        SCOPED_TRACE(c.position);
+        const std::string data = wm::test::FreshDataDir();
+        const auto run = RunGame(wm::test::SavedGameAt(4, c.position) +
+                                     "tap MainMenu/Buttons/Play\nwait-scene Shopping 20\nwait 3\ntexts\n"
+                                     "bot 1 240\npref complete_level_shoping\n",
+                                 "--date 2026-06-01 --frame-ms 50", data);
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
+        EXPECT_TRUE(Shows(LastAnswer(run, "texts")["texts"], c.firstStep)) << LastAnswer(run, "texts").dump();
+        const auto bot = LastAnswer(run, "bot");
+        ASSERT_TRUE(bot.value("completed", false)) << bot.dump();
+        EXPECT_EQ(Pref(run, "complete_level_shoping"), c.position + 1) << "one above the level played";
+        std::filesystem::remove_all(data);
+    }
+}
+
+}  // namespace
