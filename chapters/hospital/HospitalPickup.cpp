@@ -4,6 +4,8 @@
 #include "chapters/hospital/DoctorCharactor.h"
 #include "chapters/hospital/ReferenceManager_Hospital.h"
 #include "chapters/hospital/SoundManager_Hospital.h"
+#include "chapters/night/ReferenceManager_Night.h"
+#include "core/RunningChapter.h"
 #include "core/SetShown.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -14,7 +16,10 @@ void HospitalPickup::visit(wm::FieldVisitor& v) { v.field("id", id); }
 void HospitalPickup::PickUpItem() {
     SoundManager_Hospital::PickupAt(transform()->position());
     C* c = Controller();
-    if (!c) return;
+    if (!c) {
+        if (auto* fork = RunningChapter::As<ReferenceManager_Night>()) fork->OnHospitalObjectUsed(gameObject(), true);
+        return;
+    }
     c->has_hand_item = true;
     c->Set_Hand_Item(gameObject());
     if (!Use(*c)) return;

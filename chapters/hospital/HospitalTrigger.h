@@ -1,6 +1,7 @@
 #pragma once
 // A place in the hospital scene that reacts when the mother walks in: only the object named
-// "FPS Player" counts, and only while the hospital controller runs.
+// "FPS Player" counts; the story's controller hears it through the trigger's own rule, the
+// menu-played one as a step walked into.
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/physics/TriggerReceiver.h"

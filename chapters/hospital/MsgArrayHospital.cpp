@@ -5,6 +5,7 @@
 #include "chapters/common/TextTables.h"
 #include "engine/core/ObjectSerializer.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Text.h"
 
 WM_REGISTER_COMPONENT(MsgArrayHospital)
 
@@ -17,6 +18,20 @@ void MsgArrayHospital::visit(wm::FieldVisitor& v) {
     v.field("msgList", msgList);
     v.field("taskMsgList", taskMsgList);
     v.field("taskMsgList2", taskMsgList2);
+}
+
+void MsgArrayHospital::ShowStep(wm::Text* text, int level, int id) {
+    auto* texts = Instance();
+    if (!texts || !text || level < 0 || level >= static_cast<int>(texts->taskMsgList.size())) return;
+    const auto& row = texts->taskMsgList[static_cast<size_t>(level)];
+    if (id >= 0 && id < static_cast<int>(row.size())) text->text = row[static_cast<size_t>(id)];
+}
+
+std::string MsgArrayHospital::Title(int level) {
+    auto* texts = Instance();
+    if (!texts || level < 0 || level >= static_cast<int>(texts->msgList.size())) return {};
+    const auto& row = texts->msgList[static_cast<size_t>(level)];
+    return row.empty() ? std::string() : row[0];
 }
 
 void MsgArrayHospital::Read(const std::string& text, Rows& titles, Rows& steps, Rows& checklist) {

@@ -8,6 +8,10 @@
 
 #include "core/Singleton.h"
 
+namespace wm {
+class Text;
+}  // namespace wm
+
 class MsgArrayHospital : public Singleton<MsgArrayHospital> {
     WM_COMPONENT(MsgArrayHospital, Singleton<MsgArrayHospital>)
 public:
@@ -24,6 +28,11 @@ public:
     Rows taskMsgList;
     // Per level: the checklist lines.
     Rows taskMsgList2;
+
+    // Step text `id` of level `level` into `text`; a text the table lacks leaves it as it is.
+    static void ShowStep(wm::Text* text, int level, int id);
+    // The title of level `level`; empty when the table has none.
+    static std::string Title(int level);
 
     // The tables of `text`, the file's contents; throws std::runtime_error naming what is wrong.
     static void Read(const std::string& text, Rows& titles, Rows& steps, Rows& checklist);

@@ -321,8 +321,6 @@ private:
     static void BindChatMethods(wm::MethodTable& t);
     static void BindCarMethods(wm::MethodTable& t);
     static void BindFailureMethods(wm::MethodTable& t);
-    // The hub's dialogs become the machine's.
-    void AdoptHubDialogs();
     // The scene's level data against what the levels need; a gap stops the load.
     void CheckScene() const;
     void StageLevel(int level);

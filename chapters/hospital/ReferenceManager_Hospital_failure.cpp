@@ -2,16 +2,14 @@
 // and resume, the time-up, the offers paid with an ad and the network dialog's close.
 
 #include "chapters/hospital/ReferenceManager_Hospital.h"
-#include "chapters/house/MsgArray.h"
+#include "chapters/common/HubChapter.h"
 #include "chapters/hospital/MsgArrayHospital.h"
 #include "core/CountDownTimer.h"
 #include "core/SetShown.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "frontend/AppRating.h"
 #include "player/rig/SmoothMouseLook.h"
 
 namespace {
@@ -33,22 +31,9 @@ void ReferenceManager_Hospital::OnDialogUtilsCallback(CT type) {
     auto* hub = DialogUtils::Instance();
     switch (type) {
         case CT::Type_Positive_B_Click: return OnLevelStart();
-        case CT::Type_Level_Complete: {
-            auto* quotes = MsgArray::Instance();
-            if (!quotes || !hub || !hub->msgTxt_complete) return;
-            const int quote = wm::Random::Range(3, 20);
-            if (InRange(quotes->level_complete_msgs, quote))
-                hub->msgTxt_complete->text = quotes->level_complete_msgs[static_cast<size_t>(quote)];
-            return;
-        }
+        case CT::Type_Level_Complete: return hub_chapter::ShowCompletionQuote();
         case CT::Type_On_Error: wasError = true; return;
-        case CT::Type_Set_Message: {
-            auto* texts = MsgArrayHospital::Instance();
-            if (!texts || !currentTaskMsg || !InRange(texts->taskMsgList, currentLevel)) return;
-            const auto& row = texts->taskMsgList[static_cast<size_t>(currentLevel)];
-            if (InRange(row, DialogUtils::Msg_Id)) currentTaskMsg->text = row[static_cast<size_t>(DialogUtils::Msg_Id)];
-            return;
-        }
+        case CT::Type_Set_Message: return MsgArrayHospital::ShowStep(currentTaskMsg.get(), currentLevel, DialogUtils::Msg_Id);
         case CT::Type_Complete_B_Next: return StartNextLevel();
         case CT::Type_Complete_B_Retry: return onCompleteRetry();
         case CT::Type_Complete_B_Home:
@@ -162,9 +147,5 @@ void ReferenceManager_Hospital::OnCloseMoreTime() {
 }
 
 void ReferenceManager_Hospital::OnRatingStart() {
-    if (wm::PlayerPrefs::GetInt(VC::RATE_COUNT, 0) > 0) {
-        wm::PlayerPrefs::SetInt(VC::RATE, 1);
-        hasRated = 1;
-    }
-    AppRating::RateUs();
+    hub_chapter::RateUs(hasRated);
 }

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "chapters/common/HubChapter.h"
 #include "chapters/hospital/MsgArrayHospital.h"
 #include "chapters/hospital/ReferenceManager_Hospital.h"
 #include "core/CountDownTimer.h"
@@ -28,7 +29,6 @@ using VC = VariableConstants;
 constexpr float kHandsNearClip = 0.16f;
 
 
-FootSteps* Paths(const wm::Ref<wm::GameObject>& holder) { return holder ? holder->GetComponent<FootSteps>() : nullptr; }
 
 void HandsNearClip(const wm::Ref<wm::GameObject>& weaponCamera) {
     if (!weaponCamera) return;
@@ -77,25 +77,12 @@ void ReferenceManager_Hospital::SetupLevel(int level) {
 
 void ReferenceManager_Hospital::ShowIntro(int level) {
     has_hand_item = false;
-    auto* hub = DialogUtils::Instance();
-    if (!hub) return;
-    auto* texts = MsgArrayHospital::Instance();
-    const bool titled = texts && InRange(texts->msgList, level) && !texts->msgList[static_cast<size_t>(level)].empty();
-    hub->SetStartingDialog("Level: " + std::to_string(VC::current_level_id + 1),
-                           titled ? texts->msgList[static_cast<size_t>(level)][0] : std::string());
-    hub->ShowDialog(DialogTypes::Dialog_Type::MESSAGE_D, true);
+    hub_chapter::ShowLevelIntro(VC::current_level_id, MsgArrayHospital::Title(level));
 }
 
 void ReferenceManager_Hospital::setPosition() { Invoke("PlaceAtStartPose", kPositionDelay); }
 
-void ReferenceManager_Hospital::PlaceAtStartPose() {
-    if (!current_level_obj) return;
-    const int point = current_level_obj->_player_transform_id;
-    if (fpsPlayer && InRange(fps_start_positions, point))
-        fpsPlayer->transform()->SetPosition(fps_start_positions[static_cast<size_t>(point)]);
-    if (auto* look = Look(); look && InRange(fps_start_rotations, point))
-        look->SetAngles(fps_start_rotations[static_cast<size_t>(point)], 0);
-}
+void ReferenceManager_Hospital::PlaceAtStartPose() { hub_chapter::PlaceAtStartPose(*this); }
 
 void ReferenceManager_Hospital::OnStoryLevelMissing() {
     // A story level past the scene's list is the chapter's end.
@@ -174,13 +161,7 @@ void ReferenceManager_Hospital::SetupRandetails() {
 
 // ---- guidance -----------------------------------------------------------------------------------------------
 
-void ReferenceManager_Hospital::SetMapPoint(int id) {
-    SetShown(miniMap, true);
-    auto* levels = Levels();
-    if (!levels || !InRange(levels->mapPositions, id) || !mapObject) return;
-    mapObject->transform()->SetLocalPosition(levels->mapPositions[static_cast<size_t>(id)].position);
-    SetShown(mapObject, true);
-}
+void ReferenceManager_Hospital::SetMapPoint(int id) { hub_chapter::SetMapPoint(*this, id); }
 
 void ReferenceManager_Hospital::SetMapPoint(glm::vec3 position) {
     SetShown(miniMap, true);
@@ -199,29 +180,14 @@ void ReferenceManager_Hospital::SetMapPoint() {
     SetShown(mapObject, true);
 }
 
-void ReferenceManager_Hospital::activatePath(int id) {
-    FootSteps* paths = Paths(footSteps);
-    if (!paths) return;
-    if (InRange(paths->levelPaths, previousLevelPathId))
-        SetShown(paths->levelPaths[static_cast<size_t>(previousLevelPathId)], false);
-    if (!InRange(paths->levelPaths, id)) return;
-    SetShown(paths->levelPaths[static_cast<size_t>(id)], true);
-    previousLevelPathId = id;
-}
+void ReferenceManager_Hospital::activatePath(int id) { hub_chapter::ActivatePath(*this, id); }
 
 void ReferenceManager_Hospital::EnableGlow(int id, bool force) {
-    if (!InRange(highlightedObjects, id) || (!force && VC::current_level_id > 2)) return;
-    if (InRange(highlightedObjects, previous_glow_id)) DisableGlow(previous_glow_id);
-    if (auto* object = highlightedObjects[static_cast<size_t>(id)].get())
-        if (auto* glow = object->GetComponent<GlowingMaterial_Setting>()) glow->Add_Glowing();
-    previous_glow_id = id;
+    if (!force && VC::current_level_id > 2) return;
+    hub_chapter::Glow(*this, id, true);
 }
 
-void ReferenceManager_Hospital::DisableGlow(int id) {
-    if (!InRange(highlightedObjects, id)) return;
-    if (auto* object = highlightedObjects[static_cast<size_t>(id)].get())
-        if (auto* glow = object->GetComponent<GlowingMaterial_Setting>()) glow->Remove_Glowing();
-}
+void ReferenceManager_Hospital::DisableGlow(int id) { hub_chapter::Glow(*this, id, false); }
 
 // ---- the use button's icon ------------------------------------------------------------------------------------
 
@@ -258,10 +224,7 @@ void ReferenceManager_Hospital::Set_Hand_Item(wm::GameObject* item) {
 
 void ReferenceManager_Hospital::OnLevelDone() {
     CoverControls();
-    DialogUtils::isGameOvered = true;
-    if (auto* hub = DialogUtils::Instance()) hub->SetLevelCompleteMsg();
-    DialogUtils::SetMessegeDone();
-    if (auto* sounds = SoundManager_Hospital::Instance()) sounds->PlayLevelCompleteSound();
+    hub_chapter::AnnounceLevelDone<SoundManager_Hospital>();
 }
 
 void ReferenceManager_Hospital::OnMessegeDone() {

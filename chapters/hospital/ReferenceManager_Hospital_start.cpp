@@ -2,6 +2,7 @@
 // the controller is enabled, the story position read before the shared opening, the play
 // screen off and on around chats and screens, the control cover; teardown.
 
+#include "chapters/common/HubChapter.h"
 #include "chapters/common/StoryPosition.h"
 #include "chapters/hospital/MsgArrayHospital.h"
 #include "chapters/hospital/ReferenceManager_Hospital.h"
@@ -89,7 +90,7 @@ void ReferenceManager_Hospital::EnableValues() {
 
 void ReferenceManager_Hospital::Start() {
     ChapterFlow::Start();
-    AdoptHubDialogs();
+    hub_chapter::AdoptHubDialogs(*this);
     if (levelManager) CheckScene();
     hasRated = wm::PlayerPrefs::GetInt(VC::RATE, 0);
     MaxCompletedLevel = wm::PlayerPrefs::GetInt(kCompletedLevelKey, 0);
@@ -118,28 +119,7 @@ void ReferenceManager_Hospital::OnDestroy() {
 }
 
 void ReferenceManager_Hospital::Update() {
-    // A reward reported by flag (an interstitial shown in place of a rewarded ad).
-    if (!std::exchange(is_ad_giving_reward, false)) return;
-    DialogUtils::is_retrying = 0;
-    Invoke(VC::hasRewarded ? "OnRewarded" : "OnRewardFailed", 0.3f);
-}
-
-void ReferenceManager_Hospital::AdoptHubDialogs() {
-    auto* hub = DialogUtils::Instance();
-    if (!hub) return;
-    MsgCanvas = hub->MsgCanvas;
-    MsgCompleteDialog = hub->MsgCompleteDialog;
-    timesUpDialog = hub->timesUpDialog;
-    gameOverPanel = hub->gameOverPanel;
-    unlock_level_dialog = hub->unlock_level_dialog;
-    rewardDialog = hub->rewardDialog;
-    retryDialog = hub->retryDialog;
-    loadingDialog = hub->loadingDialog;
-    networkDialog = hub->networkDialog;
-    network_home_dialog = hub->network_home_dialog;
-    rateDialog = hub->hint_dialog;
-    PauseMenu = hub->PauseMenu;
-    btn_skip = hub->btn_skip;
+    if (hub_chapter::AdRewardDue(*this)) Invoke(VC::hasRewarded ? "OnRewarded" : "OnRewardFailed", 0.3f);
 }
 
 void ReferenceManager_Hospital::SetupEnvironment() {

@@ -93,14 +93,7 @@ void ReferenceManager_Shoping::HideLevelObjects(int id) {
 
 void ReferenceManager_Shoping::setPosition() { PlaceAtStartPose(); }
 
-void ReferenceManager_Shoping::PlaceAtStartPose() {
-    if (!current_level_obj) return;
-    const int point = current_level_obj->_player_transform_id;
-    if (fpsPlayer && InRange(fps_start_positions, point))
-        fpsPlayer->transform()->SetPosition(fps_start_positions[static_cast<size_t>(point)]);
-    if (auto* look = Look(); look && InRange(fps_start_rotations, point))
-        look->SetAngles(fps_start_rotations[static_cast<size_t>(point)], 0);
-}
+void ReferenceManager_Shoping::PlaceAtStartPose() { hub_chapter::PlaceAtStartPose(*this); }
 
 void ReferenceManager_Shoping::OnAdvanceOffline() {
     advanceWaitsNetwork_ = true;

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the hospital: build scene 3 (scenes/hospital.json). The house and its street come from
+"""Writes the hospital: build scene 3 (scenes/hospital.json), and the same hospital played from
+its level menu (scenes/hospital_menu.json, the scene "HospitalMenu", loaded by name). The house and its street come from
 the house generator's builders (levels 0 and 8 end at home, level 9 plays there); a road leads
 to the hospital with its reception, waiting area, paediatrician's room and vaccination room.
 The ten levels' instructions stand on objects placed where their steps are done.
@@ -7,6 +8,7 @@ The ten levels' instructions stand on objects placed where their steps are done.
 Run it from anywhere: python3 scenes/gen/hospital.py
 """
 
+import json
 import os
 import sys
 
@@ -15,6 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import chapter_scene as CS  # noqa: E402
 import house as H  # noqa: E402
 from house import Obj, group, named, panel, label, shape, P, NAMED  # noqa: E402
+from runner import add_to_build_list  # noqa: E402
 
 CONTROLLER = "ReferenceManager_Hospital"
 HUB = "DialogUtils"
@@ -548,7 +551,7 @@ def screens():
     menu = H.screen_canvas("LevelMenuCanvas", 3)
     lm = menu.add(panel("LevelMenu", color=(0.95, 0.95, 1, 1), active=False, touches=True))
     for i in range(10):
-        b = lm.add(panel(f"LevelButton_{i}", (-300 + 300 * (i % 3), 600 - 220 * (i // 3)), (240, 180), (0.5, 0.5),
+        b = lm.add(panel(f"LevelButton_{i}", (-300 + 300 * (i % 3), 330 - 220 * (i // 3)), (240, 180), (0.5, 0.5),
                          (0.7, 0.85, 1, 1), touches=True))
         b.add(label(f"LevelButton_{i}Label", str(i + 1), font=56))
         b.comp("LevelItem_Shoping", levelNo=i, lockedImage="locked", unlockedImage="unlocked")
@@ -662,8 +665,9 @@ def chats(env):
     return fields
 
 
-# The doctor-room camera's poses: the check-up, the injection, the vaccination.
-ROOM_CAMERA_POSES = [((168.5, 2.4, 158.0), (30, 40, 0)), ((170.0, 2.4, 161.0), (35, 45, 0)),
+# The doctor-room camera's poses: the check-up (the bed and the doctor beside it in view, narrow
+# as the phone's portrait is), the injection, the vaccination.
+ROOM_CAMERA_POSES = [((170.0, 2.3, 158.6), (14, 20, 0)), ((170.0, 2.4, 161.0), (35, 45, 0)),
                      ((179.0, 2.4, 158.5), (30, 40, 0))]
 
 
@@ -672,7 +676,8 @@ def cameras(env):
     car.comp("Camera", backgroundColor=SKY, depth=2)
     H.off(car, "AudioListener")
     car.comp("CamFollowPlayer", cameraTarget=P("Car1"), lookTarget=P("Car1"), dist=[0, 4.0, -8.0], sSpeed=10)
-    room = env.add(group("DoctorRoomCamera", pos=[168.5, 2.4, 158.0], rot=[30, 40, 0], active=False))
+    (at, turn) = ROOM_CAMERA_POSES[0]
+    room = env.add(group("DoctorRoomCamera", pos=list(at), rot=list(turn), active=False))
     room.comp("Camera", backgroundColor=SKY, depth=2)
     H.off(room, "AudioListener")
     poses = [env.add(group(f"DoctorRoomCameraPose_{i}", pos=list(p), rot=list(r))).path()
@@ -687,6 +692,72 @@ def untag(obj):
         obj.tag = None
     for child in obj.children:
         untag(child)
+
+
+# The menu-played hospital's controller: the fields it shares with the story's, its own garage
+# gate, and the menu's ten positions all playable.
+MENU_CONTROLLER = "ReferenceManager_Night"
+MENU_FIELDS = {
+    "levelManager", "maxLevelNo", "moreTimeCounter", "fpsPlayer", "fpsCamera", "weaponCamera", "car_camera",
+    "doctor_room_camera", "particlesCamera", "canvas_particles", "canvas_progress", "canvas_dialog", "CFCanvas",
+    "hintButton", "footSteps", "mapObject", "miniMap", "coins_manager", "baby", "active_kid", "toy_hand",
+    "house_exterior", "mom_kidsroom_collider2", "fps_start_positions", "fps_start_rotations", "currentTaskMsg",
+    "game_finsh_d_msg_text", "highlightedObjects"}
+
+
+def menu_controller(rm):
+    fields = {k: v for k, v in rm.components[-1]["fields"].items() if k in MENU_FIELDS}
+    fields.update(gate_gaurage=P("GarageGate"), maxLevelNo=10)
+    c = Obj(MENU_CONTROLLER)
+    c.comp(MENU_CONTROLLER, **fields)
+    return c
+
+
+def menu_extras():
+    """The menu scene's own text table and second sound singleton, which nothing plays."""
+    holder = Obj("MenuExtras")
+    holder.add(Obj("MsgArray_Night")).comp("MsgArray_Night")
+    sm = holder.add(Obj("SoundManager_Night"))
+    sources = []
+    for name, clip, loop, vol in SLOTS:
+        o = sm.add(Obj(f"MenuSound_{name}"))
+        o.comp("AudioSource", playOnAwake=False, loop=loop, volume=vol, **({"clip": clip} if clip else {}))
+        sources.append(o.path())
+    sm.comp("SoundManager_Night", sound_AS=sources, soundClips=CLIPS)
+    return holder
+
+
+def find(objects, name):
+    for o in objects:
+        if o.get("name") == name:
+            return o
+        hit = find(o.get("children", []), name)
+        if hit:
+            return hit
+    return None
+
+
+# A completed level's offer in the menu scene: the hub's next, retry and home.
+COMPLETE_BUTTONS = [("Next", "OnCompleteNext", (-280, -250)), ("Retry", "onCompleteRetry", (0, -250)),
+                    ("Home", "onCompleteHome", (280, -250))]
+
+
+def menu_scene(objects, rm):
+    """The hospital's objects with the menu's controller in the story's place, every call to the
+    story's controller made to it, and the completion dialog's buttons."""
+    text = json.dumps([o for o in objects if o.get("name") != CONTROLLER])
+    text = text.replace(json.dumps(CONTROLLER), json.dumps(MENU_CONTROLLER))
+    out = json.loads(text)
+    # no chat plays its lines here: its next button has nothing to move on
+    for c in find(out, "ChatNext")["components"]:
+        if c["type"] == "Button":
+            c["fields"]["onClick"] = []
+    card = find(out, "CompleteDialogCard")
+    for words, method, pos in COMPLETE_BUTTONS:
+        b = H.ui_button(f"CompleteDialog_{method}", words, None, pos, (240, 120))
+        b.components[-1]["fields"]["onClick"] = [{"target": HUB, "method": method}]
+        card.setdefault("children", []).append(b.json())
+    return out + [menu_controller(rm).json(), menu_extras().json()]
 
 
 def main():
@@ -725,6 +796,11 @@ def main():
             ["Build scene 3, the hospital: the house and its street, the road and the hospital (reception,",
              "waiting area, paediatrician's room, vaccination room), three cars, and the ten levels' objects."],
             objects)
+    CS.write("scenes/hospital_menu.json", "hospital.py",
+             ["The hospital played from its level menu (scene \"HospitalMenu\", loaded by name): the hospital's",
+              "objects, the menu's controller in the story's place, its text table and second sound singleton."],
+             menu_scene(objects, rm))
+    add_to_build_list([{"name": "HospitalMenu", "file": "hospital_menu.json"}])
 
 
 if __name__ == "__main__":

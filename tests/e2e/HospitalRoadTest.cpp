@@ -109,4 +109,28 @@ TEST(HospitalRoad, TheSoundButtonMutesTheChaptersSoundsAtOnceAndASecondPressBrin
     std::filesystem::remove_all(data);
 }
 
+// The hospital played from its level menu, loaded by name: a reached button stages its level
+// behind the intro, a level played to its end offers next, retry and home, and Next stages the
+// menu's next position; a button not reached stays shut.
+TEST(HospitalRoad, TheLevelMenuScenePlaysALevelAndItsCompletionOffersTheNext) {
+    const std::string data = wm::test::FreshDataDir();
+    const auto first = RunGame(wm::test::kPastTheAgeGate + "set-pref complete_level_hospital int 2\n", "", data);
+    ASSERT_EQ(first.exitCode, 0) << first.stderrText;
+    const std::string button = "tap LevelMenuCanvas/LevelMenu/LevelButton_";
+    std::string script = "wait 1\n" + button + "3\nframes 2\ntexts\n" + button +
+                         "2\nwait-text \"Level: 3\" 5\ntap \"OK\"\nwait 1\n";
+    for (int step = 0; step < 6; ++step)
+        script += "call ReferenceManager_Night ReferenceManager_Night OnInstructionComplete\nframes 2\n";
+    script += "wait 3.5\ntexts\ntap \"Next\"\nwait-text \"Level: 4\" 5\npref complete_level_hospital\n";
+    const auto run = RunGame(script, "--scene HospitalMenu --date 2026-06-01 --frame-ms 50", data);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
+    const auto texts = wm::test::AnswersTo(run, "texts");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_FALSE(Shows(texts[0]["texts"], "Level: 4")) << "position 3 is not reached yet";
+    for (const char* offer : {"Next", "Retry", "Home"})
+        EXPECT_TRUE(Shows(texts[1]["texts"], offer)) << offer << ": " << texts[1].dump();
+    EXPECT_EQ(LastAnswer(run, "pref")["value"], 3);
+    std::filesystem::remove_all(data);
+}
+
 }  // namespace
