@@ -15,6 +15,7 @@ void ReferenceManagerLED::BindMethods(wm::MethodTable& t) {
     t.Add("OnPickingUp", &ReferenceManagerLED::OnPickingUp);
     t.Add("OnEFFinishEvent", &ReferenceManagerLED::OnEFFinishEvent);
     BindFlowMethods(t);
+    BindChoreMethods(t);
 }
 
 void ReferenceManagerLED::visit(wm::FieldVisitor& v) {
@@ -27,9 +28,8 @@ void ReferenceManagerLED::visit(wm::FieldVisitor& v) {
     v.field("fire_extinguisher_hand", fire_extinguisher_hand);
     v.field("fireObjects", fireObjects);
     VisitFlow(v);
+    VisitLevels(v);
 }
-
-void ReferenceManagerLED::OnThrowObject() { heard.emplace_back("OnThrowObject"); }
 
 void ReferenceManagerLED::OnBartending() { heard.emplace_back("OnBartending"); }
 

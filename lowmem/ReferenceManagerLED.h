@@ -2,8 +2,8 @@
 // The low-memory house controller: the cycle of levels saved under "currentlevelled", each
 // level's text and countdown, completion into its own "Level Completed" dialog with an
 // interstitial, and Next to the following level of the cycle (ReferenceManagerLED_flow.cpp).
-// The hand-event targets and the guidance calls still record what reached them, and a held
-// item washes on the chapters' progress loop.
+// The six level types stage the scene and run their timed chores (ReferenceManagerLED_levels.cpp,
+// ReferenceManagerLED_chores.cpp); the guidance calls record what reached them.
 
 #include <string>
 #include <vector>
@@ -15,7 +15,9 @@
 #include "engine/ui/Text.h"
 
 namespace wm {
+class Animator;
 class GameObject;
+class Transform;
 }  // namespace wm
 
 namespace led {
@@ -41,13 +43,16 @@ public:
     void EnableGlow(int id, bool val);
     void OnbtnClicked() { heard.emplace_back("OnbtnClicked"); }
     void Rotate_to_Position(wm::GameObject* obj, wm::GameObject* rotObj);
-    // The wash of a held item fills at the wash button's rate.
-    void Update() override { ProgressUpdate(); }
+    // The wash of a held item fills at the wash button's rate; the other chores run their bars.
+    void Update() override {
+        ProgressUpdate();
+        ChoreUpdate();
+    }
     void SetProgress();
     // The fires: the extinguisher's pick-up, the spray of fire `current_plate_id` and the
     // marker at a point; recorded.
     void PlayFEPickAnimation(bool val) { heard.emplace_back(std::string("PlayFEPickAnimation ") + (val ? "on" : "off")); }
-    void PlayFireExtinguisher() { heard.emplace_back("PlayFireExtinguisher " + std::to_string(current_plate_id)); }
+    void PlayFireExtinguisher();
     void SetMapPoint(glm::vec3 position);
     void SetBabyItem(wm::GameObject* obj);
 
@@ -96,6 +101,72 @@ public:
     int current_plate_id = 0;  // the fire being sprayed
 
     static constexpr float kWashSpeed = 0.5f;  // per second, the wash button's rate for held items
+
+    // ---- the level types (ReferenceManagerLED_levels.cpp) ----------------------------------
+    void VisitLevels(wm::FieldVisitor& v);
+    // Puts back every chore flag and the objects the chores moved, before a level's set-up.
+    void ResetAllObjects();
+    // Stages the scene for level type `type`; another type gets no set-up.
+    void SetupLevel(int type);
+    void SetupFindToy();
+    // Step text `n` of the running level type in the instruction line, "{0}" the required toy.
+    void SetMessage(int n);
+    // The refusal of a use that does not fit the chore: the countdown stands still until OK.
+    void showErrorMsg();
+    void onErrorOk();
+    void SetCollidersForTutorials(bool val) { heard.emplace_back(std::string("SetCollidersForTutorials ") + (val ? "on" : "off")); }
+    void SetHandsTexture(int id) { heard.emplace_back("SetHandsTexture " + std::to_string(id)); }
+    void SetBabyDrinkingMilkAnim(bool val);
+    void SetBabyHappyAnim(bool val);
+    // The shared pickup clip as a 3-D one-shot at `at`.
+    static void PickupSound(const wm::Transform& at);
+    // The name of toy `id`, empty outside the table.
+    std::string ToyName(int id) const;
+
+    // ---- the timed chores (ReferenceManagerLED_chores.cpp) ---------------------------------
+    static constexpr float kHandWashSpeed = 0.4f;   // per second
+    static constexpr float kPoopSpeed = 0.2f;       // per second, the bar empties in 5 s
+    static constexpr float kFireFadeTime = 2.5f;    // seconds
+    static constexpr float kPoopStartFill = 0.9f;
+    static void BindChoreMethods(wm::MethodTable& t);
+    void StartThrowAnim(wm::Transform* target);
+    void ThrowObject();
+    void StartWashHandAnim();
+    void StartWashHandAnim3() { StartWashHandAnim(); }
+    void StartPoopAnim();
+    void startFlushSound();
+    void StartFlush();
+    void PlayMusicAnim();
+    void PlayFavSound();
+    void OnFavSoundPlayed();
+    void OnMusicDone();
+    void ChoreUpdate();
+    void ShowPoopFill(float fill);
+    void HandsWashed();
+    void Pooped();
+    void FireOut();
+
+    bool isWashable = false, hasBabyDiaper = false, isDiaperCleen = false, isThrownToBasket = false;
+    bool isBabyNaked = false, isWashingHand = false, isHandWashed = false, isPowderd = false;
+    bool wanaPoop = false, isPooping = false, isPooped = false, isPoopFlushed = false;
+    int RequiredToyId = 0, selectedToyId = 0, previousSelectedToyId = -1;
+    bool isToy = false, hasToySizeIncreased = false;
+    glm::vec3 selectedToyScale{1, 1, 1};
+    bool isFavSoundPlayed = false;
+    int fireCounter = 0;
+    bool is_finishing_fire = false, is_start_baby_cry = false;
+    bool isErrorShown = false;
+    float poopFill = 0;       // the toilet's bar, 0 to 1
+    bool throwPending = false;  // the bin throw waits for its animation event
+    float fireFade = 0;         // of the fire being put out, 1 to 0
+
+    wm::Ref<wm::GameObject> ringChoosni, choosniKitchen, choosniHands, choosnCrib, choosniCrib2;
+    wm::Ref<wm::GameObject> diapper1, diapper2, diapper3, diapperCrib, diapperHand, diapperCollider, faceCollider;
+    wm::Ref<wm::GameObject> dustbin, music_phone, music_phone_hand, fire_extinguisher, poopProgress, poopToilet;
+    wm::Ref<wm::GameObject> hose1, errorDialog;
+    wm::Ref<wm::Text> poopText, errorText;
+    wm::Ref<wm::Animator> drawerAnim;
+    std::vector<wm::Ref<wm::GameObject>> roomToys, handToys, babyToys;
 };
 
 }  // namespace led
