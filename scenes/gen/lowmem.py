@@ -159,10 +159,52 @@ def dialogs():
     return {"name": DIALOGS, "components": scaler(5), "children": [done]}
 
 
+PICKUPS = "Pickups"
+TOYS = 10
+COLORS = {"ChoosniPickupLED": (0.95, 0.6, 0.75, 1), "CribPickupLED": (0.55, 0.38, 0.22, 1),
+          "DiaperPickupLED": (0.95, 0.95, 0.95, 1), "BasketDropLED": (0.35, 0.7, 0.35, 1),
+          "OpenDrawerLED": (0.55, 0.38, 0.22, 1), "WashHandPickupLED": (0.96, 0.97, 0.99, 1),
+          "WashPickupLED": (0.7, 0.72, 0.75, 1), "PoopPickupLED": (0.96, 0.97, 0.99, 1),
+          "ToyPickupLED": (0.95, 0.82, 0.2, 1), "MusicDevicePickupLED": (0.15, 0.15, 0.18, 1)}
+
+
+def pickup(name, kind, pos, size=(0.4, 0.4, 0.4), fields=None, active=True):
+    comp = {"type": kind}
+    if fields:
+        comp["fields"] = fields
+    return {"name": name, "tag": "Usable", "active": active, "position": list(pos), "scale": list(size),
+            "components": [{"type": "MeshRenderer", "fields": {"materials": [{"color": list(COLORS[kind])}]}},
+                           {"type": "BoxCollider"}, comp]}
+
+
+def pickups():
+    """The usable objects of the level types, each named as the chores look them up."""
+    items = [pickup("Choosni", "ChoosniPickupLED", (-3, 1.2, 2)),
+             pickup("Crib", "CribPickupLED", (3, 0.5, 2), (1.2, 1, 0.7),
+                    {"cribChoosni": f"{PICKUPS}/CribChoosni"}),
+             {"name": "CribChoosni", "active": False, "position": [3, 1.05, 2]},
+             pickup("DiapperCrib", "DiaperPickupLED", (3, 1.05, 2.2), (0.3, 0.1, 0.3)),
+             pickup("basket", "BasketDropLED", (-3, 0.3, -2), (0.4, 0.6, 0.4)),
+             pickup("Drawer", "OpenDrawerLED", (2, 0.5, -2), (0.8, 0.8, 0.5)),
+             pickup("WashEmptyHand", "WashHandPickupLED", (-1, 1, -3), (0.6, 0.3, 0.4)),
+             pickup("Tap", "WashPickupLED", (-2, 1, -3), (0.2, 0.3, 0.2)),
+             pickup("Toilet", "PoopPickupLED", (-3, 0.4, -3), (0.5, 0.8, 0.6)),
+             pickup("MusicPhone", "MusicDevicePickupLED", (1, 0.9, 2), (0.15, 0.05, 0.25))]
+    items += [pickup(name, "DiaperPickupLED", (1.8 + 0.2 * i, 0.6, -2), (0.15, 0.05, 0.2))
+              for i, name in enumerate(("Diapper", "Diapper1", "Diapper2"))]
+    items += [pickup(f"Toy{i}", "ToyPickupLED", (-2 + 0.4 * i, 0.2, 3), (0.2, 0.2, 0.2), {"id": i})
+              for i in range(TOYS)]
+    return {"name": PICKUPS, "children": items}
+
+
 def controller():
     fields = {"levelManager": "LevelManager", "levelids": [0, 2, 9, 10, 1], "maxLevelNo": 25,
               "currentTaskMsg": f"{HUD}/Task/Text", "MsgCompleteDialog": f"{DIALOGS}/MsgCompleteDialog",
-              "msgTxt_complete": f"{DIALOGS}/MsgCompleteDialog/Message"}
+              "msgTxt_complete": f"{DIALOGS}/MsgCompleteDialog/Message",
+              "choosniKitchen": f"{PICKUPS}/Choosni", "diapperCrib": f"{PICKUPS}/DiapperCrib",
+              "diapper1": f"{PICKUPS}/Diapper", "diapper2": f"{PICKUPS}/Diapper1", "diapper3": f"{PICKUPS}/Diapper2",
+              "dustbin": f"{PICKUPS}/basket", "music_phone": f"{PICKUPS}/MusicPhone",
+              "roomToys": [f"{PICKUPS}/Toy{i}" for i in range(TOYS)]}
     return {"name": CONTROLLER, "components": [{"type": CONTROLLER, "fields": fields}]}
 
 
@@ -178,7 +220,7 @@ def main():
     write(SCENES / "house_lite.json",
           ["Build scene 10, the house of devices with little memory. Written by scenes/gen/lowmem.py."],
           [camera((0.55, 0.75, 0.95, 1)), hud(), dialogs(), sounds(), {"name": "MsgArrayLED", "components": [
-              {"type": "MsgArrayLED"}]}, level_manager(), controller()])
+              {"type": "MsgArrayLED"}]}, level_manager(), pickups(), controller()])
 
 
 if __name__ == "__main__":
