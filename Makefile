@@ -19,8 +19,9 @@ build: deps
 	cmake --build build/release -j $(JOBS)
 
 # Minimal debug info: the sanitizers' reports keep file and line, the build stays small.
+# -O1 as the sanitizers advise: several times faster than -O0, and no report is lost.
 build-asan: deps
-	$(CONFIGURE) -B build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DWENDMOOR_SANITIZE=ON
+	$(CONFIGURE) -B build/asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DWENDMOOR_SANITIZE=ON
 	cmake --build build/asan -j $(JOBS)
 
 # The libFuzzer targets of fuzz/, built with clang 16, address and undefined-behaviour sanitizers.

@@ -10,6 +10,7 @@
 #include "chapters/night/NC_ReferenceManager.h"
 #include "chapters/night/NC_UIManager.h"
 #include "chapters/house/EnvironmentManager.h"
+#include "chapters/shopping/LevelItem_Shoping.h"
 #include "engine/render/Camera.h"
 #include "core/ProgressUtils.h"
 #include "engine/anim/Animator.h"
@@ -138,6 +139,8 @@ void NC_LevelManager::OnEnable() {
     isPlayerHandFree = false;
     is_current_level_completed = false;
     KeysUIController::OnCurrencyPressedAction.Subscribe([this] { OncurrencyPoped(); }, this);
+    LevelItem_Shoping::OnlevelSelect.UnsubscribeOwner(this);
+    LevelItem_Shoping::OnlevelSelect.Subscribe([this] { OnLevelSelected(); }, this);
 }
 
 void NC_LevelManager::RegisterDialogEvent() {

@@ -108,6 +108,7 @@ SCRIPTED = {
 }
 # Level number to child: 0-13 the same child, 14 the microwave, 15 the floor.
 SELECTIVE = list(range(14)) + [11, 10]
+MENU_LEVELS = len(SELECTIVE)  # one level button per selectable entry
 MAX_LEVEL_NO = 16
 
 # Where the night's targets stand, in the house's rooms.
@@ -440,6 +441,12 @@ def night_dialogs(msg):
     menu = msg.add(house.panel("LevelMenu", color=(0.1, 0.12, 0.25, 0.9), active=False, touches=True))
     menu.add(house.label("LevelMenuTitle", "Levels", (0, 700), (900, 140), (0.5, 0.5), font=64,
                          color=(1, 1, 1, 1)))
+    for i in range(MENU_LEVELS):
+        b = menu.add(house.panel(f"LevelButton_{i}", (-330 + 220 * (i % 4), 480 - 200 * (i // 4)), (180, 160),
+                                 (0.5, 0.5), (0.7, 0.85, 1, 1), touches=True))
+        b.add(house.label(f"LevelButton_{i}Label", str(i + 1), font=56))
+        b.comp("LevelItem_Shoping", levelNo=i, lockedImage="locked", unlockedImage="unlocked")
+        b.comp("Button", onClick=[{"target": b.path(), "method": "OnLevelSelected"}])
 
 
 def chat_box():
