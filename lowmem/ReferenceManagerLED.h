@@ -20,6 +20,8 @@ class GameObject;
 class Transform;
 }  // namespace wm
 
+class SmoothMouseLook;
+
 namespace led {
 
 class ReferenceManagerLED : public ChapterBase<ReferenceManagerLED> {
@@ -34,14 +36,33 @@ public:
     void OnBartending();
     void OnPickingUp();
     void OnEFFinishEvent();
-    // Its own control tutorial's next step, and the end of a glow; recorded.
+    // Its own control tutorial's next step; recorded.
     void PlayTutorial() { heard.emplace_back("PlayTutorial"); }
-    void DisableGlow(int id) { heard.emplace_back("DisableGlow " + std::to_string(id)); }
-    // Guidance, the wash button and the view's turn; recorded.
-    void activatePath(int id) { heard.emplace_back("activatePath " + std::to_string(id)); }
-    void SetMapPoint(int val) { heard.emplace_back("SetMapPoint " + std::to_string(val)); }
+    // ---- guidance (ReferenceManagerLED_guidance.cpp) ----------------------------------------
+    void VisitGuidance(wm::FieldVisitor& v);
+    // Lights glow slot `id`, putting out the last one; a hint (`val` false) only on the first
+    // four levels of the cycle.
     void EnableGlow(int id, bool val);
-    void OnbtnClicked() { heard.emplace_back("OnbtnClicked"); }
+    void DisableGlow(int id);
+    // The glow lit last goes out (the level's reset, a new glow).
+    void PutOutGlow();
+    // Shows footstep path `id` in place of the last one shown.
+    void activatePath(int id);
+    // The mini-map marker at map point `val` of the scene's level manager.
+    void SetMapPoint(int val);
+    std::vector<wm::Ref<wm::GameObject>> highlightedObjects, levelPaths;
+    wm::Ref<wm::GameObject> miniMap, mapObject;
+    int previous_glow_id = -1, previousLevelPathId = -1;
+    // ---- the tap (ReferenceManagerLED_wash.cpp) ---------------------------------------------
+    // The tap's use: the water runs onto the held item at the sink's pose; once it is washed,
+    // the water stops and the player goes back. Refused (the error clip) with nothing to wash.
+    void OnbtnClicked();
+    void changePosAndRot();
+    void moveToPreTransform();
+    void ErrorSound();
+    bool tapRunning = false;  // the tap's water runs for the held item
+    glm::vec3 prevFpsPosition{0}, prevFpsScale{1};
+    // The view's turn; recorded.
     void Rotate_to_Position(wm::GameObject* obj, wm::GameObject* rotObj);
     // The wash of a held item fills at the wash button's rate; the other chores run their bars.
     void Update() override {
@@ -49,11 +70,12 @@ public:
         ChoreUpdate();
     }
     void SetProgress();
-    // The fires: the extinguisher's pick-up, the spray of fire `current_plate_id` and the
-    // marker at a point; recorded.
+    // The fires: the extinguisher's pick-up and the spray of fire `current_plate_id`;
+    // recorded. The marker at a world point.
     void PlayFEPickAnimation(bool val) { heard.emplace_back(std::string("PlayFEPickAnimation ") + (val ? "on" : "off")); }
     void PlayFireExtinguisher();
     void SetMapPoint(glm::vec3 position);
+    SmoothMouseLook* Look() const;
     void SetBabyItem(wm::GameObject* obj);
 
     // ---- the level cycle (ReferenceManagerLED_flow.cpp) ------------------------------------

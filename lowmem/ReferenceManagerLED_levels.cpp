@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "lowmem/CountDownTimerLED.h"
 #include "lowmem/MsgArrayLED.h"
@@ -70,8 +71,9 @@ void ReferenceManagerLED::ResetAllObjects() {
     for (const char* pending : {"ThrowObject", "StartFlush", "PlayFavSound", "OnFavSoundPlayed", "OnMusicDone"})
         CancelInvoke(pending);
     // A wash cut short by the level's end must not go on filling in the next one.
-    isWashing = false;
+    isWashing = tapRunning = false;
     CancelWash();
+    if (auto* water = hose1 ? hose1->GetComponent<wm::ParticleSystem>() : nullptr) water->Stop();
     SetShown(hose1, false);
     if (auto* sounds = SoundsManagerLED::Instance(); sounds && sounds->waterWashSound1) sounds->waterWashSound1->Stop();
     if (hasToySizeIncreased) {
@@ -84,6 +86,8 @@ void ReferenceManagerLED::ResetAllObjects() {
     ShowAll(handToys, false);
     ShowAll(roomToys, true);
     ShowAll(fireObjects, false);
+    PutOutGlow();
+    activatePath(-1);
 }
 
 void ReferenceManagerLED::SetupLevel(int type) {
