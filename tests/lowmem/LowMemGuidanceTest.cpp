@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "core/LevelManager.h"
 #include "core/VariableConstants.h"
-#include "engine/core/ObjectSerializer.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,6 +14,7 @@
 #include "player/GlowingMaterial_Setting.h"
 #include "player/OutlineAnimation2.h"
 #include "support/PrefsFixture.h"
+#include "LiteHouse.h"
 
 namespace {
 
@@ -118,11 +116,7 @@ TEST_F(LowMemGuidance, TheMarkerGoesToAMapPointOrAWorldPoint) {
 
 // The shipped house: what each chore lights or points at is the thing it means.
 TEST(LowMemHouseScene, GlowsMapPointsAndPathsStandOnTheirThings) {
-    std::ifstream in(std::string(WENDMOOR_SOURCE_DIR) + "/scenes/house_lite.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    wm::ObjectSerializer::Load(wm::ObjectSerializer::Parse(text.str(), "house_lite.json")["objects"], nullptr,
-                               wm::World::activeScene(), "house_lite.json");
+    wm::test::LoadLiteHouse();
     auto* house = wm::World::FindObjectOfType<ReferenceManagerLED>();
     auto* levels = wm::World::FindObjectOfType<LevelManager>();
     ASSERT_TRUE(house && levels);
