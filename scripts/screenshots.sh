@@ -183,6 +183,7 @@ screenshot "$docs/lowmem.png"
 tap "Play"
 wait-scene HouseLite 15
 wait-text "Find the pacifier" 10
+look 500 0
 wait 1
 screenshot "$docs/lowmem-house.png"
 SCRIPT
