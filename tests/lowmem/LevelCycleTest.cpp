@@ -110,7 +110,7 @@ TEST_F(LevelCycle, AnEntryOutsideTheSelectableLevelsIsNamedAndEntryZeroPlays) {
 }
 
 TEST_F(LevelCycle, TheShippedCycleNamesSelectableLevelsWithTheHousesTimes) {
-    wm::test::LoadLiteHouse();
+    wm::test::LoadLiteHouse(dir);
     auto* house = wm::World::FindObjectOfType<ReferenceManagerLED>();
     auto* levels = wm::World::FindObjectOfType<LevelManager>();
     ASSERT_TRUE(house && levels);

@@ -1,21 +1,20 @@
 #pragma once
-// Loads the shipped low-memory house (scenes/house_lite.json) into the active scene.
+// Loads the shipped low-memory house (build scene 10) as the game does, on data folder `dir`.
 
-#include <fstream>
-#include <sstream>
+#include <gtest/gtest.h>
+
 #include <string>
 
-#include "engine/core/ObjectSerializer.h"
-#include "engine/core/World.h"
+#include "engine/core/Application.h"
+#include "engine/scene/BuildList.h"
+#include "engine/scene/SceneManager.h"
 
 namespace wm::test {
 
-inline void LoadLiteHouse() {
-    std::ifstream in(std::string(WENDMOOR_SOURCE_DIR) + "/scenes/house_lite.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    ObjectSerializer::Load(ObjectSerializer::Parse(text.str(), "house_lite.json")["objects"], nullptr,
-                           World::activeScene(), "house_lite.json");
+inline void LoadLiteHouse(const std::string& dir) {
+    Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
+    BuildList::Load(WENDMOOR_SOURCE_DIR);
+    ASSERT_TRUE(SceneManager::LoadNow(*BuildList::ByIndex(10), LoadSceneMode::Single));
 }
 
 }  // namespace wm::test

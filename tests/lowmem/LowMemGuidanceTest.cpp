@@ -115,8 +115,10 @@ TEST_F(LowMemGuidance, TheMarkerGoesToAMapPointOrAWorldPoint) {
 }
 
 // The shipped house: what each chore lights or points at is the thing it means.
-TEST(LowMemHouseScene, GlowsMapPointsAndPathsStandOnTheirThings) {
-    wm::test::LoadLiteHouse();
+using LowMemHouseScene = wm::test::PrefsFixture;
+
+TEST_F(LowMemHouseScene, GlowsMapPointsAndPathsStandOnTheirThings) {
+    wm::test::LoadLiteHouse(dir);
     auto* house = wm::World::FindObjectOfType<ReferenceManagerLED>();
     auto* levels = wm::World::FindObjectOfType<LevelManager>();
     ASSERT_TRUE(house && levels);
