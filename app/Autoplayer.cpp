@@ -27,6 +27,7 @@
 #include "frontend/HomePanel.h"
 #include "frontend/LevelCompleteManager.h"
 #include "frontend/RankDetailPanel.h"
+#include "lowmem/ReferenceManagerLED.h"
 #include "player/FPSPlayer.h"
 #include "player/GlowingMaterial_Setting.h"
 #include "player/rig/SmoothMouseLook.h"
@@ -93,9 +94,15 @@ bool StandAloneLevelDone() {
     return !StoreManager::Instance() && house && house->is_current_level_completed;
 }
 
+// The low-memory house's own completion dialog, while it shows.
+bool LowMemoryCompleteOpen() {
+    const auto* house = led::ReferenceManagerLED::Instance();
+    return house && house->MsgCompleteDialog && house->MsgCompleteDialog->activeInHierarchy();
+}
+
 bool CompleteScreenOpen() {
     LevelCompleteManager* screen = LevelCompleteManager::Instance();
-    return screen && screen->gameObject()->activeInHierarchy();
+    return (screen && screen->gameObject()->activeInHierarchy()) || LowMemoryCompleteOpen();
 }
 
 bool Glows(const GlowingMaterial_Setting& glow) {
@@ -307,9 +314,11 @@ bool Autoplayer::FinishLevel(double now) {
     }
     const int paid = PlayerPrefs::GetInt(VariableConstants::PLAYER_COINS, 0) - coinsAtStart_;
     const bool last = static_cast<int>(results_.size()) + 1 >= levels_;
-    if (last && paid <= 0) return WaitOnScreen(now, "the level-complete screen to pay its coins");
+    // The low-memory house pays nothing for a level.
+    const bool lowMemory = LowMemoryCompleteOpen();
+    if (last && paid <= 0 && !lowMemory) return WaitOnScreen(now, "the level-complete screen to pay its coins");
     LevelResult result;
-    result.level = LevelCompleteManager::Instance()->c_level_id + 1;
+    result.level = lowMemory ? VariableConstants::current_level_id + 1 : LevelCompleteManager::Instance()->c_level_id + 1;
     result.coins = paid;
     results_.push_back(result);
     if (last) return true;

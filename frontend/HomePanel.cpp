@@ -416,10 +416,15 @@ void HomePanel::OnButtonHomeSound() {
 }
 
 void HomePanel::ShowSoundFace(bool enabled) {
-    for (wm::Button* button : {btnSound.get(), btnSoundAndroid.get()})
+    ShowSoundFace(enabled, {btnSound.get(), btnSoundAndroid.get()}, soundEnabledImage, soundDisabledImage, aSource.get());
+}
+
+void HomePanel::ShowSoundFace(bool enabled, std::initializer_list<wm::Button*> buttons, const std::string& enabledImage,
+                              const std::string& disabledImage, wm::AudioSource* music) {
+    for (wm::Button* button : buttons)
         if (button)
-            if (auto* image = button->GetComponent<wm::Image>()) image->sprite = enabled ? soundEnabledImage : soundDisabledImage;
-    if (aSource) aSource->mute = !enabled;
+            if (auto* image = button->GetComponent<wm::Image>()) image->sprite = enabled ? enabledImage : disabledImage;
+    if (music) music->mute = !enabled;
 }
 
 void HomePanel::OnButtonHomeLike() {

@@ -5,6 +5,7 @@
 // opens the coin store, the reward store, the traits panel, the events panel and the store
 // links, and in debug builds carries the developer's level-select panel.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,6 +106,9 @@ public:
 
     // Whether plan `plan`, position `position` names a level of the game manager's plans.
     static bool IsStoryPosition(int plan, int position);
+    // The sound toggle's face on both menus: the buttons' sprite and the menu music's mute.
+    static void ShowSoundFace(bool enabled, std::initializer_list<wm::Button*> buttons, const std::string& enabledImage,
+                              const std::string& disabledImage, wm::AudioSource* music);
 
 private:
     void PlayClick();

@@ -133,10 +133,8 @@ void HomePanelLED::PlayClickSound() {
 }
 
 void HomePanelLED::ShowSoundFace(bool enabled) {
-    for (wm::Button* button : {btnSound.get(), btnSoundAndroid.get()})
-        if (button)
-            if (auto* image = button->GetComponent<wm::Image>()) image->sprite = enabled ? soundEnabledImage : soundDisabledImage;
-    if (aSource) aSource->mute = !enabled;
+    HomePanel::ShowSoundFace(enabled, {btnSound.get(), btnSoundAndroid.get()}, soundEnabledImage, soundDisabledImage,
+                             aSource.get());
 }
 
 void HomePanelLED::ShowOfflineDialog() {

@@ -15,6 +15,7 @@ void ReferenceManagerLED::BindMethods(wm::MethodTable& t) {
     t.Add("OnPickingUp", &ReferenceManagerLED::OnPickingUp);
     t.Add("OnEFFinishEvent", &ReferenceManagerLED::OnEFFinishEvent);
     BindFlowMethods(t);
+    BindChoreMethods(t);
 }
 
 void ReferenceManagerLED::visit(wm::FieldVisitor& v) {
@@ -27,23 +28,15 @@ void ReferenceManagerLED::visit(wm::FieldVisitor& v) {
     v.field("fire_extinguisher_hand", fire_extinguisher_hand);
     v.field("fireObjects", fireObjects);
     VisitFlow(v);
+    VisitLevels(v);
+    VisitGuidance(v);
 }
-
-void ReferenceManagerLED::OnThrowObject() { heard.emplace_back("OnThrowObject"); }
 
 void ReferenceManagerLED::OnBartending() { heard.emplace_back("OnBartending"); }
 
 void ReferenceManagerLED::OnPickingUp() { heard.emplace_back("OnPickingUp"); }
 
 void ReferenceManagerLED::OnEFFinishEvent() { heard.emplace_back("OnEFFinishEvent"); }
-
-void ReferenceManagerLED::EnableGlow(int id, bool val) {
-    heard.emplace_back("EnableGlow " + std::to_string(id) + (val ? " forced" : ""));
-}
-
-void ReferenceManagerLED::SetMapPoint(glm::vec3 p) {
-    heard.emplace_back("SetMapPoint " + std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.z));
-}
 
 void ReferenceManagerLED::SetBabyItem(wm::GameObject* obj) {
     BabyItem = obj;

@@ -2,8 +2,8 @@
 // The low-memory house controller: the cycle of levels saved under "currentlevelled", each
 // level's text and countdown, completion into its own "Level Completed" dialog with an
 // interstitial, and Next to the following level of the cycle (ReferenceManagerLED_flow.cpp).
-// The hand-event targets and the guidance calls still record what reached them, and a held
-// item washes on the chapters' progress loop.
+// The six level types stage the scene and run their timed chores (ReferenceManagerLED_levels.cpp,
+// ReferenceManagerLED_chores.cpp); the guidance calls record what reached them.
 
 #include <string>
 #include <vector>
@@ -15,8 +15,12 @@
 #include "engine/ui/Text.h"
 
 namespace wm {
+class Animator;
 class GameObject;
+class Transform;
 }  // namespace wm
+
+class SmoothMouseLook;
 
 namespace led {
 
@@ -32,23 +36,46 @@ public:
     void OnBartending();
     void OnPickingUp();
     void OnEFFinishEvent();
-    // Its own control tutorial's next step, and the end of a glow; recorded.
+    // Its own control tutorial's next step; recorded.
     void PlayTutorial() { heard.emplace_back("PlayTutorial"); }
-    void DisableGlow(int id) { heard.emplace_back("DisableGlow " + std::to_string(id)); }
-    // Guidance, the wash button and the view's turn; recorded.
-    void activatePath(int id) { heard.emplace_back("activatePath " + std::to_string(id)); }
-    void SetMapPoint(int val) { heard.emplace_back("SetMapPoint " + std::to_string(val)); }
+    // ---- guidance (ReferenceManagerLED_guidance.cpp) ----------------------------------------
+    void VisitGuidance(wm::FieldVisitor& v);
+    // Lights glow slot `id`, putting out the last one; a hint (`val` false) only on the first
+    // four levels of the cycle.
     void EnableGlow(int id, bool val);
-    void OnbtnClicked() { heard.emplace_back("OnbtnClicked"); }
+    void DisableGlow(int id);
+    // The glow lit last goes out (the level's reset, a new glow).
+    void PutOutGlow();
+    // Shows footstep path `id` in place of the last one shown.
+    void activatePath(int id);
+    // The mini-map marker at map point `val` of the scene's level manager.
+    void SetMapPoint(int val);
+    std::vector<wm::Ref<wm::GameObject>> highlightedObjects, levelPaths;
+    wm::Ref<wm::GameObject> miniMap, mapObject;
+    int previous_glow_id = -1, previousLevelPathId = -1;
+    // ---- the tap (ReferenceManagerLED_wash.cpp) ---------------------------------------------
+    // The tap's use: the water runs onto the held item at the sink's pose; once it is washed,
+    // the water stops and the player goes back. Refused (the error clip) with nothing to wash.
+    void OnbtnClicked();
+    void changePosAndRot();
+    void moveToPreTransform();
+    void ErrorSound();
+    bool tapRunning = false;  // the tap's water runs for the held item
+    glm::vec3 prevFpsPosition{0}, prevFpsScale{1};
+    // The view's turn; recorded.
     void Rotate_to_Position(wm::GameObject* obj, wm::GameObject* rotObj);
-    // The wash of a held item fills at the wash button's rate.
-    void Update() override { ProgressUpdate(); }
+    // The wash of a held item fills at the wash button's rate; the other chores run their bars.
+    void Update() override {
+        ProgressUpdate();
+        ChoreUpdate();
+    }
     void SetProgress();
-    // The fires: the extinguisher's pick-up, the spray of fire `current_plate_id` and the
-    // marker at a point; recorded.
+    // The fires: the extinguisher's pick-up and the spray of fire `current_plate_id`;
+    // recorded. The marker at a world point.
     void PlayFEPickAnimation(bool val) { heard.emplace_back(std::string("PlayFEPickAnimation ") + (val ? "on" : "off")); }
-    void PlayFireExtinguisher() { heard.emplace_back("PlayFireExtinguisher " + std::to_string(current_plate_id)); }
+    void PlayFireExtinguisher();
     void SetMapPoint(glm::vec3 position);
+    SmoothMouseLook* Look() const;
     void SetBabyItem(wm::GameObject* obj);
 
     // ---- the level cycle (ReferenceManagerLED_flow.cpp) ------------------------------------
@@ -96,6 +123,72 @@ public:
     int current_plate_id = 0;  // the fire being sprayed
 
     static constexpr float kWashSpeed = 0.5f;  // per second, the wash button's rate for held items
+
+    // ---- the level types (ReferenceManagerLED_levels.cpp) ----------------------------------
+    void VisitLevels(wm::FieldVisitor& v);
+    // Puts back every chore flag and the objects the chores moved, before a level's set-up.
+    void ResetAllObjects();
+    // Stages the scene for level type `type`; another type gets no set-up.
+    void SetupLevel(int type);
+    void SetupFindToy();
+    // Step text `n` of the running level type in the instruction line, "{0}" the required toy.
+    void SetMessage(int n);
+    // The refusal of a use that does not fit the chore: the countdown stands still until OK.
+    void showErrorMsg();
+    void onErrorOk();
+    void SetCollidersForTutorials(bool val) { heard.emplace_back(std::string("SetCollidersForTutorials ") + (val ? "on" : "off")); }
+    void SetHandsTexture(int id) { heard.emplace_back("SetHandsTexture " + std::to_string(id)); }
+    void SetBabyDrinkingMilkAnim(bool val);
+    void SetBabyHappyAnim(bool val);
+    // The shared pickup clip as a 3-D one-shot at `at`.
+    static void PickupSound(const wm::Transform& at);
+    // The name of toy `id`, empty outside the table.
+    std::string ToyName(int id) const;
+
+    // ---- the timed chores (ReferenceManagerLED_chores.cpp) ---------------------------------
+    static constexpr float kHandWashSpeed = 0.4f;   // per second
+    static constexpr float kPoopSpeed = 0.2f;       // per second, the bar empties in 5 s
+    static constexpr float kFireFadeTime = 2.5f;    // seconds
+    static constexpr float kPoopStartFill = 0.9f;
+    static void BindChoreMethods(wm::MethodTable& t);
+    void StartThrowAnim(wm::Transform* target);
+    void ThrowObject();
+    void StartWashHandAnim();
+    void StartWashHandAnim3() { StartWashHandAnim(); }
+    void StartPoopAnim();
+    void startFlushSound();
+    void StartFlush();
+    void PlayMusicAnim();
+    void PlayFavSound();
+    void OnFavSoundPlayed();
+    void OnMusicDone();
+    void ChoreUpdate();
+    void ShowPoopFill(float fill);
+    void HandsWashed();
+    void Pooped();
+    void FireOut();
+
+    bool isWashable = false, hasBabyDiaper = false, isDiaperCleen = false, isThrownToBasket = false;
+    bool isBabyNaked = false, isWashingHand = false, isHandWashed = false, isPowderd = false;
+    bool wanaPoop = false, isPooping = false, isPooped = false, isPoopFlushed = false;
+    int RequiredToyId = 0, selectedToyId = 0, previousSelectedToyId = -1;
+    bool isToy = false, hasToySizeIncreased = false;
+    glm::vec3 selectedToyScale{1, 1, 1};
+    bool isFavSoundPlayed = false;
+    int fireCounter = 0;
+    bool is_finishing_fire = false, is_start_baby_cry = false;
+    bool isErrorShown = false;
+    float poopFill = 0;       // the toilet's bar, 0 to 1
+    bool throwPending = false;  // the bin throw waits for its animation event
+    float fireFade = 0;         // of the fire being put out, 1 to 0
+
+    wm::Ref<wm::GameObject> ringChoosni, choosniKitchen, choosniHands, choosnCrib, choosniCrib2;
+    wm::Ref<wm::GameObject> diapper1, diapper2, diapper3, diapperCrib, diapperHand, diapperCollider, faceCollider;
+    wm::Ref<wm::GameObject> dustbin, music_phone, music_phone_hand, fire_extinguisher, poopProgress, poopToilet;
+    wm::Ref<wm::GameObject> hose1, errorDialog;
+    wm::Ref<wm::Text> poopText, errorText;
+    wm::Ref<wm::Animator> drawerAnim;
+    std::vector<wm::Ref<wm::GameObject>> roomToys, handToys, babyToys;
 };
 
 }  // namespace led

@@ -96,6 +96,8 @@ void ReferenceManagerLED::InitLevel(int level_no, bool) {
     }
     isGameOvered = is_current_level_completed = false;
     SetShown(MsgCompleteDialog, false);
+    ResetAllObjects();
+    SetupLevel(level_no);
     const MsgArrayLED* texts = MsgArrayLED::Instance();
     if (currentTaskMsg && texts && level_no >= 0 && level_no < static_cast<int>(texts->taskMsgList.size()) &&
         !texts->taskMsgList[level_no].empty())

@@ -5,10 +5,10 @@
 # pause dialog of level 2; then the kitchen mid-breakfast and the kid's walk at the phone's
 # shape, and the demo scene, the house from level 1's start point and the hospital's waiting area
 # in the default window; and the mini-game panel, the rank panel, the quiz, a puppy level and a
-# night level, before and during a scripted chore, at the phone's shape; the low-memory menu at the
-# phone's shape; the runner bonus level mid-run and at its box; the hospital's check-up and drive
-# home with the bot playing; the night's chores in their close-ups; and the supermarket's aisle
-# with the cart and its check-out, the bot playing.
+# night level, before and during a scripted chore, at the phone's shape; the low-memory menu and
+# its house's first level at the phone's shape; the runner bonus level mid-run and at its box;
+# the hospital's check-up and drive home with the bot playing; the night's chores in their
+# close-ups; and the supermarket's aisle with the cart and its check-out, the bot playing.
 #   scripts/screenshots.sh [BINARY]      (default build/release/wendmoor)
 set -eu
 cd "$(dirname "$0")/.."
@@ -185,6 +185,12 @@ tap "OK"
 wait-scene HomeLite 5
 wait 1
 screenshot "$docs/lowmem.png"
+tap "Play"
+wait-scene HouseLite 15
+wait-text "Find the pacifier" 10
+look 500 0
+wait 1
+screenshot "$docs/lowmem-house.png"
 SCRIPT
 rm -rf "$data"
 # the runner bonus level after plan 2's end, mid-run and at its mystery box, at the phone's shape

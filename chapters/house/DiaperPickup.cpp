@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "chapters/house/DiaperLook.h"
 #include "chapters/house/PickupSounds.h"
 #include "chapters/house/ReferenceManager.h"
 #include "core/SetShown.h"
@@ -9,8 +10,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
 #include "services/AnalyticsManager.h"
 
 WM_REGISTER_COMPONENT(DiaperPickup)
@@ -26,20 +25,6 @@ constexpr int kPathToWardrobe = 21, kMapWardrobe = 6;
 
 bool Shown(const Obj& o) { return o && o->activeSelf(); }
 
-void RendererOn(wm::GameObject* o, bool on) {
-    if (auto* renderer = o ? o->GetComponent<wm::Renderer>() : nullptr) renderer->SetEnabled(on);
-}
-
-// The diaper model's visibility: its tint's alpha, the colour kept.
-void TintAlpha(const Obj& o, float alpha) {
-    auto* renderer = o ? o->GetComponent<wm::Renderer>() : nullptr;
-    auto material = renderer ? renderer->material() : nullptr;
-    if (!material) return;
-    wm::Color tint = material->GetColor("_Tint");
-    tint.a = alpha;
-    material->SetColor("_Tint", tint);
-}
-
 void DesignEvent(const std::string& name) {
     if (auto* analytics = AnalyticsManager::Instance())
         analytics->DesignEvents("Chapter" + std::to_string(VC::CURRENT_STORY_LEVEL + 1) + name);
@@ -48,9 +33,6 @@ void DesignEvent(const std::string& name) {
 bool PowderLevel(int type) {
     return type == VC::LEVEL_DIAPER_AND_POWDER || type == VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES;
 }
-
-// The drawer's clean diapers.
-bool IsCleanDiaper(const std::string& name) { return name == "Diapper" || name == "Diapper1" || name == "Diapper2"; }
 
 // A clean diaper waits for the dirty one off the baby (in the simple change also in the bin)
 // and for washed hands.
@@ -71,7 +53,7 @@ void DiaperPickup::PickUpItem() {
     const std::string& name = gameObject()->name();
     if (name == "DiapperWithRb") return TakeLoose(*house);
     if (name == "DiapperCrib") return AtTheBaby(*house);
-    if (!IsCleanDiaper(name)) return;
+    if (!DiaperLook::IsCleanDiaper(name)) return;
     if (CleanDiaperAllowed(*house)) return TakeClean(*house);
     house->showErrorMsg();
     house->HasBabyItem = false;
@@ -103,7 +85,7 @@ void DiaperPickup::PullOff(ReferenceManager& house) {
     else if (!simple)
         house.SetHandsTexture(0);
     house.hasBabyDiaper = true;
-    RendererOn(gameObject(), false);
+    DiaperLook::RendererOn(gameObject(), false);
     house.activatePath(kPathToBin);
     house.SetMapPoint(kMapBin);
     VC::SetMessage(1);
@@ -116,8 +98,8 @@ void DiaperPickup::PutOn(ReferenceManager& house) {
     SetShown(house.diapperHand, false);
     house.hasBabyDiaper = false;
     house.isBabyNaked = false;
-    RendererOn(gameObject(), true);
-    TintAlpha(house.diapperCrib, 1);
+    DiaperLook::RendererOn(gameObject(), true);
+    DiaperLook::TintAlpha(house.diapperCrib.get(), 1);
     VC::SetMateraial(gameObject(), house.isDiaperCleen ? 0 : 1);
     house.HasBabyItem = false;
     const bool done = house.isDiaperCleen && house.isThrownToBasket;
@@ -155,14 +137,14 @@ void DiaperPickup::TakeClean(ReferenceManager& house) {
     VC::EnableCollider(house.faceCollider.get(), false);
     VC::EnableCollider(house.diapperCollider.get(), true);
     SetShown(house.diapperCrib, true);
-    RendererOn(house.diapperCrib.get(), true);
+    DiaperLook::RendererOn(house.diapperCrib.get(), true);
     house.hasBabyDiaper = true;
     house.isDiaperCleen = true;
     house.SetBabyItem(gameObject());
     house.HasBabyItem = true;
     gameObject()->SetActive(false);
     // The baby waits for the clean diaper: its model is there but not seen yet.
-    TintAlpha(house.diapperCrib, 0);
+    DiaperLook::TintAlpha(house.diapperCrib.get(), 0);
     house.EnableGlow(kBabyDiaperGlow, false);
     house.SetMapPoint(kMapBaby);
     house.activatePath(kPathToBaby);
@@ -176,7 +158,7 @@ void DiaperPickup::TakeClean(ReferenceManager& house) {
         case VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES:
             VC::SetMessage(2);
             SetShown(house.diapperCrib, true);
-            RendererOn(house.diapperCrib.get(), false);
+            DiaperLook::RendererOn(house.diapperCrib.get(), false);
             break;
         default: break;
     }

@@ -32,17 +32,11 @@ Tables Read(const std::string& text) {
              Strings(Member(root, "level_complete_msgs", "the table"), "level_complete_msgs"),
              Strings(Member(root, "toyNames", "the table"), "toyNames")};
     if (t.toys.size() != MsgArray::kToys) throw std::runtime_error("toyNames does not hold 10 names");
-    const wm::Json& levels = Member(root, "levels", "the table");
-    if (!levels.is_array()) throw std::runtime_error("levels is not a list");
-    std::vector<bool> seen(MsgArray::kSlots, false);
-    for (const auto& level : levels) {
-        const wm::Json& type = Member(level, "type", "a level");
-        if (!type.is_number_integer() || type.get<int>() < 0 || type.get<int>() >= MsgArray::kSlots)
-            throw std::runtime_error("a level type is not a whole number from 0 to 39");
-        const int n = type.get<int>();
+    const auto levels = text_tables::PerLevel(root, MsgArray::kSlots, "type", false);
+    for (size_t n = 0; n < levels.size(); ++n) {
+        if (!levels[n]) continue;
+        const wm::Json& level = *levels[n];
         const std::string where = "level type " + std::to_string(n);
-        if (seen[n]) throw std::runtime_error(where + " is given twice");
-        seen[n] = true;
         t.msg[n] = Strings(Member(level, "msgList", where), where + " msgList");
         t.steps[n] = Strings(Member(level, "taskMsgList", where), where + " taskMsgList");
         t.checklist[n] = Strings(Member(level, "taskMsgList2", where), where + " taskMsgList2");

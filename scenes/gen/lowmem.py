@@ -16,6 +16,8 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from home_menu import fill, image, label, rect, text  # noqa: E402
+import house as H  # noqa: E402
+from hospital import untag  # noqa: E402
 
 SCENES = pathlib.Path(__file__).resolve().parent.parent
 M = "MenuLED"
@@ -138,14 +140,15 @@ SELECTABLE = {10: 8}
 TIMES = {0: 120, 1: 150, 2: 120, 8: 120, 9: 150, 17: 150}
 LEVEL_TYPES = 18
 CONTROLLER = "ReferenceManagerLED"
+LEVEL_START = 1  # the house's start point in the living room, by the kids' room door
 DIALOGS = "DialogsLED"
 
 
-def level_manager():
+def level_manager(places):
     records = [{"_id": t, "_name": f"Level {t}", "_level_time": TIMES.get(t, 120)} for t in range(LEVEL_TYPES)]
     selectable = [{"id": SELECTABLE.get(i, i), "name": f"Level {SELECTABLE.get(i, i)}"} for i in range(LEVEL_TYPES)]
     return {"name": "LevelManager", "components": [{"type": "LevelManager", "fields": {
-        "levels_data": records, "levelSelectiveIds": selectable}}]}
+        "levels_data": records, "levelSelectiveIds": selectable, "mapPositions": map_positions(places)}}]}
 
 
 def dialogs():
@@ -159,10 +162,135 @@ def dialogs():
     return {"name": DIALOGS, "components": scaler(5), "children": [done]}
 
 
+PICKUPS = "Pickups"
+TOYS = 10
+COLORS = {"ChoosniPickupLED": (0.95, 0.6, 0.75, 1), "CribPickupLED": (0.55, 0.38, 0.22, 1),
+          "DiaperPickupLED": (0.95, 0.95, 0.95, 1), "BasketDropLED": (0.35, 0.7, 0.35, 1),
+          "OpenDrawerLED": (0.55, 0.38, 0.22, 1), "WashHandPickupLED": (0.96, 0.97, 0.99, 1),
+          "WashPickupLED": (0.7, 0.72, 0.75, 1), "PoopPickupLED": (0.96, 0.97, 0.99, 1),
+          "ToyPickupLED": (0.95, 0.82, 0.2, 1), "MusicDevicePickupLED": (0.15, 0.15, 0.18, 1)}
+
+
+def pickup(name, kind, pos, size=(0.4, 0.4, 0.4), fields=None, active=True):
+    comp = {"type": kind}
+    if fields:
+        comp["fields"] = fields
+    return {"name": name, "tag": "Usable", "active": active, "position": [round(x, 4) for x in pos],
+            "scale": list(size),
+            "components": [{"type": "MeshRenderer", "fields": {"materials": [{"color": list(COLORS[kind])}]}},
+                           {"type": "BoxCollider"}, comp,
+                           {"type": "GlowingMaterial_Setting", "fields": {"all_Renders": [f"{PICKUPS}/{name}"]}}]}
+
+
+# The house's own objects that the pickups stand in for, each pickup at the place of one:
+# pickup -> the house object it takes the place of.
+SPOTS = {"Choosni": "Choosni", "Crib": "Baby", "DiapperCrib": "DiapperCrib", "basket": "TrashBin",
+         "Drawer": "Drawer", "WashEmptyHand": "WashEmptyHand", "Tap": "KitchenTap", "Toilet": "Toilet",
+         "MusicPhone": "MusicPhone", "Diapper": "Diapper", "Diapper1": "Diapper1", "Diapper2": "Diapper2"}
+SPOTS.update({f"Toy{i}": f"Toy_{i}" for i in range(TOYS)})
+CHEST_TOP = 0.83
+# Scenery of the same names that would stand in the pickups' way.
+REPLACED = ("basket", "WashEmpty", "toilet2")
+
+
+def take_spots():
+    """The world places of the house objects the pickups take over; those objects stay as
+    scenery the use-ray passes through."""
+    spots = {pickup_name: H.world_pos(house_name) for pickup_name, house_name in SPOTS.items()}
+    for name in set(SPOTS.values()) | set(REPLACED):
+        o = H.NAMED[name]
+        o.components = [c for c in o.components if not c["type"].endswith("Collider")]
+    return spots
+
+
+def pickups(spots):
+    """The usable objects of the level types, each named as the chores look them up."""
+    at = spots.get
+    head = [at("Crib")[0], at("Crib")[1], at("Crib")[2] + 0.3]
+    items = [pickup("Choosni", "ChoosniPickupLED", at("Choosni"), (0.12, 0.1, 0.12)),
+             # the baby's head end: the diaper at its other end takes its own use
+             pickup("Crib", "CribPickupLED", head, (0.6, 0.3, 0.35), {"cribChoosni": f"{PICKUPS}/CribChoosni"}),
+             {"name": "CribChoosni", "active": False, "position": head},
+             pickup("DiapperCrib", "DiaperPickupLED", at("DiapperCrib"), (0.3, 0.1, 0.3)),
+             pickup("basket", "BasketDropLED", at("basket"), (0.4, 0.6, 0.4)),
+             pickup("Drawer", "OpenDrawerLED", at("Drawer"), (0.05, 0.25, 0.9)),
+             pickup("WashEmptyHand", "WashHandPickupLED", at("WashEmptyHand"), (0.6, 0.3, 0.4)),
+             pickup("Tap", "WashPickupLED", at("Tap"), (0.2, 0.3, 0.2)),
+             pickup("Toilet", "PoopPickupLED", at("Toilet"), (0.5, 0.5, 0.6)),
+             pickup("MusicPhone", "MusicDevicePickupLED", at("MusicPhone"), (0.15, 0.05, 0.25))]
+    # the clean diapers lie on the chest's top, clear of its body
+    items += [pickup(name, "DiaperPickupLED", [at(name)[0], CHEST_TOP, at(name)[2]], (0.15, 0.05, 0.2))
+              for name in ("Diapper", "Diapper1", "Diapper2")]
+    items += [pickup(f"Toy{i}", "ToyPickupLED", at(f"Toy{i}"), (0.2, 0.2, 0.2), {"id": i}) for i in range(TOYS)]
+    return {"name": PICKUPS, "children": items}
+
+
+# Glow slots by id, as the chores light them: the pickup each one makes glow.
+GLOWS = {0: "Choosni", 1: "Tap", 2: "Crib", 3: "Drawer", 4: "Diapper", 5: "DiapperCrib", 6: "Toilet",
+         8: "MusicPhone", 13: "basket", 63: "Toilet"}
+GLOWS.update({14 + i: f"Toy{i}" for i in range(TOYS)})
+GLOW_SLOTS = 69
+# Mini-map points by id: the pickup, or the world point, each marks.
+MAP_POINTS = {0: "Choosni", 1: "Crib", 2: "WashEmptyHand", 3: "basket", 7: "Toilet", 8: "Tap", 19: "Toy2",
+              27: (-8.1, 1.0, -27.8), 32: "Drawer"}
+MAP_POINT_COUNT = 33
+# Footstep paths by id: the pickup each one leads to.
+PATHS = {0: "Choosni", 1: "Tap", 5: "DiapperCrib", 7: "Crib", 8: "Drawer", 10: "WashEmptyHand", 21: "basket",
+         22: "Toilet", 26: "WashEmptyHand", 33: "Toy2", 55: (-8.1, 1.0, -27.8), 56: "MusicPhone"}
+PATH_COUNT = 63
+GUIDES = "Guides"
+
+
+def point_of(target, places):
+    return [round(x, 4) for x in (places[target] if isinstance(target, str) else target)]
+
+
+def places_of(items):
+    """Where each pickup stands."""
+    return {o["name"]: o["position"] for o in items["children"] if "position" in o}
+
+
+def tap_water():
+    """The tap's stream, falling onto the item the sink's pose holds out and telling it so."""
+    x, y, z = H.held_at_sink()
+    water = H.NAMED["Kitchen"].add(H.running_water("Hose1", [x, y + 0.25, z]))
+    water.rot = [90, 0, 0]
+    stream = next(c for c in water.components if c["type"] == "ParticleSystem")
+    stream["fields"].update(shape={"angle": 5, "radius": 0.03}, emission={"rateOverTime": 60},
+                            collision={"enabled": True, "sendCollisionMessages": True, "bounce": 0, "lifetimeLoss": 1})
+
+
+def guides(places):
+    """The footstep paths (each a spot at the end of its steps) and the mini-map's marker."""
+    paths = [{"name": f"Path_{i}", "active": False,
+              **({"position": point_of(PATHS[i], places)} if i in PATHS else {})} for i in range(PATH_COUNT)]
+    marker = {"name": "MapMarker", "active": False, "position": [0, 0, 0],
+              "components": [{"type": "MiniMapMarker", "fields": {"mapCenter": [-4, 0, -14], "mapExtent": 20}}]}
+    return {"name": GUIDES, "children": [{"name": "Paths", "children": paths}, marker]}
+
+
+def map_positions(places):
+    first = point_of(MAP_POINTS[1], places)
+    return [{"name": f"Point {i}", "position": point_of(MAP_POINTS[i], places) if i in MAP_POINTS else first}
+            for i in range(MAP_POINT_COUNT)]
+
+
+HANDS = "FPS Player/Pivot/Main Camera/Hands"
+
+
 def controller():
     fields = {"levelManager": "LevelManager", "levelids": [0, 2, 9, 10, 1], "maxLevelNo": 25,
               "currentTaskMsg": f"{HUD}/Task/Text", "MsgCompleteDialog": f"{DIALOGS}/MsgCompleteDialog",
-              "msgTxt_complete": f"{DIALOGS}/MsgCompleteDialog/Message"}
+              "msgTxt_complete": f"{DIALOGS}/MsgCompleteDialog/Message",
+              "choosniKitchen": f"{PICKUPS}/Choosni", "diapperCrib": f"{PICKUPS}/DiapperCrib",
+              "diapper1": f"{PICKUPS}/Diapper", "diapper2": f"{PICKUPS}/Diapper1", "diapper3": f"{PICKUPS}/Diapper2",
+              "dustbin": f"{PICKUPS}/basket", "music_phone": f"{PICKUPS}/MusicPhone",
+              "roomToys": [f"{PICKUPS}/Toy{i}" for i in range(TOYS)],
+              "fpsCamera": "FPS Player/Pivot", "fpsPlayer": "FPS Player", "hose1": "Environment/Kitchen/Hose1",
+              "choosniHands": f"{HANDS}/ChoosniHand", "diapperHand": f"{HANDS}/DiapperHand",
+              "highlightedObjects": [f"{PICKUPS}/{GLOWS[i]}" if i in GLOWS else None for i in range(GLOW_SLOTS)],
+              "levelPaths": [f"{GUIDES}/Paths/Path_{i}" for i in range(PATH_COUNT)],
+              "mapObject": f"{GUIDES}/MapMarker"}
     return {"name": CONTROLLER, "components": [{"type": CONTROLLER, "fields": fields}]}
 
 
@@ -175,10 +303,26 @@ def main():
     write(SCENES / "home_lite.json",
           ["Build scene 9, the home scene of devices with little memory. Written by scenes/gen/lowmem.py."],
           [camera((0.55, 0.75, 0.95, 1)), menu(), game_manager()])
+    env = H.build_house()
+    untag(env)
+    spots = take_spots()
+    start = H.START_POINTS[LEVEL_START]
+    fps = H.player(start)
+    H.NAMED["Main Camera"].comp("AudioListener")
+    H.NAMED["Hands"].comp("Animator", controller="hands").comp("HandAnimEvents")
+    tap_water()
+    sun = H.Obj("Sun", rot=[50, -135, 0]).comp("Light", type=1, color=[1, 0.96, 0.88, 1], intensity=1.0)
+    things = pickups(spots)
+    places = places_of(things)
+    ui = H.canvas()
+    # the HUD carries the level clock
+    ui.children = [c for c in ui.children if c.name not in ("Timer", "TimerUnit")]
     write(SCENES / "house_lite.json",
-          ["Build scene 10, the house of devices with little memory. Written by scenes/gen/lowmem.py."],
-          [camera((0.55, 0.75, 0.95, 1)), hud(), dialogs(), sounds(), {"name": "MsgArrayLED", "components": [
-              {"type": "MsgArrayLED"}]}, level_manager(), controller()])
+          ["Build scene 10, the house of devices with little memory: the house's rooms, the player at the",
+           "first level's start, and the level types' pickups. Written by scenes/gen/lowmem.py."],
+          [sun.json(), fps.json(), ui.json(), env.json(), hud(), dialogs(), sounds(),
+           {"name": "MsgArrayLED", "components": [{"type": "MsgArrayLED"}]}, level_manager(places), things,
+           guides(places), controller()])
 
 
 if __name__ == "__main__":

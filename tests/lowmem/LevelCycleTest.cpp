@@ -17,6 +17,7 @@
 #include "lowmem/CountDownTimerLED.h"
 #include "lowmem/ReferenceManagerLED.h"
 #include "support/PrefsFixture.h"
+#include "LiteHouse.h"
 
 namespace {
 
@@ -109,11 +110,7 @@ TEST_F(LevelCycle, AnEntryOutsideTheSelectableLevelsIsNamedAndEntryZeroPlays) {
 }
 
 TEST_F(LevelCycle, TheShippedCycleNamesSelectableLevelsWithTheHousesTimes) {
-    std::ifstream in(std::string(WENDMOOR_SOURCE_DIR) + "/scenes/house_lite.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    wm::ObjectSerializer::Load(wm::ObjectSerializer::Parse(text.str(), "house_lite.json")["objects"], nullptr,
-                               wm::World::activeScene(), "house_lite.json");
+    wm::test::LoadLiteHouse(dir);
     auto* house = wm::World::FindObjectOfType<ReferenceManagerLED>();
     auto* levels = wm::World::FindObjectOfType<LevelManager>();
     ASSERT_TRUE(house && levels);

@@ -7,6 +7,7 @@
 #include "core/VariableConstants.h"
 #include "engine/net/Reachability.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/BuildList.h"
 #include "lowmem/HomePanelLED.h"
 #include "lowmem/StoreManagerLED.h"
 #include "support/PrefsFixture.h"
@@ -21,6 +22,8 @@ class LowMemMenu : public wm::test::PrefsFixture {
 protected:
     void SetUp() override {
         PrefsFixture::SetUp();
+        // No build list: the relay's load asked for stays a request, whatever ran before.
+        wm::BuildList::Reset();
         wm::GameObject* root = wm::GameObject::Create("GameManagerLED");
         auto child = [&](const char* name) {
             wm::GameObject* o = wm::GameObject::Create(name, root->transform());

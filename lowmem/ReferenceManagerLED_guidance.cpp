@@ -1,0 +1,84 @@
+// The low-memory house's guidance: the glow on the next thing to use, the footstep path and
+// the mini-map marker. Each call is noted in `heard` as well.
+
+#include "core/LevelManager.h"
+#include "core/SetShown.h"
+#include "core/VariableConstants.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "lowmem/ReferenceManagerLED.h"
+#include "player/GlowingMaterial_Setting.h"
+
+namespace led {
+
+namespace {
+
+using Slots = std::vector<wm::Ref<wm::GameObject>>;
+
+wm::GameObject* At(const Slots& slots, int id) {
+    return id >= 0 && id < static_cast<int>(slots.size()) ? slots[static_cast<size_t>(id)].get() : nullptr;
+}
+
+GlowingMaterial_Setting* GlowOf(const Slots& slots, int id) {
+    wm::GameObject* slot = At(slots, id);
+    return slot ? slot->GetComponent<GlowingMaterial_Setting>() : nullptr;
+}
+
+}  // namespace
+
+void ReferenceManagerLED::VisitGuidance(wm::FieldVisitor& v) {
+    v.field("highlightedObjects", highlightedObjects);
+    v.field("levelPaths", levelPaths);
+    v.field("miniMap", miniMap);
+    v.field("mapObject", mapObject);
+}
+
+void ReferenceManagerLED::EnableGlow(int id, bool val) {
+    heard.emplace_back("EnableGlow " + std::to_string(id) + (val ? " forced" : ""));
+    const bool inRange = id >= 0 && id < static_cast<int>(highlightedObjects.size());
+    // Hints glow on the first four levels of the cycle only; a forced glow always lights.
+    if (!inRange || (!val && VariableConstants::current_level_id >= 4)) return;
+    PutOutGlow();
+    GlowingMaterial_Setting* glow = GlowOf(highlightedObjects, id);
+    if (!glow) return;
+    glow->Add_Glowing();
+    previous_glow_id = id;
+}
+
+void ReferenceManagerLED::DisableGlow(int id) {
+    heard.emplace_back("DisableGlow " + std::to_string(id));
+    if (auto* glow = GlowOf(highlightedObjects, id)) glow->Remove_Glowing();
+}
+
+void ReferenceManagerLED::PutOutGlow() {
+    if (auto* glow = GlowOf(highlightedObjects, previous_glow_id)) glow->Remove_Glowing();
+}
+
+void ReferenceManagerLED::activatePath(int id) {
+    if (id >= 0) heard.emplace_back("activatePath " + std::to_string(id));
+    if (previousLevelPathId != -1) SetShown(At(levelPaths, previousLevelPathId), false);
+    wm::GameObject* path = At(levelPaths, id);
+    if (!path) return;
+    path->SetActive(true);
+    previousLevelPathId = id;
+}
+
+void ReferenceManagerLED::SetMapPoint(int val) {
+    heard.emplace_back("SetMapPoint " + std::to_string(val));
+    SetShown(miniMap, true);
+    const LevelManager* levels = levelManager ? levelManager->GetComponent<LevelManager>() : nullptr;
+    if (!mapObject || !levels || val < 0 || val >= static_cast<int>(levels->mapPositions.size())) return;
+    mapObject->transform()->SetLocalPosition(levels->mapPositions[static_cast<size_t>(val)].position);
+    mapObject->SetActive(true);
+}
+
+void ReferenceManagerLED::SetMapPoint(glm::vec3 position) {
+    heard.emplace_back("SetMapPoint " + std::to_string(position.x) + " " + std::to_string(position.y) + " " +
+                       std::to_string(position.z));
+    SetShown(miniMap, true);
+    if (!mapObject) return;
+    mapObject->transform()->SetPosition(position);
+    mapObject->SetActive(true);
+}
+
+}  // namespace led
