@@ -310,7 +310,7 @@ def runner_hud(k):
         mystery_box(),
         hud_button("ClaimAndContinue", (0, -600), (560, 130), "Claim and continue", "NextLevel", f"{root}/Level")],
         active=False)
-    level = node("Level", [rect((0, -260), (400, 80), (0.5, 1)), text("Level 1", 44, (1, 1, 1, 1)), OUTLINE,
+    level = node("Level", [rect((0, -400), (400, 80), (0.5, 1)), text("Level 1", 44, (1, 1, 1, 1)), OUTLINE,
                            {"type": "RunnerGame.LevelManager", "fields": {"levelText": f"{root}/Level"}}])
     pause_button = hud_button("Pause", (-90, -150), (140, 140), "II", "ShowPausePanel", root)
     pause_button["components"][0] = rect((-90, -150), (140, 140), (1, 1))
@@ -365,8 +365,13 @@ def add_to_build_list(entries):
         lines = f.read().split("\n")
     header = [line for line in lines if line.startswith("//")]
     build = json.loads("\n".join(line for line in lines if not line.startswith("//")))
-    names = {e["name"] for e in entries}
-    build["scenes"] = [s for s in build["scenes"] if s["name"] not in names] + entries
+    # An entry already listed keeps its place, so the generators may run in any order.
+    listed = {s["name"]: i for i, s in enumerate(build["scenes"])}
+    for e in entries:
+        if e["name"] in listed:
+            build["scenes"][listed[e["name"]]] = e
+        else:
+            build["scenes"].append(e)
     with open(path, "w") as f:
         f.write("\n".join(header) + "\n" + json.dumps(build, indent=1) + "\n")
 
