@@ -5,10 +5,10 @@
 # pause dialog of level 2; then the kitchen mid-breakfast and the kid's walk at the phone's
 # shape, and the demo scene, the house from level 1's start point and the hospital's waiting area
 # in the default window; and the mini-game panel, the rank panel, the quiz, a puppy level and a
-# night level, before and during a scripted chore, at the phone's shape; the low-memory menu at the
-# phone's shape; the runner bonus level mid-run and at its box; the hospital's check-up and drive
-# home with the bot playing; the night's chores in their close-ups; and the supermarket's aisle
-# with the cart and its check-out, the bot playing.
+# night level, before and during a scripted chore, and a later one mid-step, at the phone's shape;
+# the low-memory menu at the phone's shape; the runner bonus level mid-run and at its box; the
+# hospital's check-up and drive home with the bot playing; the night's chores in their close-ups;
+# and the supermarket's aisle with the cart and its check-out, the bot playing.
 #   scripts/screenshots.sh [BINARY]      (default build/release/wendmoor)
 set -eu
 cd "$(dirname "$0")/.."
@@ -157,6 +157,31 @@ call NightManager NC_LevelManager InstructionEnd
 call Levels/Level2 Level2 OnMilkPourStart
 wait 1.2
 screenshot "$docs/night-level.png"
+SCRIPT
+rm -rf "$night"
+# a later night level mid-step at the phone's shape: the sponge taken and the first plate soaped
+# at the sink (plan 10, position 5), by walking up and tapping Use as a person does
+night=$(mktemp -d)
+story_at "$night" 10 5 "set-pref control_t int 1" "set-pref mcutscene int 1"
+window --window 540x1170 --data "$night" --date 2026-06-01 --script - <<SCRIPT >/dev/null
+wait-scene Home 5
+wait 5.2
+tap MainMenu/Buttons/Play
+wait-scene Night 30
+wait-text "Take the sponge by the sink" 20
+goto Environment/Kitchen/NightSponge
+aim Environment/Kitchen/NightSponge
+wait 1
+use
+wait-text "Soap the dirty plate" 10
+goto Environment/Kitchen/NightPlatesDirty/NightPlateDirty0
+aim Environment/Kitchen/NightPlatesDirty/NightPlateDirty0
+wait 1
+use
+wait 0.6
+look 0 20
+wait 0.4
+screenshot "$docs/night-plates.png"
 SCRIPT
 rm -rf "$night"
 window --data "$data" --scene Demo --screenshot "$docs/demo.png" --after 1
