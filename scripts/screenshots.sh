@@ -5,10 +5,11 @@
 # pause dialog of level 2; then the kitchen mid-breakfast and the kid's walk at the phone's
 # shape, and the demo scene, the house from level 1's start point and the hospital's waiting area
 # in the default window; and the mini-game panel, the rank panel, the quiz, a puppy level and a
-# night level, before and during a scripted chore, at the phone's shape; the low-memory menu and
-# its house's first level at the phone's shape; the runner bonus level mid-run and at its box;
-# the hospital's check-up and drive home with the bot playing; the night's chores in their
-# close-ups; and the supermarket's aisle with the cart and its check-out, the bot playing.
+# night level, before and during a scripted chore, and a later one mid-step, at the phone's shape;
+# the low-memory menu and its house's first level at the phone's shape; the runner bonus level
+# mid-run and at its box; the hospital's check-up and drive home with the bot playing; the night's
+# chores in their close-ups; and the supermarket's aisle with the cart and its check-out, the bot
+# playing.
 #   scripts/screenshots.sh [BINARY]      (default build/release/wendmoor)
 set -eu
 cd "$(dirname "$0")/.."
@@ -128,37 +129,32 @@ screenshot "$docs/puppy.png"
 SCRIPT
 rm -rf "$data"
 data=$(mktemp -d)
-# a night level under way at the phone's shape: the feeder level's step, countdown and mini-map,
-# at the counter where its work is
-night=$(mktemp -d)
-story_at "$night" 10 1 "set-pref control_t int 1" "set-pref mcutscene int 1"
-window --window 540x1170 --data "$night" --date 2026-06-01 --script - <<SCRIPT >/dev/null
-wait-scene Home 5
-wait 5.2
-tap MainMenu/Buttons/Play
-wait-scene Night 30
-wait-text "Take the milk pack" 20
-aim Environment/Kitchen/NightMilk
-look 0 60
-wait 2
-screenshot "$docs/night.png"
-SCRIPT
-rm -rf "$night"
-# a scripted night level at the phone's shape: the milk poured into the feeder from the counter
-night=$(mktemp -d)
-story_at "$night" 10 1 "set-pref control_t int 1" "set-pref mcutscene int 1"
-window --window 540x1170 --data "$night" --date 2026-06-01 --script - <<SCRIPT >/dev/null
-wait-scene Home 5
-wait 5.2
-tap MainMenu/Buttons/Play
-wait-scene Night 30
-wait-text "Take the milk pack" 20
-call NightManager NC_LevelManager InstructionEnd
-call Levels/Level2 Level2 OnMilkPourStart
-wait 1.2
-screenshot "$docs/night-level.png"
-SCRIPT
-rm -rf "$night"
+# A night level at the phone's shape from the story at plan $1, position $2: Play on the home
+# menu, then the further script lines in the night.
+night_at() {
+    local night
+    night=$(mktemp -d)
+    story_at "$night" "$1" "$2" "set-pref control_t int 1" "set-pref mcutscene int 1"
+    shift 2
+    { printf '%s\n' "wait-scene Home 5" "wait 5.2" "tap MainMenu/Buttons/Play" "wait-scene Night 30"
+      printf '%s\n' "$@"; } |
+        window --window 540x1170 --data "$night" --date 2026-06-01 --script - >/dev/null
+    rm -rf "$night"
+}
+# a night level under way: the feeder level's step, countdown and mini-map, at the counter where
+# its work is
+night_at 10 1 'wait-text "Take the milk pack" 20' "aim Environment/Kitchen/NightMilk" "look 0 60" "wait 2" \
+    "screenshot $docs/night.png"
+# a scripted night level: the milk poured into the feeder from the counter
+night_at 10 1 'wait-text "Take the milk pack" 20' "call NightManager NC_LevelManager InstructionEnd" \
+    "call Levels/Level2 Level2 OnMilkPourStart" "wait 1.2" "screenshot $docs/night-level.png"
+# a later night level mid-step: the sponge taken and the first plate soaped at the sink (plan 10,
+# position 5), by walking up and tapping Use as a person does
+night_at 10 5 'wait-text "Take the sponge by the sink" 20' "goto Environment/Kitchen/NightSponge" \
+    "aim Environment/Kitchen/NightSponge" "wait 1" "use" 'wait-text "Soap the dirty plate" 10' \
+    "goto Environment/Kitchen/NightPlatesDirty/NightPlateDirty0" \
+    "aim Environment/Kitchen/NightPlatesDirty/NightPlateDirty0" "wait 1" "use" "wait 0.6" "look 0 20" "wait 0.4" \
+    "screenshot $docs/night-plates.png"
 window --data "$data" --scene Demo --screenshot "$docs/demo.png" --after 1
 window --data "$data" --scene 1 --screenshot "$docs/house.png" --after 1
 rm -rf "$data"
@@ -222,12 +218,7 @@ done
 # the night's chores in their close-ups at the phone's shape, from the suitcase level (plan 8,
 # position 1): the suitcase, the microwave and the floor, each brought up by its hook
 chore() {
-    data=$(mktemp -d)
-    story_at "$data" 8 1 "set-pref control_t int 1" "set-pref mcutscene int 1"
-    { printf '%s\n' "wait-scene Home 5" "wait 5.2" "tap MainMenu/Buttons/Play" "wait-scene Night 30" \
-        'wait-text "Pack the clothes" 20' "wait 1"; printf '%s\n' "$@"; } |
-        window --window 540x1170 --data "$data" --date 2026-06-01 --script - >/dev/null
-    rm -rf "$data"
+    night_at 8 1 'wait-text "Pack the clothes" 20' "wait 1" "$@"
 }
 chore "call Levels/LevelSuitcase LevelToLuguageGame StratMiniGame" "wait 1.5" "screenshot $docs/night-packing.png"
 chore "call Levels/LevelMicrowave LevelToCleanMicrowave OnMicrowaveClicked" "wait 1.5" "screenshot $docs/night-wiping.png"

@@ -147,20 +147,26 @@ TEST(NightRoad, TheAutoplayerPlaysTheTenStoryLevelsFromTheOpeningChat) {
     EXPECT_EQ(prefs[4]["value"], 9) << "the plan's position after its ten levels";
 }
 
-// The chores' levels that open their plan with a chat, each played by the autoplayer from the
-// home screen: the close-up's chore is done by finger and the level is recorded.
-TEST(NightRoad, TheAutoplayerPlaysTheChoreLevelsThatOpenWithAChat) {
+// The chore levels from their places in the later plans, each played by the autoplayer from the
+// home screen: a plan's first position opens with a chat, a later one straight with the chore's
+// step; the close-up's chore is done by finger and the level's number is recorded.
+TEST(NightRoad, TheAutoplayerPlaysTheChoreLevelsFromTheirStoryPositions) {
     struct Case {
         const char* what;
         int plan, position, record;  // the story's place, and the night's record after the level
+        const char* step;            // what the level asks at once; none when a chat comes first
     };
     const Case cases[] = {
-        {"the living room floor, vacuumed", 12, 0, 11},
-        {"the microwave, wiped", 8, 0, 12},
+        {"level 10: the living room floor, vacuumed", 12, 0, 11, nullptr},
+        {"level 11: the microwave, wiped", 8, 0, 12, nullptr},
+        {"level 12: the suitcase, packed", 8, 1, 13, "Pack the clothes in the suitcase"},
+        {"level 14: the microwave again, second in its plan", 12, 1, 15, "Wipe the microwave clean"},
+        {"level 15: the floor again, from a house plan", 16, 3, 16, "Vacuum the living room floor"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto run = PlayTheNight(c.plan, c.position, "bot 1\npref completeLevel5\n");
+        const std::string asked = c.step ? "wait-text \"" + std::string(c.step) + "\" 20\n" : "";
+        const auto run = PlayTheNight(c.plan, c.position, asked + "bot 1\npref completeLevel5\n");
         ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
         const json bot = BotAnswer(run);
         EXPECT_TRUE(bot.value("completed", false)) << bot.dump();
