@@ -27,12 +27,7 @@ void InformationDeskPickup::BindMethods(wm::MethodTable& t) {
 
 void InformationDeskPickup::visit(wm::FieldVisitor& v) {
     ShopingPickup::visit(v);
-    v.field("position_1", position_1);
-    v.field("rotation_1", rotation_1);
-    v.field("scale_1", scale_1);
-    v.field("position_2", position_2);
-    v.field("rotation_2", rotation_2);
-    v.field("scale_2", scale_2);
+    VisitPoses(v);
     v.field("target1", target1);
     v.field("agent", agent);
     v.field("isNavmeshEnabled", isNavmeshEnabled);

@@ -2,9 +2,8 @@
 // The woman at the supermarket's information desk: after the desk chat she walks on her agent
 // to the TV sets, checking every frame whether she has arrived, and opens them to the choice.
 
-#include <glm/vec3.hpp>
-
 #include "chapters/hospital/HospitalWalker.h"
+#include "chapters/hospital/TwoPoses.h"
 #include "chapters/shopping/ShopingPickup.h"
 #include "engine/nav/NavMeshAgent.h"
 
@@ -12,7 +11,7 @@ namespace wm {
 class Transform;
 }
 
-class InformationDeskPickup : public ShopingPickup {
+class InformationDeskPickup : public ShopingPickup, public TwoPoses {
     WM_COMPONENT(InformationDeskPickup, ShopingPickup)
 public:
     static constexpr float kStopWalk = 0.5f;  // her walk settles after she arrives
@@ -23,7 +22,6 @@ public:
     void Start() override;
     void Update() override;
 
-    glm::vec3 position_1{0}, rotation_1{0}, scale_1{1}, position_2{0}, rotation_2{0}, scale_2{1};
     wm::Ref<wm::Transform> target1;
     wm::Ref<wm::NavMeshAgent> agent;
     bool isNavmeshEnabled = false;
