@@ -129,6 +129,10 @@ void ReferenceManager_Shoping::visit(wm::FieldVisitor& v) {
     v.field("mom_book_store_trigger", mom_book_store_trigger);
     v.field("rubic_cube_hand", rubic_cube_hand);
     v.field("key_hand", key_hand);
+    v.field("information_desker", information_desker);
+    v.field("information_desk_enter_1", information_desk_enter_1);
+    v.field("information_desk_enter_2", information_desk_enter_2);
+    v.field("tv_market", tv_market);
     v.field("dialog_chatings", dialog_chatings);
     v.field("Dialog_Text", Dialog_Text);
     v.field("Next_Dialog_Button", Next_Dialog_Button);

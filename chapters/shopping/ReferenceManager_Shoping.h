@@ -102,6 +102,8 @@ public:
     // the counters' hand-overs and what Jack is given
     wm::Ref<wm::GameObject> icecream_shop, icecream_shop_hand, icecream_hand, icecream_kid_hand, book_market,
         bookkeeper_hand_book, book_hand, book_kid_hand, mom_book_store_trigger, rubic_cube_hand, key_hand;
+    // the information desk: the clerk, her two triggers and the TV sets on sale
+    wm::Ref<wm::GameObject> information_desker, information_desk_enter_1, information_desk_enter_2, tv_market;
     bool is_kid_walking = false;         // Jack (or the clerk) is on the way
     bool isPlayerReachedAtHome = false;  // the drive home has ended
     // the chat box of the in-level chats
@@ -160,6 +162,7 @@ public:
     void StageLevel(int level);
     void StageBagsHome();
     void StageTvOnWall();
+    void StageTvDesk();
     // The mother's rings and bracelets (the first piece of each store category) on or off.
     void SetHandsJewlary(bool shown);
     // How far the use-ray reaches.
@@ -192,6 +195,13 @@ public:
     void PlayKidWalkAnim();
     void StartKidWalkAnimToCar();
     void PlayKidSleepAnim();
+    // The clerk sets off; her walk runs in her own update.
+    void PlayCharactorWalkAnim();
+    void StartClerkWalk();
+    // The player at a position with the look's yaw and pitch, in degrees.
+    void SetPlayerPosition(const glm::vec3& position, float yaw, float pitch);
+    // The look control off and the camera turned to the clerk over two seconds.
+    void Rotate_to_Position();
     // Jack's voice at Jack.
     void PlayKidSound();
     // A pose in the parent's space: position, Euler angles in degrees, scale.
@@ -246,6 +256,9 @@ private:
     static void BindChatMethods(wm::MethodTable& t);
     wm::Coroutine TypeTextReal(This_Dialog_Data line);
     wm::CoroutineId typing_ = 0;
+    wm::Coroutine TurnToClerk();
+    wm::CoroutineId turning_ = 0;
+    bool deskTookLook_ = false;  // the look stays off until the next level's reset
     void ResetLevelProps();
 
     std::vector<int> subscriptions_;

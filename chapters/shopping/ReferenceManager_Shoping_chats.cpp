@@ -1,6 +1,9 @@
 // The supermarket's in-level chats (the seller, the bookkeeper, the desk clerk, Jack at home),
 // the hand-overs across the counters that end them, and Jack's walks.
 
+#include <cmath>
+
+#include "chapters/shopping/InformationDeskPickup.h"
 #include "chapters/shopping/KidPickup_Shoping.h"
 #include "chapters/shopping/ReferenceManager_Shoping.h"
 #include "core/DialogTypes.h"
@@ -23,6 +26,7 @@ constexpr float kBarAgain = 0.7f;
 constexpr float kKidVolume = 0.95f;
 constexpr int kKidClip = 10;
 constexpr float kUseVolume = 0.75f;
+constexpr double kTurnToClerk = 2;  // seconds the view takes to face the clerk
 
 Dialog_System_Class* ChatOf(const wm::Ref<wm::GameObject>& trigger) {
     auto* chat = trigger ? trigger->GetComponent<Dialog_System_Manager>() : nullptr;
@@ -95,6 +99,11 @@ void ReferenceManager_Shoping::OnChatDialogComplete() {
     case VC::LEVEL_MARKET_BUY_ICE_CREAM:
         SetShown(icecream_shop_hand, true);
         PlayPutUpAnim();
+        break;
+    case VC::LEVEL_MARKET_BUY_TV:
+        StartClerkWalk();
+        SetShown(information_desk_enter_2, true);
+        OnInstructionComplete();
         break;
     default:
         break;
@@ -189,4 +198,53 @@ void ReferenceManager_Shoping::MoveObjectToOtherPosition(wm::GameObject* o, cons
     t->SetLocalPosition(position);
     t->SetLocalEulerAngles(euler);
     t->SetLocalScale(scale);
+}
+
+// ---- the information desk ------------------------------------------------------------------------------
+
+void ReferenceManager_Shoping::PlayCharactorWalkAnim() {
+    if (auto* animator = AnimatorOf(information_desker)) animator->SetBool("is_walking", true);
+    is_kid_walking = true;
+}
+
+// After the desk chat the clerk leads the mother to the TV sets.
+void ReferenceManager_Shoping::StartClerkWalk() {
+    auto* clerk = information_desker ? information_desker->GetComponent<InformationDeskPickup>() : nullptr;
+    if (!clerk || !clerk->GetNavAgent()) return;
+    VC::CURRENT_DESTINATION = clerk->target1;
+    clerk->agent->SetEnabled(true);
+    PlayCharactorWalkAnim();
+    clerk->isNavmeshEnabled = true;
+    if (clerk->target1) clerk->agent->SetDestination(clerk->target1->position());
+}
+
+void ReferenceManager_Shoping::SetPlayerPosition(const glm::vec3& position, float yaw, float pitch) {
+    if (fpsPlayer) fpsPlayer->transform()->SetPosition(position);
+    if (auto* look = Look()) look->SetAngles(yaw, pitch);
+}
+
+void ReferenceManager_Shoping::Rotate_to_Position() {
+    if (auto* look = Look()) look->SetEnabled(false);
+    deskTookLook_ = true;
+    StopCoroutine(turning_);
+    turning_ = StartCoroutine(TurnToClerk());
+}
+
+// Each frame the view covers the elapsed share of two seconds of what is left of the turn to
+// the clerk, level with the floor.
+wm::Coroutine ReferenceManager_Shoping::TurnToClerk() {
+    const double from = wm::Time::timeExact();
+    for (double elapsed = 0; elapsed < kTurnToClerk; elapsed = wm::Time::timeExact() - from) {
+        SmoothMouseLook* look = Look();
+        if (!look || !information_desker || !fpsPlayer) break;
+        const glm::vec3 d = information_desker->transform()->position() - fpsPlayer->transform()->position();
+        if (glm::length(glm::vec2(d.x, d.z)) > 1e-4f) {
+            const float share = static_cast<float>(elapsed / kTurnToClerk);
+            const float yaw = glm::degrees(std::atan2(d.x, d.z));
+            const float turn = std::remainder(yaw - look->rotationX, 360.0f);
+            look->SetAngles(look->rotationX + turn * share, look->rotationY * (1 - share));
+        }
+        co_await wm::NextFrame{};
+    }
+    turning_ = 0;
 }

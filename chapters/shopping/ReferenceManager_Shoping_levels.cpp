@@ -1,7 +1,10 @@
 // The supermarket levels' own props: what the level reset takes back, the staging each level
 // applies before its first step, and the routines the usable objects call.
 
+#include <utility>
+
 #include "chapters/shopping/ReferenceManager_Shoping.h"
+#include "chapters/shopping/InformationDeskPickup.h"
 #include "chapters/house/EnvironmentManager.h"
 #include "core/SetShown.h"
 #include "engine/anim/Animator.h"
@@ -13,6 +16,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "player/Baby.h"
 #include "player/FPSPlayer.h"
+#include "player/rig/SmoothMouseLook.h"
 
 namespace {
 using VC = VariableConstants;
@@ -43,13 +47,16 @@ void ReferenceManager_Shoping::ResetLevelProps() {
     is_kid_walking = false;
     isPlayerReachedAtHome = false;
     SetShown(hands_body, true);
+    StopCoroutine(turning_);
+    if (auto* look = Look(); look && std::exchange(deskTookLook_, false)) look->SetEnabled(true);
     for (const auto* held : {&handBlanket, &babyBlanket, &purse_hand, &credit_card_hand, &cart_hand,
                              &megic_ring_market, &credit_card_soping, &credit_card_soping_man_hand,
                              &shoping_bags_in_car_2, &paper_bag_hand_l, &paper_bag_hand_r, &paper_bag_kitchen,
                              &paper_bag_baby, &ring_table_k, &ring_table_b, &ring_table_kid, &toy_hand, &toy_baby_hand,
                              &color_box_hand, &color_box_kid_table, &tv_hands, &tv_on_wall, &tv_remote_hand,
                              &icecream_shop_hand, &icecream_hand, &icecream_kid_hand, &bookkeeper_hand_book, &book_hand,
-                             &book_kid_hand, &mom_book_store_trigger, &rubic_cube_hand, &key_hand, &dialog_chatings})
+                             &book_kid_hand, &mom_book_store_trigger, &rubic_cube_hand, &key_hand, &dialog_chatings,
+                             &information_desk_enter_1, &information_desk_enter_2})
         SetShown(*held, false);
     SetShown(baby_toy_in_bag, true);
     SetShown(color_box_in_bag, true);
@@ -105,6 +112,9 @@ void ReferenceManager_Shoping::StageLevel(int level) {
         SetShown(mom_book_store_trigger, true);
         ShowAll(marketRelatedObjects);
         break;
+    case VC::LEVEL_MARKET_BUY_TV:
+        StageTvDesk();
+        break;
     case VC::LEVEL_MARKET_TV_ON_WALL:
         StageTvOnWall();
         break;
@@ -136,6 +146,26 @@ void ReferenceManager_Shoping::StageBagsHome() {
         SetShown(*off, false);
     SetShown(baby_toy_in_bag, true);
     ShowAll(houseReletadObjects);
+}
+
+// The clerk waits at the desk, its trigger is open and the TV sets on sale are not yet to be had.
+void ReferenceManager_Shoping::StageTvDesk() {
+    SetShown(granny_ai_obj, false);
+    active_kid = {};  // no Jack at the desk: what the clerk does for a kid is skipped
+    if (auto* clerk = information_desker ? information_desker->GetComponent<InformationDeskPickup>() : nullptr) {
+        if (clerk->GetNavAgent()) clerk->agent->SetEnabled(false);
+        clerk->isNavmeshEnabled = false;
+        clerk->PlaceAt(1);
+    }
+    SetShown(information_desk_enter_1, true);
+    if (auto* collider = information_desk_enter_1 ? information_desk_enter_1->GetComponent<wm::Collider>() : nullptr)
+        collider->SetEnabled(true);
+    SetShown(information_desk_enter_2, false);
+    chating_done = false;
+    if (tv_market)
+        for (wm::Transform* tv : tv_market->transform()->children())
+            if (auto* collider = tv->gameObject()->GetComponent<wm::Collider>()) collider->SetEnabled(false);
+    ShowAll(marketRelatedObjects);
 }
 
 // The model chosen at the desk is the only one on the wall, in the hands and in the garage.

@@ -58,7 +58,9 @@ def market_building(env):
     m.add(shape("InformationDesk", [125.6, 0.55, -196.5], [1.0, 1.1, 3.0], [0.5, 0.6, 0.75]))
     tvs = m.add(group("TVSets", pos=[131.0, 0, -200.0]))
     for i in range(3):
-        tvs.add(shape(f"TVSet_{i}", [0, 1.2, -2.0 + 2.0 * i], [0.1, 0.7, 1.2], H.DARK))
+        tv = tvs.add(shape(f"TVSet_{i}", [0, 1.2, -2.0 + 2.0 * i], [0.1, 0.7, 1.2], TV_MODELS[i], tag="Usable"))
+        tv.comp("TVPickup_Shoping", id=i)
+        next(c for c in tv.components if c["type"] == "BoxCollider")["enabled"] = False  # the clerk opens them
     m.add(shape("CashierCounter", [120.0, 0.5, -184.5], [3.0, 1.0, 1.0], [0.8, 0.3, 0.3]))
     for name in ("IceCreamCounter", "BookStall", "InformationDesk", "CashierCounter"):
         NAMED[name].comp("NavMeshStatic", area=1)
@@ -132,14 +134,31 @@ def props(env, hands):
     return fields
 
 
+# The clerk's poses (the people's group stands at the origin): 1 behind the desk, 2 by the TV sets.
+CLERK_POSES = [(126.4, 0.0, -196.5), (130.0, 0.0, -198.2)]
+
+
+def desk_clerk(people):
+    """The clerk walks to the TV sets after the desk chat; her booking's end closes the choice."""
+    clerk = NAMED["InformationDesker"]
+    goal = people.add(group("InformationDeskerGoal", pos=list(CLERK_POSES[1])))
+    clerk.comp("Animator", controller="desk_clerk")
+    H.off(clerk, "NavMeshAgent", speed=1.4, angularSpeed=360, acceleration=6, stoppingDistance=0.3, radius=0.25,
+          height=1.7)
+    clerk.comp("InformationDeskPickup", position_1=list(CLERK_POSES[0]), rotation_1=[0, -90, 0], scale_1=[1, 1, 1],
+               position_2=list(CLERK_POSES[1]), rotation_2=[0, -90, 0], scale_2=[1, 1, 1], target1=goal.path())
+    clerk.comp("AnimmationEventHandler", My_events=[[{"target": P("TVSet_0"), "method": "NextInst"}]])
+
+
 def actors(env):
     people = env.add(group("MarketPeople"))
     granny = people.add(group("Granny", pos=[2.0, 0.0, -12.0]))
     granny.add(shape("GrannyBody", [0, 0.85, 0], [0.5, 1.7, 0.4], [0.7, 0.6, 0.8]))
     for name, pos, color in (("Cashier", [120.0, 0.0, -183.4], [0.9, 0.5, 0.5]),
-                             ("InformationDesker", [126.4, 0.0, -196.5], [0.85, 0.6, 0.75])):
+                             ("InformationDesker", list(CLERK_POSES[0]), [0.85, 0.6, 0.75])):
         p = people.add(group(name, pos=pos))
         p.add(shape(f"{name}Body", [0, 0.9, 0], [0.5, 1.8, 0.4], color))
+    desk_clerk(people)
     baby = env.add(group("MarketBaby", pos=list(HS.HOME_CRADLE)))
     baby.add(shape("MarketBabyBody", [0, 0, 0], [0.3, 0.2, 0.5], H.PINK, collider=False))
     baby.comp("Animator", controller="baby").comp("AudioSource", playOnAwake=False)
@@ -147,7 +166,7 @@ def actors(env):
     sleeping.add(shape("MarketBabyAsleepBody", [0, 0, 0], [0.3, 0.2, 0.5], H.PINK, collider=False))
     sleeping.comp("Animator", controller="baby")
     return {"granny_ai_obj": P("Granny"), "baby": P("MarketBaby"), "baby2": P("MarketBabyAsleep"),
-            "market_cashier": P("Cashier")}
+            "market_cashier": P("Cashier"), "information_desker": P("InformationDesker"), "tv_market": P("TVSets")}
 
 
 # ---------------------------------------------------------------------------------------
@@ -192,8 +211,8 @@ LEVELS = [
         ("L6_Book", (133.6, 1.2, -190.0), "use", "BookPickup"),
         ("L6_Kid", (131.0, 0.0, -191.0), "kid", "KidPikup_Book")]),
     ("LEVEL_MARKET_BUY_TV", 7, 180, [
-        ("L7_DeskPlace", (124.0, 1.0, -196.5), "walk", None),
-        ("L7_Follow", (129.5, 1.0, -200.0), "walk", None),
+        ("L7_DeskPlace", (124.0, 1.0, -196.5), "walk", "MomEnterBookPos"),
+        ("L7_Follow", (128.6, 1.0, -200.6), "walk", "MomEnterBookPos"),
         ("L7_TVSets", (131.0, 1.2, -200.0), "spot", None)]),
     ("LEVEL_MARKET_CHECK_OUT", 8, 180, [
         ("L8_CashierPlace", (120.0, 1.0, -186.5), "walk", "MomEnterKitchen"),
@@ -232,7 +251,7 @@ GLOWS = ["L0_Blanket", "L0_Blanket", "L0_Purse", "L9_TVGarage", "L9_TVWall"]
 
 
 # Steps done on one of a group's objects: the goods on the shelves, the screen of the TV on the wall.
-GROUP_TARGETS = {"L2_Shelves": "MarketItems", "L9_Play": "TVOnWall"}
+GROUP_TARGETS = {"L2_Shelves": "MarketItems", "L7_TVSets": "TVSets", "L9_Play": "TVOnWall"}
 
 # The places a bag is put down: 1 the kitchen, 0 the baby's room.
 STEP_IDS = {"L4_KitchenTable": 1, "L4_BabyRoomTable": 0}
@@ -293,6 +312,8 @@ COUNTER_CHATS = {
                          ("Here you are.", "Thank you!")],
     "L6_BookPlace": [("Good morning! Looking for a book?", "A picture book for my son, please."),
                      ("This one is very popular.", "We will take it, thank you.")],
+    "L7_DeskPlace": [("Welcome! How can I help you?", "I am looking for a new LED TV for our bedroom."),
+                     ("Please follow me, the TV sets are this way.", "Thank you.")],
 }
 # Jack's poses: 1 where the level finds him, 2 where his walk ends (local to the level's object).
 KID_POSES = {5: ((125.0, 0.0, -189.0), (126.0, 0.0, -187.0)), 6: ((130.0, 0.0, -189.5), (131.0, 0.0, -191.0))}
@@ -448,6 +469,7 @@ def controller(fields):
         "fps_start_positions": [list(p) for p, _ in START_POSES], "fps_start_rotations": [y for _, y in START_POSES],
         "highlightedObjects": [P(n) for n in GLOWS],
         "houseReletadObjects": [P("Street")], "marketRelatedObjects": [P("Supermarket")],
+        "information_desk_enter_1": P("L7_DeskPlace"), "information_desk_enter_2": P("L7_Follow"),
         "icecream_shop": P("L5_IceCream"), "book_market": P("L6_Book"), "mom_book_store_trigger": P("L6_BookPlace"),
         "dialog_chatings": P("ChatDialog"), "Dialog_Text": P("ChatText"), "Next_Dialog_Button": P("ChatNext"),
     })

@@ -47,7 +47,8 @@ TEST(ShoppingRoad, TheMenuReachesTheSupermarketAndTheBotCoversTheBabyAndTakesThe
 
 // A story position inside the plan starts its level behind the fade; the bot plays it through:
 // the cart filled good by good, the bags and the toy brought home, the ice cream and the book
-// handed over the counters after their chats and given to Jack, the check-out with the card,
+// handed over the counters after their chats and given to Jack, the clerk followed to the TV
+// sets and one chosen, the check-out with the card,
 // and the new TV hung on the bedroom wall and switched on.
 TEST(ShoppingRoad, TheSupermarketsLevelsPlayFromTheirStoryPositions) {
     struct Case {
@@ -56,6 +57,7 @@ TEST(ShoppingRoad, TheSupermarketsLevelsPlayFromTheirStoryPositions) {
     };
     for (const Case c : {Case{2, "Pick up the cart"}, Case{4, "Pick up the bags from car"},
                          Case{5, "Go towards ice cream counter"}, Case{6, "Go towards bookstall"},
+                         Case{7, "Go towards information desk"},
                          Case{8, "Go towards near the cashier's counter"},
                          Case{9, "Pick up the LED from your garage"}}) {
         SCOPED_TRACE(c.position);
