@@ -65,7 +65,7 @@ def channel():
     for k, ((a, b), piece) in enumerate(zip(zip(PATH, PATH[1:]), lengths())):
         mid = [(a[i] + b[i]) / 2 for i in range(3)]
         mid[1] -= RIDE_DEPTH + 0.35
-        o = D.body(f"Piece{k}", [], mid, [3.2, 0.2, piece + 0.4], [0.35, 0.75, 0.95])
+        o = D.body(f"Piece{k}", [], mid, [3.2, 0.2, piece + 0.4], [0.93, 0.93, 0.97])
         o["rotation"] = heading(a, b)
         pieces.append(o)
     return node("Slide", [{"type": "Spline", "fields": {"points": [list(p) for p in PATH]}}], pieces)
@@ -73,6 +73,13 @@ def channel():
 
 def follower(percent):
     return {"type": "SplineFollower", "fields": {"spline": "Slide", "percent": percent, "followSpeed": 0}}
+
+
+def at_start(o, p):
+    """A follower stands where it starts, so the follow camera's offset is right whenever it
+    is taken."""
+    o["position"] = point_at(p)
+    return o
 
 
 def player():
@@ -87,7 +94,7 @@ def player():
         (0, -RIDE_DEPTH, 0), [1.1, 0.5, 1.1], [0.95, 0.45, 0.55], "Sphere",
         [D.body("Mother", [], (0, 0.9, 0), [0.5, 1.4, 0.5], [1.0, 0.8, 0.7], "Capsule")])
     float_["tag"] = "Player"
-    return node("PlayerFollower", [follower(0)], [float_])
+    return at_start(node("PlayerFollower", [follower(0)], [float_]), 0)
 
 
 def rival(k, name, speed, boost, colour):
@@ -105,7 +112,8 @@ def rival(k, name, speed, boost, colour):
             "cryClip": "cry"}}],
         (0, -RIDE_DEPTH, 0), [1.1, 0.5, 1.1], colour, "Sphere", [rider, loose])
     o["name"] = "Rival"
-    return node(f"RivalFollower{k}", [follower(START_PERCENT + PERCENT_STEP * k)], [o])
+    p = START_PERCENT + PERCENT_STEP * k
+    return at_start(node(f"RivalFollower{k}", [follower(p)], [o]), p)
 
 
 def rivals():
@@ -155,7 +163,7 @@ def cameras():
                                 {"type": "AudioListener"}, {"type": "CameraBrain"}])
     main["tag"], main["position"] = "MainCamera", [start[0], start[1] + 6, start[2] - 12]
     follow = node("FollowCam", [{"type": "VirtualCamera", "fields": {"follow": "Racers/PlayerFollower/Float"}}])
-    follow["position"], follow["rotation"] = [start[0], start[1] + 5, start[2] - 9], [22, 0, 0]
+    follow["position"], follow["rotation"] = [start[0], start[1] + 9, start[2] - 20], [24, 0, 0]
     menu = node("MenuPose", [])
     menu["position"], menu["rotation"] = [start[0] + 10, start[1] + 8, start[2] - 10], [25, -40, 0]
     jump = node("JumpPose", [])

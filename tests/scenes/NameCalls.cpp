@@ -255,7 +255,8 @@ std::string NameCalls::OwnerOf(const std::string& file) {
     stem = stem.substr(0, stem.find('.'));
     // Folders whose classes live in a namespace register the dotted name.
     static const std::vector<std::pair<std::string, std::string>> namespaced = {
-        {"minigames/arcade/runner/", "RunnerGame."}, {"minigames/arcade/stacking/", "DiaperGame."}};
+        {"minigames/arcade/runner/", "RunnerGame."}, {"minigames/arcade/stacking/", "DiaperGame."},
+        {"minigames/arcade/waterslide/", "WaterSlide."}};
     for (const auto& [folder, prefix] : namespaced)
         if (file.starts_with(folder)) {
             const std::string own = stem.substr(0, stem.find('_'));
