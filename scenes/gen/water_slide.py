@@ -189,7 +189,7 @@ def progress():
     bar = "Canvas/MiniGame/Game/Progress"
     return node("Progress", [rect((0, -420), (700, 40), (0.5, 1)), image((1, 1, 1, 0.5)),
                              {"type": "Slider", "fields": {"fillRect": f"{bar}/Fill", "minValue": 0, "maxValue": 1}}],
-                [node("Fill", [rect((0, 0), (700, 40)), image((0.95, 0.45, 0.55, 1))])])
+                [node("Fill", [fill(), image((0.95, 0.45, 0.55, 1))])])
 
 
 def hud():
