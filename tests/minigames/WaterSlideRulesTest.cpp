@@ -12,6 +12,7 @@
 #include "engine/anim/Spline.h"
 #include "engine/anim/SplineFollower.h"
 #include "engine/core/Application.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/BuildList.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Screen.h"
 #include "minigames/arcade/waterslide/AIController.h"
 #include "minigames/arcade/waterslide/AIManager.h"
 #include "minigames/arcade/waterslide/FinishPoint.h"
@@ -255,6 +257,55 @@ TEST_F(WaterSlideRace, APadTouchedDuringARecoverySetsItsSpeedAgainWithoutASecond
     Wait(5);
     EXPECT_TRUE(player->canSlow);
     EXPECT_FLOAT_EQ(player->parentFollower->followSpeed, player->initialSpeed);
+}
+
+TEST_F(WaterSlideRace, ASidewaysDragRollsTheFloatFromItsRollAtThePressWithinItsLimit) {
+    struct Case {
+        float startRoll, dragWidths, roll;
+    };
+    // moveSpeedCoefForRotation 30 degrees a screen width, maxAngle 45.
+    const Case cases[] = {{0, 1, 30}, {10, -1, -20}, {20, 1, 45}, {0, -2, -45}, {5, 0.5f, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.startRoll) + " + " + std::to_string(c.dragWidths));
+        Fresh();
+        VariableConstants::IS_MINIGAME_POPUP_CLOSE = true;
+        auto* player = Player();
+        player->moveSpeedCoefForRotation = 30;
+        player->maxAngle = 45;
+        Frames(1);
+        player->parentFollower->rotationOffset.z = c.startRoll;
+        const glm::vec2 press(wm::Screen::width() * 0.5f - c.dragWidths * 0.5f * wm::Screen::width(), 300);
+        wm::Input::FeedMousePosition(press);
+        wm::Input::FeedMouseButton(0, true);
+        Frames(1);
+        wm::Input::FeedMousePosition(press + glm::vec2(c.dragWidths * wm::Screen::width(), 40));
+        Frames(1);
+        EXPECT_NEAR(player->parentFollower->rotationOffset.z, c.roll, 1e-3);
+        wm::Input::FeedMouseButton(0, false);
+        Frames(1);
+        EXPECT_NEAR(player->parentFollower->rotationOffset.z, c.roll, 1e-3) << "a release keeps the roll";
+    }
+}
+
+TEST_F(WaterSlideRace, ARivalsSwayTurnsItsRollAtMostItsStepAFrameAndEndsOnTheTarget) {
+    auto* rival = Rival();
+    rival->angleSmooth = 2;
+    rival->maxAngle = 80;
+    Frames(1);
+    rival->canFollow = true;
+    rival->nextTime = 0;
+    float last = rival->follower->rotationOffset.z;
+    Frames(1);
+    ASSERT_FALSE(rival->canRotate) << "the sway has begun";
+    rival->nextTime = 1e6f;  // no second sway
+    for (int frame = 0; frame < 200 && !rival->canRotate; ++frame) {
+        const float roll = rival->follower->rotationOffset.z;
+        EXPECT_LE(std::abs(roll - last), 2 + 1e-4f);
+        EXPECT_LE(std::abs(roll), 80 + 1e-4f);
+        last = roll;
+        Frames(1);
+    }
+    EXPECT_TRUE(rival->canRotate) << "the sway ends when the roll reaches its target";
 }
 
 TEST_F(WaterSlideRace, ABumpedRivalLosesItsRiderOnceAndDrivesAtHalfSpeedUntilItRecovers) {
