@@ -32,6 +32,7 @@
 #include "minigames/arcade/stacking/ProductGroundPos.h"
 #include "minigames/arcade/stacking/StackInput.h"
 #include "minigames/arcade/stacking/StackInputCot.h"
+#include "minigames/arcade/waterslide/GameController.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 
@@ -196,7 +197,8 @@ RunnerGuidance::Outcome RunnerGuidance::StepMiniGame() {
     if (!VC::IS_MINIGAME_POPUP_CLOSE) return out;
     if (DiaperGame::CotsGameManger::Instance()) WalkTheCots();
     else if (DiaperGame::GameManager::Instance()) WalkTheRace();
-    else out.tap = Shown("Finish");  // the stand-in game's whole play
+    else if (!World::FindObjectOfType<WaterSlide::GameController>())  // the slide's float rides down by itself
+        out.tap = Shown("Finish");  // the stand-in game's whole play
     return out;
 }
 

@@ -257,6 +257,7 @@ std::string NameCalls::OwnerOf(const std::string& file) {
     static const std::vector<std::pair<std::string, std::string>> namespaced = {
         {"minigames/arcade/runner/", "RunnerGame."},
         {"minigames/arcade/stacking/", "DiaperGame."},
+        {"minigames/arcade/waterslide/", "WaterSlide."},
         {"minigames/throw/", "ThrowGame."}};
     for (const auto& [folder, prefix] : namespaced)
         if (file.starts_with(folder)) {

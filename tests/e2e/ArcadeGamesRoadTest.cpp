@@ -1,4 +1,4 @@
-// The stacking mini-games opened from the mini-games panel, in the home scene or during a
+// The arcade mini-games opened from the mini-games panel, in the home scene or during a
 // story chapter: the bot plays each to its end, the level-complete screen pays 100 coins, and
 // the relay brings back the scene the game was opened from.
 
@@ -24,6 +24,7 @@ struct Game {
     const char* scene;
     int id;             // its CURRENT_MINI_GAME
     bool fromStory;     // opened during the plan's level rather than in the home scene
+    int racers = 0;     // a race's field, whose finishing rank is kept in "PlayerRank"
 };
 
 std::string Opening(const Game& game) {
@@ -36,9 +37,9 @@ std::string Opening(const Game& game) {
            "\ncall GameManager/EventsPanel MiniGamesPanel OnMiniGamePlay 0\n";
 }
 
-class StackingGamesRoad : public testing::TestWithParam<Game> {};
+class ArcadeGamesRoad : public testing::TestWithParam<Game> {};
 
-TEST_P(StackingGamesRoad, TheBotPlaysTheGameThroughTheScreenPaysAndTheGameReturnsWhereItWasOpened) {
+TEST_P(ArcadeGamesRoad, TheBotPlaysTheGameThroughTheScreenPaysAndTheGameReturnsWhereItWasOpened) {
     const Game& game = GetParam();
     const int back = game.fromStory ? kPlanScene : kHomeScene;
     const std::string data = wm::test::FreshDataDir();
@@ -48,7 +49,7 @@ TEST_P(StackingGamesRoad, TheBotPlaysTheGameThroughTheScreenPaysAndTheGameReturn
                                std::to_string(kPlan) + "\nset-pref cp_level_key int " + std::to_string(kPosition) +
                                "\nset-pref total_keys int 20\nset-pref player_coins int 40\nwait-scene Home 5\nwait 5.2\n" +
                                Opening(game) + "wait-scene " + game.scene + " 15\nbot\n" + "wait-scene " +
-                               std::to_string(back) + " 15\nscene\npref player_coins\npref Scene_no\n";
+                               std::to_string(back) + " 15\nscene\npref player_coins\npref Scene_no\npref PlayerRank\n";
     const auto run = wm::test::RunGame(script, "--date 2026-06-01", data);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
     const auto bot = wm::test::LastAnswer(run, "bot");
@@ -56,18 +57,24 @@ TEST_P(StackingGamesRoad, TheBotPlaysTheGameThroughTheScreenPaysAndTheGameReturn
     EXPECT_EQ(bot["minigame"], game.id);
     EXPECT_EQ(bot["coins"], 100) << "the screen's pay, the doubling declined";
     const auto prefs = wm::test::AnswersTo(run, "pref");
-    ASSERT_EQ(prefs.size(), 2u);
+    ASSERT_EQ(prefs.size(), 3u);
     EXPECT_EQ(Int(prefs[0]), 140);
     EXPECT_EQ(Int(prefs[1]), back);
+    if (game.racers > 0) {
+        EXPECT_GE(Int(prefs[2]), 1);
+        EXPECT_LE(Int(prefs[2]), game.racers);
+    }
     EXPECT_EQ(wm::test::LastAnswer(run, "scene")["active"]["index"], back);
     std::filesystem::remove_all(data);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, StackingGamesRoad,
+INSTANTIATE_TEST_SUITE_P(Games, ArcadeGamesRoad,
                          testing::Values(Game{"Game3", "DiaperCollect", 3, false},
                                          Game{"Game1", "MotherChildCareScene", 1, false},
                                          Game{"Game3", "DiaperCollect", 3, true},
-                                         Game{"Game1", "MotherChildCareScene", 1, true}),
+                                         Game{"Game1", "MotherChildCareScene", 1, true},
+                                         Game{"Game2", "WaterPark", 2, false, 4},
+                                         Game{"Game2", "WaterPark", 2, true, 4}),
                          [](const testing::TestParamInfo<Game>& info) {
                              return std::string(info.param.scene) + (info.param.fromStory ? "FromStory" : "FromHome");
                          });
