@@ -2121,6 +2121,10 @@ def house_props_in_place():
     for i in range(2):
         for name in (f"plate_wash_{i}", f"plate_stand_{i}"):
             NAMED[name].components = [c for c in NAMED[name].components if c["type"] != "BoxCollider"]
+    # The clean plates' stand sits between the tap and the dirty stack, with nothing tall between it
+    # and the sink: by the oven, the oven hid it from whoever turned from the tap.
+    for name in ["PlateStand"] + [f"plate_stand_{i}" for i in range(2)]:
+        NAMED[name].pos[2] -= 2.45
 
 
 def main():
