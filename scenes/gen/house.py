@@ -622,9 +622,11 @@ def build_house():
 # Slots the house controller indexes: glow targets, start points, footstep paths, map points.
 # Glow 33 is the jam, which the breakfast level lights when the fridge closes; the first
 # level's cradle zone also puts out glow 33 as it hides itself, and a hidden zone shows nothing.
+# Glow 6, the hand wash, lights the basin's tap: the basin sits on its stand out of reach, and
+# the tap is what takes the use.
 
 GLOW_SLOTS = {
-    0: "Choosni", 1: "WashEmpty", 2: "Baby", 3: "Drawer", 4: "Diapper", 5: "DiapperCrib", 6: "Washbasin",
+    0: "Choosni", 1: "WashEmpty", 2: "Baby", 3: "Drawer", 4: "Diapper", 5: "DiapperCrib", 6: "WashEmptyHand",
     7: "milk_pickup", 8: "CoffeePack", 9: "FeederCap", 10: "TVRemote", 11: "TV_Bedroom", 12: "CoffeeMachineCup",
     13: "TrashBin", 24: "TubTap", 25: "ToothPaste", 26: "sponge", 27: "FridgeDoorLower", 28: "Cup1",
     29: "BabyChairPlate", 30: "wardrobe_dr", 31: "Toaster", 32: "DiningTableTop", 33: "Jam",
@@ -1677,7 +1679,7 @@ def managers(env):
     em.comp("EnvironmentManager",
             wardrobe_dr=P("wardrobe_dr"), wardrobe_kr=P("wardrobe_kr"), drawer_collider=P("drawer_collider"),
             cribDoor=P("CribDoor"), microwaveoven_dummy=P("microwaveoven_dummy"), tub=P("Tub"), tubtap=P("TubTap"),
-            tv_dr=P("TV_Bedroom"), washbasin=P("Washbasin"), garage_gate=P("GarageGate"), machineOld=P("machineOld"),
+            tv_dr=P("TV_Bedroom"), washbasin=P(GLOW_SLOTS[6]), garage_gate=P("GarageGate"), machineOld=P("machineOld"),
             toilet=P("Toilet"), fridgePutUpCollidera=P("fridgePutUpCollidera"),
             highlightedObjects=[P(GLOW_SLOTS[i]) for i in (3, 6, 11, 24, 27, 30, 38)],
             drawer=P("Drawer"), fridgeDoorUpper=P("FridgeDoorUpper"), fridgeDoorLower=P("FridgeDoorLower"),
@@ -2121,6 +2123,10 @@ def house_props_in_place():
     for i in range(2):
         for name in (f"plate_wash_{i}", f"plate_stand_{i}"):
             NAMED[name].components = [c for c in NAMED[name].components if c["type"] != "BoxCollider"]
+    # The clean plates' stand sits between the tap and the dirty stack, with nothing tall between it
+    # and the sink: by the oven, the oven hid it from whoever turned from the tap.
+    for name in ["PlateStand"] + [f"plate_stand_{i}" for i in range(2)]:
+        NAMED[name].pos[2] -= 2.45
 
 
 def main():

@@ -156,6 +156,22 @@ TEST_F(HouseScene, EveryGlowTargetInPlayCanGlow) {
     for (const auto& [slot, fixture] : fixed) EXPECT_EQ(AtPath(glow[slot]), fixture) << "slot " << slot;
 }
 
+// A glow shows the player what to use or where to step: a glowing solid prop that takes no use
+// (the basin on its stand, say) leads where nothing can be done.
+TEST_F(HouseScene, EveryGlowTargetTakesTheUseOrIsWalkedInto) {
+    const wm::Json glow = Slots()["highlightedObjects"];
+    for (size_t id = 0; id < glow.size(); ++id) {
+        GameObject* target = AtPath(glow[id]);
+        ASSERT_NE(target, nullptr) << "glow slot " << id;
+        bool usable = false;  // itself or the prop it belongs to
+        for (auto* t = target->transform(); t && !usable; t = t->parent())
+            usable = t->gameObject()->CompareTag("Usable") && t->gameObject()->GetComponent<wm::Collider>();
+        auto* collider = target->GetComponent<wm::Collider>();
+        const bool spot = !collider || collider->isTrigger();
+        EXPECT_TRUE(usable || spot) << "glow slot " << id << " " << target->name();
+    }
+}
+
 // Slots several levels address by number hold what each of those levels means: map point 1
 // is the cradle and 8 the kitchen tap for every chore that sends the player there; glow 33 is
 // the jam the breakfast level lights, and the first level's cradle zone, which puts out 33 as
