@@ -82,6 +82,7 @@ public:
     bool has_hand_item = false, is_start_baby_cry = false, has_injected = false, is_showing_other_chat_d = false,
          is_carry_cot_in_car = false, is_kid_walking = false, has_to_change_kid_direction = false,
          reset_kid_direction = false, is_baby_on_wm = false, is_baby_on_bed = false, is_kid_reached_to_car = false;
+    bool is_car_driving = false;  // a drive under way: the boot and the car door both start the one home
     glm::quat kid_current_direction{1, 0, 0, 0};  // the kid's turn the room triggers give back
     wm::Ref<wm::GameObject> hand_item;
     float progress = 0;

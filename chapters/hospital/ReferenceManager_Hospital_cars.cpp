@@ -87,6 +87,8 @@ void ReferenceManager_Hospital::Start_Car_Shop_to_Home_Anim() {
 }
 
 void ReferenceManager_Hospital::StartDrive() {
+    if (is_car_driving) return;
+    is_car_driving = true;
     Invoke("TurnOnCarCamera", 0.7f);
     Invoke("PlayCarDrive", 2);
     SetShown(hintButton, false);
@@ -130,6 +132,7 @@ void ReferenceManager_Hospital::TurnOffCarCamera() {
         PlacePlayer(fps_start_positions[pose].x, fps_start_positions[pose].y, fps_start_positions[pose].z,
                           fps_start_rotations[pose], home ? 0.0f : -21.0f);
     HideCarCamera();
+    is_car_driving = false;
     if (Drives(currentLevel) && carPositions.size() >= 4) Pose(car1, carPositions[home ? 2 : 3]);
     if (!home) SetShown(keys_hand, false);
 }

@@ -90,7 +90,7 @@ void ReferenceManager_Hospital::ResetAllObjects() {
     if (baby_on_bed && baby_on_bed->transform()->parent()) SetShown(baby_on_bed->transform()->parent()->gameObject(), false);
     for (size_t i = 0; i < highlightedObjects.size(); ++i) DisableGlow(static_cast<int>(i));
     has_injected = false;
-    is_carry_cot_in_car = false;
+    is_carry_cot_in_car = is_car_driving = false;
     MomHouseInOutTrigger::ClearCrossing();
     ShowCFCanvas();
     is_current_level_completed = false;

@@ -153,6 +153,13 @@ ROOM_PROPS = {
     "baby_on_bed2": ([172.0, 0.8, 164.6], [0.3, 0.15, 0.5], H.PINK),
 }
 
+# Usable objects that stand ready though no level's steps name them: the patient's file on the
+# reception desk, and the syrup's place on the baby room's table at home.
+LOOSE_USES = {
+    "PatientFile": ([154.2, 1.13, 150.0], [0.25, 0.03, 0.32], H.WHITE, "FilePickup"),
+    "SyrupTableSpot": ([-9.0, 0.8, -19.0], [0.3, 0.05, 0.3], [0.8, 0.4, 0.2], "BabyDropsPutupOnTable"),
+}
+
 DOCTOR_HAND = ["flash_dr_hand", "stethoscop_dr_hand", "injection_dr_hand", "injection_dr_hand_left",
                "cotton_dr_hand", "cotton_dr_hand_left", "pencil_dr_hand", "drops_dr_hand", "toy_dr_hand"]
 
@@ -166,6 +173,11 @@ def props(env, hands):
     for field, (pos, size, color) in ROOM_PROPS.items():
         holder.add(shape(f"{field}_obj", pos, size, color, collider=False, active=False))
         fields[field] = P(f"{field}_obj")
+    for name, (pos, size, color, cls) in LOOSE_USES.items():
+        use = holder.add(shape(name, pos, size, color, tag="Usable")).comp(cls)
+        for c in use.components:
+            if c["type"] == "BoxCollider":
+                c["enabled"] = False  # no level makes them a step: the controller never enables them
     return fields
 
 
@@ -315,7 +327,7 @@ LEVELS = [
     ("LEVEL_HOSPITAL_LEAVE_HOSPITAL", 8, 180, [
         ("L8_Parking", (152.0, 1.0, 142.0), "walk", "MotherNeerBedTrigger"),
         ("L8_CarBoot", (152.0, 0.9, 135.6), "use", "CarryCotPutupCar"),
-        ("L8_CarDrive", (152.0, 1.0, 138.0), "spot", None)]),
+        ("L8_CarDrive", (151.0, 1.0, 138.0), "use", "CarHPickup")]),
     ("LEVEL_HOSPITAL_DROPS_BABY", 9, 240, [
         ("L9_CarryCot", (24.0, 1.1, 12.4), "use", "CarryCotPikupCar"),
         ("L9_BabyRoom", (-8.0, 0.5, -16.5), "use", "CarryCotPutupOnTable"),

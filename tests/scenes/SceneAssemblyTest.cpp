@@ -33,10 +33,6 @@ struct Listed {
 // brings, each with the tag of that work.
 const Listed kStillToCome[] = {
     // Chapters still to be built on their stand-in scenes.
-    {"BabyDropsPutupOnTable", "C6b"},
-    // No level has a file or a syrup put on a table as a step; the drive home starts from the boot.
-    {"FilePickup", "C6b"},
-    {"CarHPickup", "C6b"},
     {"NC_Kid", "C8b"},
     // The front end's stores and panels.
     {"RewardItemsManager", "F2"},

@@ -188,15 +188,48 @@ TEST_F(HospitalCharacters, TheStethoscopesSecondModelFollowsOnlyWhileListening) 
     EXPECT_EQ(stetho->stetho_hand_obj_2->transform()->position(), glm::vec3(1, 1, 1));
 }
 
+// Watched frame by frame: the stethoscope to the doctor's hand and back to his neck, the torch
+// taken with the light put out, the torch taken again (laid back on the desk after each take),
+// and the eye check's chat.
 TEST_F(HospitalCharacters, TheCheckupClipRaisesItsEventsInOrderToTheController) {
     auto* hospital = wm::GameObject::Create("Hospital")->AddComponent<ReferenceManager_Hospital>();
+    ReferenceManager_Hospital::currentLevel = VC::LEVEL_HOSPITAL_BABY_CHECKUP;
+    auto prop = [](const char* name, bool shown) {
+        wm::GameObject* g = wm::GameObject::Create(name);
+        g->SetActive(shown);
+        return wm::Ref<wm::GameObject>(g);
+    };
+    hospital->stethoscop_dr_neck = prop("stetho neck", true);
+    hospital->stethoscop_dr_hand = prop("stetho hand", false);
+    hospital->flash_room = prop("torch on the desk", true);
+    hospital->flash_dr_hand = prop("torch in hand", false);
+    hospital->flash_light = prop("light", true);
+    hospital->dialog_chatings = prop("chat", false);
+    hospital->baby_checkup_chat_d_trigger_2 = prop("eye chat", true);
     auto* o = wm::GameObject::Create("Doctor");
     Animated(o, "doctor");
     o->AddComponent<HandAnimEvents>();
     o->AddComponent<DoctorCharactor>()->PlayBabyCheckupAnim(true);
-    Frames(60 * 10);
-    const std::vector<std::string> want = {"OnStethoStart", "OnStethoFinsih", "OnTorchPicked", "OnPickingUp", "OnEyeChecked"};
-    EXPECT_EQ(hospital->heard, want);
+    std::vector<std::string> seen;
+    bool stethoInHand = false;
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+        Frames(1);
+        if (hospital->stethoscop_dr_hand->activeSelf() != stethoInHand) {
+            stethoInHand = !stethoInHand;
+            seen.emplace_back(stethoInHand ? "stethoscope in hand" : "stethoscope at the neck");
+        }
+        if (hospital->flash_dr_hand->activeSelf()) {
+            seen.emplace_back(hospital->flash_light->activeSelf() ? "torch in hand" : "torch in hand, light out");
+            hospital->flash_dr_hand->SetActive(false);
+            hospital->flash_room->SetActive(true);
+            hospital->flash_light->SetActive(true);
+        }
+        if (hospital->dialog_chatings->activeSelf() && (seen.empty() || seen.back() != "eye chat"))
+            seen.emplace_back(hospital->Dialog_System_Manager_ ? hospital->Dialog_System_Manager_->name() : "chat");
+    }
+    const std::vector<std::string> want = {"stethoscope in hand", "stethoscope at the neck", "torch in hand, light out",
+                                           "torch in hand", "eye chat"};
+    EXPECT_EQ(seen, want);
 }
 
 }  // namespace

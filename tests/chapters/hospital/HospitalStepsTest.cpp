@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include <glm/geometric.hpp>
+
 #include "chapters/hospital/HospitalSceneFixture.h"
 #include "engine/physics/TriggerReceiver.h"
 #include "player/IPickable.h"
@@ -65,5 +69,30 @@ TEST_P(HospitalSteps, TheLevelEndsByItsOwnObjectsChatsAndSequences) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TenLevels, HospitalSteps, ::testing::Range(0, 10));
+
+// Leaving the hospital, the cot in the boot starts the drive home a second later; the car door
+// used meanwhile starts it too. One drive: the car never jumps back to the kerb once under way.
+TEST_F(HospitalSteps, TheCotInTheBootAndTheCarDoorDriveHomeOnce) {
+    Open(1, {0, VC::LEVEL_HOSPITAL_LEAVE_HOSPITAL});
+    ASSERT_EQ(hospital()->currentLevel, VC::LEVEL_HOSPITAL_LEAVE_HOSPITAL);
+    for (const char* step : {"L8_Parking", "L8_CarBoot", "L8_CarDrive"}) {
+        ASSERT_NE(Current(), nullptr);
+        ASSERT_EQ(Current()->instruction_object->name(), step);
+        if (std::string(step) != "L8_CarDrive") Frames(1);
+        ASSERT_TRUE(Act(*Current()->instruction_object)) << step;
+    }
+    ASSERT_GE(hospital()->carPositions.size(), 4u);
+    const glm::vec3 kerb = hospital()->carPositions[1].localPosition;
+    bool underWay = false, backAtKerb = false;
+    for (int frame = 0; frame < 60 * 60 && !hospital()->is_current_level_completed; ++frame) {
+        Frames(1);
+        const float d = glm::distance(hospital()->car1->transform()->localPosition(), kerb);
+        if (d > 1.0f) underWay = true;
+        else if (underWay && d < 0.01f) backAtKerb = true;
+    }
+    EXPECT_TRUE(underWay);
+    EXPECT_FALSE(backAtKerb) << "a second start put the car back at the kerb";
+    EXPECT_TRUE(hospital()->is_current_level_completed);
+}
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The hospital's usable objects: one table of what each shows, hides and calls, and whether it
-// closes the step, by level; the hand item they all register; the weighing's delayed close.
+// The hospital's usable objects: one table of what each shows and hides, what it sets going
+// (an animation, a chat, a drive) and whether it closes the step, by level; the hand item they
+// all register; the weighing's delayed close.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chapters/hospital/AppointmentReciptPickup.h"
@@ -36,10 +38,14 @@
 #include "chapters/hospital/ReferenceManager_Hospital.h"
 #include "chapters/hospital/WeightMachinPutup.h"
 #include "core/DialogUtils.h"
+#include "core/Level.h"
+#include "core/LevelManager.h"
 #include "core/VariableConstants.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "chapters/hospital/HeardCalls.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -61,7 +67,33 @@ const std::map<std::string, Obj> kProps = {
     {"mom_kidsroom_collider1", &C::mom_kidsroom_collider1}, {"doctor", &C::doctor}, {"fpsPlayer", &C::fpsPlayer},
     {"baby_weight_chat_d_trigger", &C::baby_weight_chat_d_trigger},
     {"baby_medicine_chat_d_trigger", &C::baby_medicine_chat_d_trigger},
+    {"hands", &C::hands}, {"ik_object", &C::ik_object}, {"active_kid", &C::active_kid},
+    {"canvas_screen_fader", &C::canvas_screen_fader}, {"dialog_chatings", &C::dialog_chatings},
 };
+
+// What a use sets going, as the player sees it.
+enum class Going { Nothing, BabyPicked, BabyTurning, DoctorWalks, SyrupGiven, KidWalks, Drive, WeightChat, MedicineChat };
+
+wm::Animator* AnimatorOn(const wm::Ref<wm::GameObject>& o) { return o ? o->GetComponent<wm::Animator>() : nullptr; }
+
+bool ChatOn(const C& c, const wm::Ref<wm::GameObject>& trigger) {
+    return c.dialog_chatings->activeSelf() && c.Dialog_System_Manager_.get() == trigger.get();
+}
+
+bool Shows(const C& c, Going g) {
+    switch (g) {
+        case Going::Nothing: return true;
+        case Going::BabyPicked: return AnimatorOn(c.hands)->GetBool("isBabyPicking");
+        case Going::BabyTurning: return AnimatorOn(c.ik_object)->enabled();
+        case Going::DoctorWalks: return AnimatorOn(c.doctor)->GetBool("is_walking");
+        case Going::SyrupGiven: return AnimatorOn(c.hands)->GetBool("isDroping");
+        case Going::KidWalks: return AnimatorOn(c.active_kid)->GetBool("is_walking");
+        case Going::Drive: return c.canvas_screen_fader->activeSelf();
+        case Going::WeightChat: return ChatOn(c, c.baby_weight_chat_d_trigger);
+        case Going::MedicineChat: return ChatOn(c, c.baby_medicine_chat_d_trigger);
+    }
+    return false;
+}
 
 using Make = std::function<HospitalPickup*(wm::GameObject*)>;
 template <class T>
@@ -75,61 +107,61 @@ struct Case {
     int level;
     std::vector<std::string> shown, hidden, stayHidden;  // "self", "stand" (its parent), "first" (the stand's first child)
     bool completes;
-    const char* call;  // a call the controller hears, or none
+    Going going;
     bool onScale = false, injected = false;
 };
 
 const Case kCases[] = {
-    {"slip", A<AppointmentReciptPickup>(), 6, {"recipt_hand"}, {"self"}, {}, true, nullptr},
+    {"slip", A<AppointmentReciptPickup>(), 6, {"recipt_hand"}, {"self"}, {}, true, Going::Nothing},
     {"bed baby off the scale", A<BabyBedPickup>(), 3, {"baby_hand"}, {"baby_in_weight_machin"}, {}, true,
-     "PlayPickupAnimation(true)", true},
-    {"bed baby not on the scale moves nothing", A<BabyBedPickup>(), 3, {}, {}, {"baby_hand"}, true, nullptr},
+     Going::BabyPicked, true},
+    {"bed baby not on the scale moves nothing", A<BabyBedPickup>(), 3, {}, {}, {"baby_hand"}, true, Going::Nothing},
     {"bed baby before the injection is turned over", A<BabyBedPickup>(), 4, {}, {}, {"baby_hand"}, false,
-     "PlayIKBabyDownAnim"},
+     Going::BabyTurning},
     {"bed baby after the injection gets the toy", A<BabyBedPickup>(), 4, {"toy_baby_hand_dr_room"}, {"toy_hand"}, {},
-     true, nullptr, false, true},
-    {"bed baby in the medicine level", A<BabyBedPickup>(), 5, {"baby_hand"}, {"self"}, {}, true, nullptr},
-    {"bed baby in another level", A<BabyBedPickup>(), 2, {}, {}, {"baby_hand"}, false, nullptr},
-    {"baby onto the bed", A<BabyBedPutup>(), 3, {"baby_on_bed"}, {"self", "baby_hand"}, {}, true, "PlayDoctorWalkAnim"},
+     true, Going::Nothing, false, true},
+    {"bed baby in the medicine level", A<BabyBedPickup>(), 5, {"baby_hand"}, {"self"}, {}, true, Going::Nothing},
+    {"bed baby in another level", A<BabyBedPickup>(), 2, {}, {}, {"baby_hand"}, false, Going::Nothing},
+    {"baby onto the bed", A<BabyBedPutup>(), 3, {"baby_on_bed"}, {"self", "baby_hand"}, {}, true, Going::DoctorWalks},
     {"baby out of the cot at home", A<BabyCarryCotDrPickup>(), 9, {"baby_hand", "self"}, {"baby_in_carry_cot"}, {}, true,
-     nullptr},
+     Going::Nothing},
     {"baby out of the cot at the hospital", A<BabyCarryCotPickup>(), 2, {"baby_hand"}, {"baby_in_carry_cot_hospital"}, {},
-     true, nullptr},
+     true, Going::Nothing},
     {"baby into the cot for the advice", A<BabyCarryCotPutup>(), 5, {"baby_in_carry_cot_hospital"},
      {"self", "baby_hand", "baby_hand_left", "drop_hand"}, {}, true,
-     "StartChatD(baby_medicine_chat_d_trigger,none,none)"},
+     Going::MedicineChat},
     {"baby into the cot elsewhere", A<BabyCarryCotPutup>(), 3, {"baby_in_carry_cot_hospital"}, {"self", "baby_hand"}, {},
-     true, nullptr},
-    {"syrup at the cradle", A<BabyCribDropsPickup>(), 9, {}, {}, {}, false, "StartDropAnim"},
-    {"baby from the crib", A<BabyCribPickup>(), 0, {"baby_hand"}, {"baby"}, {}, true, nullptr},
-    {"baby into the cradle", A<BabyCribPutup>(), 9, {"baby"}, {"baby_hand"}, {}, true, nullptr},
-    {"syrup picked up", A<BabyDropsPickup>(), 5, {"drop_hand"}, {"self"}, {}, true, nullptr},
-    {"syrup on the table", A<BabyDropsPutupOnTable>(), 5, {"drop_room"}, {"self", "drop_hand"}, {}, true, nullptr},
+     true, Going::Nothing},
+    {"syrup at the cradle", A<BabyCribDropsPickup>(), 9, {}, {}, {}, false, Going::SyrupGiven},
+    {"baby from the crib", A<BabyCribPickup>(), 0, {"baby_hand"}, {"baby"}, {}, true, Going::Nothing},
+    {"baby into the cradle", A<BabyCribPutup>(), 9, {"baby"}, {"baby_hand"}, {}, true, Going::Nothing},
+    {"syrup picked up", A<BabyDropsPickup>(), 5, {"drop_hand"}, {"self"}, {}, true, Going::Nothing},
+    {"syrup on the table", A<BabyDropsPutupOnTable>(), 5, {"drop_room"}, {"self", "drop_hand"}, {}, true, Going::Nothing},
     {"toy given", A<BabyToyGiveup>(), 2, {"toy_baby_in_carry_cot"}, {"toy_hand", "self"}, {}, true,
-     "StartChatD(baby_weight_chat_d_trigger,none,none)"},
-    {"toy picked up", A<BabyToyPickup>(), 2, {"toy_hand"}, {"toy_doctor_room", "self"}, {}, true, nullptr},
-    {"car home", A<CarHPickup>(), 8, {"self"}, {}, {}, false, "Start_Car_Shop_to_Home_Anim"},
-    {"car in another level", A<CarHPickup>(), 0, {"self"}, {}, {}, false, nullptr},
-    {"waiting area used", A<CarryCotHospitalPutUp>(), 1, {"self"}, {}, {}, false, nullptr},
-    {"cot off its stand", A<CarryCotPikup>(), 0, {"carry_cot_hand"}, {"stand"}, {}, true, nullptr},
+     Going::WeightChat},
+    {"toy picked up", A<BabyToyPickup>(), 2, {"toy_hand"}, {"toy_doctor_room", "self"}, {}, true, Going::Nothing},
+    {"car home", A<CarHPickup>(), 8, {"self"}, {}, {}, false, Going::Drive},
+    {"car in another level", A<CarHPickup>(), 0, {"self"}, {}, {}, false, Going::Nothing},
+    {"waiting area used", A<CarryCotHospitalPutUp>(), 1, {"self"}, {}, {}, false, Going::Nothing},
+    {"cot off its stand", A<CarryCotPikup>(), 0, {"carry_cot_hand"}, {"stand"}, {}, true, Going::Nothing},
     {"cot out of the car at the hospital", A<CarryCotPikupCar>(), 1, {"carry_cot_hand"}, {"self"}, {}, true,
-     "StartKidWalkAnimToCar(false)"},
-    {"cot out of the car elsewhere", A<CarryCotPikupCar>(), 8, {"carry_cot_hand"}, {"self"}, {}, true, nullptr},
-    {"baby into the cot at home", A<CarryCotPutup>(), 0, {"baby_in_carry_cot"}, {"baby_hand"}, {}, true, nullptr},
+     Going::KidWalks},
+    {"cot out of the car elsewhere", A<CarryCotPikupCar>(), 8, {"carry_cot_hand"}, {"self"}, {}, true, Going::Nothing},
+    {"baby into the cot at home", A<CarryCotPutup>(), 0, {"baby_in_carry_cot"}, {"baby_hand"}, {}, true, Going::Nothing},
     {"cot into the car in the first level", A<CarryCotPutupCar>(), 0, {"first"}, {"self", "carry_cot_hand", "drop_hand"},
-     {"carry_cot_in_car_hospital"}, true, "CloseCarBackDoor"},
+     {"carry_cot_in_car_hospital"}, true, Going::Drive},
     {"cot into the car leaving", A<CarryCotPutupCar>(), 8, {"carry_cot_in_car_hospital"}, {"self"}, {"first"}, true,
-     "CloseCarBackDoor"},
+     Going::Drive},
     {"cot on the table at home", A<CarryCotPutupOnTable>(), 9, {"baby_in_carry_cot", "carry_cot_dr"},
-     {"self", "carry_cot_hand"}, {}, true, nullptr},
+     {"self", "carry_cot_hand"}, {}, true, Going::Nothing},
     {"syrup out of the cot at home", A<DropsPickupHome>(), 9, {"drop_hand"}, {"self", "drop_in_cot_dr"}, {}, true,
-     nullptr},
+     Going::Nothing},
     {"syrup into the cot", A<DropsPutupHospital>(), 5, {"drop_in_cot_hospital"}, {"self", "drop_hand"}, {}, true,
-     "SetFPSPlayerSitAnim(false)"},
-    {"file", A<FilePickup>(), 0, {"file_hand"}, {"self"}, {}, true, nullptr},
-    {"car key", A<KeysPickupH>(), 0, {"keys_hand", "mom_kidsroom_collider1"}, {"self"}, {}, true, nullptr},
+     Going::Nothing},
+    {"file", A<FilePickup>(), 0, {"file_hand"}, {"self"}, {}, true, Going::Nothing},
+    {"car key", A<KeysPickupH>(), 0, {"keys_hand", "mom_kidsroom_collider1"}, {"self"}, {}, true, Going::Nothing},
     {"baby onto the scale", A<WeightMachinPutup>(), 2, {"baby_in_weight_machin"}, {"self", "baby_hand"}, {}, true,
-     "DisableIKAnim"},
+     Going::Nothing},
 };
 
 class HospitalInteractables : public wm::test::EngineFixture {
@@ -139,7 +171,32 @@ protected:
         c = wm::GameObject::Create("Hospital")->AddComponent<C>();
         for (const auto& [name, field] : kProps) c->*field = wm::GameObject::Create(name);
         c->fps_start_positions.assign(11, glm::vec3(1, 2, 3));
+        wm::Application::SetPaths(".", WENDMOOR_SOURCE_DIR);
+        for (auto [field, graph] : {std::pair{&C::hands, "hands"}, {&C::ik_object, "ik_object"}, {&C::doctor, "doctor"},
+                                    {&C::active_kid, "hospital_kid"}})
+            (c->*field)->AddComponent<wm::Animator>()->SetController(wm::AnimatorController::Load(graph));
+        level._instructions.resize(3);
+        c->current_level_obj = &level;
     }
+    void TearDown() override {
+        wm::Application::SetPaths(".", ".");
+        EngineFixture::TearDown();
+    }
+    // Every prop hidden and every animation at rest, the level at its first step.
+    void Reset() {
+        for (const auto& [name, field] : kProps)
+            if (auto* a = AnimatorOn(c->*field)) {
+                a->Rebind();
+                a->SetEnabled(name != "ik_object");
+            }
+        c->dialog_chatings->SetActive(false);
+        c->canvas_screen_fader->SetActive(false);
+        for (Instruction& step : level._instructions) step.is_completed = false;
+        LevelManager::current_level_instruction = 0;
+        c->Dialog_System_Manager_ = nullptr;
+        c->is_car_driving = false;
+    }
+    bool StepClosed() const { return level._instructions[0].is_completed; }
     // The object used, on a stand whose first child is the car's own cot.
     wm::GameObject* Item(const Case& k) {
         auto* stand = wm::GameObject::Create("stand");
@@ -156,15 +213,15 @@ protected:
         if (name == "first") return first;
         return (c->*kProps.at(name)).get();
     }
-    int Heard(const std::string& call) const { return wm::test::HeardCalls(*c, call); }
     C* c = nullptr;
+    Level level;
     wm::GameObject* first = nullptr;
 };
 
 TEST_F(HospitalInteractables, EachShowsHidesAndClosesItsStepByLevel) {
     for (const Case& k : kCases) {
         SCOPED_TRACE(k.what);
-        c->heard.clear();
+        Reset();
         C::currentLevel = k.level;
         c->is_baby_on_wm = k.onScale;
         c->has_injected = k.injected;
@@ -179,8 +236,9 @@ TEST_F(HospitalInteractables, EachShowsHidesAndClosesItsStepByLevel) {
         for (const std::string& n : k.shown) EXPECT_TRUE(Named(n, item)->activeSelf()) << n << " shown";
         for (const std::string& n : k.hidden) EXPECT_FALSE(Named(n, item)->activeSelf()) << n << " hidden";
         for (const std::string& n : k.stayHidden) EXPECT_FALSE(Named(n, item)->activeSelf()) << n << " left hidden";
-        EXPECT_EQ(Heard("OnInstructionComplete"), k.completes ? 1 : 0);
-        if (k.call) EXPECT_EQ(Heard(k.call), 1) << k.call;
+        EXPECT_EQ(LevelManager::current_level_instruction, k.completes ? 1 : 0) << "steps closed";
+        EXPECT_TRUE(Shows(*c, k.going)) << "what the use sets going";
+        EXPECT_EQ(c->canvas_screen_fader->activeSelf(), k.going == Going::Drive) << "a drive starts";
         EXPECT_TRUE(c->has_hand_item);
         EXPECT_EQ(c->hand_item.get(), item) << "put-downs register themselves too";
         wm::Destroy(item->transform()->parent()->gameObject());
@@ -189,28 +247,31 @@ TEST_F(HospitalInteractables, EachShowsHidesAndClosesItsStepByLevel) {
 }
 
 TEST_F(HospitalInteractables, TurningTheBabyOverPutsItOnTheHandsLayerAndSeatsTheMotherBesideTheBed) {
+    Reset();
     C::currentLevel = VC::LEVEL_HOSPITAL_BABY_INJECTION;
     auto* item = wm::GameObject::Create("self");
     item->AddComponent<BabyBedPickup>()->PickUpItem();
     EXPECT_EQ(c->baby_on_bed->layer(), VC::GUN_LAYER);
-    EXPECT_EQ(Heard("HideCFCanvas"), 1);
-    EXPECT_EQ(Heard("SetPlayerPosition(1.000000,2.000000,3.000000,102.540001,-22.400000)"), 1);
+    EXPECT_TRUE(AnimatorOn(c->ik_object)->enabled()) << "the rig takes the baby";
     Frames(55);
-    EXPECT_EQ(Heard("PlayIKBabyDownAnim"), 0);
+    EXPECT_TRUE(AnimatorOn(c->ik_object)->GetCurrentAnimatorStateInfo(0).IsName("Hold"));
     Frames(10);
-    EXPECT_EQ(Heard("PlayIKBabyDownAnim"), 1);
+    EXPECT_TRUE(AnimatorOn(c->ik_object)->GetCurrentAnimatorStateInfo(0).IsName("RotateDown")) << "turned a second later";
+    EXPECT_EQ(LevelManager::current_level_instruction, 0) << "the rig's events go on with the level";
 }
 
 TEST_F(HospitalInteractables, TheWeighingShowsTheWeightAtOnceAndClosesTheStepThreeSecondsLater) {
+    Reset();
     C::currentLevel = VC::LEVEL_HOSPITAL_BABY_WEIGHT;
     DialogUtils::Msg_Id = 0;
     auto* item = wm::GameObject::Create("self");
     item->AddComponent<WeightMachinPutup>()->PickUpItem();
     EXPECT_EQ(DialogUtils::Msg_Id, 6);
     Frames(60 * 3 - 5);
-    EXPECT_EQ(Heard("OnInstructionComplete"), 0);
+    EXPECT_FALSE(StepClosed());
     Frames(10);
-    EXPECT_EQ(Heard("OnInstructionComplete"), 1);
+    EXPECT_TRUE(StepClosed());
+    EXPECT_EQ(LevelManager::current_level_instruction, 1);
 }
 
 }  // namespace

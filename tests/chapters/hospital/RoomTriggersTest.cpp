@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chapters/hospital/MomEnterDoctorRoom.h"
@@ -15,11 +16,16 @@
 #include "chapters/hospital/MomHospitalExit.h"
 #include "chapters/hospital/MotherNeerBedTrigger.h"
 #include "chapters/hospital/ReferenceManager_Hospital.h"
+#include "core/Level.h"
+#include "core/LevelManager.h"
 #include "core/VariableConstants.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "support/ChecklistRows.h"
-#include "chapters/hospital/HeardCalls.h"
+#include "player/rig/SmoothMouseLook.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -38,6 +44,21 @@ public:
         c->fpsPlayer = wm::GameObject::Create("FPS Player");
         c->receptionist = wm::GameObject::Create("Receptionist");
         c->nurse = wm::GameObject::Create("Nurse");
+        c->dialog_chatings = wm::GameObject::Create("Chat");
+        c->dialog_chatings->SetActive(false);
+        c->CFCanvas = wm::GameObject::Create("Cover");
+        c->CFCanvas->SetActive(false);
+        c->fpsCamera = wm::GameObject::Create("View");
+        look = c->fpsCamera->AddComponent<SmoothMouseLook>();
+        c->receptionist->transform()->SetPosition({1, 0, 0});  // to the mother's right
+        wm::Application::SetPaths(".", WENDMOOR_SOURCE_DIR);
+        for (auto [who, graph] : {std::pair{&c->active_kid, "hospital_kid"}, {&c->doctor, "doctor"}}) {
+            if (!*who) *who = wm::GameObject::Create("Doctor");
+            (*who)->AddComponent<wm::Animator>()->SetController(wm::AnimatorController::Load(graph));
+        }
+        level._instructions.resize(3);
+        c->current_level_obj = &level;
+        LevelManager::current_level_instruction = 0;
         mother = c->fpsPlayer->AddComponent<wm::BoxCollider>();
         stranger = wm::GameObject::Create("Nurse walking")->AddComponent<wm::BoxCollider>();
     }
@@ -45,8 +66,27 @@ public:
     T* Trigger(const char* name) {
         return wm::GameObject::Create(name)->AddComponent<T>();
     }
-    int Heard(const std::string& call) const { return wm::test::HeardCalls(*c, call); }
+    void TearDown() override {
+        wm::Application::SetPaths(".", ".");
+        EngineFixture::TearDown();
+    }
+    // Steps closed since the level's start.
+    static int Closed() { return LevelManager::current_level_instruction; }
+    bool ChatOn(const std::string& trigger) const {
+        return c->dialog_chatings->activeSelf() && c->Dialog_System_Manager_ && c->Dialog_System_Manager_->name() == trigger;
+    }
+    bool Walks(const wm::Ref<wm::GameObject>& who) const { return who->GetComponent<wm::Animator>()->GetBool("is_walking"); }
+    // Back to the level's first step, no chat open.
+    void Reset() {
+        LevelManager::current_level_instruction = 0;
+        for (Instruction& step : level._instructions) step.is_completed = false;
+        c->dialog_chatings->SetActive(false);
+        c->Dialog_System_Manager_ = nullptr;
+        look->SetAngles(0, 0);
+    }
     ReferenceManager_Hospital* c = nullptr;
+    SmoothMouseLook* look = nullptr;
+    Level level;
     wm::Collider* mother = nullptr;
     wm::Collider* stranger = nullptr;
 };
@@ -56,10 +96,10 @@ TEST_F(RoomTriggers, OnlyTheMotherSetsAPlaceOff) {
     bed->OnTriggerEnter(stranger);
     bed->OnTriggerEnter(nullptr);
     EXPECT_TRUE(bed->gameObject()->activeSelf());
-    EXPECT_TRUE(c->heard.empty());
+    EXPECT_EQ(Closed(), 0);
     bed->OnTriggerEnter(mother);
     EXPECT_FALSE(bed->gameObject()->activeSelf());
-    EXPECT_EQ(Heard("OnInstructionComplete"), 1);
+    EXPECT_EQ(Closed(), 1);
 }
 
 // Each waits for what the mother must hold, staying armed; with it, it acts and hides.
@@ -69,19 +109,19 @@ TEST_F(RoomTriggers, TheDoorsAndRoomsWaitForWhatTheMotherMustHold) {
         int level;
         wm::Ref<wm::GameObject> ReferenceManager_Hospital::*held;
         std::function<wm::MonoBehaviour*(RoomTriggers&)> make;
-        const char* acted;
+        const char* chat;  // the chat it opens, or none: then it closes the step
     };
     const Case cases[] = {
         {"doctor's door", VC::LEVEL_HOSPITAL_BABY_WEIGHT, &ReferenceManager_Hospital::carry_cot_hand,
-         [](RoomTriggers& t) { return t.Trigger<MomEnterDoctorRoomDoor>("Door"); }, "OnInstructionComplete"},
+         [](RoomTriggers& t) { return t.Trigger<MomEnterDoctorRoomDoor>("Door"); }, nullptr},
         {"doctor's room", VC::LEVEL_HOSPITAL_BABY_WEIGHT, &ReferenceManager_Hospital::carry_cot_hand,
-         [](RoomTriggers& t) { return t.Trigger<MomEnterDoctorRoom>("Room"); }, "ShowChatD(Room)"},
+         [](RoomTriggers& t) { return t.Trigger<MomEnterDoctorRoom>("Room"); }, "Room"},
         {"kid's room", VC::LEVEL_HOSPITAL_KEY_CAR_TO_HOSPITAL, &ReferenceManager_Hospital::keys_hand,
-         [](RoomTriggers& t) { return t.Trigger<MomEnterKidsRoomH>("KidsRoom"); }, "StartChatD(KidsRoom,Kid,FPS Player)"},
+         [](RoomTriggers& t) { return t.Trigger<MomEnterKidsRoomH>("KidsRoom"); }, "KidsRoom"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        c->heard.clear();
+        Reset();
         c->chating_done = false;
         ReferenceManager_Hospital::currentLevel = k.level;
         auto* trigger = dynamic_cast<wm::TriggerReceiver*>(k.make(*this));
@@ -89,11 +129,15 @@ TEST_F(RoomTriggers, TheDoorsAndRoomsWaitForWhatTheMotherMustHold) {
         (c->*k.held)->SetActive(false);
         trigger->OnTriggerEnter(mother);
         EXPECT_TRUE(object->activeSelf());
-        EXPECT_TRUE(c->heard.empty());
+        EXPECT_EQ(Closed(), 0);
+        EXPECT_FALSE(c->dialog_chatings->activeSelf());
         (c->*k.held)->SetActive(true);
         trigger->OnTriggerEnter(mother);
         EXPECT_FALSE(object->activeSelf());
-        EXPECT_EQ(Heard(k.acted), 1);
+        if (k.chat) {
+            EXPECT_TRUE(ChatOn(k.chat)) << k.chat;
+        }
+        EXPECT_EQ(Closed(), k.chat ? 0 : 1);
     }
     EXPECT_FALSE(c->carry_cot_hand->activeSelf()) << "the room puts the cot down";
     EXPECT_TRUE(c->carry_cot_hospital->activeSelf());
@@ -103,29 +147,38 @@ TEST_F(RoomTriggers, TheKidsRoomsSecondEntrySendsJackToTheCar) {
     ReferenceManager_Hospital::currentLevel = VC::LEVEL_HOSPITAL_KEY_CAR_TO_HOSPITAL;
     Trigger<MomEnterKidsRoomH>("First")->OnTriggerEnter(mother);
     EXPECT_TRUE(c->chating_done);
+    EXPECT_TRUE(ChatOn("First"));
+    EXPECT_FALSE(Walks(c->active_kid));
     Trigger<MomEnterKidsRoomH>("Second")->OnTriggerEnter(mother);
-    EXPECT_EQ(c->heard, (std::vector<std::string>{"StartChatD(First,Kid,FPS Player)", "StartKidWalkAnimToCar(false)"}));
+    EXPECT_TRUE(ChatOn("First")) << "no second chat";
+    EXPECT_TRUE(Walks(c->active_kid)) << "Jack sets off for the car";
 }
 
 TEST_F(RoomTriggers, TheDoctorsRoomActsByLevel) {
     struct Case {
         int level;
-        std::vector<std::string> calls;
+        float yaw;  // where the mother then looks: the receptionist to her right, the nurse ahead, or as she was
+        bool chat;  // the room's chat opens
+        int closed;
         bool hides;
     };
+    c->nurse->transform()->SetPosition({0, 0, 1});
     const Case cases[] = {
-        {VC::LEVEL_HOSPITAL_KID_CHECKUP, {"Rotate_to_Position(Receptionist,FPS Player)", "ShowChatD(Room)"}, true},
-        {VC::LEVEL_HOSPITAL_KID_DROPS, {"Rotate_to_Position(Nurse,FPS Player)", "OnInstructionComplete"}, true},
-        {VC::LEVEL_HOSPITAL_BABY_MEDICINE, {"OnInstructionComplete"}, true},
-        {VC::LEVEL_HOSPITAL_LEAVE_HOSPITAL, {}, false},
+        {VC::LEVEL_HOSPITAL_KID_CHECKUP, 90, true, 0, true},
+        {VC::LEVEL_HOSPITAL_KID_DROPS, 0, false, 1, true},
+        {VC::LEVEL_HOSPITAL_BABY_MEDICINE, 0.5f, false, 1, true},
+        {VC::LEVEL_HOSPITAL_LEAVE_HOSPITAL, 0.5f, false, 0, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.level);
-        c->heard.clear();
+        Reset();
+        look->SetAngles(0.5f, 0);
         ReferenceManager_Hospital::currentLevel = k.level;
         auto* room = Trigger<MomEnterDoctorRoom>("Room");
         room->OnTriggerEnter(mother);
-        EXPECT_EQ(c->heard, k.calls);
+        EXPECT_NEAR(look->rotationX, k.yaw, 1e-3f);
+        EXPECT_EQ(ChatOn("Room"), k.chat);
+        EXPECT_EQ(Closed(), k.closed);
         EXPECT_EQ(!room->gameObject()->activeSelf(), k.hides);
     }
 }
@@ -136,11 +189,12 @@ TEST_F(RoomTriggers, TheInjectionLevelSeatsTheMotherAndStartsTheInjectionASecond
     auto* room = Trigger<MomEnterDoctorRoom>("Room");
     room->OnTriggerEnter(mother);
     EXPECT_FALSE(room->gameObject()->activeSelf());
-    EXPECT_EQ(Heard("HideCFCanvas"), 1);
+    EXPECT_TRUE(c->CFCanvas->activeSelf()) << "the controls covered";
+    auto* doctor = c->doctor->GetComponent<wm::Animator>();
     Frames(55);
-    EXPECT_EQ(Heard("PlayInjectionAnim"), 0);
+    EXPECT_FALSE(doctor->GetBool("is_injecting_b"));
     Frames(10);
-    EXPECT_EQ(Heard("PlayInjectionAnim"), 1);
+    EXPECT_TRUE(doctor->GetBool("is_injecting_b"));
 }
 
 TEST_F(RoomTriggers, TheExitTicksOnceALevelAndNeverPastItsLastLine) {

@@ -13,6 +13,8 @@
 #include "chapters/hospital/KidPickup_Hospital.h"
 #include "chapters/hospital/NurseAI_Hospital.h"
 #include "chapters/hospital/ReferenceManager_Hospital.h"
+#include "core/Level.h"
+#include "core/LevelManager.h"
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
@@ -20,7 +22,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "chapters/hospital/HeardCalls.h"
 #include "support/EngineFixture.h"
 #include "support/FixtureScene.h"
 
@@ -63,7 +64,20 @@ protected:
         doctor = Find("Doctor")->GetComponent<Docktor_AI_Hospital>();
         nurse = Find("Nurse")->GetComponent<NurseAI_Hospital>();
         kid = Find("Kid")->GetComponent<KidPickup_Hospital>();
+        level._instructions.resize(3);
+        c->current_level_obj = &level;
+        FirstStep();
     }
+    void TearDown() override {
+        c->current_level_obj = nullptr;
+        EngineFixture::TearDown();
+    }
+    void FirstStep() {
+        LevelManager::current_level_instruction = 0;
+        for (Instruction& step : level._instructions) step.is_completed = false;
+    }
+    // Steps closed since the level's first.
+    static int Closed() { return LevelManager::current_level_instruction; }
     static wm::GameObject* Find(const char* path) { return wm::World::FindByPath(path); }
     // As the controller starts a walk: the shared target written, the agent on, the walk begun.
     static void Walk(HospitalWalker* w, const char* target) {
@@ -73,7 +87,6 @@ protected:
         w->StartWalking();
     }
     static void Seconds(float s) { Frames(static_cast<int>(s * 60)); }
-    int Heard(const std::string& call) const { return wm::test::HeardCalls(*c, call); }
     static float From(const wm::GameObject* o, const char* point) {
         return glm::length(o->transform()->position() - Find(point)->transform()->position());
     }
@@ -81,31 +94,36 @@ protected:
     Docktor_AI_Hospital* doctor = nullptr;
     NurseAI_Hospital* nurse = nullptr;
     KidPickup_Hospital* kid = nullptr;
+    Level level;
 };
 
 TEST_F(HospitalWalkers, TheDoctorReachesTheBedTakesHisPoseAndStartsTheCheckupUnderTheRoomCamera) {
     c->is_kid_walking = true;
+    c->doctor_room_camera = wm::GameObject::Create("DoctorRoomCamera");
+    c->doctor_room_camera->SetActive(false);
     Walk(doctor, "Points/Bed");
     Seconds(6);
     EXPECT_FALSE(doctor->agent->enabled());
     EXPECT_FALSE(doctor->isNavmeshEnabled);
     EXPECT_LT(From(doctor->gameObject(), "Points/BedSide"), 1e-4f) << "pose 1 of his poses";
     EXPECT_TRUE(doctor->GetComponent<wm::Animator>()->GetBool("is_checking_b"));
-    EXPECT_EQ(Heard("SwitchCamerWithFPSCamera(none,true)"), 1);
+    EXPECT_TRUE(c->doctor_room_camera->activeSelf()) << "the view is the room camera's";
     EXPECT_TRUE(c->is_kid_walking) << "the doctor's arrival is not the kid's";
 }
 
 TEST_F(HospitalWalkers, TheNursesArrivalClosesAStepOnlyInTheDropsLevel) {
     for (int level : {VC::LEVEL_HOSPITAL_KID_DROPS, VC::LEVEL_HOSPITAL_KID_CHECKUP}) {
         SCOPED_TRACE(level);
-        c->heard.clear();
+        FirstStep();
         ReferenceManager_Hospital::currentLevel = level;
         nurse->transform()->SetPosition(Find("Points/NurseDoor")->transform()->position());
         Walk(nurse, "Points/NursePlace");
         Seconds(5);
         EXPECT_FALSE(nurse->agent->enabled());
         const bool drops = level == VC::LEVEL_HOSPITAL_KID_DROPS;
-        EXPECT_EQ(Heard("OnInstructionComplete"), drops ? 1 : 0);
+        EXPECT_EQ(Closed(), drops ? 1 : 0);
+        Seconds(4);  // her drops clip, which the arrival starts, closes the next step as it ends
+        EXPECT_EQ(Closed(), drops ? 2 : 0);
         EXPECT_EQ(glm::length(nurse->transform()->localPosition() - nurse->position_2) < 1e-4f, drops);
     }
 }
@@ -149,7 +167,7 @@ TEST_F(HospitalWalkers, OverlappingWalksKeepEachActorsOwnTargetAndWalk) {
     Seconds(0.5f);
     Walk(nurse, "Points/NursePlace");
     Seconds(3.5f);
-    EXPECT_EQ(Heard("OnInstructionComplete"), 1) << "the nurse has arrived";
+    EXPECT_EQ(Closed(), 1) << "the nurse has arrived";
     EXPECT_TRUE(kid->is_walking);
     Seconds(4);
     EXPECT_LT(From(kid->gameObject(), "Points/KidSeatPose"), 1e-4f);
@@ -161,8 +179,8 @@ TEST_F(HospitalWalkers, ASecondStartReplacesTheRunningWalk) {
     Walk(nurse, "Points/NursePlace");
     Seconds(0.5f);
     Walk(nurse, "Points/NursePlace");
-    Seconds(6);
-    EXPECT_EQ(Heard("OnInstructionComplete"), 1);
+    Seconds(9);
+    EXPECT_EQ(Closed(), 2) << "one arrival, and the one drops clip it starts";
 }
 
 // The slip changes hands 0.4 s after the tap; only the nurse's hand-over closes the step.
@@ -176,17 +194,17 @@ TEST_F(HospitalWalkers, HandingTheSlipToTheNurseClosesTheStepAndToTheDoctorDoesN
     const Case cases[] = {{"nurse", nurse, 1, true}, {"doctor", doctor, 0, false}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.who);
-        c->heard.clear();
+        FirstStep();
         c->recipt_hand->SetActive(true);
         c->recipt_nurse_hand->SetActive(false);
         k.walker->PickUpItem();
         Seconds(0.35f);
         EXPECT_TRUE(c->recipt_hand->activeSelf());
-        EXPECT_EQ(Heard("OnInstructionComplete"), 0);
+        EXPECT_EQ(Closed(), 0);
         Seconds(0.1f);
         EXPECT_FALSE(c->recipt_hand->activeSelf());
         EXPECT_TRUE(c->recipt_nurse_hand->activeSelf());
-        EXPECT_EQ(Heard("OnInstructionComplete"), k.steps);
+        EXPECT_EQ(Closed(), k.steps);
         EXPECT_EQ(!k.walker->GetComponent<wm::Collider>()->enabled(), k.colliderOff);
     }
 }
