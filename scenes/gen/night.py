@@ -328,6 +328,8 @@ def night_kid(kr):
     kid = kr.add(named(Obj("NightKid", pos=KID_START, scale=[0.45, 0.7, 0.45], tag="Usable")))
     kid.comp("MeshRenderer", mesh="Capsule", materials=[{"color": [0.3, 0.55, 0.95, 1]}]).comp("BoxCollider")
     kid.comp("ItemAbility", interaction_Type=1).comp("Animator", controller="night_kid").comp("HandAnimEvents")
+    # The night's copy of the house kid's driver, for the animation events his clips send.
+    kid.comp("NC_Kid", kidAnimator=kid.path())
     house.off(kid, "NavMeshAgent", speed=2.0, angularSpeed=360, acceleration=6, stoppingDistance=0.15, radius=0.25,
               height=1.4, baseOffset=0.7)
     kid.add(shape("NightKidGlass", [0.7, 0.3, 0.5], [0.15, 0.25, 0.15], [0.9, 0.9, 1.0], collider=False,

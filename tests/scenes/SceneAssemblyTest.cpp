@@ -32,8 +32,6 @@ struct Listed {
 // Classes, and usable objects by name ("Food_*": every name so begun), that open work still
 // brings, each with the tag of that work.
 const Listed kStillToCome[] = {
-    // Chapters still to be built on their stand-in scenes.
-    {"NC_Kid", "C8b"},
     // The front end's stores and panels.
     {"RewardItemsManager", "F2"},
     {"RewardItemPlacement", "F2"},
