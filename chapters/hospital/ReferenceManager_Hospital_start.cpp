@@ -3,6 +3,7 @@
 // screen off and on around chats and screens, the control cover; teardown.
 
 #include "chapters/common/HubChapter.h"
+#include "chapters/common/HubEvents.h"
 #include "chapters/common/StoryPosition.h"
 #include "chapters/hospital/MsgArrayHospital.h"
 #include "chapters/hospital/ReferenceManager_Hospital.h"
@@ -76,16 +77,10 @@ void ReferenceManager_Hospital::OnDisable() {
 void ReferenceManager_Hospital::EnableValues() {
     if (!subscriptions_.empty()) return;
     wm::Ref<ReferenceManager_Hospital> self(this);
-    subscriptions_ = {
-        StorePanel::OnCoinsGiven.Subscribe([self] { if (self) self->OnCoinsCollected(); }, this),
-        DialogUtils::OnCallback.Subscribe(
-            [self](DialogUtils::CallbackType type) { if (self) self->OnDialogUtilsCallback(type); }, this),
-        DialogUtils::ClickSound.Subscribe([self] { if (self) self->OnSoundClick(); }, this),
-        CountDownTimer::PlayTickTockSound.Subscribe([self] { if (self) self->PlayTikTokSound(); }, this),
-        LevelItem_Shoping::OnlevelSelect.Subscribe([self] { if (self) self->OnLevelSelected(); }, this),
-        ProgressUtils::OnProgressResponse.Subscribe(
-            [self](ProgressUtils::Progress_Status status) { if (self) self->OnProgressResponse(status); }, this),
-    };
+    subscriptions_ = {StorePanel::OnCoinsGiven.Subscribe([self] { if (self) self->OnCoinsCollected(); }, this)};
+    for (int id : hub_chapter::SubscribeHubEvents(
+             *this, [](ReferenceManager_Hospital& me, auto status) { me.OnProgressResponse(status); }))
+        subscriptions_.push_back(id);
 }
 
 void ReferenceManager_Hospital::Start() {
@@ -110,11 +105,7 @@ void ReferenceManager_Hospital::Start() {
 void ReferenceManager_Hospital::OnDestroy() {
     ChapterFlow::OnDestroy();
     StorePanel::OnCoinsGiven.UnsubscribeOwner(this);
-    DialogUtils::OnCallback.UnsubscribeOwner(this);
-    DialogUtils::ClickSound.UnsubscribeOwner(this);
-    CountDownTimer::PlayTickTockSound.UnsubscribeOwner(this);
-    LevelItem_Shoping::OnlevelSelect.UnsubscribeOwner(this);
-    ProgressUtils::OnProgressResponse.UnsubscribeOwner(this);
+    hub_chapter::UnsubscribeHubEvents(*this);
     subscriptions_.clear();
 }
 

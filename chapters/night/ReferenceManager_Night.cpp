@@ -2,6 +2,7 @@
 
 #include "chapters/common/ChapterFlow.ipp"
 #include "chapters/common/HubChapter.h"
+#include "chapters/common/HubEvents.h"
 #include "chapters/shopping/LevelItem_Shoping.h"
 #include "core/CountDownTimer.h"
 #include "core/DialogTypes.h"
@@ -85,21 +86,10 @@ void ReferenceManager_Night::OnEnable() {
 
 void ReferenceManager_Night::EnableValues() {
     if (!subscriptions_.empty()) return;
-    wm::Ref<ReferenceManager_Night> self(this);
-    subscriptions_ = {
-        DialogUtils::OnCallback.Subscribe(
-            [self](DialogUtils::CallbackType type) { if (self) self->OnDialogUtilsCallback(type); }, this),
-        DialogUtils::ClickSound.Subscribe([self] { if (self) self->OnSoundClick(); }, this),
-        CountDownTimer::PlayTickTockSound.Subscribe([self] { if (self) self->PlayTikTokSound(); }, this),
-        LevelItem_Shoping::OnlevelSelect.Subscribe([self] { if (self) self->OnLevelSelected(); }, this),
-        ProgressUtils::OnProgressResponse.Subscribe(
-            [self](ProgressUtils::Progress_Status status) {
-                if (!self) return;
-                if (status == ProgressUtils::Progress_Status::PROGRESS_START) self->HideCFCanvas();
-                if (status == ProgressUtils::Progress_Status::PROGRESS_COMPLETE) self->ShowCFCanvas();
-            },
-            this),
-    };
+    subscriptions_ = hub_chapter::SubscribeHubEvents(*this, [](ReferenceManager_Night& me, auto status) {
+        if (status == ProgressUtils::Progress_Status::PROGRESS_START) me.HideCFCanvas();
+        if (status == ProgressUtils::Progress_Status::PROGRESS_COMPLETE) me.ShowCFCanvas();
+    });
 }
 
 void ReferenceManager_Night::Start() {
@@ -118,11 +108,7 @@ void ReferenceManager_Night::Start() {
 
 void ReferenceManager_Night::OnDestroy() {
     ChapterFlow::OnDestroy();
-    DialogUtils::OnCallback.UnsubscribeOwner(this);
-    DialogUtils::ClickSound.UnsubscribeOwner(this);
-    CountDownTimer::PlayTickTockSound.UnsubscribeOwner(this);
-    LevelItem_Shoping::OnlevelSelect.UnsubscribeOwner(this);
-    ProgressUtils::OnProgressResponse.UnsubscribeOwner(this);
+    hub_chapter::UnsubscribeHubEvents(*this);
     subscriptions_.clear();
 }
 

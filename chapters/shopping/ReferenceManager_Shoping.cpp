@@ -2,6 +2,7 @@
 
 #include "chapters/common/ChapterFlow.ipp"
 #include "chapters/common/HubChapter.h"
+#include "chapters/common/HubEvents.h"
 #include "chapters/common/LevelMenuChoice.h"
 #include "chapters/common/StoreLooks.h"
 #include "chapters/common/StoryPosition.h"
@@ -148,22 +149,12 @@ void ReferenceManager_Shoping::OnEnable() {
     if (auto* manager = StoreManager::Instance()) manager->HideStoreCanvas(false);
     // Subscribed now: the hub's answers, the countdown and the bars are heard from the start.
     if (!subscriptions_.empty()) return;
+    subscriptions_ = hub_chapter::SubscribeHubEvents(*this, [](ReferenceManager_Shoping& me, auto status) {
+        if (status == ProgressUtils::Progress_Status::PROGRESS_START) me.HideCFCanvas();
+        if (status == ProgressUtils::Progress_Status::PROGRESS_COMPLETE) me.OnProgressDone();
+    });
     wm::Ref<ReferenceManager_Shoping> self(this);
-    subscriptions_ = {
-        DialogUtils::OnCallback.Subscribe(
-            [self](DialogUtils::CallbackType type) { if (self) self->OnDialogUtilsCallback(type); }, this),
-        StorePanel::OnCoinsGiven.Subscribe([self] { if (self) self->OnCoinsCollected(); }, this),
-        DialogUtils::ClickSound.Subscribe([self] { if (self) self->OnSoundClick(); }, this),
-        CountDownTimer::PlayTickTockSound.Subscribe([self] { if (self) self->PlayTikTokSound(); }, this),
-        LevelItem_Shoping::OnlevelSelect.Subscribe([self] { if (self) self->OnLevelSelected(); }, this),
-        ProgressUtils::OnProgressResponse.Subscribe(
-            [self](ProgressUtils::Progress_Status status) {
-                if (!self) return;
-                if (status == ProgressUtils::Progress_Status::PROGRESS_START) self->HideCFCanvas();
-                if (status == ProgressUtils::Progress_Status::PROGRESS_COMPLETE) self->OnProgressDone();
-            },
-            this),
-    };
+    subscriptions_.push_back(StorePanel::OnCoinsGiven.Subscribe([self] { if (self) self->OnCoinsCollected(); }, this));
 }
 
 void ReferenceManager_Shoping::Start() {
@@ -181,12 +172,8 @@ void ReferenceManager_Shoping::Start() {
 
 void ReferenceManager_Shoping::OnDestroy() {
     ChapterFlow::OnDestroy();
-    DialogUtils::OnCallback.UnsubscribeOwner(this);
-    DialogUtils::ClickSound.UnsubscribeOwner(this);
-    CountDownTimer::PlayTickTockSound.UnsubscribeOwner(this);
+    hub_chapter::UnsubscribeHubEvents(*this);
     StorePanel::OnCoinsGiven.UnsubscribeOwner(this);
-    LevelItem_Shoping::OnlevelSelect.UnsubscribeOwner(this);
-    ProgressUtils::OnProgressResponse.UnsubscribeOwner(this);
     subscriptions_.clear();
 }
 
