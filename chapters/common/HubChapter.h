@@ -14,11 +14,28 @@
 #include "core/SetShown.h"
 #include "core/VariableConstants.h"
 #include "engine/core/GameObject.h"
+#include "player/Dialog_System_Manager.h"
 #include "player/FootSteps.h"
 #include "player/GlowingMaterial_Setting.h"
 #include "player/rig/SmoothMouseLook.h"
 
 namespace hub_chapter {
+
+// The chat a trigger carries, if any.
+inline Dialog_System_Class* ChatOf(const wm::Ref<wm::GameObject>& trigger) {
+    auto* chat = trigger ? trigger->GetComponent<Dialog_System_Manager>() : nullptr;
+    return chat ? &chat->Level_Dialogs : nullptr;
+}
+
+// The hub's chat dialog opened on `trigger`'s chat, rewound to its start; the caller shows
+// the first line its own way.
+template <class C>
+void OpenChat(C& c, wm::GameObject* trigger) {
+    if (auto* hub = DialogUtils::Instance()) hub->ShowDialog(DialogTypes::Dialog_Type::CHATING_D, true);
+    c.Dialog_System_Manager_ = trigger;
+    SetShown(c.dialog_chatings, true);
+    if (auto* chat = ChatOf(c.Dialog_System_Manager_)) chat->ResetDialog();
+}
 
 // The hub's dialogs become the controller's fields of the same names.
 template <class C>

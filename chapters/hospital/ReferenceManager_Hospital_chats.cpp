@@ -1,6 +1,7 @@
 // The hospital's scripted chats with the kid, the doctor, the receptionist and the nurse, and
 // the animation events of the hands and the characters that move the levels on.
 
+#include "chapters/common/HubChapter.h"
 #include "chapters/hospital/ReferenceManager_Hospital.h"
 #include "core/DialogTypes.h"
 #include "core/SetShown.h"
@@ -32,10 +33,6 @@ void Particles(const Obj& object, bool play) {
 
 std::string NameOf(const wm::GameObject* o) { return o ? o->name() : "none"; }
 
-Dialog_System_Class* ChatOf(const Obj& trigger) {
-    auto* chat = trigger ? trigger->GetComponent<Dialog_System_Manager>() : nullptr;
-    return chat ? &chat->Level_Dialogs : nullptr;
-}
 }  // namespace
 
 void ReferenceManager_Hospital::BindChatMethods(wm::MethodTable& t) {
@@ -103,10 +100,7 @@ void ReferenceManager_Hospital::ShowChatD(wm::GameObject* trigger) {
 }
 
 void ReferenceManager_Hospital::OpenChat(wm::GameObject* trigger) {
-    if (auto* hub = DialogUtils::Instance()) hub->ShowDialog(DialogTypes::Dialog_Type::CHATING_D, true);
-    Dialog_System_Manager_ = trigger;
-    SetShown(dialog_chatings, true);
-    if (auto* chat = ChatOf(Dialog_System_Manager_)) chat->ResetDialog();
+    hub_chapter::OpenChat(*this, trigger);
     NextChatLine();
 }
 
@@ -116,7 +110,7 @@ void ReferenceManager_Hospital::Next_Instruction_Pressed() {
 }
 
 void ReferenceManager_Hospital::NextChatLine() {
-    Dialog_System_Class* chat = ChatOf(Dialog_System_Manager_);
+    Dialog_System_Class* chat = hub_chapter::ChatOf(Dialog_System_Manager_);
     if (!chat) return;
     This_Dialog_Data line = chat->Next_Line_In_Dialog();
     while (line.SkipCurrent && line.Talking != Dialog_System_Class::kEndDialog) line = chat->Next_Line_In_Dialog();

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "chapters/common/HubChapter.h"
 #include "chapters/shopping/InformationDeskPickup.h"
 #include "chapters/shopping/KidPickup_Shoping.h"
 #include "chapters/shopping/ReferenceManager_Shoping.h"
@@ -28,11 +29,6 @@ constexpr int kKidClip = 10;
 constexpr float kUseVolume = 0.75f;
 constexpr double kTurnToClerk = 2;  // seconds the view takes to face the clerk
 
-Dialog_System_Class* ChatOf(const wm::Ref<wm::GameObject>& trigger) {
-    auto* chat = trigger ? trigger->GetComponent<Dialog_System_Manager>() : nullptr;
-    return chat ? &chat->Level_Dialogs : nullptr;
-}
-
 wm::Animator* AnimatorOf(const wm::Ref<wm::GameObject>& o) { return o ? o->GetComponent<wm::Animator>() : nullptr; }
 }  // namespace
 
@@ -52,15 +48,12 @@ void ReferenceManager_Shoping::LookAtCounter() {
 }
 
 void ReferenceManager_Shoping::OpenChat(wm::GameObject* trigger) {
-    if (auto* hub = DialogUtils::Instance()) hub->ShowDialog(DialogTypes::Dialog_Type::CHATING_D, true);
-    Dialog_System_Manager_ = trigger;
-    SetShown(dialog_chatings, true);
-    if (auto* chat = ChatOf(Dialog_System_Manager_)) chat->ResetDialog();
+    hub_chapter::OpenChat(*this, trigger);
     Next_Instruction_Pressed();
 }
 
 void ReferenceManager_Shoping::Next_Instruction_Pressed() {
-    Dialog_System_Class* chat = ChatOf(Dialog_System_Manager_);
+    Dialog_System_Class* chat = hub_chapter::ChatOf(Dialog_System_Manager_);
     if (!chat) return;
     const This_Dialog_Data line = chat->Next_Line_In_Dialog();
     if (line.Talking == Dialog_System_Class::kEndDialog) return SetShown(dialog_chatings, false);

@@ -95,26 +95,37 @@ def hospital_building(env):
     return hosp
 
 
-def road(env):
-    r = env.add(group("HospitalRoad"))
-    r.add(shape("RoadToHospital1", [98.0, -0.04, 14.0], [104.0, 0.08, 8.0], ROAD)).comp("NavMeshStatic", area=0)
-    r.add(shape("RoadToHospital2", [150.0, -0.04, 77.0], [8.0, 0.08, 134.0], ROAD)).comp("NavMeshStatic", area=0)
-    r.add(shape("HospitalParking", [154.0, -0.04, 140.0], [14.0, 0.08, 12.0], ROAD)).comp("NavMeshStatic", area=0)
+def road_of(env, name, pieces):
+    """A road of walkable pieces: (name, position, size) each."""
+    r = env.add(group(name))
+    for piece, pos, size in pieces:
+        r.add(shape(piece, pos, size, ROAD)).comp("NavMeshStatic", area=0)
     return r
 
 
-def cars(env):
-    c = env.add(group("HospitalCars"))
-    for name, pos, color in (("Car1", [24.0, 0.6, 14.0], CAR_RED), ("Car2", [148.0, 0.6, 138.0], CAR_GREY),
-                             ("Car3", [26.0, 0.6, 10.0], CAR_BLUE)):
-        car = c.add(group(name, pos=list(pos)))
-        car.add(shape(f"{name}Body", [0, 0, 0], [1.8, 1.2, 4.0], color))
-        car.add(shape(f"{name}Roof", [0, 0.9, -0.2], [1.6, 0.6, 2.2], [0.8, 0.9, 0.95], collider=False))
-        if name == "Car1":
+def road(env):
+    return road_of(env, "HospitalRoad", [("RoadToHospital1", [98.0, -0.04, 14.0], [104.0, 0.08, 8.0]),
+                                         ("RoadToHospital2", [150.0, -0.04, 77.0], [8.0, 0.08, 134.0]),
+                                         ("HospitalParking", [154.0, -0.04, 140.0], [14.0, 0.08, 12.0])])
+
+
+def car_row(env, name, positions, roof):
+    """The family's car (driven, with its event relay) and two parked ones, red, grey and blue."""
+    c = env.add(group(name))
+    for car_name, pos, color in zip(("Car1", "Car2", "Car3"), positions, (CAR_RED, CAR_GREY, CAR_BLUE)):
+        car = c.add(group(car_name, pos=list(pos)))
+        car.add(shape(f"{car_name}Body", [0, 0, 0], [1.8, 1.2, 4.0], color))
+        if roof:
+            car.add(shape(f"{car_name}Roof", [0, 0.9, -0.2], [1.6, 0.6, 2.2], [0.8, 0.9, 0.95], collider=False))
+        if car_name == "Car1":
             car.comp("Animator", controller="hospital_car").comp("ShopingAnimEvents")
         else:
             car.comp("Animator", controller="house_door")
     return c
+
+
+def cars(env):
+    return car_row(env, "HospitalCars", ([24.0, 0.6, 14.0], [148.0, 0.6, 138.0], [26.0, 0.6, 10.0]), roof=True)
 
 
 # ---------------------------------------------------------------------------------------

@@ -24,7 +24,6 @@ HS.CONTROLLER = CONTROLLER  # the shared screens' buttons answer this chapter's 
 FLOOR = [0.88, 0.87, 0.84]
 WALL = [0.95, 0.94, 0.9]
 SHELF = [0.7, 0.72, 0.78]
-ROAD = [0.3, 0.3, 0.33]
 RING = [0.2, 0.85, 0.4]
 PAPER = [0.8, 0.65, 0.45]
 GOODS = [[0.9, 0.4, 0.3], [0.95, 0.8, 0.3], [0.4, 0.7, 0.95], [0.6, 0.85, 0.5]]
@@ -68,11 +67,9 @@ def market_building(env):
 
 
 def road(env):
-    r = env.add(group("MarketRoad"))
-    r.add(shape("RoadToMarket1", [66.0, -0.04, 14.0], [100.0, 0.08, 8.0], ROAD)).comp("NavMeshStatic", area=0)
-    r.add(shape("RoadToMarket2", [112.0, -0.04, -83.0], [8.0, 0.08, 194.0], ROAD)).comp("NavMeshStatic", area=0)
-    r.add(shape("MarketParking", [112.0, -0.04, -174.0], [14.0, 0.08, 12.0], ROAD)).comp("NavMeshStatic", area=0)
-    return r
+    return HS.road_of(env, "MarketRoad", [("RoadToMarket1", [66.0, -0.04, 14.0], [100.0, 0.08, 8.0]),
+                                          ("RoadToMarket2", [112.0, -0.04, -83.0], [8.0, 0.08, 194.0]),
+                                          ("MarketParking", [112.0, -0.04, -174.0], [14.0, 0.08, 12.0])])
 
 
 CAR_POSES = [((24.0, 0.6, 14.0), (0, 0, 0)), ((110.0, 0.6, -172.0), (0, 180, 0)),
@@ -80,16 +77,7 @@ CAR_POSES = [((24.0, 0.6, 14.0), (0, 0, 0)), ((110.0, 0.6, -172.0), (0, 180, 0))
 
 
 def cars(env):
-    c = env.add(group("MarketCars"))
-    for name, (pos, _), color in (("Car1", CAR_POSES[0], HS.CAR_RED), ("Car2", CAR_POSES[1], HS.CAR_GREY),
-                                  ("Car3", ((26.0, 0.6, 10.0), None), HS.CAR_BLUE)):
-        car = c.add(group(name, pos=list(pos)))
-        car.add(shape(f"{name}Body", [0, 0, 0], [1.8, 1.2, 4.0], color))
-        if name == "Car1":
-            car.comp("Animator", controller="hospital_car").comp("ShopingAnimEvents")
-        else:
-            car.comp("Animator", controller="house_door")
-    return c
+    return HS.car_row(env, "MarketCars", (CAR_POSES[0][0], CAR_POSES[1][0], (26.0, 0.6, 10.0)), roof=False)
 
 
 # ---------------------------------------------------------------------------------------
