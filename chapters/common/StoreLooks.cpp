@@ -9,6 +9,7 @@
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/Resources.h"
 #include "frontend/StorePanel.h"
+#include "player/BabyStoreAttributes.h"
 
 std::shared_ptr<wm::Texture> StoreLooks::ShippedTexture(const std::string& name) {
     if (!StorePanel::IsPlainName(name)) return nullptr;
@@ -49,6 +50,31 @@ void StoreLooks::DressRooms(const StorePanel& store, const std::vector<CategoryO
             if (!model) continue;
             if (i <= 1) DressTwoLooks(*model, look);
             else DressBody(*model, look);
+        }
+    }
+}
+
+namespace {
+template <class T>
+const T* At(const std::vector<T>& table, int index) {
+    return index >= 0 && index < static_cast<int>(table.size()) ? &table[static_cast<size_t>(index)] : nullptr;
+}
+}  // namespace
+
+void StoreLooks::DressBaby(const StorePanel& store, const std::vector<CategoryOjbects>& models,
+                           const std::vector<std::string>& eyes, const std::vector<wm::Color>& skin,
+                           const std::vector<wm::Color>& hair) {
+    for (size_t i = 4; i < models.size() && i <= 6; ++i) {
+        const int chosen = store.GetCategorySelection(models[i].cat_id, models[i].id);
+        const std::string* eye = i == 4 ? At(eyes, chosen) : nullptr;
+        const wm::Color* colour = i == 5 ? At(skin, chosen) : i == 6 ? At(hair, chosen) : nullptr;
+        const auto eyeTexture = eye ? ShippedTexture(*eye) : nullptr;
+        for (const auto& model : models[i].objects) {
+            auto* baby = model ? model->GetComponent<BabyStoreAttributes>() : nullptr;
+            if (!baby) continue;
+            if (eyeTexture) baby->ChangeBabyEyeAttributes(eyeTexture);
+            if (colour && i == 5) baby->ChangeBabySkinAttributes(*colour);
+            if (colour && i == 6) baby->ChangeBabyHairAttributes(*colour);
         }
     }
 }

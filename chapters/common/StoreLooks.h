@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chapters/common/CategoryOjbects.h"
+#include "engine/core/Color.h"
 
 namespace wm {
 class GameObject;
@@ -25,6 +26,12 @@ public:
     static void DressBody(wm::GameObject& model, const ModelImage& look);
     // Entries 0 and 1 take two looks, 2 and 3 the body look; later entries are left to the caller.
     static void DressRooms(const StorePanel& store, const std::vector<CategoryOjbects>& models);
+    // Entries 4 to 6 dress the baby: eyes, skin and hair by the chosen item's index into the
+    // chapter's tables; an index a table lacks (nothing chosen, a longer saved list) changes
+    // nothing.
+    static void DressBaby(const StorePanel& store, const std::vector<CategoryOjbects>& models,
+                          const std::vector<std::string>& eyes, const std::vector<wm::Color>& skin,
+                          const std::vector<wm::Color>& hair);
     // Entries 0 to 2 show the chosen child of each model, entry 3 takes two looks.
     static void DressMother(const StorePanel& store, const std::vector<CategoryOjbects>& models);
 };

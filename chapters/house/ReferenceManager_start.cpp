@@ -16,6 +16,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "frontend/KeysUIController.h"
 #include "player/FPSPlayer.h"
 #include "player/OutlineAnimation2.h"
 #include "player/rig/FPSRigidBodyWalker.h"
@@ -53,6 +54,13 @@ void ReferenceManager::BindStartMethods(wm::MethodTable& t) {
 void ReferenceManager::OnEnable() {
     VC::CURRENT_CHAPTER = kChapterNumber;
     Invoke("SetStoreTextures", 1);
+    // A currency counter's press pauses the level silently; the store's close resumes it.
+    KeysUIController::OnCurrencyPressedAction.UnsubscribeOwner(this);
+    KeysUIController::OnCurrencyPressedAction.Subscribe(
+        [this] {
+            if (isActiveAndEnabled()) OncurrencyPoped();
+        },
+        this);
 }
 
 void ReferenceManager::Start() {

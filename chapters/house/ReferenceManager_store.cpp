@@ -1,14 +1,13 @@
 // Store hooks: the store's looks on the house, the store and mini-game tutorials, the
-// tutorial colliders, the homework notebook and the baby's store-time poses. Of the looks, the
-// house wears the crib chosen in the store.
+// tutorial colliders, the homework notebook and the baby's store-time poses.
 
+#include "chapters/house/EnvironmentManager.h"
+#include "chapters/house/HouseStoreLooks.h"
 #include "chapters/house/ReferenceManager.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/resources/Resources.h"
 #include "frontend/StorePanel.h"
 #include "frontend/StoreTutorialManager.h"
 
@@ -23,27 +22,11 @@ namespace {
 
 using VC = VariableConstants;
 
-constexpr int kBabyCare = 0;
 constexpr int kCribs = 3;
 constexpr int kTutorialCrib = 1;  // the crib the store tutorial leads to
 constexpr int kTutorialCoins = 300;
 constexpr int kMiniGameTutorialPosition = 4;
-constexpr const char* kCribBody = "CradleBase";
 const glm::vec3 kBabyPoseInCrib{-81.54f, 90, 0};
-
-// The crib's clean texture as the body's colour: the placeholder textures are flat.
-void DressCrib(const StorePanel& store) {
-    const ModelImage look = store.GetCategoryTexture(kBabyCare, kCribs);
-    if (!StorePanel::IsPlainName(look.model_image_clean)) return;
-    wm::GameObject* body = wm::GameObject::Find(kCribBody);
-    auto* renderer = body ? body->GetComponent<wm::MeshRenderer>() : nullptr;
-    auto texture = wm::Resources::Load<wm::Texture2D>(StorePanel::STORE_TEXTURE_FOLDER +
-                                                      look.model_image_clean);
-    if (!renderer || !texture || texture->pixels.size() < 4) return;
-    const auto& p = texture->pixels;
-    renderer->material()->SetColor(
-        wm::Color{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f});
-}
 
 // The crib the store tutorial sells is still to buy.
 bool TutorialCribForSale(const StorePanel& store) {
@@ -62,7 +45,7 @@ bool FinishedWhole(int lastStep) {
 }  // namespace
 
 void ReferenceManager::SetStoreTextures() {
-    if (const StorePanel* store = StorePanel::Instance()) DressCrib(*store);
+    if (auto* looks = GetComponent<HouseStoreLooks>()) looks->SetStoreTextures();
 }
 
 void ReferenceManager::OnCloseStore() {
@@ -114,7 +97,13 @@ void ReferenceManager::PlayMiniGamePlayTutorial(std::function<void()> onComplete
                        });
 }
 
-void ReferenceManager::SetCollidersForTutorials(bool) {}
+void ReferenceManager::SetCollidersForTutorials(bool val) {
+    const EnvironmentManager* env = EnvironmentManager::Instance();
+    if (!env) return;
+    for (const auto* door :
+         {&env->fridgeDoorLower, &env->fridgeDoorUpper, &env->drawer_collider, &env->wardrobe_dr})
+        VC::EnableCollider(door->get(), val);
+}
 
 void ReferenceManager::SetupNoteBookDialog() {}
 

@@ -2129,6 +2129,64 @@ def house_props_in_place():
         NAMED[name].pos[2] -= 2.45
 
 
+# ---------------------------------------------------------------------------------------
+# The store's looks on the house, by the shipped catalogue's categories: the baby room's walls, the
+# kitchen's tiles, the feeders and the crib; the baby's eyes, skin and hair; the mother's outfit on
+# her sleeve and her hair in the portrait by her bed. The tables follow the catalogue's items.
+
+CATALOGUE = os.path.join(ROOT, "assets/resources/Store/catalogue.json")
+SKIN_TONES = {"Fair": [1.0, 0.86, 0.76], "Light": [0.96, 0.78, 0.64], "Tan": [0.8, 0.6, 0.42],
+              "Dark": [0.45, 0.3, 0.2]}
+HAIR_SHADES = {"Blond": [0.95, 0.82, 0.45], "Brown": [0.45, 0.3, 0.15], "Black": [0.1, 0.08, 0.07],
+               "Red": [0.75, 0.3, 0.12]}
+OUTFITS = {"Jeans and shirt": [0.3, 0.45, 0.75], "Summer dress": [0.98, 0.75, 0.3], "Tracksuit": [0.3, 0.65, 0.4],
+           "Evening dress": [0.45, 0.15, 0.35]}
+MOTHER_HAIR = {"Ponytail": ([0, 0.3, -0.05], [0.5, 0.25, 0.1]), "Bob": ([0, 0.18, -0.05], [0.75, 0.5, 0.1]),
+               "Curls": ([0, 0.2, -0.05], [0.85, 0.6, 0.1]), "Bun": ([0, 0.42, -0.05], [0.3, 0.2, 0.1])}
+
+
+def store_items(data, category, sub):
+    return data["all_store_data"][category]["categories"][sub]["store_cat_items"]
+
+
+def wall_pieces(room_name):
+    holder = next(c for c in NAMED[room_name].children if c.name == "Walls")
+    return [c.path() for c in holder.children if c.name.startswith("Wall_")]
+
+
+def chosen_children(parent, items, make):
+    """One child per catalogue item, the first shown: the store shows the chosen one."""
+    for k, item in enumerate(items):
+        parent.add(make(k, item)).active = k == 0
+    return parent.path()
+
+
+def store_looks():
+    """The fields of the looks beside the controller, and the mother's models they dress."""
+    with open(CATALOGUE) as f:
+        data = json.load(f)
+    images = data["store_images"]
+    sleeve = next(c for c in NAMED["Hands"].children if c.name == "HandsSleeve")
+    outfits = chosen_children(sleeve.add(group("MotherOutfits")), store_items(data, 4, 0), lambda k, item: Obj(
+        f"Outfit{k}", scale=[1.04, 1.04, 1.02]).comp("MeshRenderer", materials=[{"color": OUTFITS.get(item["name"], FABRIC)}]))
+    portrait = NAMED["MotherRoom"].add(group("MotherPortrait", pos=[6.3, 1.6, -31.85]))
+    portrait.add(shape("MotherPortraitFrame", [0, 0, 0], [0.7, 0.85, 0.04], WOOD, collider=False))
+    portrait.add(shape("MotherPortraitFace", [0, 0, 0.03], [0.3, 0.4, 0.02], SKIN_TONES["Light"], mesh="Sphere",
+                       collider=False))
+    hair = chosen_children(portrait.add(group("MotherPortraitHair", pos=[0, 0, 0.04])), store_items(data, 4, 1),
+                           lambda k, item: shape(f"Hair{k}", *MOTHER_HAIR.get(item["name"], ([0, 0.25, 0], [0.6, 0.3, 0.1])),
+                                                 HAIR_SHADES["Brown"], mesh="Sphere", collider=False, register=False))
+    looks = [(2, 0, wall_pieces("BabyRoom")), (2, 1, [P("KitchenFloor")]), (0, 0, [P("Feeder"), P("FeederHandBottle")]),
+             (0, 3, [P("CradleBase")])] + [(1, sub, [P("Baby")]) for sub in (1, 2, 3)]
+    return {
+        "store_models": [{"cat_id": c, "id": k, "objects": objects} for c, k, objects in looks],
+        "mother_store_models": [{"cat_id": 4, "id": 0, "objects": [outfits]}, {"cat_id": 4, "id": 1, "objects": [hair]}],
+        "baby_eyes": [look["model_image_clean"] for look in images[1]["c_images"][1]["sc_images"]],
+        "baby_skin_color": [SKIN_TONES.get(i["name"], SKIN_TONES["Light"]) + [1] for i in store_items(data, 1, 2)],
+        "baby_hair_color": [HAIR_SHADES.get(i["name"], HAIR_SHADES["Brown"]) + [1] for i in store_items(data, 1, 3)],
+    }
+
+
 def main():
     env = build_house()
     house_props_in_place()
@@ -2174,6 +2232,7 @@ def main():
     dropped_toy()
     # the later levels' machine, the soap's dish and the tub's tap
     rm_fields.update({"washingmachine": P("WashingMachine"), "soap2Plate": P("SoapDish"), "tubfillShower": P("TubTap")})
+    mgrs[0].comp("HouseStoreLooks", **store_looks())
     grid_surfaces(env)
     finder = path_finder()
     # the sun comes from the north-east, over the street, so the rooms' inner walls catch it

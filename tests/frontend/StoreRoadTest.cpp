@@ -1,7 +1,8 @@
 // The stores on the real home scene through the script driver: the menu's Store opens the
-// coin store, a room item is bought for coins and equipped, a crib is chosen, a decoration is
-// bought for keys and placed; both lists survive a restart and the chosen crib shows in the
-// house. The counters count to the new balances and open the reward panel on their tab.
+// coin store, a room item and the baby's eyes are bought for coins and equipped, a crib is
+// chosen, a decoration is bought for keys and placed; both lists survive a restart and the
+// house wears the chosen walls, crib and eyes. The counters count to the new balances and open
+// the reward panel on their tab.
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,8 @@ TEST(StoreRoad, PurchasesInBothStoresAreSavedSurviveARestartAndDressTheHouse) {
                     "tap " +
                     kStore + "/Cat0/Tab3\n" + TwoTaps(kStore + "/Cat0/Page3/Item2") + "tap " +
                     kStore + "/Main/Tab2\n" + TwoTaps(kStore + "/Cat2/Page0/Item1") + "tap " +
-                    kStore + "/Main/Tab3\ntap " + kStore +
+                    kStore + "/Main/Tab1\ntap " + kStore + "/Cat1/Tab1\n" + TwoTaps(kStore + "/Cat1/Page1/Item2") +
+                    "tap " + kStore + "/Main/Tab3\ntap " + kStore +
                     "/Cat3/Page0/Reward4\nwait 5\n"
                     "tap " +
                     kStore + "/Cat3/Page0/Reward4\ntexts\nwait 5\ntap " + kStore +
@@ -67,7 +69,8 @@ TEST(StoreRoad, PurchasesInBothStoresAreSavedSurviveARestartAndDressTheHouse) {
     const ScriptRun again = RunGame(
         "wait-scene Home 5\nwait 5.2\ndump GameManager/Store\n"
         "pref player_coins\npref total_keys\ntap MainMenu/Buttons/Play\n"
-        "wait-scene House 30\nwait 2\ndump Environment/BabyRoom/Cradle/CradleBase\n",
+        "wait-scene House 30\nwait 2\ndump Environment/BabyRoom/Cradle/CradleBase\n"
+        "dump Environment/BabyRoom/Cradle/Baby/BabyEyeL\ndump Environment/BabyRoom/Walls/Wall_n0\n",
         kFlags, data);
     ASSERT_EQ(again.exitCode, 0) << again.stderrText << "\n" << again.answers.back().dump();
     const auto& store = Fields(again.answers[2], "StorePanel");
@@ -78,15 +81,20 @@ TEST(StoreRoad, PurchasesInBothStoresAreSavedSurviveARestartAndDressTheHouse) {
               true);
     EXPECT_EQ(store["rewardList"][4]["is_unlocked"], true);
     EXPECT_EQ(store["rewardList"][4]["isPlaced"], true);
-    EXPECT_EQ(again.answers[3]["value"], 400) << "two items at 300 coins";
+    EXPECT_EQ(again.answers[3]["value"], 100) << "three items at 300 coins";
     EXPECT_EQ(again.answers[4]["value"], 8) << "one decoration at 2 keys";
 
-    // The crib chosen (the third, in the catalogue's flat colour 164, 209, 96) dresses the cradle.
-    const auto& colour =
-        Fields(*Last(again, "dump"), "MeshRenderer")["materials"][0]["colors"]["_Color"];
-    EXPECT_NEAR(colour[0].get<double>(), 164 / 255.0, 1e-3);
-    EXPECT_NEAR(colour[1].get<double>(), 209 / 255.0, 1e-3);
-    EXPECT_NEAR(colour[2].get<double>(), 96 / 255.0, 1e-3);
+    // The third crib, the third eyes and the second walls dress the house.
+    const std::string textures = "Store/Textures/";
+    const std::string looks[] = {"babycare_cribs_bluecrib_clean", "baby_eyes_greeneyes_clean",
+                                 "rooms_babyroom_skywalls_clean"};
+    for (size_t k = 0; k < std::size(looks); ++k) {
+        const auto& dump = again.answers[again.answers.size() - std::size(looks) + k];
+        ASSERT_EQ(dump.value("cmd", ""), "dump") << dump.dump();
+        EXPECT_EQ(Fields(dump, "MeshRenderer")["materials"][0]["textures"]["_MainTex"]["texture"],
+                  textures + looks[k])
+            << dump.dump();
+    }
 }
 
 // Both stores read and can be worked at the phone's shape and in the default window: every tab
