@@ -1,5 +1,6 @@
 #pragma once
-// The mini-game start popup with its HUD, as far as the game manager calls it.
+// The mini-game start popup on the game manager's canvas: the game's title and rules over the
+// HUD, closed by OK or by itself after a few seconds, then the shell's callback.
 
 #include <functional>
 #include <string>
@@ -26,16 +27,26 @@ public:
     static void BindMethods(wm::MethodTable& t);
     void visit(wm::FieldVisitor& v) override;
 
-    wm::Ref<wm::GameObject> hud;
+    wm::Ref<wm::GameObject> popupObject;  // this object when unset
+    wm::Ref<wm::GameObject> hud, btnOk;
     wm::Ref<wm::Button> pauseButton;
     wm::Ref<wm::Text> txtTitle, txtMsg;
     std::vector<MGPopupMsg> msgs;  // by mini-game id
+    bool isAutoHide = false;
+    float delayTimeAutoHide = 3;
     std::function<void()> onClose;
     int shownGame = -1;
 
     void ShowPopup(int miniGame, std::function<void()> onPopupClose) override;
     void SetPauseButtonListener(std::function<void()> listener) override;
     void CloseHUD() override;
-    // The popup's OK button: hides the popup, then the kept callback, once.
+    // The popup's OK button and the auto-hide: hides the popup, then the kept callback, once.
     void OnPopupClose();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    wm::GameObject* Popup() { return popupObject ? popupObject.get() : gameObject(); }
 };

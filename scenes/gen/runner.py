@@ -58,7 +58,7 @@ def minigame_popup():
         button("Ok", (0, -230), (360, 120), "OK", "OnPopupClose", target=POPUP)])
     popup = {"type": "MiniGamePopup", "fields": {
         "hud": HUD, "pauseButton": f"{HUD}/Pause", "txtTitle": f"{POPUP}/Card/Title",
-        "txtMsg": f"{POPUP}/Card/Message",
+        "txtMsg": f"{POPUP}/Card/Message", "btnOk": f"{POPUP}/Card/Ok",
         "msgs": [{"title": t, "description": d} for t, d in POPUP_MSGS]}}
     return node("MiniGamePopup", [fill(), image((0, 0, 0, 0.5), True), popup], [card], active=False)
 
@@ -67,7 +67,9 @@ def minigame_hud():
     pause = button("Pause", (-80, -140), (140, 140), "II", "", target=HUD)
     pause["components"][0] = rect((-90, -150), (140, 140), (1, 1))
     pause["components"][2]["fields"]["onClick"] = []  # the shell sets its listener
-    return node("MiniGameHUD", [fill()], [pause], active=False)
+    back = button("Back", (-270, -150), (180, 140), "Back", "OnBackPressed", target=HUD, size_text=40)
+    back["components"][0] = rect((-270, -150), (180, 140), (1, 1))
+    return node("MiniGameHUD", [fill(), {"type": "MiniGameHUD"}], [pause, back], active=False)
 
 
 def place_popup_in_home():

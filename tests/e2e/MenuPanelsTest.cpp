@@ -1,6 +1,6 @@
 // The home menu's panels through the real game, driven as a player would: the mini-game
-// panel's locks and launch, the rank panel's claim, the first run's Play hand, the quiz, and
-// the store page that Like opens.
+// panel's locks and launch into every mini-game and back, the rank panel's claim, the first
+// run's Play hand, the quiz, and the store page that Like opens.
 
 #include <gtest/gtest.h>
 
@@ -55,6 +55,31 @@ TEST(MenuPanels, TheOpenMiniGameLaunchesItsScene) {
     ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
     EXPECT_TRUE(Mentions(AnswersTo(run, "events").back(), "MiniGame_0_Start"));
     EXPECT_TRUE(Mentions(AnswersTo(run, "scene").back(), "DiaperThrow")) << "its scene is open";
+}
+
+// Far enough for every mini-game, with keys for each: the panel's launch reaches the game's
+// scene, its start popup and HUD show, and the HUD's Back leads home with the HUD gone. The
+// key flight blocks touches for its 4.5 s.
+TEST(MenuPanels, EveryMiniGameLaunchesItsSceneAndTheHudsBackReturnsHome) {
+    const char* scenes[] = {"DiaperThrow", "MotherChildCareScene", "WaterPark", "DiaperCollect"};
+    for (int k = 0; k < 4; ++k) {
+        const std::string game = "GameManager/EventsPanel/Entries/Game" + std::to_string(k);
+        const auto run = RunGame(
+            "set-pref total_keys int 20\n" + wm::test::SavedGameAt(3, 0) +
+                "tap MainMenu/Buttons/Events\ntap " + game +
+                "\ntap GameManager/EventsPanel/Details/Play\nwait-scene " + scenes[k] +
+                " 20\nwait 6\nfind GameManager/MiniGamePopup\nfind GameManager/MiniGameHUD\n"
+                "tap GameManager/MiniGamePopup/Card/Ok\ntap GameManager/MiniGameHUD/Back\n"
+                "wait-scene Home 20\nfind GameManager/MiniGameHUD\n",
+            "--date 2026-06-01");
+        ASSERT_EQ(run.exitCode, 0) << scenes[k] << ": " << run.stderrText << "\n"
+                                   << run.answers.back().dump();
+        const auto finds = AnswersTo(run, "find");
+        ASSERT_EQ(finds.size(), 3u) << scenes[k];
+        EXPECT_EQ(finds[0]["active"], true) << scenes[k] << ": the start popup";
+        EXPECT_EQ(finds[1]["active"], true) << scenes[k] << ": the HUD";
+        EXPECT_EQ(finds[2]["active"], false) << scenes[k] << ": no HUD at home";
+    }
 }
 
 // The last level of plan 0: every category of rank 1 is done; the first claim pays 100 coins
