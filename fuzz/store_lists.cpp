@@ -1,7 +1,8 @@
 // The store's saved lists: "store_d" of any shape merged onto the shipped catalogue, and
-// "rstore_d" taken record by record, then every picture and texture name asked for. An
-// input is the two texts, split at the first NUL byte. No crash, every name handed to the
-// resources a plain one, and the merged list saves and reads back to itself.
+// "rstore_d" taken record by record in place of the shipped list, then every picture and
+// texture name asked for. An input is the two texts, split at the first NUL byte. No crash,
+// every name handed to the resources a plain one, the merged list saves and reads back to
+// itself, and the reward list holds one reward for each saved record.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "core/VariableConstants.h"
 #include "engine/core/GameObject.h"
@@ -39,6 +42,14 @@ void AskEveryName(const StorePanel& store) {
     for (int id : {-1, 0, rewards - 1, rewards}) store.GetRewardImage(id);
 }
 
+// A saved reward list that reads as a list replaces the shipped one, one reward a record.
+void ExpectRewardsTakenAsSaved(const StorePanel& store) {
+    const std::string* text = wm::PrefsStorage::FindRecord(VariableConstants::REWARD_STORE_LIST);
+    if (!text) return;
+    const auto list = nlohmann::json::parse(*text, nullptr, false);
+    if (list.is_array() && list.size() != store.rewardList.size()) abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -58,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzWorld::LoadEmptyScene();
     auto* store = wm::GameObject::Create("Store")->AddComponent<StorePanel>();
     AskEveryName(*store);
+    ExpectRewardsTakenAsSaved(*store);
     std::vector<StoreData> again;
     if (wm::SavePackage::Load(VariableConstants::STORE_LIST, again) &&
         wm::SavePackage::Encode(again) != wm::SavePackage::Encode(store->all_store_data))
