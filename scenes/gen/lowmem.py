@@ -206,10 +206,11 @@ def take_spots():
 def pickups(spots):
     """The usable objects of the level types, each named as the chores look them up."""
     at = spots.get
-    head = [at("Crib")[0], at("Crib")[1], at("Crib")[2] + 0.3]
+    head = [at("Crib")[0], at("Crib")[1], at("Crib")[2] + 0.35]
     items = [pickup("Choosni", "ChoosniPickupLED", at("Choosni"), (0.12, 0.1, 0.12)),
-             # the baby's head end: the diaper at its other end takes its own use
-             pickup("Crib", "CribPickupLED", head, (0.6, 0.3, 0.35), {"cribChoosni": f"{PICKUPS}/CribChoosni"}),
+             # the baby's head end, low and short: a look down at the diaper at the other end
+             # from the head's side passes over it
+             pickup("Crib", "CribPickupLED", head, (0.5, 0.2, 0.25), {"cribChoosni": f"{PICKUPS}/CribChoosni"}),
              {"name": "CribChoosni", "active": False, "position": head},
              pickup("DiapperCrib", "DiaperPickupLED", at("DiapperCrib"), (0.3, 0.1, 0.3)),
              pickup("basket", "BasketDropLED", at("basket"), (0.4, 0.6, 0.4)),
