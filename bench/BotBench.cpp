@@ -15,6 +15,7 @@
 #include <string>
 
 #include "ChildProcess.h"
+#include "HeadlessGameRun.h"
 #include "app/Autoplayer.h"
 #include "core/VariableConstants.h"
 #include "engine/core/World.h"
@@ -115,33 +116,14 @@ const bool kRegistered = [] {
 // the first level. Game seconds are the game's clock at the end; CPU time and memory are the
 // game process's (the CPU column is this program's, which only waits).
 void BM_BotPlaysHouseLevel1(benchmark::State& state) {
-    const std::string script = std::filesystem::temp_directory_path() / "wendmoor_bench_level1.script";
-    std::ofstream(script) << "frames 1\n"
-                             "select \"Canvas/AgeCheckPanel/Day\" \"1\"\n"
-                             "select \"Canvas/AgeCheckPanel/Month\" \"6\"\n"
-                             "select \"Canvas/AgeCheckPanel/Year\" \"1996\"\n"
-                             "tap \"OK\"\nwait-scene Home 5\nwait 5.2\ntap MainMenu/Buttons/Play\n"
-                             "wait-scene House 5\nbot 1 240\ntime\n";
-    double gameSeconds = 0, wallSeconds = 0, cpuSeconds = 0, peak = 0;
-    for (auto _ : state) {
-        const std::string data = std::filesystem::temp_directory_path() / "wendmoor_bench_level1";
-        std::filesystem::remove_all(data);
-        const ChildProcess game = ChildProcess::Run(
-            {WENDMOOR_BINARY, "--headless", "--date", "2026-06-01", "--data", data, "--script", script});
-        std::filesystem::remove_all(data);
-        const double played = game.Number("time");
-        if (!game.ok() || played < 0 || game.output.find("\"completed\":true") == std::string::npos) {
-            state.SkipWithError("the autoplayer did not complete the first level");
-            break;
-        }
-        gameSeconds += played;
-        wallSeconds += game.wallSeconds;
-        cpuSeconds += game.cpuSeconds;
-        peak = std::max(peak, game.peakMegabytes);
-    }
-    state.counters["game_s_per_wall_s"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
-    state.counters["game_cpu_s"] = state.iterations() ? cpuSeconds / static_cast<double>(state.iterations()) : 0;
-    state.counters["game_peak_MB"] = peak;
+    RunGameHeadless(state, "wendmoor_bench_level1",
+                    "frames 1\n"
+                    "select \"Canvas/AgeCheckPanel/Day\" \"1\"\n"
+                    "select \"Canvas/AgeCheckPanel/Month\" \"6\"\n"
+                    "select \"Canvas/AgeCheckPanel/Year\" \"1996\"\n"
+                    "tap \"OK\"\nwait-scene Home 5\nwait 5.2\ntap MainMenu/Buttons/Play\n"
+                    "wait-scene House 5\nbot 1 240\ntime\n",
+                    {}, "\"completed\":true", "the autoplayer did not complete the first level");
 }
 BENCHMARK(BM_BotPlaysHouseLevel1)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -16,6 +16,7 @@ void ReferenceManagerLED::BindMethods(wm::MethodTable& t) {
     t.Add("OnEFFinishEvent", &ReferenceManagerLED::OnEFFinishEvent);
     BindFlowMethods(t);
     BindChoreMethods(t);
+    BindFailureMethods(t);
 }
 
 void ReferenceManagerLED::visit(wm::FieldVisitor& v) {
@@ -30,6 +31,7 @@ void ReferenceManagerLED::visit(wm::FieldVisitor& v) {
     VisitFlow(v);
     VisitLevels(v);
     VisitGuidance(v);
+    VisitFailure(v);
 }
 
 void ReferenceManagerLED::OnBartending() { heard.emplace_back("OnBartending"); }

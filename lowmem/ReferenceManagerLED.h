@@ -3,7 +3,8 @@
 // level's text and countdown, completion into its own "Level Completed" dialog with an
 // interstitial, and Next to the following level of the cycle (ReferenceManagerLED_flow.cpp).
 // The six level types stage the scene and run their timed chores (ReferenceManagerLED_levels.cpp,
-// ReferenceManagerLED_chores.cpp); the guidance calls record what reached them.
+// ReferenceManagerLED_chores.cpp); the guidance calls record what reached them. Time-up, the
+// helps an interstitial pays for and pause are ReferenceManagerLED_failure.cpp.
 
 #include <string>
 #include <vector>
@@ -68,6 +69,7 @@ public:
     void Update() override {
         ProgressUpdate();
         ChoreUpdate();
+        RewardUpdate();
     }
     void SetProgress();
     // The fires: the extinguisher's pick-up and the spray of fire `current_plate_id`;
@@ -123,6 +125,51 @@ public:
     int current_plate_id = 0;  // the fire being sprayed
 
     static constexpr float kWashSpeed = 0.5f;  // per second, the wash button's rate for held items
+
+    // ---- time-up, the paid helps and pause (ReferenceManagerLED_failure.cpp) ---------------
+    static constexpr float kRewardDelay = 0.2f;       // from the ad layer's signal to the reward
+    static constexpr float kRewardDialogDelay = 1;    // the more-time dialog behind a shown ad
+    static constexpr float kLoadingDialogTime = 5;
+    static void BindFailureMethods(wm::MethodTable& t);
+    void VisitFailure(wm::FieldVisitor& v);
+    // The countdown ran out: the more-time offer, or the game-over panel once more time was had.
+    void OnGameOver();
+    void OnGameOver2();
+    void OnMoreTimeClickYes();
+    void OnMoreTimeClickNo();
+    // An interstitial taken as a reward for the help the request flags name; one that is not
+    // shown (pacing, no fill, a failed display) answers with OnRewardFailed.
+    void ShowRewardedAd();
+    void RewardUpdate();
+    void RewardArrived();
+    void OnRewarded();
+    void OnRewardFailed();
+    void ShowRewardDialog();
+    void OnRewardButtonOK();
+    void GiveMoreTime();
+    void OnAdLoadToFailed();
+    void OnRetryDialogYes();
+    void OnRetryDialogNo();
+    void HideLoadingsDialog();
+    void OnNetworkDialogClosed();
+    void OnButtonGameOverSkip();
+    void OnButtonUnlockLevelYes();
+    void OnButtonUnlockLevelNo();
+    void OnHintClick();
+    void OpenApp();
+    void OnCloseRateDialog();
+    void OnButtonPause();
+    void OnButtonResume();
+    void onButtonExit();
+    void HideAllDialogs();
+    // The request is over, paid or not: no flag of it is left for the next interstitial.
+    void EndRequest();
+
+    int gameOverCounter = 0, moreTimeCounter = 0;
+    bool isGettingMoreTime = false, is_getting_hint = false, isTryingToLoadAd = false;
+    bool is_ad_giving_reward = false, showPauseDialog = true, rewardPending = false;
+    wm::Ref<wm::GameObject> MsgCanvas, timesUpDialog, rewardDialog, retryDialog, loadingDialog, networkDialog;
+    wm::Ref<wm::GameObject> gameOverPanel, unlock_level_dialog, rateDialog, PauseMenu, hintButton, footSteps;
 
     // ---- the level types (ReferenceManagerLED_levels.cpp) ----------------------------------
     void VisitLevels(wm::FieldVisitor& v);

@@ -96,6 +96,11 @@ void ReferenceManagerLED::InitLevel(int level_no, bool) {
     }
     isGameOvered = is_current_level_completed = false;
     SetShown(MsgCompleteDialog, false);
+    // A retry or a skip from the game-over panel starts the level in play.
+    HideAllDialogs();
+    SetShown(MsgCanvas, false);
+    isPaused = false;
+    VC::IS_LEVEL_FAILED = false;
     ResetAllObjects();
     SetupLevel(level_no);
     const MsgArrayLED* texts = MsgArrayLED::Instance();

@@ -6,7 +6,8 @@
 # shape, and the demo scene, the house from level 1's start point and the hospital's waiting area
 # in the default window; and the mini-game panel, the rank panel, the quiz, a puppy level and a
 # night level, before and during a scripted chore, and a later one mid-step, at the phone's shape;
-# the low-memory menu and its house's first level at the phone's shape; the runner bonus level
+# the low-memory menu and its house's first level at the phone's shape, and the menu and each
+# level of the house's cycle at both shapes; the runner bonus level
 # mid-run and at its box; the hospital's check-up and drive home with the bot playing; the night's
 # chores in their close-ups; and the supermarket's aisle with the cart and its check-out, the bot
 # playing.
@@ -189,6 +190,33 @@ wait 1
 screenshot "$docs/lowmem-house.png"
 SCRIPT
 rm -rf "$data"
+# the low-memory menu and each level of its house's cycle, the bot a few seconds into it, at
+# both shapes: the pacifier, the toy, the toilet, the music and the diaper change
+for shape in 540x1170 1280x720; do
+    data=$(mktemp -d)
+    window --window "$shape" --memory-mb 2295 --data "$data" --date 2026-06-01 --script - <<SCRIPT >/dev/null
+frames 30
+select "Canvas/AgeCheckPanel/Day" "1"
+select "Canvas/AgeCheckPanel/Month" "6"
+select "Canvas/AgeCheckPanel/Year" "1996"
+tap "OK"
+set-pref control_t int 1
+wait-scene HomeLite 5
+wait 1
+screenshot "$docs/lowmem-menu-$shape.png"
+SCRIPT
+    entry=0
+    # each with the seconds after which the bot is on its way (the toy level is soon over)
+    for level_after in pacifier:9 toy:3 toilet:9 music:9 diaper:9; do
+        level=${level_after%:*}
+        printf 'set-pref currentlevelled int %s\n' "$entry" |
+            "$game" --headless --memory-mb 2295 --data "$data" --date 2026-06-01 --script - >/dev/null
+        window --window "$shape" --memory-mb 2295 --data "$data" --date 2026-06-01 --bot \
+            --screenshot "$docs/lowmem-$level-$shape.png" --after "${level_after#*:}"
+        entry=$((entry + 1))
+    done
+    rm -rf "$data"
+done
 # the runner bonus level after plan 2's end, mid-run and at its mystery box, at the phone's shape
 data=$(mktemp -d)
 story_at "$data" 1 2 "set-pref control_t int 1" "set-pref mcutscene int 1" "set-pref total_keys int 2"

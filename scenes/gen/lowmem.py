@@ -130,7 +130,9 @@ def hud():
     return {"name": HUD, "components": scaler(0) + [
         {"type": "CountDownTimerLED", "fields": {"uiText": f"{HUD}/Timer/Number",
                                                  "timerMinSecText": f"{HUD}/Timer/Unit"}}],
-        "children": [timer, {"name": "Task", "components": [rect((0, 880), (1000, 160)), image((1, 1, 1, 0.8))],
+        "children": [timer, button("Pause", (-420, 1050), (180, 120), "Pause", "OnButtonPause", CONTROLLER),
+                     button("Hint", (-420, 720), (180, 120), "Hint", "OnHintClick", CONTROLLER),
+                     {"name": "Task", "components": [rect((0, 880), (1000, 160)), image((1, 1, 1, 0.8))],
                              "children": [{"name": "Text", "components": [fill(), text("", 44)]}]}]}
 
 
@@ -159,7 +161,45 @@ def dialogs():
                 button("Next", (0, -150), (420, 160), "Next", "onCompleteNext", CONTROLLER, size_text=64),
                 button("Retry", (-250, -400), (360, 140), "Retry", "onCompleteRetry", CONTROLLER),
                 button("Home", (250, -400), (360, 140), "Home", "onCompleteHome", CONTROLLER)]}
-    return {"name": DIALOGS, "components": scaler(5), "children": [done]}
+    return {"name": DIALOGS, "components": scaler(5), "children": [done, message_canvas()]}
+
+
+MSG = "MsgCanvas"
+# The dialogs over a failed or paused level: name -> title, message, buttons (label, handler).
+SIDE_DIALOGS = {
+    "TimesUpDialog": ("Time's up!", "Watch an ad for 60 more seconds?",
+                      [("Yes", "OnMoreTimeClickYes"), ("No", "OnMoreTimeClickNo")]),
+    "RewardDialog": ("More time", "You have 60 more seconds.", [("OK", "OnRewardButtonOK")]),
+    "RetryDialog": ("No ad", "No ad is ready yet. Try again?",
+                    [("Yes", "OnRetryDialogYes"), ("No", "OnRetryDialogNo")]),
+    "LoadingDialog": ("Loading", "", []),
+    "NetworkDialog": ("No internet", "Connect to the internet and try again.", [("OK", "OnNetworkDialogClosed")]),
+    "GameOverPanel": ("Level Failed", "", [("Retry", "onCompleteRetry"), ("Home", "onCompleteHome"),
+                                           ("Skip", "OnButtonGameOverSkip")]),
+    "UnlockLevelDialog": ("Skip level", "Watch an ad to skip this level?",
+                          [("Yes", "OnButtonUnlockLevelYes"), ("No", "OnButtonUnlockLevelNo")]),
+    "RateDialog": ("Hint", "Watch an ad to see the way?", [("Yes", "OpenApp"), ("Close", "OnCloseRateDialog")]),
+    "PauseMenu": ("Paused", "", [("Resume", "OnButtonResume"), ("Exit", "onButtonExit")]),
+}
+# The controller's field of each dialog.
+DIALOG_FIELDS = {"TimesUpDialog": "timesUpDialog", "RewardDialog": "rewardDialog", "RetryDialog": "retryDialog",
+                 "LoadingDialog": "loadingDialog", "NetworkDialog": "networkDialog", "GameOverPanel": "gameOverPanel",
+                 "UnlockLevelDialog": "unlock_level_dialog", "RateDialog": "rateDialog", "PauseMenu": "PauseMenu"}
+
+
+def side_dialog(name, title, message, buttons):
+    row = [button(words, ((i - (len(buttons) - 1) / 2) * 320, -250), (280, 140), words, method, CONTROLLER)
+           for i, (words, method) in enumerate(buttons)]
+    return {"name": name, "active": False, "components": [rect((0, 0), (1000, 900)), image((0.2, 0.1, 0.2, 0.95), True)],
+            "children": [{"name": "Title", "components": [rect((0, 300), (900, 150)), text(title, 72, (1, 1, 1, 1))]},
+                         {"name": "Message", "components": [rect((0, 80), (900, 250)),
+                                                            text(message, 52, (1, 1, 1, 1))]}] + row}
+
+
+def message_canvas():
+    """The dim layer the side dialogs stand on, each hidden until its moment."""
+    return {"name": MSG, "active": False, "components": [fill(), image((0, 0, 0, 0.6), True)],
+            "children": [side_dialog(name, *spec) for name, spec in SIDE_DIALOGS.items()]}
 
 
 PICKUPS = "Pickups"
@@ -206,10 +246,11 @@ def take_spots():
 def pickups(spots):
     """The usable objects of the level types, each named as the chores look them up."""
     at = spots.get
-    head = [at("Crib")[0], at("Crib")[1], at("Crib")[2] + 0.3]
+    head = [at("Crib")[0], at("Crib")[1], at("Crib")[2] + 0.35]
     items = [pickup("Choosni", "ChoosniPickupLED", at("Choosni"), (0.12, 0.1, 0.12)),
-             # the baby's head end: the diaper at its other end takes its own use
-             pickup("Crib", "CribPickupLED", head, (0.6, 0.3, 0.35), {"cribChoosni": f"{PICKUPS}/CribChoosni"}),
+             # the baby's head end, low and short: a look down at the diaper at the other end
+             # from the head's side passes over it
+             pickup("Crib", "CribPickupLED", head, (0.5, 0.2, 0.25), {"cribChoosni": f"{PICKUPS}/CribChoosni"}),
              {"name": "CribChoosni", "active": False, "position": head},
              pickup("DiapperCrib", "DiaperPickupLED", at("DiapperCrib"), (0.3, 0.1, 0.3)),
              pickup("basket", "BasketDropLED", at("basket"), (0.4, 0.6, 0.4)),
@@ -290,7 +331,9 @@ def controller():
               "choosniHands": f"{HANDS}/ChoosniHand", "diapperHand": f"{HANDS}/DiapperHand",
               "highlightedObjects": [f"{PICKUPS}/{GLOWS[i]}" if i in GLOWS else None for i in range(GLOW_SLOTS)],
               "levelPaths": [f"{GUIDES}/Paths/Path_{i}" for i in range(PATH_COUNT)],
-              "mapObject": f"{GUIDES}/MapMarker"}
+              "mapObject": f"{GUIDES}/MapMarker", "MsgCanvas": f"{DIALOGS}/{MSG}",
+              "hintButton": f"{HUD}/Hint"}
+    fields.update({field: f"{DIALOGS}/{MSG}/{name}" for name, field in DIALOG_FIELDS.items()})
     return {"name": CONTROLLER, "components": [{"type": CONTROLLER, "fields": fields}]}
 
 

@@ -57,26 +57,27 @@ TEST(LowMemRoad, TheLastLevelOfTheCycleWrapsToTheFirst) {
     EXPECT_EQ(prefs[1]["value"], 5);
 }
 
-// The bot from the menu: Play, the relay, the house; the first level with its control
-// tutorial, then the cycle's levels with Next between, each paying nothing.
-TEST(LowMemRoad, TheBotPlaysTheCycleFromTheMenuWithNextBetween) {
-    const auto run = RunGame(wm::test::kPastTheAgeGate + "wait-scene HomeLite 5\nbot 4 240\n"
+// The bot from the menu: Play, the relay, the house; the whole cycle of five levels (the
+// pacifier, the toy, the toilet, the music and the diaper change, whose steps nothing glows
+// for and the mini-map marker leads through) with Next between, each paying nothing.
+TEST(LowMemRoad, TheBotPlaysTheWholeCycleFromTheMenuWithNextBetween) {
+    const auto run = RunGame(wm::test::kPastTheAgeGate + "wait-scene HomeLite 5\nbot 5 240\n"
                                  "pref currentlevelled\npref completeLevel\npref Scene_no\npref player_coins\n"
                                  "pref chapter_shoping\nscene\n",
                              kLowMemory);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const auto bot = LastAnswer(run, "bot");
     ASSERT_EQ(bot["ok"], true) << bot.dump();
-    ASSERT_EQ(bot["levels"].size(), 4u) << bot.dump();
-    for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(bot["levels"].size(), 5u) << bot.dump();
+    for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(bot["levels"][i]["level"], i + 1) << bot.dump();
         EXPECT_EQ(bot["levels"][i]["coins"], 0) << bot.dump();
     }
     EXPECT_EQ(LastAnswer(run, "scene")["active"]["name"], "HouseLite");
     const auto prefs = AnswersTo(run, "pref");
     ASSERT_EQ(prefs.size(), 5u);
-    EXPECT_EQ(prefs[0]["value"], 3) << "Next was pressed after the first three";
-    EXPECT_EQ(prefs[1]["value"], 4) << "the last level completed counts";
+    EXPECT_EQ(prefs[0]["value"], 4) << "Next was pressed after the first four";
+    EXPECT_EQ(prefs[1]["value"], 5) << "the last level completed counts";
     EXPECT_EQ(prefs[2]["value"], 10);
     EXPECT_EQ(prefs[3].value("value", nlohmann::json()), nlohmann::json()) << "no coins paid";
     EXPECT_EQ(prefs[4].value("value", nlohmann::json()), nlohmann::json()) << "the shopping chapter stays locked";

@@ -88,6 +88,7 @@ protected:
     void Play(int type) {
         house->currentLevel = type;
         house->InitLevel(type, true);
+        timer->StartTimer(150);  // the level's clock runs, as the scene's records start it
     }
     std::string Line() const { return house->currentTaskMsg->text; }
     bool Heard(const std::string& line) const { return std::ranges::find(house->heard, line) != house->heard.end(); }
