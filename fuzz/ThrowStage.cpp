@@ -1,5 +1,6 @@
 #include "fuzz/ThrowStage.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -39,8 +40,9 @@ void ThrowStage::WriteLevel(int number, const std::string& text) { FuzzWorld::Wr
 bool ThrowStage::Stage() {
     try {
         SceneManager::LoadNow({"Fuzz", "fuzz.json", 1}, LoadSceneMode::Single);
-    } catch (const SceneFileError&) {
-        abort();  // the shipped scene itself
+    } catch (const SceneFileError& e) {
+        std::fprintf(stderr, "the shipped throw scene does not load: %s\n", e.what());
+        abort();
     }
     for (int frame = 0; frame < 60; ++frame) Runtime::Frame(1.0f / 60);
     auto* manager = ThrowGame::GameManager::Instance();

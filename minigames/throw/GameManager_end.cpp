@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <climits>
+
 #include "core/SetShown.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/ObjectSerializer.h"
@@ -45,7 +48,8 @@ void GameManager::LevelComplete(float delay) {
     if (ui) SetShown(ui->restartBtn, false);
     SetAimInput(false);
     if (weapon) weapon->movementLocked = true;
-    if (prefs && weapon) prefs->SetCash(prefs->Cash() + weapon->cash);
+    if (prefs && weapon) prefs->SetCash(static_cast<int>(std::clamp<long long>(
+                             static_cast<long long>(prefs->Cash()) + weapon->cash, 0, INT_MAX)));
     if (ui) SetShown(ui->aimSetup, false);
     if (weapon) conflettiPos = weapon->transform()->position() + glm::vec3(0, 2, 0);
     if (prefs) AdvanceStoredLevel();
@@ -59,6 +63,7 @@ void GameManager::LevelComplete(float delay) {
 void GameManager::AdvanceStoredLevel() {
     auto* prefs = Preferences::Instance();
     const int level = prefs->Level();
+    if (level == INT_MAX) return;  // a tampered count: the level stays rather than wrapping
     if (prefs->BossLevel() == 1) {
         prefs->SetBossLevel(0);
         return;

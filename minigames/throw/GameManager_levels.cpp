@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "core/SetShown.h"
@@ -93,7 +94,8 @@ void GameManager::visit(wm::FieldVisitor& v) {
 }
 
 void GameManager::Awake() {
-    if (auto* prefs = Preferences::Instance()) opponentChances = prefs->OpponentLives() + 1;
+    // A tampered count at the top of an int stays there rather than wrapping.
+    if (auto* prefs = Preferences::Instance()) opponentChances = std::min(prefs->OpponentLives(), INT_MAX - 1) + 1;
     if (auto* ui = UiManager::Instance()) {
         ShowParentOf(ui->opponentsCountText);
         ShowParentOf(ui->cashText);
@@ -147,7 +149,7 @@ void GameManager::LoadLevel() {
     auto* prefs = Preferences::Instance();
     auto* ui = UiManager::Instance();
     const bool boss = prefs && prefs->BossLevel() != 0;
-    if (ui) SetText(ui->levelText, boss ? "BOSS " : "LEVEL " + std::to_string((prefs ? prefs->Level() : 0) + 1));
+    if (ui) SetText(ui->levelText, boss ? "BOSS " : "LEVEL " + std::to_string((prefs ? prefs->Level() : 0) + 1LL));
     if (boss)
         if (auto* weapon = ThrowWeaponController::Instance()) weapon->StopMovement();
     const auto prefab = wm::Resources::Load<wm::Prefab>(path);

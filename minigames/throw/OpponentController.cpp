@@ -1,7 +1,11 @@
 #include "minigames/throw/OpponentController.h"
 
+#include <iterator>
+#include <string>
+
 #include <glm/glm.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "minigames/throw/GameManager.h"
 #include "minigames/throw/ReferenceManager.h"
@@ -63,6 +67,13 @@ void OpponentController::SetOpponentValues() {
                  {m->EF_bodyChances, m->EF_headChances, m->EF_power, m->EF_reward},
                  {m->B1_bodyChances, m->B1_headChances, m->B1_power, m->B1_reward},
                  {m->B2_bodyChances, m->B2_headChances, m->B2_power, m->B2_reward}};
+    // A level file may name a category the game has not: it plays as the first.
+    const int cat = static_cast<int>(opponentCat);
+    if (cat < 0 || cat >= static_cast<int>(std::size(table))) {
+        wm::Log::Warning("throw game: opponent '" + gameObject()->name() + "' has no category " + std::to_string(cat) +
+                         "; it plays as the first");
+        opponentCat = OpponentCat::E1;
+    }
     const auto& row = table[static_cast<int>(opponentCat)];
     bodyHits = static_cast<float>(row.body);
     headHits = static_cast<float>(row.head);

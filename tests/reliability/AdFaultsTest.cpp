@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/VariableConstants.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/AdMediationSdk.h"
 #include "engine/time/Time.h"
+#include "reliability/DataFolder.h"
 #include "services/AdManager_Intersititial.h"
 #include "support/GameProcess.h"
 #include "support/PrefsFixture.h"
@@ -34,6 +37,10 @@ protected:
         Frames(12 * 60);  // the SDK started, both formats loaded
         ASSERT_TRUE(AdMediationSdk::IsRewardedAdReady(ads->RewardedAdUnitId));
         ASSERT_TRUE(AdMediationSdk::IsInterstitialReady(ads->InterstitialAdUnitId));
+    }
+    void TearDown() override {
+        EXPECT_TRUE(wm::test::DataFolder::Strangers(dir).empty()) << nlohmann::json(wm::test::DataFolder::Strangers(dir));
+        PrefsFixture::TearDown();
     }
     void AskRewarded(RewardedAnswers& a) {
         ads->ShowRewardedAd([&a] { ++a.starts; }, [&a](bool paid) { ++(paid ? a.rewarded : a.unrewarded); },
@@ -87,13 +94,14 @@ TEST_F(AdFaults, AnAdThatNeverClosesHoldsTheRequestOpenWithoutPayingIt) {
 
 // The real home scene, whose ad-loading popup waits for a load that never answers.
 TEST(AdFaultsInTheGame, ALoadThatNeverAnswersIsEndedByThePlayerOnce) {
+    const std::string data = wm::test::FreshDataDir();
     const auto run = wm::test::RunGame(
         "set-ad fill slow\nset-ad slow-load 100000\nwait 15\n"
         "call AdManager AdManager_Intersititial ShowRewardedAd\nwait 30\n"
         "dump AdManager\n"
         "call AdManager/NoAdPopup NoAdPopup OnCloseClick\ncall AdManager/NoAdPopup NoAdPopup OnCloseClick\n"
         "wait 2\ndump AdManager\nquit\n",
-        "--scene 8");
+        "--scene 8", data);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     auto fields = [&](size_t i) {
         for (const auto& c : run.answers.at(i)["components"])
@@ -105,6 +113,8 @@ TEST(AdFaultsInTheGame, ALoadThatNeverAnswersIsEndedByThePlayerOnce) {
     EXPECT_EQ(fields(9)["rvLoadErrors"], 1) << "the player's close is the one answer";
     EXPECT_EQ(fields(9)["rvStarts"], 0);
     EXPECT_EQ(fields(9)["isShowRVwithStatus"], false);
+    EXPECT_TRUE(wm::test::DataFolder::Strangers(data).empty()) << nlohmann::json(wm::test::DataFolder::Strangers(data));
+    std::filesystem::remove_all(data);
 }
 
 TEST_F(AdFaults, AnswersThatComeTwiceCountOnce) {

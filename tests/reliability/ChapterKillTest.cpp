@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -23,11 +24,14 @@ const char* kCurrencies[] = {"player_coins", "total_keys"};
 
 struct Chapter {
     const char* scene;
-    int rounds;  // levels played to the pay-out, each followed by a kill in the next
+    int plan, position;  // where its first level stands in the story
+    int rounds;          // levels played to the pay-out, each followed by a kill in the next
 };
 
-// The chapters whose levels the autoplayer finishes.
-const Chapter kChapters[] = {{"House", 2}};
+// One level of each chapter and a kill in the level after it, which stays in the chapter.
+const Chapter kChapters[] = {
+    {"House", 0, 0, 2}, {"Shopping", 4, 4, 1}, {"Hospital", 7, 0, 1}, {"Night", 10, 0, 1}, {"Puppy", 9, 0, 1},
+};
 
 void ExpectKeptAfterTheKill(const json& acked, const json& records, const json& prefs, const json& read,
                             const std::string& where) {
@@ -47,11 +51,18 @@ void ExpectKeptAfterTheKill(const json& acked, const json& records, const json& 
     EXPECT_TRUE(read["damaged"].empty()) << where << ": " << read["damaged"].dump();
 }
 
+// The story at the chapter's level, its tutorial and opening cut scene seen.
+std::string StoryAt(const Chapter& chapter) {
+    return "set-pref control_t int 1\nset-pref mcutscene int 1\nset-pref cpKey int " + std::to_string(chapter.plan) +
+           "\nset-pref cp_level_key int " + std::to_string(chapter.position) + "\n";
+}
+
 TEST(ChapterKills, AKillInTheNextLevelLosesNothingTheLastLevelPaid) {
     for (const Chapter& chapter : kChapters) {
         const std::string data = FreshDataDir();
-        std::mt19937 pick(20260601);
+        std::mt19937 pick(20260601 + chapter.plan);
         json acked, records;
+        std::string killedAt;  // the frames of the next level each kill came at
         for (int round = 0; round < chapter.rounds && !::testing::Test::HasFatalFailure(); ++round) {
             const std::string where = std::string(chapter.scene) + ", round " + std::to_string(round);
             LiveGame game(data, {"--date", "2026-06-01T09:00", "--frame-ms", "50", "--seed", std::to_string(round)});
@@ -61,8 +72,10 @@ TEST(ChapterKills, AKillInTheNextLevelLosesNothingTheLastLevelPaid) {
 
             game.AskOk("frames 1", where);
             if (game.AskOk("find Canvas/AgeCheckPanel", where)["active"] == true) game.AskEach(kPastTheAgeGate, where);
+            if (round == 0 && chapter.plan > 0) game.AskEach(StoryAt(chapter), where);  // the house: a fresh save
             game.AskOk("wait-scene Home 10", where);
             const json played = game.AskOk("bot 1", where);
+            EXPECT_EQ(game.AskOk("scene", where)["active"].value("name", ""), chapter.scene) << where;
             ASSERT_EQ(played.value("completed", false), true) << where << ": " << played.dump();
             EXPECT_GT(played.value("coins", 0), 0) << where;
             acked = game.AskOk("prefs", where)["prefs"];
@@ -70,9 +83,13 @@ TEST(ChapterKills, AKillInTheNextLevelLosesNothingTheLastLevelPaid) {
 
             // On to the next level, killed somewhere in its first half minute.
             game.AskOk("tap Next", where);
-            game.AskOk("frames " + std::to_string(std::uniform_int_distribution<int>(1, 600)(pick)), where);
+            const int frame = std::uniform_int_distribution<int>(1, 600)(pick);
+            game.AskOk("frames " + std::to_string(frame), where);
             ASSERT_TRUE(game.KillNow()) << where << ": the game ended before the kill";
+            killedAt += " " + std::to_string(frame);
         }
+        std::printf("kills %-9s %d, at frames%s of the level after a paid one; %d coins acknowledged\n", chapter.scene,
+                    chapter.rounds, killedAt.c_str(), acked.value("player_coins", 0));
         const auto last = RunGame("prefs\nrecords\n", "", data);
         ASSERT_EQ(last.exitCode, 0) << last.stderrText;
         ExpectKeptAfterTheKill(acked, records, last.answers.at(0)["prefs"], last.answers.at(1), chapter.scene);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -11,8 +12,17 @@
 #include "engine/prefs/PrefsStorage.h"
 #include "engine/prefs/SavePackage.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/BuildList.h"
+#include "engine/scene/SceneManager.h"
+#include "minigames/throw/GameManager.h"
+#include "minigames/throw/OpponentController.h"
+#include "minigames/throw/ThrowWeaponController.h"
+#include "minigames/throw/UiManager.h"
+#include "reliability/DataFolder.h"
 #include "support/EngineFixture.h"
 #include "support/GameProcess.h"
+#include "support/PrefsFixture.h"
 
 namespace wm::test {
 namespace {
@@ -28,6 +38,7 @@ protected:
     }
     void TearDown() override {
         EngineFixture::TearDown();
+        EXPECT_TRUE(DataFolder::Strangers(data, true).empty()) << nlohmann::json(DataFolder::Strangers(data, true));
         fs::remove_all(data);
     }
     std::string data;
@@ -85,6 +96,55 @@ TEST_F(EngineFixture, WholeNumbersThatDoNotFitTheirFieldAreRefusedNotWrapped) {
     std::vector<unsigned> counts;
     PrefsStorage::PutRecord("counts", "[-1]");
     EXPECT_FALSE(SavePackage::Load("counts", counts));
+}
+
+// The throw game's saved counters at the top of an int: the title counted past it, and the
+// opponents' lives and a won level keep the counters rather than wrapping them to negative numbers.
+class ThrowCounters : public PrefsFixture {
+protected:
+    void SetUp() override {
+        PrefsFixture::SetUp();
+        Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
+        BuildList::Load(WENDMOOR_SOURCE_DIR);
+    }
+    void TearDown() override {
+        EXPECT_TRUE(DataFolder::Strangers(dir).empty()) << nlohmann::json(DataFolder::Strangers(dir));
+        PrefsFixture::TearDown();
+    }
+};
+
+TEST_F(ThrowCounters, ALevelAndCashAtTheTopOfAnIntAreShownAndKeptNotWrapped) {
+    PlayerPrefs::SetInt("level", INT_MAX);
+    PlayerPrefs::SetInt("cash", INT_MAX - 5);
+    PlayerPrefs::SetInt("opponentLives", INT_MAX);
+    ASSERT_TRUE(SceneManager::LoadNow(*BuildList::ByName("DiaperThrow"), LoadSceneMode::Single));
+    Frames(2);
+    auto* manager = ThrowGame::GameManager::Instance();
+    auto* weapon = ThrowGame::ThrowWeaponController::Instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_EQ(ThrowGame::UiManager::Instance()->levelText->text, "LEVEL 2147483648");
+    EXPECT_EQ(manager->opponentChances, INT_MAX);
+    weapon->cash = 40;
+    manager->LevelComplete(0);
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), INT_MAX);
+    EXPECT_EQ(PlayerPrefs::GetInt("cash"), INT_MAX);
+}
+
+// A level file naming an opponent category the game has not read past the end of its table.
+TEST_F(ThrowCounters, AnOpponentOfNoKnownCategoryPlaysAsTheFirst) {
+    ASSERT_TRUE(SceneManager::LoadNow(*BuildList::ByName("DiaperThrow"), LoadSceneMode::Single));
+    Frames(2);
+    auto* manager = ThrowGame::GameManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    using Cat = ThrowGame::OpponentController::OpponentCat;
+    for (int category : {-7, 6, 1 << 30}) {
+        auto* opponent = GameObject::Create("Opponent")->AddComponent<ThrowGame::OpponentController>();
+        opponent->opponentCat = static_cast<Cat>(category);
+        Frames(1);
+        EXPECT_EQ(opponent->opponentCat, Cat::E1) << category;
+        EXPECT_EQ(opponent->bodyHits, static_cast<float>(manager->E1_bodyChances)) << category;
+    }
 }
 
 }  // namespace

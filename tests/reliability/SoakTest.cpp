@@ -27,6 +27,7 @@ struct Row {
     std::string road;                // from the home menu into the scene
     double seconds;                  // game seconds to spend there
     int seed;
+    std::string saved = "";          // what the save holds before the menu reads it
 };
 
 // Play from the menu (its label names the story position); a tap during the menu's intro would be lost.
@@ -38,6 +39,22 @@ std::string AtPlan(int plan, const char* scene) {
            scene + " 10\n";
 }
 
+// Far enough into the story for every mini-game, with the keys the dearest one costs.
+const std::string kMiniGamesOpen = "set-pref cpKey int 3\nset-pref cp_level_key int 0\nset-pref total_keys int 20\n";
+
+// A mini-game from the mini-games panel of the home menu.
+std::string FromThePanel(int entry, const char* scene) {
+    return "wait 5.2\ntap MainMenu/Buttons/Events\nframes 2\ntap GameManager/EventsPanel/Entries/Game" +
+           std::to_string(entry) + "\nframes 2\ntap GameManager/EventsPanel/Details/Play\nwait-scene " + scene +
+           " 15\n";
+}
+
+// The runner between the house's first two plans, opened as a plan's end opens it.
+const std::string kRunnerSaved = "set-pref cpKey int 1\nset-pref cp_level_key int 2\nset-pref bonus_level_id int 0\n";
+const std::string kRunnerRoad = "wait 5.2\ncall GameManager StoreManager SwitchBonusScene\nwait-scene BonusLevel_1 15\n";
+
+const std::vector<std::string> kLowMemory = {"--memory-mb", "2295"};
+
 const Row kRows[] = {
     {"Home", {}, "", 300, 1},
     {"House", {}, kPlay + "wait-scene House 10\n", 400, 2},
@@ -45,7 +62,13 @@ const Row kRows[] = {
     {"Hospital", {}, AtPlan(7, "Hospital"), 90, 4},
     {"Night", {}, AtPlan(10, "Night"), 90, 5},
     {"Puppy", {}, AtPlan(9, "Puppy"), 90, 6},
-    {"HomeLite", {"--memory-mb", "2295"}, "", 60, 7},
+    {"HomeLite", kLowMemory, "", 60, 7},
+    {"HouseLite", kLowMemory, "wait 1\ntap \"Play\"\nwait-scene HouseLite 10\n", 60, 8},
+    {"BonusLevel_1", {}, kRunnerRoad, 60, 9, kRunnerSaved},
+    {"DiaperThrow", {}, FromThePanel(0, "DiaperThrow"), 60, 10, kMiniGamesOpen},
+    {"MotherChildCareScene", {}, FromThePanel(1, "MotherChildCareScene"), 60, 11, kMiniGamesOpen},
+    {"WaterPark", {}, FromThePanel(2, "WaterPark"), 60, 12, kMiniGamesOpen},
+    {"DiaperCollect", {}, FromThePanel(3, "DiaperCollect"), 60, 13, kMiniGamesOpen},
 };
 
 // A start gives up on its scene when a burst ends elsewhere, so a burst is short.
@@ -88,7 +111,8 @@ protected:
         if (!records_.is_null()) EXPECT_EQ(game.AskOk("records", where)["records"], records_) << where;
         game.AskOk("frames 1", where);
         if (game.AskOk("find Canvas/AgeCheckPanel", where)["active"] == true) game.AskEach(kPastTheAgeGate, where);
-        game.AskEach("wait-scene " + std::string(row.flags.empty() ? "Home" : "HomeLite") + " 10\n" + row.road, where);
+        game.AskEach(row.saved + "wait-scene " + std::string(row.flags.empty() ? "Home" : "HomeLite") + " 10\n" + row.road,
+                     where);
 
         double spent = 0;
         for (int burst = 0; spent < row.seconds; ++burst) {
@@ -117,7 +141,7 @@ TEST_F(Soak, RestlessPlayInEveryScene) {
         int starts = 0;
         while (spent < row.seconds && starts < kMostStarts && !HasFatalFailure()) spent += Start(row, starts++);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-        std::printf("soak %-10s %6.0f game s in %2d starts, %6.1f s of wall time\n", row.scene, spent, starts, wall);
+        std::printf("soak %-20s %6.0f game s in %2d starts, %6.1f s of wall time\n", row.scene, spent, starts, wall);
         EXPECT_GE(spent, row.seconds) << row.scene << ": the player kept leaving it";
     }
     // One more start reads every preference the soak left.
