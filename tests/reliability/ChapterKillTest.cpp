@@ -28,9 +28,9 @@ struct Chapter {
     int rounds;          // levels played to the pay-out, each followed by a kill in the next
 };
 
-// One level of each chapter and a kill in the level after it, which stays in the chapter.
+// Two levels of each chapter, each with a kill in the level after it, which stays in the chapter.
 const Chapter kChapters[] = {
-    {"House", 0, 0, 2}, {"Shopping", 4, 4, 1}, {"Hospital", 7, 0, 1}, {"Night", 10, 0, 1}, {"Puppy", 9, 0, 1},
+    {"House", 0, 0, 2}, {"Shopping", 4, 4, 2}, {"Hospital", 7, 0, 2}, {"Night", 10, 0, 2}, {"Puppy", 9, 0, 2},
 };
 
 void ExpectKeptAfterTheKill(const json& acked, const json& records, const json& prefs, const json& read,
