@@ -49,6 +49,10 @@ void ReferenceManager::SetStoreTextures() {
 }
 
 void ReferenceManager::OnCloseStore() {
+    // The reward panel opened from the coin store's counters closes over the store: the level
+    // waits for the store itself to close.
+    const StoreManager* game = StoreManager::Instance();
+    if (game && game->store_panel && game->store_panel->activeInHierarchy()) return;
     ChapterFlow::OnCloseStore();
     SetStoreTextures();
 }

@@ -226,4 +226,19 @@ TEST_F(HouseStore, ACurrencyCounterPausesTheLevelSilentlyUntilItsStoreCloses) {
     EXPECT_FALSE(house->isPaused);
 }
 
+// The coin store's counter opens the reward panel over it: closing that panel leaves the level
+// paused under the store until the store closes.
+TEST_F(HouseStore, TheRewardPanelOverTheStoreKeepsTheLevelPausedUntilTheStoreCloses) {
+    House(0, 1, 0);
+    Press("PlayScreen/StoreButton");
+    Press("GameManager/StoreCanvas/CoinsBar");
+    EXPECT_TRUE(Active("GameManager/RewardStorePanel"));
+    Press("GameManager/RewardStorePanel/Close");
+    Frames(5);
+    EXPECT_TRUE(house->isPaused) << "the coin store is still open";
+    Press("GameManager/StoreCanvas/StorePanel/Close");
+    Frames(5);
+    EXPECT_FALSE(house->isPaused);
+}
+
 }  // namespace
