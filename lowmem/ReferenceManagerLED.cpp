@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "lowmem/TutorialManagerLED.h"
 
 namespace led {
 
@@ -32,6 +33,11 @@ void ReferenceManagerLED::visit(wm::FieldVisitor& v) {
     VisitLevels(v);
     VisitGuidance(v);
     VisitFailure(v);
+}
+
+void ReferenceManagerLED::PlayTutorial() {
+    heard.emplace_back("PlayTutorial");
+    if (auto* tutorial = TutorialManagerLED::Instance()) tutorial->PlayTutorial();
 }
 
 void ReferenceManagerLED::OnBartending() { heard.emplace_back("OnBartending"); }

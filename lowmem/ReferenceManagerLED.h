@@ -37,8 +37,8 @@ public:
     void OnBartending();
     void OnPickingUp();
     void OnEFFinishEvent();
-    // Its own control tutorial's next step; recorded.
-    void PlayTutorial() { heard.emplace_back("PlayTutorial"); }
+    // Its control tutorial's next step (the scene's TutorialManagerLED); recorded.
+    void PlayTutorial();
     // ---- guidance (ReferenceManagerLED_guidance.cpp) ----------------------------------------
     void VisitGuidance(wm::FieldVisitor& v);
     // Lights glow slot `id`, putting out the last one; a hint (`val` false) only on the first

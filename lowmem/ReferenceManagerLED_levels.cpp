@@ -105,8 +105,10 @@ void ReferenceManagerLED::SetupLevel(int type) {
             VC::EnableCollider(diapperCollider.get(), false);
             VC::EnableCollider(faceCollider.get(), true);
             is_start_baby_cry = true;
-            if (has_to_show_tutorial == 0)
+            if (has_to_show_tutorial == 0) {
                 if (auto* timer = CountDownTimerLED::Instance()) timer->Invoke("PauseTimer", kTutorialHold);
+                PlayTutorial();  // its first hint
+            }
             return;
         }
         case VC::LEVEL_DIAPER_CHANGE_SIMPLE:

@@ -132,8 +132,28 @@ def hud():
                                                  "timerMinSecText": f"{HUD}/Timer/Unit"}}],
         "children": [timer, button("Pause", (-420, 1050), (180, 120), "Pause", "OnButtonPause", CONTROLLER),
                      button("Hint", (-420, 720), (180, 120), "Hint", "OnHintClick", CONTROLLER),
+                     *tutorial_hints(),
                      {"name": "Task", "components": [rect((0, 880), (1000, 160)), image((1, 1, 1, 0.8))],
                              "children": [{"name": "Text", "components": [fill(), text("", 44)]}]}]}
+
+
+# The control tutorial's hints, in the order its steps show them: name -> words, where, whether
+# it asks for a drag (else a tap).
+HINTS = {"Tutorial_JoyStick": ("Drag here to walk", (0, -700), True),
+         "Tutorial_MoveAround": ("Drag here to look around", (0, -300), True),
+         "Tutorial_ActionButton": ("Tap here to use what you look at", (0, -700), False)}
+
+
+def tutorial_hints():
+    return [{"name": name, "active": False,
+             "components": [rect(pos, (620, 200)), image((0.85, 0.93, 1, 0.95), True),
+                            {"type": "Tutorial_Handler", "fields": {"Is_DragAble": drag}}],
+             "children": [label(words, 44)]} for name, (words, pos, drag) in HINTS.items()]
+
+
+def tutorial():
+    return {"name": "TutorialManagerLED", "components": [
+        {"type": "TutorialManagerLED", "fields": {name: f"{HUD}/{name}" for name in HINTS}}]}
 
 
 # The level cycle's selectable levels: entry -> level type (entry 10 plays the music); the
@@ -364,7 +384,7 @@ def main():
           ["Build scene 10, the house of devices with little memory: the house's rooms, the player at the",
            "first level's start, and the level types' pickups. Written by scenes/gen/lowmem.py."],
           [sun.json(), fps.json(), ui.json(), env.json(), hud(), dialogs(), sounds(),
-           {"name": "MsgArrayLED", "components": [{"type": "MsgArrayLED"}]}, level_manager(places), things,
+           {"name": "MsgArrayLED", "components": [{"type": "MsgArrayLED"}]}, tutorial(), level_manager(places), things,
            guides(places), controller()])
 
 

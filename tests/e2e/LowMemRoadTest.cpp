@@ -61,10 +61,11 @@ TEST(LowMemRoad, TheLastLevelOfTheCycleWrapsToTheFirst) {
 // pacifier, the toy, the toilet, the music and the diaper change, whose steps nothing glows
 // for and the mini-map marker leads through) with Next between, each paying nothing.
 TEST(LowMemRoad, TheBotPlaysTheWholeCycleFromTheMenuWithNextBetween) {
+    const std::string data = wm::test::FreshDataDir();
     const auto run = RunGame(wm::test::kPastTheAgeGate + "wait-scene HomeLite 5\nbot 5 240\n"
                                  "pref currentlevelled\npref completeLevel\npref Scene_no\npref player_coins\n"
-                                 "pref chapter_shoping\nscene\n",
-                             kLowMemory);
+                                 "pref chapter_shoping\npref control_t\nscene\n",
+                             kLowMemory, data);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const auto bot = LastAnswer(run, "bot");
     ASSERT_EQ(bot["ok"], true) << bot.dump();
@@ -75,12 +76,21 @@ TEST(LowMemRoad, TheBotPlaysTheWholeCycleFromTheMenuWithNextBetween) {
     }
     EXPECT_EQ(LastAnswer(run, "scene")["active"]["name"], "HouseLite");
     const auto prefs = AnswersTo(run, "pref");
-    ASSERT_EQ(prefs.size(), 5u);
+    ASSERT_EQ(prefs.size(), 6u);
     EXPECT_EQ(prefs[0]["value"], 4) << "Next was pressed after the first four";
     EXPECT_EQ(prefs[1]["value"], 5) << "the last level completed counts";
     EXPECT_EQ(prefs[2]["value"], 10);
     EXPECT_EQ(prefs[3].value("value", nlohmann::json()), nlohmann::json()) << "no coins paid";
     EXPECT_EQ(prefs[4].value("value", nlohmann::json()), nlohmann::json()) << "the shopping chapter stays locked";
+    EXPECT_EQ(prefs[5]["value"], 1) << "the control tutorial was followed";
+
+    // A second start: the cycle's first level again, with no tutorial.
+    const auto again = RunGame("wait-scene HomeLite 5\nset-pref currentlevelled int 0\ntap \"Play\"\n"
+                               "wait-scene HouseLite 10\nwait-text \"Find the pacifier\" 5\nwait 2\n"
+                               "find HUD/Tutorial_JoyStick\n",
+                               kLowMemory, data);
+    ASSERT_EQ(again.exitCode, 0) << again.stderrText;
+    EXPECT_EQ(LastAnswer(again, "find")["active"], false);
 }
 
 TEST(LowMemRoad, OfflinePlayShowsTheDialogAndStays) {
