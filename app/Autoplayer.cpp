@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/VariableConstants.h"
 #include "engine/core/GameObject.h"
@@ -55,13 +56,24 @@ std::string Lower(std::string s) {
     return s;
 }
 
+// A button of `shown` whose label reads one of `labels`, in the order given.
+Button* LabelledButton(const std::vector<std::string>& labels, const std::vector<Button*>& shown) {
+    std::vector<std::optional<std::string>> read;  // each button's label, read once
+    for (Button* b : shown) {
+        auto label = UiQuery::LabelOf(b->gameObject());
+        read.push_back(label ? std::optional(Lower(*label)) : std::nullopt);
+    }
+    for (const std::string& wanted : labels) {
+        const std::string want = Lower(wanted);
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (read[i] == want) return shown[i];
+    }
+    return nullptr;
+}
+
 // A visible, interactable button whose label reads one of `labels`, in the order given.
 Button* LabelledButton(const std::vector<std::string>& labels) {
-    const std::vector<Button*> shown = UiQuery::VisibleButtons();
-    for (const std::string& wanted : labels)
-        for (Button* b : shown)
-            if (auto label = UiQuery::LabelOf(b->gameObject()); label && Lower(*label) == Lower(wanted)) return b;
-    return nullptr;
+    return LabelledButton(labels, UiQuery::VisibleButtons());
 }
 
 // The home menu's main button, whatever it reads ("Play", or the saved story position);
@@ -249,7 +261,9 @@ Autoplayer::State Autoplayer::Step() {
     }
     if (!failedAtStart_ && VariableConstants::IS_LEVEL_FAILED)
         return Fail("the level failed: its time ran out waiting for " + waitingFor_);
-    if (Button* answer = LabelledButton(DefaultAnswers())) {
+    // One look at the controls serves every search until a tap changes them.
+    const std::vector<Button*> shown = UiQuery::VisibleButtons();
+    if (Button* answer = LabelledButton(DefaultAnswers(), shown)) {
         Stand();
         waitingFor_ = "the dialog answered with '" + UiQuery::LabelOf(answer->gameObject()).value_or("") + "' to close";
         TapButton(answer);
@@ -261,7 +275,7 @@ Autoplayer::State Autoplayer::Step() {
         TapButton(back);
         return State::Playing;
     }
-    if (Button* action = LabelledButton(MarkerGuidance::ActionLabels())) {
+    if (Button* action = LabelledButton(MarkerGuidance::ActionLabels(), shown)) {
         Stand();
         TapButton(action);
         return State::Playing;

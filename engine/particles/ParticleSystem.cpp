@@ -243,10 +243,9 @@ void ParticleSystem::Move(float dt) {
     const float radius = std::max(main.startSize * 0.5f * collision.radiusScale, 0.0f);
     const bool collide = collision.enabled;
     const bool autoSync = Physics::autoSyncTransforms();
-    if (collide) {
-        Physics::SyncTransforms();  // once for all the particles' casts
-        Physics::SetAutoSyncTransforms(false);
-    }
+    // The world is synced once for all the particles' casts: by the first, as any query is,
+    // or by hand where the game syncs by hand.
+    if (collide && !autoSync) Physics::SyncTransforms();
     for (Particle& p : particles_) {
         p.velocity += gravity * dt;
         glm::vec3 next = p.position + p.velocity * dt;
@@ -256,8 +255,10 @@ void ParticleSystem::Move(float dt) {
             const glm::vec3 to = glm::vec3(pose * glm::vec4(next, 1));
             const float length = glm::distance(from, to);
             RaycastHit hit;
-            if (length > 0 && Physics::Raycast(from, to - from, hit, length + radius, collision.collidesWith,
-                                               QueryTriggerInteraction::Ignore)) {
+            const bool hits = length > 0 && Physics::Raycast(from, to - from, hit, length + radius,
+                                                             collision.collidesWith, QueryTriggerInteraction::Ignore);
+            if (length > 0) Physics::SetAutoSyncTransforms(false);
+            if (hits) {
                 const glm::vec3 n = hit.normal;
                 glm::vec3 v = glm::vec3(pose * glm::vec4(p.velocity, 0));
                 const glm::vec3 into = n * glm::dot(v, n);

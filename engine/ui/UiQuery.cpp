@@ -1,10 +1,25 @@
 #include "engine/ui/UiQuery.h"
 
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
 
 namespace wm {
+
+namespace {
+
+// The first text on the object or below it among active objects, depth first, found by the
+// engine's type records (a failed dynamic_cast per component compares type names).
+Text* TextIn(const GameObject* object) {
+    if (!object->activeInHierarchy()) return nullptr;
+    if (auto* text = UiTree::ComponentOf<Text>(object)) return text;
+    for (Transform* child : object->transform()->children())
+        if (Text* text = TextIn(child->gameObject())) return text;
+    return nullptr;
+}
+
+}  // namespace
 
 std::vector<UiQuery::ShownText> UiQuery::VisibleTexts() {
     std::vector<ShownText> shown;
@@ -28,7 +43,7 @@ std::vector<Button*> UiQuery::VisibleButtons() {
 }
 
 std::optional<std::string> UiQuery::LabelOf(GameObject* object) {
-    auto* text = object ? object->GetComponentInChildren<Text>() : nullptr;
+    Text* text = object ? TextIn(object) : nullptr;
     if (!text) return std::nullopt;
     return text->plainText();
 }

@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleCollisionReceiver.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"
@@ -223,6 +224,33 @@ TEST_F(ParticleEffects, ParticleCollisionMessagesReachTheHitObjectAndTheSystem) 
     Journal().clear();
     Frames(10);
     EXPECT_THAT(Journal(), IsEmpty());
+}
+
+// The casts take the world as synced once for them all, whichever way the game syncs: the
+// drops land on a plate where it was moved to, and the game's setting stands after them.
+TEST_F(ParticleEffects, DropsLandWhereAPlateWasMovedAndTheSyncSettingStands) {
+    for (const bool autoSync : {true, false}) {
+        SCOPED_TRACE(autoSync ? "synced by each query" : "synced by hand");
+        Physics::SetAutoSyncTransforms(autoSync);
+        ParticleSystem* tap = Effect({0, 2, 0}, {90, 0, 0});
+        tap->main.startSpeed = 8;
+        tap->main.startSize = 0.1f;
+        tap->emission.rateOverTime = 60;
+        tap->collision.enabled = true;
+        tap->collision.sendCollisionMessages = true;
+        tap->collision.lifetimeLoss = 1;
+        GameObject* plate = Box("Plate", {5, 0, 0}, {1, 0.1f, 1});
+        auto* splash = plate->AddComponent<Splash>();
+        Frames(2);
+        plate->transform()->SetPosition({0, 0, 0});
+        tap->Play();
+        Frames(30);
+        EXPECT_FALSE(splash->frames.empty()) << "the drops met the plate where it stands";
+        EXPECT_LT(tap->particleCount(), 20) << "landed drops died";
+        EXPECT_EQ(Physics::autoSyncTransforms(), autoSync);
+        World::DestroyImmediate(tap->gameObject());
+        World::DestroyImmediate(plate);
+    }
 }
 
 TEST_F(ParticleEffects, DropsBounceOffAndAChildColliderTellsItsBody) {
