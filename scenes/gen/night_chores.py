@@ -307,13 +307,15 @@ EGG_COLOR, SLOT_GLOW = [0.96, 0.9, 0.78], [1.0, 0.85, 0.3]
 
 
 def egg_crate(game, cam):
-    """The crate, its slots (lit while an egg is dragged, out of the pointer's way) and the eggs,
-    each a kinematic body its slot's trigger sees."""
+    """The crate with its lid open behind it, a cup at each slot, the slots (lit while
+    an egg is dragged, out of the pointer's way) and the eggs, each a kinematic body its slot's
+    trigger sees."""
     game.add(shape("EggCrate", [0, 0.05, 0.37], [0.95, 0.1, 0.6], [0.55, 0.45, 0.35], collider=False))
-    lid = game.add(shape("EggCrateLid", [0, 0.3, 0.75], [0.95, 0.04, 0.6], [0.6, 0.5, 0.4], collider=False,
-                         rot=[-60, 0, 0]))
+    lid = game.add(shape("EggCrateLid", [0, 0.02, 0.98], [0.95, 0.04, 0.6], [0.6, 0.5, 0.4], collider=False))
     slots, eggs = [], []
     for n, pos in enumerate(EGG_SLOTS):
+        game.add(shape(f"EggCup{n}", [pos[0], 0.105, pos[2]], [0.15, 0.01, 0.15], [0.3, 0.24, 0.18], mesh="Cylinder",
+                       collider=False))
         slot = game.add(Obj(f"EggSlot{n}", pos=pos, scale=[0.16, 0.16, 0.16], tag="empty", layer=IGNORE_RAYCAST))
         slot.comp("MeshRenderer", mesh="Cylinder", materials=[{"color": SLOT_GLOW + [1]}])
         slot.components[-1]["enabled"] = False  # lit only while an egg is dragged
