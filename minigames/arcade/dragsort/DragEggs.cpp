@@ -1,6 +1,7 @@
 #include "minigames/arcade/dragsort/DragEggs.h"
 
 #include <cmath>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -61,7 +62,7 @@ void DragEggs::OnBeginDrag(wm::PointerEventData&) {
 
 void DragEggs::OnDrag(wm::PointerEventData& data) {
     if (!mainCamera) return;
-    wm::Log::Info("dragg");
+    wm::Log::Info("dragg" + std::to_string(data.position.x) + ", " + std::to_string(data.position.y));
     const glm::vec3 at = transform()->position();
     const glm::vec3 w = PointerAtHeight(*mainCamera, data.position, at);
     transform()->SetPosition({w.x, at.y, w.z});
