@@ -285,6 +285,18 @@ Autoplayer::State Autoplayer::Step() {
         waitingFor_ = "a night chore's close-up to be done";
         return State::Playing;
     }
+    if (DragSortGuidance::RowsSorted()) {  // the row sort's scene has no level around it
+        Stand();
+        LevelResult sorted;
+        sorted.played = {{"game", "row sort"}};
+        results_.push_back(std::move(sorted));
+        return State::Completed;
+    }
+    if (drags_.Play()) {
+        Stand();
+        waitingFor_ = "a drag game to be done";
+        return State::Playing;
+    }
     if (FollowHint()) return State::Playing;
     if (ControlsCovered()) {
         // A chat, a chore under way or another camera's view: a person waits for the controls.

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ChoreGuidance.h"
+#include "app/DragSortGuidance.h"
 #include "app/RunnerGuidance.h"
 #include "engine/core/Bounds.h"
 #include "engine/core/Ref.h"
@@ -127,6 +128,7 @@ private:
     RunnerGuidance arcade_;  // bonus levels and mini-games
     State StepArcade(double now);
     ChoreGuidance chores_;  // the night chores' close-ups, played by finger
+    DragSortGuidance drags_;  // the drag games, played by finger
 };
 
 }  // namespace wm

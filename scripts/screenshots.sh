@@ -9,8 +9,8 @@
 # the low-memory menu and its house's first level at the phone's shape, and the menu and each
 # level of the house's cycle at both shapes; the runner bonus level
 # mid-run and at its box; the hospital's check-up and drive home with the bot playing; the night's
-# chores in their close-ups; and the supermarket's aisle with the cart and its check-out, the bot
-# playing.
+# chores in their close-ups; the egg crate and the row sort; and the supermarket's aisle with the
+# cart and its check-out, the bot playing.
 #   scripts/screenshots.sh [BINARY]      (default build/release/wendmoor)
 set -eu
 cd "$(dirname "$0")/.."
@@ -252,6 +252,14 @@ chore "call Levels/LevelSuitcase LevelToLuguageGame StratMiniGame" "wait 1.5" "s
 chore "call Levels/LevelMicrowave LevelToCleanMicrowave OnMicrowaveClicked" "wait 1.5" "screenshot $docs/night-wiping.png"
 chore "call Levels/LevelFloor LevelToCleanFloor OnMicrowaveClicked" "wait 1.5" "drag ChoreCanvas/FloatingJoyStick 150 60" \
     "screenshot $docs/night-vacuum.png"
+# the drag games at the phone's shape: the night's egg crate (plan 8, position 2) brought up by its
+# hook, the helping hand on its way from the first egg to the first slot; the row sort, the bot
+# dragging a toy over the slots of its colour
+night_at 8 2 'wait-text "Put the eggs in their crate" 20' "wait 1" \
+    "call Levels/LevelSortGame LevelToArrangeItems StratMiniGame" "wait 1.4" "screenshot $docs/minigames/egg-crate.png"
+data=$(mktemp -d)
+window --window 540x1170 --data "$data" --scene RowSort --bot --screenshot "$docs/minigames/row-sort.png" --after 1.1
+rm -rf "$data"
 # the bot in the supermarket at the phone's shape: the aisle with the cart in the hands (plan 4,
 # position 2) and the check-out at the cashier's counter (position 8)
 for shot in "shopping 2 16" "shopping-checkout 8 $checkout_after"; do

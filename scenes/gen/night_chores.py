@@ -28,7 +28,7 @@ SPOTS = {
     "MicrowaveStartSpot": ([-10.6, 0.02, -24.2], "Wipe the microwave clean", "Wipe the microwave"),
     "FloorStartSpot": ([6.0, 0.02, -12.0], "Vacuum the living room floor", "Vacuum the floor"),
     "SuitcaseStartSpot": ([8.0, 0.02, -27.2], "Pack the clothes in the suitcase", "Pack the suitcase"),
-    "SortStartSpot": ([0.0, 0.02, -16.0], "Sort the toys by their colour", "Sort the toys"),
+    "SortStartSpot": ([0.0, 0.02, -16.0], "Put the eggs in their crate", "Fill the egg crate"),
 }
 
 
@@ -299,18 +299,52 @@ def packing(level, env):
     return [cam] + objects
 
 
+# The egg crate: two rows of three slots, the eggs in two rows on the table before it, all within
+# the narrow screen's view.
+EGG_SLOTS = [[-0.3 + 0.3 * (n % 3), 0.12, 0.25 + 0.25 * (n // 3)] for n in range(6)]
+EGGS = [[-0.2 + 0.2 * (n % 3), 0.12, -0.25 - 0.2 * (n // 3)] for n in range(6)]
+EGG_COLOR, SLOT_GLOW = [0.96, 0.9, 0.78], [1.0, 0.85, 0.3]
+
+
+def egg_crate(game, cam):
+    """The crate with its lid open behind it, a cup at each slot, the slots (lit while
+    an egg is dragged, out of the pointer's way) and the eggs, each a kinematic body its slot's
+    trigger sees."""
+    game.add(shape("EggCrate", [0, 0.05, 0.37], [0.95, 0.1, 0.6], [0.55, 0.45, 0.35], collider=False))
+    lid = game.add(shape("EggCrateLid", [0, 0.02, 0.98], [0.95, 0.04, 0.6], [0.6, 0.5, 0.4], collider=False))
+    slots, eggs = [], []
+    for n, pos in enumerate(EGG_SLOTS):
+        game.add(shape(f"EggCup{n}", [pos[0], 0.105, pos[2]], [0.15, 0.01, 0.15], [0.3, 0.24, 0.18], mesh="Cylinder",
+                       collider=False))
+        slot = game.add(Obj(f"EggSlot{n}", pos=pos, scale=[0.16, 0.16, 0.16], tag="empty", layer=IGNORE_RAYCAST))
+        slot.comp("MeshRenderer", mesh="Cylinder", materials=[{"color": SLOT_GLOW + [1]}])
+        slot.components[-1]["enabled"] = False  # lit only while an egg is dragged
+        slot.comp("BoxCollider", isTrigger=True).comp("CheckObjectFlag", empty=True)
+        slots.append(named(slot).path())
+    hand = named(Obj("EggHelpingHand", active=False))
+    hand.comp("RectTransform", **house.ui_rect((0, 0), (90, 90), (0, 0)))
+    hand.comp("Image", color=[1, 0.85, 0.7, 0.9], raycastTarget=False)
+    hand.comp("ExampleClass", Cam=cam.path())
+    game.add(house.screen_canvas("EggHintCanvas", 4)).add(hand)
+    for n, pos in enumerate(EGGS):
+        egg = game.add(shape(f"Egg{n}", pos, [0.12, 0.15, 0.12], EGG_COLOR, mesh="Sphere", tag="egg"))
+        egg.comp("Rigidbody", isKinematic=True, useGravity=False).comp("DragEggs", helpingHand=hand.path())
+        eggs.append(egg.path())
+    game.comp("EggController", emptyPlaces=slots, interactableObjects=eggs, onlyEgg=True, eggCrateLid=lid.path(),
+              interactableCam=cam.path(), showHelp=True, helpingHand=hand.path(), helpingHandStartPoint=eggs[0],
+              helpingHandEndPoint=slots[0], exampleClass=hand.path())
+
+
 def sorting(level, env):
-    """The sort game's start spot in the living room and the game's own stage far away: its root
-    with the controller, its camera and the helping hand between a toy and its box."""
+    """The egg crate's start spot in the living room and the game's own stage far away: its
+    root with the controller, the crate and the eggs under its camera, and the helping hand from
+    the first egg to the first slot."""
     spot = env.add(start_spot("SortStartSpot"))
     spot.comp("Collider_TriggerEvent", Detactable_Tag="Player")
-    cam = chore_camera("SortCamera", at(SORT_STAGE, [0, 2.2, -1.6]), [50, 0, 0])
+    cam = chore_camera("SortCamera", at(SORT_STAGE, [0, 2.4, -1.0]), [62, 0, 0])
+    cam.comp("PhysicsRaycaster")
     game = named(Obj("SortGame", pos=SORT_STAGE, active=False))
-    toy = game.add(shape("SortToy", [-0.4, 0.1, 0], [0.15, 0.15, 0.15], [0.9, 0.3, 0.3], collider=False))
-    box = game.add(shape("SortBox", [0.5, 0.1, 0.3], [0.4, 0.2, 0.4], [0.9, 0.3, 0.3], collider=False))
-    game.comp("EggController", interactableCam=cam.path())
-    game.add(named(Obj("SortHelpingHand"))).comp("ExampleClass", Cam=cam.path(), startPos=toy.path(),
-                                                 targetPos=box.path())
+    egg_crate(game, cam)
     level.comp("LevelToArrangeItems", luguageCam=cam.path(), miniGame_ObjParent=game.path())
     for c in NAMED["NightReferences"].components:
         if c["type"] == "NC_ReferenceManager":

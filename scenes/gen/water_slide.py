@@ -33,6 +33,7 @@ START_PERCENT, PERCENT_STEP = 0.012, 0.01  # the rivals line up just ahead of th
 # Pads along the path: tag, progress.
 PADS = [("booster", 0.3), ("slower", 0.55), ("booster", 0.75)]
 FINISH_AT = 0.95
+RIPPLE = "Effects/Ripple"
 BOARD = ["Rose", "Lily", "Ivy", "Mia"]  # the board's names, first place at the top
 PLACES = ["1st", "2nd", "3rd", "4th"]
 AI_NAMES = ["Rose", "Lily", "Ivy", "Nora", "Ella", "Ruby"]
@@ -109,7 +110,9 @@ def rival(k, name, speed, boost, colour):
         {"type": "WaterSlide.AIController", "fields": {
             "initialSpeed": speed, "boostSpeed": boost, "slowSpeed": 3.5, "smooth": 0.04, "maxAngle": 50,
             "angleSmooth": 0.6, "dummyObject": f"{path}/Loose", "dummyObjectHolder": f"{path}/Rider",
-            "cryClip": "cry"}}],
+            "cryClip": "cry", "rippleParticleEffect": RIPPLE, "particleTM": path}},
+        {"type": "WaterSlide.CollissionTrigger", "fields": {
+            "collsionTag": "Player", "collisionEnterEvent": [{"target": path, "method": "OnCollisionEnterEvent"}]}}],
         (0, -RIDE_DEPTH, 0), [1.1, 0.5, 1.1], colour, "Sphere", [rider, loose])
     o["name"] = "Rival"
     p = START_PERCENT + PERCENT_STEP * k
@@ -154,7 +157,28 @@ def pool():
                              {"type": "WaterSlide.Water", "fields": {"floatingForce": 12}}],
                    (0, -0.5, end[2] + 6), [24, 1, 16], [0.25, 0.6, 0.95])
     water["tag"] = "Water"
-    return node("Pool", [], [finish, water, *slots])
+    surface = D.body("Surface", [{"type": "WaterSlide.animatedwater", "fields": {"speedX": 0.05, "speedY": 0.08}}],
+                     (0, 0.02, end[2] + 6), [24, 1, 16], [0.35, 0.7, 1.0, 0.6], "Quad")
+    surface["rotation"] = [90, 0, 0]
+    return node("Pool", [], [finish, water, surface, *slots])
+
+
+def effects():
+    """The ripple a rival leaves in the pool, copied under it when it reaches its slot."""
+    ripple = node("Ripple", [{"type": "ParticleSystem", "fields": {
+        "main": {"startLifetime": 1.2, "startSpeed": 0.6, "startSize": 0.5, "startColor": [0.85, 0.95, 1, 0.7],
+                 "playOnAwake": True},
+        "emission": {"rateOverTime": 12}, "shape": {"angle": 80, "radius": 0.8}}},
+        {"type": "WaterSlide.RippleParticleEffect"}])
+    effects = node("Effects", [], [ripple])
+    effects["position"] = [0, -50, 0]  # the template itself plays out of sight, under the park
+    return effects
+
+
+def levels():
+    """The slide's one level; the level number read at the start picks nothing else yet."""
+    return node("Levels", [{"type": "WaterSlide.LevelController", "fields": {
+        "levelDataInstance": [{"LevelPrefabs": "Slide"}], "levelGameObject": "Slide"}}])
 
 
 def cameras():
@@ -170,7 +194,12 @@ def cameras():
     jump["position"] = [PATH[-1][0] + 8, 8, PATH[-1][2]]
     sun = node("Sun", [{"type": "Light", "fields": {"type": 1, "intensity": 1.0}}])
     sun["rotation"] = [50, -30, 0]
-    return [main, follow, menu, jump, sun]
+    # a light over the player's float that keeps its offset down the slide, so she is lit in the trough
+    lamp = node("FloatLamp", [{"type": "Light", "fields": {"type": 2, "intensity": 0.8, "range": 8}},
+                              {"type": "WaterSlide.CameraController", "fields": {
+                                  "target": "Racers/PlayerFollower/Float"}}])
+    lamp["position"] = [start[0], start[1] + 3 - RIDE_DEPTH, start[2] - 2]
+    return [main, follow, menu, jump, sun, lamp]
 
 
 def group(name, children, active=True):
@@ -231,8 +260,8 @@ def manager(canvas_fields):
 
 def water_slide_scene():
     canvas, fields = hud()
-    return [*cameras(), channel(), node("Racers", [], [player()]), rivals(), pads(), pool(), manager(fields),
-            canvas, D.shell([{"target": MANAGER, "method": "SetGame"}])]
+    return [*cameras(), channel(), node("Racers", [], [player()]), rivals(), pads(), pool(), effects(), levels(),
+            manager(fields), canvas, D.shell([{"target": MANAGER, "method": "SetGame"}])]
 
 
 def main():

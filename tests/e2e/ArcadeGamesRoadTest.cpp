@@ -1,6 +1,6 @@
 // The arcade mini-games opened from the mini-games panel, in the home scene or during a
 // story chapter: the bot plays each to its end, the level-complete screen pays 100 coins, and
-// the relay brings back the scene the game was opened from.
+// the relay brings back the scene the game was opened from; the row sort played in its own scene.
 
 #include <gtest/gtest.h>
 
@@ -78,5 +78,17 @@ INSTANTIATE_TEST_SUITE_P(Games, ArcadeGamesRoad,
                          [](const testing::TestParamInfo<Game>& info) {
                              return std::string(info.param.scene) + (info.param.fromStory ? "FromStory" : "FromHome");
                          });
+
+// The row sort's own scene: the bot presses each toy, drags it onto a slot of its colour that the
+// press shows, and the board says every row is sorted.
+TEST(DragGamesRoad, TheBotSortsEveryToyIntoItsRowAndTheBoardShowsTheEnd) {
+    const std::string data = wm::test::FreshDataDir();
+    const auto run = wm::test::RunGame("wait 1\nbot\n", "--scene RowSort", data);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
+    const auto bot = wm::test::LastAnswer(run, "bot");
+    EXPECT_EQ(bot["completed"], true) << bot.dump();
+    EXPECT_EQ(bot["game"], "row sort");
+    std::filesystem::remove_all(data);
+}
 
 }  // namespace

@@ -160,6 +160,7 @@ TEST(NightRoad, TheAutoplayerPlaysTheChoreLevelsFromTheirStoryPositions) {
         {"level 10: the living room floor, vacuumed", 12, 0, 11, nullptr},
         {"level 11: the microwave, wiped", 8, 0, 12, nullptr},
         {"level 12: the suitcase, packed", 8, 1, 13, "Pack the clothes in the suitcase"},
+        {"level 13: the egg crate, filled", 8, 2, 14, "Put the eggs in their crate"},
         {"level 14: the microwave again, second in its plan", 12, 1, 15, "Wipe the microwave clean"},
         {"level 15: the floor again, from a house plan", 16, 3, 16, "Vacuum the living room floor"},
     };

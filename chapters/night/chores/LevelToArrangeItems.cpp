@@ -64,6 +64,9 @@ void LevelToArrangeItems::StratMiniGame() {
     SetShown(miniGame_ObjParent, true);
     if (auto* ui = NC_UIManager::Instance()) ui->Activate_Loop_Tutorial(true, 1);
     if (manager) manager->SwitchCamerWithFPSCamera(luguageCam.get(), true);
+    // The cover that withholds the first person's controls would also keep the finger off the
+    // game's items, which take their drags through the event system.
+    if (auto* ui = NC_UIManager::Instance()) ui->ShowCFCanvas();
     if (MG_ReferenceManager* holder = MG_ReferenceManager::instance) {
         holder->SetFieldOfView(kSortFieldOfView);
         holder->Set_Cam(holder->LuguagePuzzle_Campos.get());

@@ -1,9 +1,12 @@
 #include "minigames/arcade/dragsort/ExampleClass.h"
 
-#include <algorithm>
+#include <glm/glm.hpp>
 
 #include "core/SetShown.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MethodTable.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 
@@ -15,23 +18,30 @@ void ExampleClass::visit(wm::FieldVisitor& v) {
     v.field("Cam", Cam);
     v.field("startPos", startPos);
     v.field("targetPos", targetPos);
+    v.field("speed", glide.speed);
 }
 
 void ExampleClass::StartTutorial() {
     SetShown(Cam, true);
     auto* camera = Cam ? Cam->GetComponent<wm::Camera>() : nullptr;
     if (!camera || !startPos || !targetPos) return;
-    from_ = camera->WorldToScreenPoint(startPos->transform()->position());
-    to_ = camera->WorldToScreenPoint(targetPos->transform()->position());
-    from_.z = to_.z = 0;
-    transform()->SetPosition(from_);
-    elapsed_ = 0;
+    startScreenPos = camera->WorldToScreenPoint(startPos->transform()->position());
+    screenPos = camera->WorldToScreenPoint(targetPos->transform()->position());
+    const glm::vec3 from{startScreenPos.x, startScreenPos.y, 0};
+    transform()->SetPosition(from);
+    StopAllCoroutines();
+    glide.fractionOfJourney = 0;
+    StartCoroutine(RepositionIt(from, {screenPos.x, screenPos.y, 0}));
 }
 
-void ExampleClass::Update() {
-    if (elapsed_ < 0) return;
-    elapsed_ += wm::Time::deltaTime();
-    const float t = std::min(elapsed_ / kSlideTime, 1.0f);
-    transform()->SetPosition(from_ + (to_ - from_) * t);
-    if (t >= 1) elapsed_ = -1;
+// One pass after another until the hand's object is hidden, which ends its coroutines.
+wm::Coroutine ExampleClass::RepositionIt(glm::vec3 from, glm::vec3 to) {
+    const glm::quat still{1, 0, 0, 0};
+    while (true) {
+        startTime = wm::Time::time();
+        co_await glide.Move(transform(), from, to, still, still, startTime, false);
+        from = {startScreenPos.x, startScreenPos.y, 0};
+        to = {screenPos.x, screenPos.y, 0};
+        transform()->SetPosition(from);
+    }
 }

@@ -1,25 +1,29 @@
 #pragma once
-// The helping hand of a drag-and-sort game: its object is put at the start object's screen point
-// and slides toward the target's, as the game's camera sees them.
+// The helping hand of a drag game: a hand on the screen glides from where one object shows to
+// where another does, at a steady pace, then jumps back and goes again until it is hidden.
 
 #include <glm/vec3.hpp>
 
 #include "engine/core/MonoBehaviour.h"
+#include "minigames/arcade/dragsort/DragGlide.h"
 
 class ExampleClass : public wm::MonoBehaviour {
     WM_COMPONENT(ExampleClass, wm::MonoBehaviour)
 public:
-    static constexpr float kSlideTime = 1;
+    static constexpr float kSpeed = 350;  // pixels a second
 
     static void BindMethods(wm::MethodTable& t);
     void visit(wm::FieldVisitor& v) override;
-    void Update() override;
 
-    wm::Ref<wm::GameObject> Cam, startPos, targetPos;
+    wm::Ref<wm::GameObject> startPos, targetPos;
+    wm::Ref<wm::GameObject> Cam;
+    glm::vec3 startScreenPos{0}, screenPos{0};
+    DragGlide glide{kSpeed};
+    float startTime = 0;
 
+    // The caller sets the two objects (and the camera, when the scene has not) and shows the hand.
     void StartTutorial();
 
 private:
-    glm::vec3 from_{0}, to_{0};
-    float elapsed_ = -1;  // below zero while the hand stands still
+    wm::Coroutine RepositionIt(glm::vec3 from, glm::vec3 to);
 };

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodTable.h"
+#include "engine/core/ObjectSerializer.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -31,6 +32,12 @@ void AIController::BindMethods(wm::MethodTable& t) {
     t.Add("ResetAI", &AIController::ResetAI);
     t.Add("Explode", &AIController::Explode);
     t.Add("PlayCrySound", &AIController::PlayCrySound);
+    t.AddRaw("OnCollisionEnterEvent", [](wm::Component* c, const wm::Arg& arg) {
+        auto* const* object = std::get_if<wm::Object*>(&arg);
+        auto* other = object ? dynamic_cast<wm::Collider*>(*object) : nullptr;
+        if (other) static_cast<AIController*>(c)->OnCollisionEnterEvent(other);
+        return other != nullptr;
+    });
 }
 
 void AIController::visit(wm::FieldVisitor& v) {
@@ -48,6 +55,8 @@ void AIController::visit(wm::FieldVisitor& v) {
     v.field("knockerParticles", knockerParticles);
     v.field("dummyObject", dummyObject);
     v.field("dummyObjectHolder", dummyObjectHolder);
+    v.field("rippleParticleEffect", rippleParticleEffect);
+    v.field("particleTM", particleTM);
     v.field("cryClip", cryClip);
     v.field("interval", interval);
 }
@@ -129,10 +138,31 @@ void AIController::Finish(wm::Collider& finish) {
     canFollow = false;  // else the ride puts it back on the slide, where it would finish again
     wm::Log::Info("finishLevel" + std::to_string(follower ? follower->percent() : 0.0));
     if (auto* point = finish.GetComponent<FinishPoint>()) {
-        wm::Tweens::Move(transform(), point->NextSlot()->position(), kFinishGlide)->SetDelay(kFinishDelay);
+        wm::Tweens::Move(transform(), point->NextSlot()->position(), kFinishGlide)
+            ->SetDelay(kFinishDelay)
+            ->OnComplete([self = wm::Ref<AIController>(this)] {
+                if (self) self->PlayRippleParticles();
+            });
         point->Advance(0);
     }
     Invoke("DisableSomething", kDisableDelay);
+}
+
+void AIController::PlayRippleParticles() {
+    if (particleTM)
+        InstantiateRippleParticles(particleTM->localPosition(), particleTM->localRotation(), particleTM.get());
+}
+
+// The copy keeps the template's pose under its parent; the held template, not the copy, gets
+// the rider to follow.
+void AIController::InstantiateRippleParticles(glm::vec3, glm::quat, wm::Transform* parent) {
+    if (!rippleParticleEffect) return;
+    wm::Transform* from = rippleParticleEffect->transform();
+    if (auto* copy = wm::Instantiate(rippleParticleEffect.get(), parent)) {
+        copy->transform()->SetLocalPosition(from->localPosition());
+        copy->transform()->SetLocalRotation(from->localRotation());
+    }
+    rippleParticleEffect->SetCharacterTransform(parent);
 }
 
 void AIController::Boost() {

@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TriggerReceiver.h"
 #include "engine/ui/Text.h"
+#include "minigames/arcade/waterslide/RippleParticleEffect.h"
 
 namespace WaterSlide {
 
@@ -41,6 +42,9 @@ public:
     void SetPercent(double percent);
     void Explode();
     void PlayCrySound();
+    // A copy of the ripple template under `parent`; the template then follows `parent`.
+    void InstantiateRippleParticles(glm::vec3 position, glm::quat rotation, wm::Transform* parent);
+    void PlayRippleParticles();
 
     wm::Ref<wm::SplineFollower> follower;
     float initialSpeed = 7, boostSpeed = 11, smooth = 0.05f, speed = 0, slowSpeed = 3;
@@ -56,6 +60,8 @@ public:
     float prevSpeed = 0;
     wm::Ref<wm::ParticleSystem> boostParticles, knockerParticles;
     bool isFinished = false;
+    wm::Ref<RippleParticleEffect> rippleParticleEffect;
+    wm::Ref<wm::Transform> particleTM;  // where the ripples are made
     wm::Ref<wm::GameObject> dummyObject, dummyObjectHolder;
     std::shared_ptr<const wm::AudioClip> cryClip;
     wm::Ref<wm::AudioSource> audioSource;

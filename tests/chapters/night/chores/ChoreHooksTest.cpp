@@ -210,8 +210,12 @@ TEST_F(ChoreHooks, TheSortGameOpensAtItsSpotAndItsWinEndsTheLevelOnce) {
         ++told;
         win();
     };
-    controller->OnGameWon();
-    controller->OnGameWon();
+    controller->onlyEgg = true;  // a crate without slots is full at once
+    controller->CheckDone();
+    controller->CheckDone();
+    Frames(60);
+    EXPECT_EQ(told, 0) << "the lid closes first";
+    Frames(60);
     EXPECT_EQ(told, 1);
     EXPECT_TRUE(manager->is_current_level_completed);
     EXPECT_FALSE(controller->interactableCam->activeSelf()) << "the game's camera is off after the win";
