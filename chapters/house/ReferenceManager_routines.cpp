@@ -423,7 +423,11 @@ void ReferenceManager::ChangeKidDress(const std::string& shirt, const std::strin
     if (materials.size() > 1 && materials[1]) materials[1]->SetMainTexture(wm::Texture::Named(shirt));
 }
 
-void ReferenceManager::PlayKidwalkAgain() { PlayKidWalkAnim(); }
+// After the goodbye he walks on from his stop to the bus.
+void ReferenceManager::PlayKidwalkAgain() {
+    if (auto* walker = KidWalker()) VC::CURRENT_DESTINATION = walker->targets[KidPickup::kTargets - 1];
+    PlayKidWalkAnim();
+}
 
 void ReferenceManager::PlayKidWalkRoomAnim() {
     PlayKidWalkAnim();
@@ -538,6 +542,23 @@ void ReferenceManager::OnHomeworkButtonClick(const std::string& a) {
     if (auto* animator = not_pad_dialog ? not_pad_dialog->GetComponentInChildren<wm::Animator>() : nullptr)
         animator->SetBool("isZoomIn", true);
     Invoke("OnHomeWorkChecked", 0.6f);
+}
+
+// A fresh notebook: no answer marked, every question open again with its answers to tap. The
+// questions keep the words the scene gave them: nothing in play rewrites them.
+void ReferenceManager::SetupNoteBookDialog() {
+    note_answer_counter = 0;
+    SetShown(home_work_dialog_instruction_1, true);
+    SetShown(home_work_dialog_instruction_2, false);
+    for (const auto& label : notbook_question_text) {
+        if (!label) continue;
+        for (wm::Transform* child : label->transform()->children()) {
+            if (auto* button = child->gameObject()->GetComponent<wm::Button>())
+                button->SetInteractable(true);
+            else
+                child->gameObject()->SetActive(true);
+        }
+    }
 }
 
 void ReferenceManager::OnHomeWorkChecked() {

@@ -116,8 +116,6 @@ void ReferenceManager::PlayMiniGamePlayTutorial(std::function<void()> onComplete
 
 void ReferenceManager::SetCollidersForTutorials(bool) {}
 
-void ReferenceManager::SetupNoteBookDialog() {}
-
 namespace {
 // The crib baby's pose flag `name`; on, the baby lies back in the crib.
 void CribPose(wm::GameObject* baby, const char* name, bool val) {
