@@ -99,6 +99,13 @@ Button* RankPanelBack() {
     return nullptr;
 }
 
+// The homework notebook while it shows: its answer buttons wait for a tap.
+GameObject* ShownNotebook() {
+    const auto* house = ReferenceManager::Instance();
+    return house && house->not_pad_dialog && house->not_pad_dialog->activeInHierarchy() ? house->not_pad_dialog.get()
+                                                                                         : nullptr;
+}
+
 // The house run on its own (no game manager) shows no level-complete screen: the level ends
 // at the controller's completion and pays nothing.
 bool StandAloneLevelDone() {
@@ -269,6 +276,12 @@ Autoplayer::State Autoplayer::Step() {
         TapButton(answer);
         return State::Playing;
     }
+    if (Button* answer = NextHomeworkAnswer()) {
+        Stand();
+        waitingFor_ = "the notebook's answers to be marked";
+        TapButton(answer);
+        return State::Playing;
+    }
     if (Button* back = RankPanelBack()) {
         Stand();
         waitingFor_ = "the rank panel to close";
@@ -405,6 +418,23 @@ Autoplayer::State Autoplayer::StepArcade(double now) {
     levelStart_ = now;
     waitingFor_ = "the next level to start";
     return State::Playing;
+}
+
+// A person marks each question of the notebook, trying the next answer when one is wrong: a
+// right answer stops taking taps, a wrong one stays open and is not tried again.
+Button* Autoplayer::NextHomeworkAnswer() {
+    GameObject* notebook = ShownNotebook();
+    if (!notebook) {
+        homeworkTried_.clear();
+        return nullptr;
+    }
+    for (Button* b : UiQuery::VisibleButtons()) {
+        if (!b->transform()->IsChildOf(notebook->transform())) continue;
+        if (std::find(homeworkTried_.begin(), homeworkTried_.end(), b) != homeworkTried_.end()) continue;
+        homeworkTried_.push_back(b);
+        return b;
+    }
+    return nullptr;
 }
 
 void Autoplayer::TapButton(Button* button) {

@@ -66,6 +66,7 @@ private:
     State Fail(std::string why);
     void ReleaseHeldControls();
     void TapButton(Button* button);
+    Button* NextHomeworkAnswer();
     void NoteAGlowUsedInVain(double now);
     bool FollowHint();
     bool FindTarget(Target& found, double now);
@@ -113,6 +114,7 @@ private:
     int glowTries_ = 0;  // uses in a row of the last glowing object, at the instruction below
     std::string glowUsedAt_;
     double menuTapTime_ = -100;
+    std::vector<Button*> homeworkTried_;  // the notebook's answers tapped while it shows
 
     // The route: corners on the navigation mesh towards the goal, planned by a probe agent.
     Ref<NavMeshAgent> probe_;

@@ -359,6 +359,8 @@ void ReferenceManager::OnPlateFinishEvent() {
     SetShown(plate_wash, true);
     SetShown(plates_for_wash[static_cast<size_t>(soaped)], true);
     SetShown(plate_hand_left, false);
+    // The soaping pose ends here, so the next plate's soaping plays it again.
+    if (handsAnim) handsAnim->SetBool("isPlateSoap", false);
     if (auto* camera = HandCameraSettings::Instance()) camera->SetHandCameraDefaultTransform();
     StopPlayerSound(false);
     VC::SetMessage(current_plate_id + 2);

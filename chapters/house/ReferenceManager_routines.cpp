@@ -423,7 +423,11 @@ void ReferenceManager::ChangeKidDress(const std::string& shirt, const std::strin
     if (materials.size() > 1 && materials[1]) materials[1]->SetMainTexture(wm::Texture::Named(shirt));
 }
 
-void ReferenceManager::PlayKidwalkAgain() { PlayKidWalkAnim(); }
+// After the goodbye he walks on from his stop to the bus.
+void ReferenceManager::PlayKidwalkAgain() {
+    if (auto* walker = KidWalker()) VC::CURRENT_DESTINATION = walker->targets[KidPickup::kTargets - 1];
+    PlayKidWalkAnim();
+}
 
 void ReferenceManager::PlayKidWalkRoomAnim() {
     PlayKidWalkAnim();
@@ -501,14 +505,15 @@ int Digit(const std::string& code, size_t i) {
     return i < code.size() && code[i] >= '0' && code[i] <= '9' ? code[i] - '0' : -1;
 }
 
-// A right answer: its question's buttons stay but no longer answer; the rest goes.
-void LockQuestion(wm::Text* label) {
+// A question open to answers, or closed by a right one: its buttons stay but take taps only while
+// it is open; the rest of it shows only then.
+void SetQuestionOpen(wm::Text* label, bool open) {
     if (!label) return;
     for (wm::Transform* child : label->transform()->children()) {
         if (auto* button = child->gameObject()->GetComponent<wm::Button>())
-            button->SetInteractable(false);
+            button->SetInteractable(open);
         else
-            child->gameObject()->SetActive(false);
+            child->gameObject()->SetActive(open);
     }
 }
 }  // namespace
@@ -531,13 +536,22 @@ void ReferenceManager::OnHomeworkButtonClick(const std::string& a) {
     if (sounds) sounds->PlayClickSound2();
     ++note_answer_counter;
     if (q < static_cast<int>(notbook_question_text.size()))
-        LockQuestion(notbook_question_text[static_cast<size_t>(q)].get());
+        SetQuestionOpen(notbook_question_text[static_cast<size_t>(q)].get(), false);
     SetShown(home_work_dialog_instruction_1, true);
     SetShown(home_work_dialog_instruction_2, false);
     if (note_answer_counter < static_cast<int>(notbook_question_text.size())) return;
     if (auto* animator = not_pad_dialog ? not_pad_dialog->GetComponentInChildren<wm::Animator>() : nullptr)
         animator->SetBool("isZoomIn", true);
     Invoke("OnHomeWorkChecked", 0.6f);
+}
+
+// A fresh notebook: no answer marked, every question open again with its answers to tap. The
+// questions keep the words the scene gave them: nothing in play rewrites them.
+void ReferenceManager::SetupNoteBookDialog() {
+    note_answer_counter = 0;
+    SetShown(home_work_dialog_instruction_1, true);
+    SetShown(home_work_dialog_instruction_2, false);
+    for (const auto& label : notbook_question_text) SetQuestionOpen(label.get(), true);
 }
 
 void ReferenceManager::OnHomeWorkChecked() {

@@ -109,8 +109,6 @@ void ReferenceManager::SetCollidersForTutorials(bool val) {
         VC::EnableCollider(door->get(), val);
 }
 
-void ReferenceManager::SetupNoteBookDialog() {}
-
 namespace {
 // The crib baby's pose flag `name`; on, the baby lies back in the crib.
 void CribPose(wm::GameObject* baby, const char* name, bool val) {

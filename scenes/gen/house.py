@@ -634,7 +634,7 @@ GLOW_SLOTS = {
     39: "ChickenTable", 40: "CoffeeMug", 41: "Cup2", 42: "Cradle", 43: "BabyChair", 44: "CribDoor",
     45: "DustTray", 46: "FloorCleaner", 47: "TrashBin", 48: "CoffeeMachine", 49: "machineOld", 50: "SwitchWM",
     51: "Basket", 52: "SwimtubeTub", 53: "shampoo", 54: "Soap", 55: "Shower", 56: "kitchen_Cerelac",
-    57: "room_napkin", 58: "kitchen_Bowl", 59: "Powder", 60: "kitchen_Spatula", 61: "Kid", 62: "OvenInside",
+    57: "room_napkin", 58: "kitchen_Bowl", 59: "Powder", 60: "kitchen_Spatula", 61: "KidToothBrush", 62: "OvenInside",
     63: "toilet2", 64: "toast1", 65: "toast2", 66: "Chicken", 67: "OvenDoor", 68: "FireExtinguisher",
     69: "SmallBag", 70: "ButterJar", 71: "JellyJar", 72: "toast2",
 }
@@ -677,14 +677,16 @@ LEVEL_TYPES = [
     ("LEVEL_BABY_UNDER_TABLE", 5, 180), ("LEVEL_KID_GIVE_TOYS_TO_BABY", 6, 180),
 ]
 
-# Instruction lists of the list-driven types: (object, map point, footstep path).
+# Instruction lists of the list-driven types: (object, the step its text shows, map point,
+# footstep path). The floor cleaner comes before the three floors it cleans; the paste is put on
+# the brush in one go, so the tooth brushing has two steps.
 INSTRUCTIONS = {
-    27: [("Poop_0", 3, 4), ("Poop_1", 3, 4), ("mop", 3, 56)],
-    28: [("NoteBook", 20, 57), ("Kid", 20, 58)],
-    29: [("drops", 4, 59), ("Baby", 4, 60)],
-    30: [("ToothPaste", 21, 61), ("ToothBrush", 21, 62), ("Kid", 22, 63)],
-    31: [("Baby", 23, 64), ("Cradle", 4, 65), ("CribDoor", 4, 66)],
-    32: [("Toy_0", 33, 33), ("Baby", 4, 34)],
+    27: [("BathroomFloorCleaner", 0, 34, 57), ("DirtSpot_0", 1, 35, 63), ("DirtSpot_1", 2, 36, 64), ("DirtSpot_2", 3, 37, 52)],
+    28: [("NoteBook", 0, 20, 57), ("Kid", 1, 20, 58)],
+    29: [("drops", 0, 38, 59), ("Baby", 1, 4, 60)],
+    30: [("ToothPaste", 0, 21, 61), ("KidToothBrush", 1, 39, 63)],
+    31: [("BabyUT", 0, 23, 64), ("CradleMattress", 1, 4, 65), ("CribDoor", 2, 4, 66)],
+    32: [("Toy_0", 0, 33, 33), ("Baby", 1, 4, 34)],
 }
 
 # Mini-map points: (name, the object or the floor point it marks). The chores send the player
@@ -702,6 +704,8 @@ MAP_POINTS = [
     ("Toaster", "Toaster"), ("Laundry Basket", "Basket"), ("Trash Bin", "TrashBin"),
     ("Baby Room Shelves", (-11.2, 0.0, -19.0)),  # the changing table's powder and the chest's diapers
     ("Toys", "Toys"),
+    ("Floor Cleaner", "BathroomFloorCleaner"), ("Bathroom Floor", "DirtSpot_0"), ("Baby Room Floor", "DirtSpot_1"),
+    ("Jack's Room Floor", "DirtSpot_2"), ("Vitamin Drops", "drops"), ("Jack At The Basin", "KidBrushingSpot"),
 ]
 
 PATH_COUNT = 67
@@ -885,17 +889,55 @@ def grid_surfaces(env):
         NAMED[name].tag = "A*Unwalkable"
 
 
-def level_manager(root):
+def level_roots(root):
+    """The root object of each level type's own props."""
     holder = root.add(group("Levels"))
-    roots = [holder.add(group(f"Level_{i}_Objects")).path() for i in range(len(LEVEL_TYPES))]
+    return [holder.add(group(f"Level_{i}_Objects")) for i in range(len(LEVEL_TYPES))]
+
+
+def list_level_props(roots):
+    """The props of the later list-run levels, each under its level's root: the floor cleaner by
+    the bathroom's door and the floor spots to clean in the bathroom, the baby room and Jack's room; Jack at the bathroom's basin with his
+    own walker; the baby crawled out beside the dining table, his crawling heard from him."""
+    for t in (27, 30, 31):  # shown by their own level alone
+        roots[t].active = False
+    dirt = [0.45, 0.38, 0.25]
+    cleaner = roots[27].add(usable("BathroomFloorCleaner", [-4.6, 0.5, -6.2], [0.1, 1.0, 0.1], [0.2, 0.5, 0.8],
+                                   mesh="Cylinder"))
+    cleaner.comp("CleanerPickup")
+    for i, (x, z) in enumerate([(-8.6, -11.0), (-7.5, -17.0), (-1.0, -25.5)]):
+        spot = roots[27].add(usable(f"DirtSpot_{i}", [x, 0.015, z], [0.7, 0.01, 0.5], dirt, mesh="Cylinder"))
+        spot.comp("PeePickup", id=10 + i)
+    bx, bz = -7.2, -12.7  # beside the basin, facing it
+    roots[30].add(group("KidBrushingSpot", pos=[bx, 0, bz]))
+    kid = roots[30].add(usable("KidToothBrush", [bx + 0.6, 0.7, bz + 0.9], [0.45, 0.7, 0.45], [0.3, 0.55, 0.95],
+                               mesh="Capsule"))
+    kid.add(shape("KidToothBrushHead", [0, 1.2, 0], [0.67, 0.43, 0.67], [0.95, 0.78, 0.62], mesh="Sphere",
+                  collider=False))
+    kid.add(shape("KidBrushHand", [0.6, 0.4, 0.6], [0.05, 0.03, 0.35], [0.3, 0.6, 0.95], collider=False,
+                  active=False))
+    kid.comp("Animator", controller="kid").comp("Kid", kidAnimator=kid.path())
+    off(kid, "NavMeshAgent", speed=2.0, angularSpeed=360, acceleration=6, stoppingDistance=0.15, radius=0.25,
+        height=1.4, baseOffset=0.7)
+    kid.comp("KidToothPastePickup", position_1=list(kid.pos), rotation_1=[0, 200, 0], scale_1=list(kid.scale),
+             position_2=[bx, 0.7, bz], rotation_2=[0, 180, 0], scale_2=list(kid.scale), target1=P("KidBrushingSpot"))
+    tx, _, tz = world_pos("DiningTable")
+    away = roots[31].add(group("BabyUnderTable", active=False))
+    crawler = away.add(usable("BabyUT", [tx + 0.5, 0.12, tz + 0.75], [0.3, 0.2, 0.6], [1.0, 0.9, 0.45],
+                              mesh="Capsule", rot=[0, 70, 0]))
+    crawler.comp("BabyPickupUT").comp("AudioSource", loop=True, spatialBlend=1)
+
+
+def level_manager(root, roots):
+    roots = [r.path() for r in roots]
     levels = []
     for t, (name, start, seconds) in enumerate(LEVEL_TYPES):
         level = {"_id": t, "_name": name, "_level_time": seconds, "_player_transform_id": start}
         if t in INSTRUCTIONS:
             level["_instructions"] = [
-                {"instruction_id": n + 1, "map_point_id": mp, "foot_step_id": path, "instruction_object": P(obj),
+                {"instruction_id": step, "map_point_id": mp, "foot_step_id": path, "instruction_object": None,
                  "instruction_type": 1}
-                for n, (obj, mp, path) in enumerate(INSTRUCTIONS[t])]
+                for _, step, mp, path in INSTRUCTIONS[t]]
         levels.append(level)
     story = [{"id": t, "name": LEVEL_TYPES[t][0]} for t in range(31)]
     points = [{"name": n, "position": [round(x, 3) for x in (world_pos(o) if isinstance(o, str) else o)]}
@@ -905,6 +947,13 @@ def level_manager(root):
     lm.comp("LevelManager", levels_data=levels, mapPositions=points, LevelMainObjectList=roots,
             levelSelectiveIds=story)
     return lm
+
+
+def instruction_objects(lm):
+    """The objects of the list-run levels' instructions, once every one of them is built."""
+    for level in component(lm, "LevelManager")["fields"]["levels_data"]:
+        for step, (obj, *_) in zip(level.get("_instructions", []), INSTRUCTIONS.get(level["_id"], [])):
+            step["instruction_object"] = P(obj)
 
 
 PLAYER_ROOT_HEIGHT = 1.3  # the player's root over the floor it stands on
@@ -1877,14 +1926,14 @@ def kid_pickups(controller):
         poses.update({f"position_{i}": pos, f"rotation_{i}": rot, f"scale_{i}": list(kid.scale)})
     off(kid, "NavMeshAgent", speed=2.0, angularSpeed=360, acceleration=6, stoppingDistance=0.15, radius=0.25,
         height=1.4, baseOffset=0.7)
-    kid.comp("KidPickup", target1=targets[0], target2=targets[1], target3=targets[2], **poses)
+    bx, _, bz = world_pos("Cube_bus_2")  # he gets on the bus past its stop
+    door = NAMED["Street"].add(group("KidTargetBusDoor", pos=[bx, 0, bz + 1.2]))
+    kid.comp("KidPickup", target1=targets[0], target2=targets[1], target3=targets[2], target4=door.path(), **poses)
     # sizes below undo the body's scale
     kid.add(shape("KidBag", [0, 0.1, -0.6], [0.78, 0.43, 0.33], [0.2, 0.45, 0.8], collider=False, active=False))
     shirt = kid.add(shape("KidShirt", [0, 0.25, 0], [1.05, 0.45, 1.05], [0.82, 0.82, 0.82], mesh="Capsule",
                           collider=False))
     shirt.components[0]["fields"]["materials"].append({"color": [1, 1, 1, 1]})  # the print the dress changes
-    kid.add(shape("KidBrushHand", [0.6, 0.4, 0.6], [0.05, 0.03, 0.35], [0.3, 0.6, 0.95], collider=False,
-                  active=False))
     for name, size, color in (("KidClothesHand", [0.4, 0.3, 0.05], [0.9, 0.3, 0.3]),
                               ("ToothBrushHand", [0.02, 0.02, 0.16], [0.3, 0.6, 0.95])):
         hands.add(shape(name, [0.25, -0.3, 0.5], size, color, collider=False, active=False))
@@ -2091,6 +2140,36 @@ def dish_washing(controller):
     controller.components[0]["fields"].update(sponge_hand=P("SpongeHand"), plate_soap=P("PlateSoapStand"))
 
 
+def timed_hands_controller():
+    """The mother's hands with two timed poses beside the shipped ones: the plate soaping (its
+    pick-up and finish moments) and the paste put on the brush (the paste shown, then done)."""
+    with open(os.path.join(ROOT, "assets", "animators", "hands.json")) as f:
+        c = json.loads("".join(line for line in f if not line.lstrip().startswith("//")))
+    c["clips"] += [{"name": "PlateSoap", "length": 2.0, "events": [{"time": 0.2, "function": "OnPlateSoapPick"},
+                                                                   {"time": 0.8, "function": "OnPlateSoapFinish"}]},
+                   {"name": "PasteBrush", "length": 1.8,
+                    "events": [{"time": 0.33, "function": "OnToothPasteShowEvent"},
+                               {"time": 0.78, "function": "OnToothPasteCompleteEvent"}]}]
+    base = c["layers"][0]
+    base["states"] += [{"name": "PlateSoap", "clip": "PlateSoap"}, {"name": "PasteBrush", "clip": "PasteBrush"}]
+    base["transitions"] += [
+        {"from": "*", "to": "PlateSoap", "conditions": [{"parameter": "isPlateSoap", "mode": "if"}]},
+        {"from": "PlateSoap", "to": "Idle", "conditions": [{"parameter": "isPlateSoap", "mode": "ifNot"}]},
+        {"from": "*", "to": "PasteBrush", "conditions": [{"parameter": "is_putting_paste", "mode": "if"}]},
+        {"from": "PasteBrush", "to": "Idle", "exitTime": 1}]
+    return c
+
+
+def later_levels(controller):
+    """The controller's references to the later levels' props, and the sponge's plate by the sink;
+    the hands soap the plates and put the paste on the brush in time."""
+    component(NAMED["Hands"], "Animator")["fields"]["controller"] = timed_hands_controller()
+    sx, sy, sz = world_pos("sponge")
+    NAMED["Kitchen"].add(shape("SpongePlate", [sx, sy - 0.03, sz], [0.2, 0.01, 0.16], CERAMIC, mesh="Cylinder",
+                               collider=False, active=False))
+    controller.components[0]["fields"].update(baby_ut=P("BabyUT"), sponge_plate=P("SpongePlate"))
+
+
 def dropped_toy():
     """The pig, the toy no level asks for, is carried as itself: it sits in the hand's holder and,
     let go, falls by physics back among the other toys and lands upright."""
@@ -2201,8 +2280,10 @@ def main():
     mgrs = managers(env)
     bus_points_by_the_door()
     kid_targets()
+    roots = level_roots(mgrs[0])
+    list_level_props(roots)
     paths = footstep_paths(mgrs[0])
-    level_manager(mgrs[0])
+    levels = level_manager(mgrs[0], roots)
     mgrs[0].add(group("MapTarget", active=False))
     mgrs[0].add(group("PrevFpsPosition"))
     mgrs.append(named(Obj("MsgArray")).comp("MsgArray"))
@@ -2229,6 +2310,8 @@ def main():
     room_triggers()
     sink_and_basins()
     dish_washing(mgrs[0])
+    later_levels(mgrs[0])
+    instruction_objects(levels)
     dropped_toy()
     # the later levels' machine, the soap's dish and the tub's tap
     rm_fields.update({"washingmachine": P("WashingMachine"), "soap2Plate": P("SoapDish"), "tubfillShower": P("TubTap")})

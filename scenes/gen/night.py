@@ -715,28 +715,10 @@ def write(path, header, objects):
         f.write("\n")
 
 
-def read_controller(name):
-    with open(os.path.join(ROOT, "assets", "animators", name + ".json")) as f:
-        return json.loads("".join(line for line in f if not line.lstrip().startswith("//")))
-
-
 def hands_controller():
-    """The mother's hands with the night's two timed poses: the plate soaping (its pick-up and
-    finish moments) and the paste put on the brush (the paste shown, then done)."""
-    c = read_controller("hands")
-    c["clips"] += [{"name": "PlateSoap", "length": 2.0, "events": [{"time": 0.2, "function": "OnPlateSoapPick"},
-                                                                   {"time": 0.8, "function": "OnPlateSoapFinish"}]},
-                   {"name": "PasteBrush", "length": 1.8,
-                    "events": [{"time": 0.33, "function": "OnToothPasteShowEvent"},
-                               {"time": 0.78, "function": "OnToothPasteCompleteEvent"}]}]
-    base = c["layers"][0]
-    base["states"] += [{"name": "PlateSoap", "clip": "PlateSoap"}, {"name": "PasteBrush", "clip": "PasteBrush"}]
-    base["transitions"] += [
-        {"from": "*", "to": "PlateSoap", "conditions": [{"parameter": "isPlateSoap", "mode": "if"}]},
-        {"from": "PlateSoap", "to": "Idle", "conditions": [{"parameter": "isPlateSoap", "mode": "ifNot"}]},
-        {"from": "*", "to": "PasteBrush", "conditions": [{"parameter": "is_putting_paste", "mode": "if"}]},
-        {"from": "PasteBrush", "to": "Idle", "exitTime": 1}]
-    return c
+    """The mother's hands with the house's two timed poses: the plate soaping and the paste put
+    on the brush."""
+    return house.timed_hands_controller()
 
 
 def event(time, n):

@@ -44,8 +44,6 @@ const Listed kStillToCome[] = {
     {"Basket", "H5"},
     // The feeder of the instruction-list levels: none of the house's lists has a feeder step yet.
     {"FeederPickupUT", "H7"},
-    // The kid of the tooth-brush level, which that level's own staging brings.
-    {"KidToothPastePickup", "H7"},
 };
 
 // Placed right now by work in progress, with where; the coordinator empties this as it lands.

@@ -424,6 +424,7 @@ TEST_F(BathingChores, TheHandsSoapEachPlateIntoTheRackAndAfterTheLastTheSpongeGo
     house->HasBabyItem = true;
     auto* events = house->handsAnim->GetComponent<HandAnimEvents>();
 
+    house->handsAnim->SetBool("isPlateSoap", true);
     events->CallByName("OnPlateSoapPick");
     EXPECT_FALSE(house->plates_for_soap[0]->activeSelf());
     EXPECT_TRUE(house->plate_hand_left->activeSelf());
@@ -435,6 +436,7 @@ TEST_F(BathingChores, TheHandsSoapEachPlateIntoTheRackAndAfterTheLastTheSpongeGo
     EXPECT_FALSE(house->plate_hand_left->activeSelf());
     EXPECT_EQ(Step(), "step 3");
     EXPECT_FALSE(house->all_plates_soaped);
+    EXPECT_FALSE(Hands("isPlateSoap")) << "the pose ends, so the next plate plays it again";
 
     events->CallByName("OnPlateSoapPick");
     events->CallByName("OnPlateSoapFinish");

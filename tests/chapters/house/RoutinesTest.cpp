@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chapters/house/MsgArray.h"
+#include "chapters/house/KidPickup.h"
 #include "chapters/house/ReferenceManager.h"
 #include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
@@ -401,6 +402,9 @@ TEST_F(CradleBaby, TheMusicLevelEndsHappyFourSecondsLaterWhicheverSongWasChosen)
 TEST_F(Routines, TheGoodbyeRetriesEverySecondWhileTheKidWalksThenCompletesFourSecondsOnAfterHi) {
     house->currentLevel = VC::LEVEL_GIVE_SCHOOL_BAG_TO_KID;
     house->active_kid = GameObject::Create("Kid");
+    auto* walker = house->active_kid->AddComponent<KidPickup>();
+    walker->targets[3] = GameObject::Create("BusDoor")->transform();
+    VC::CURRENT_DESTINATION = GameObject::Create("BusStop")->transform();
     house->is_mom_reaced_the_point = true;
     ReferenceManager::is_kid_walking = true;
     house->PlayKidHi();
@@ -418,6 +422,7 @@ TEST_F(Routines, TheGoodbyeRetriesEverySecondWhileTheKidWalksThenCompletesFourSe
     Frames(20);
     EXPECT_TRUE(house->is_current_level_completed);
     EXPECT_TRUE(ReferenceManager::is_kid_walking) << "he walks on to the bus";
+    EXPECT_EQ(VC::CURRENT_DESTINATION.get(), walker->targets[3].get()) << "from his stop to its door";
 }
 
 TEST_F(Routines, OutsideTheBusLevelAWalkingKidsHiIsDropped) {
@@ -574,6 +579,26 @@ TEST_F(Homework, TheNotebookClosesSixTenthsOfASecondAfterTheLastRightAnswer) {
     EXPECT_TRUE(house->MsgCanvas->activeSelf());
     Frames(5);
     EXPECT_FALSE(house->MsgCanvas->activeSelf());
+}
+
+// A notebook marked once, or half marked, is a fresh one at the next homework level: the count
+// back at zero, every question open again, and the error line gone.
+TEST_F(Homework, TheSetUpOpensEveryQuestionAgain) {
+    house->OnHomeworkButtonClick("01");
+    house->OnHomeworkButtonClick("11");
+    ASSERT_TRUE(Locked(0));
+    ASSERT_TRUE(house->home_work_dialog_instruction_2->activeSelf());
+    house->SetupNoteBookDialog();
+    EXPECT_EQ(house->note_answer_counter, 0);
+    EXPECT_TRUE(house->home_work_dialog_instruction_1->activeSelf());
+    EXPECT_FALSE(house->home_work_dialog_instruction_2->activeSelf());
+    for (int q = 0; q < 2; ++q) {
+        auto* label = house->notbook_question_text[static_cast<size_t>(q)]->transform();
+        EXPECT_TRUE(label->GetChild(0)->gameObject()->GetComponent<wm::Button>()->interactable()) << q;
+        EXPECT_TRUE(label->GetChild(2)->gameObject()->activeSelf()) << q;
+    }
+    house->OnHomeworkButtonClick("01");
+    EXPECT_EQ(house->note_answer_counter, 1) << "the fresh notebook counts from zero";
 }
 
 TEST_F(Homework, CodesThatNameNoQuestionAnswerNothing) {
