@@ -39,6 +39,8 @@ void ReferenceManager_Shoping::ResetStatics() {
 
 void ReferenceManager_Shoping::BindMethods(wm::MethodTable& t) {
     ChapterFlow::BindMethods(t);
+    // Delayed steps (a drive's arrival) are kept in the trail as the reported ones are.
+    t.Add("OnInstructionComplete", &ReferenceManager_Shoping::OnInstructionComplete);
     t.Add("OnAtmRecipt", &ReferenceManager_Shoping::OnAtmRecipt);
     t.Add("OnAtmReciptLeft", &ReferenceManager_Shoping::OnAtmReciptLeft);
     t.Add("OnBillFinished", &ReferenceManager_Shoping::OnBillFinished);
@@ -56,6 +58,7 @@ void ReferenceManager_Shoping::BindMethods(wm::MethodTable& t) {
     t.Add("OnButtonFinishMoreGames", &ReferenceManager_Shoping::OnButtonFinishMoreGames);
     BindFlowMethods(t);
     BindChatMethods(t);
+    BindCarMethods(t);
 }
 
 void ReferenceManager_Shoping::visit(wm::FieldVisitor& v) {
@@ -134,6 +137,15 @@ void ReferenceManager_Shoping::visit(wm::FieldVisitor& v) {
     v.field("information_desk_enter_1", information_desk_enter_1);
     v.field("information_desk_enter_2", information_desk_enter_2);
     v.field("tv_market", tv_market);
+    v.field("car1", car1);
+    v.field("car2", car2);
+    v.field("car3", car3);
+    v.field("carPositions", carPositions);
+    v.field("car_camera", car_camera);
+    v.field("screan_fader", screan_fader);
+    v.field("canvas_screen_fader", canvas_screen_fader);
+    v.field("canvas_cf", canvas_cf);
+    v.field("shoping_bags_in_car", shoping_bags_in_car);
     v.field("dialog_chatings", dialog_chatings);
     v.field("Dialog_Text", Dialog_Text);
     v.field("Next_Dialog_Button", Next_Dialog_Button);
@@ -206,8 +218,6 @@ SmoothMouseLook* ReferenceManager_Shoping::Look() const {
 void ReferenceManager_Shoping::OnAtmRecipt() { heard.emplace_back("OnAtmRecipt"); }
 void ReferenceManager_Shoping::OnAtmReciptLeft() { heard.emplace_back("OnAtmReciptLeft"); }
 void ReferenceManager_Shoping::OnBillFinished() { heard.emplace_back("OnBillFinished"); }
-void ReferenceManager_Shoping::OnFadingEnd() { heard.emplace_back("OnFadingEnd"); }
-void ReferenceManager_Shoping::OnCarMoveFinish() { heard.emplace_back("OnCarMoveFinish"); }
 
 void ReferenceManager_Shoping::SetBabyCry() {
     if (auto* animator = baby ? baby->GetComponent<wm::Animator>() : nullptr) animator->SetBool("isCrying", true);
