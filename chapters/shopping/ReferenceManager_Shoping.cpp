@@ -4,6 +4,7 @@
 #include "chapters/common/HubChapter.h"
 #include "chapters/common/HubEvents.h"
 #include "chapters/common/LevelMenuChoice.h"
+#include "chapters/common/SceneCheck.h"
 #include "chapters/common/StoreLooks.h"
 #include "chapters/common/StoryPosition.h"
 #include "chapters/shopping/LevelItem_Shoping.h"
@@ -13,6 +14,7 @@
 #include "core/StoreManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/StaticReset.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
@@ -172,6 +174,7 @@ void ReferenceManager_Shoping::OnEnable() {
 void ReferenceManager_Shoping::Start() {
     ChapterFlow::Start();
     hub_chapter::AdoptHubDialogs(*this);
+    if (levelManager) CheckScene();
     hasRated = wm::PlayerPrefs::GetInt(VC::RATE, 0);
     wm::Time::SetTimeScale(1);
     VC::IS_FIRST_LEVEL = false;
@@ -180,6 +183,22 @@ void ReferenceManager_Shoping::Start() {
     if (auto* manager = StoreManager::Instance()) manager->ShowFading2(0.5f);
     Invoke("SetupEnvironment", kEnvironmentDelay);
     Invoke("SetupChating", kChatDelay);
+}
+
+void ReferenceManager_Shoping::CheckScene() const {
+    using namespace scene_check;
+    const std::string where = "ReferenceManager_Shoping on '" + gameObject()->name() + "': ";
+    CheckLevels(*this, where, kLevels, kStartPoses);
+    AtLeast(where, Levels()->mapPositions.size(), kMapPoints, "map points");
+    AtLeast(where, carPositions.size(), kCarPoses, "car poses");
+    AtLeast(where, highlightedObjects.size(), kGlows, "glow targets");
+    Required(where, {{"fpsPlayer", fpsPlayer}, {"fpsCamera", fpsCamera}, {"car1", car1}, {"baby", baby},
+                     {"information_desker", information_desker}, {"tv_market", tv_market},
+                     {"tv_on_wall", tv_on_wall}, {"tv_hands", tv_hands}, {"tv_garage", tv_garage}});
+    for (const auto& [name, models] : {std::pair{"tv_on_wall", &tv_on_wall}, std::pair{"tv_hands", &tv_hands},
+                                       std::pair{"tv_garage", &tv_garage}})
+        AtLeast(where, static_cast<size_t>((*models)->transform()->childCount()), kTvModels,
+                std::string("TV models under ") + name);
 }
 
 void ReferenceManager_Shoping::OnDestroy() {

@@ -49,6 +49,10 @@ public:
     static constexpr float kPrepareDelay = 1.2f;  // from the level-complete screen to the next level's set-up
     static constexpr float kAdvanceDelay = 0.2f;  // from Next to the advance
     static constexpr float kCarArrival = 3.0f;    // from the car's stop to the drive's step
+    // What the scene must hold, read at load: the levels, start poses, map points (32 and 33
+    // on the drives), car poses, glow targets and TV models the code indexes.
+    static constexpr int kLevels = 10;
+    static constexpr size_t kStartPoses = 11, kMapPoints = 34, kCarPoses = 4, kGlows = 5, kTvModels = 3;
     static constexpr float kErrorVolume = 0.9f;
 
     static void BindMethods(wm::MethodTable& t);
@@ -127,6 +131,8 @@ public:
     void Start() override;
     void OnDestroy() override;
     void SetupEnvironment();
+    // A scene short of what the levels index or name stops here, naming the gap.
+    void CheckScene() const;
     void SetupChating();
     // A timed bar filled: the controls come back and the step is done.
     void OnProgressDone();

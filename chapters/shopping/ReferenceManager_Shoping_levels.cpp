@@ -23,7 +23,6 @@ namespace {
 using VC = VariableConstants;
 constexpr float kMapPointsHide = 1;  // the goods' icons go a second after the shelves are staged
 constexpr float kCardTaken = 0.5f;   // the cashier's hand reaches the card
-constexpr int kTvModels = 3;
 constexpr int kGarageTvGlow = 3;
 
 void SetChildShown(const wm::Ref<wm::GameObject>& parent, int index, bool shown) {
@@ -201,7 +200,7 @@ void ReferenceManager_Shoping::StageTvOnWall() {
     SetShown(tv_on_wall, false);
     SetShown(granny_ai_obj, true);
     const int chosen = wm::PlayerPrefs::GetInt(VC::TV_ID, 0);
-    for (int m = 0; m < kTvModels; ++m) {
+    for (int m = 0; m < static_cast<int>(kTvModels); ++m) {
         for (const auto* place : {&tv_on_wall, &tv_hands, &tv_garage}) SetChildShown(*place, m, m == chosen);
         if (tv_on_wall && m < tv_on_wall->transform()->childCount()) {
             wm::Transform* model = tv_on_wall->transform()->GetChild(m);

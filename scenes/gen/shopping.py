@@ -246,7 +246,7 @@ START_POSES = [
     ((118.0, 1.3, -196.5), 90.0),    # 7 the supermarket, towards the information desk
     ((118.0, 1.3, -190.0), 0.0),     # 8 the supermarket, towards the cashier
     ((24.0, 1.3, 5.0), 0.0),         # 9 home, by the garage
-    ((112.0, 1.3, -178.0), 180.0),   # 10 the supermarket's parking after the drive there
+    ((112.0, 1.3, -178.0), 0.0),     # 10 the supermarket's parking after the drive there, facing its door
 ]
 
 # The map points the drives show while the car camera has the view, past the steps' own: 32 the
