@@ -17,6 +17,7 @@
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -34,6 +35,7 @@ class ShoppingCars : public wm::test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        wm::Application::SetPaths(".", WENDMOOR_SOURCE_DIR);  // the animators' graphs
         shop = GameObject::Create("Shop")->AddComponent<Shop>();
         shop->fpsPlayer = GameObject::Create("FPS Player");
         shop->fpsCamera = GameObject::Create("Pivot");
@@ -54,6 +56,10 @@ protected:
         for (float z : {14.0f, 14.5f, -172.0f, -172.5f})
             shop->carPositions.push_back({{0, 0.6f, z}, {0, 0, 0}, {1, 1, 1}});
         Frames(1);
+    }
+    void TearDown() override {
+        wm::Application::SetPaths(".", ".");
+        EngineFixture::TearDown();
     }
     static GameObject* Off(const char* name) {
         GameObject* o = GameObject::Create(name);

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/ObjectSerializer.h"
 #include "engine/core/World.h"
 #include "support/EngineFixture.h"
@@ -35,9 +36,13 @@ Json& Fields(Json& objects, const std::string& object) {
 
 class ShoppingSceneCheck : public wm::test::EngineFixture {
 protected:
+    void TearDown() override {
+        wm::Application::SetPaths(".", ".");
+        EngineFixture::TearDown();
+    }
     // The one line the load stops with, or empty when the scene starts.
     static std::string Start(const std::function<void(Json&)>& change) {
-        const std::string file = std::string(WENDMOOR_TEST_DIR) + "/../scenes/shopping.json";
+        const std::string file = std::string(WENDMOOR_SOURCE_DIR) + "/scenes/shopping.json";
         std::ifstream in(file);
         std::stringstream text;
         text << in.rdbuf();
@@ -80,6 +85,7 @@ TEST_F(ShoppingSceneCheck, AGapInWhatTheLevelsIndexOrNameStopsTheLoadNamingIt) {
         SCOPED_TRACE(c.what);
         wm::test::EngineFixture::TearDown();
         wm::test::EngineFixture::SetUp();
+        wm::Application::SetPaths(".", WENDMOOR_SOURCE_DIR);  // the scene's texts and graphs
         const std::string line = Start(c.change);
         if (std::string(c.line).empty()) {
             EXPECT_EQ(line, "");
