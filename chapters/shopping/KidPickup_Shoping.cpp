@@ -94,8 +94,10 @@ void KidPickup_Shoping::Arrive(ReferenceManager_Shoping& c) {
     const int level = ReferenceManager_Shoping::currentLevel;
     const bool followsTheMother = level == VC::LEVEL_MARKET_KEY_CAR_TO_MARKET || level == VC::LEVEL_MARKET_BUY_BOOK ||
                                   level == VC::LEVEL_MARKET_BUY_ICE_CREAM;
+    // After the drive home his walk ends in the house, not by the car he left.
+    if ((followsTheMother || level == VC::LEVEL_MARKET_BAGS_CAR_HOME) && std::exchange(c.isPlayerReachedAtHome, false))
+        return kid->PlaceAt(4);
     if (!followsTheMother) return kid->PlaceAt(2);
-    if (std::exchange(c.isPlayerReachedAtHome, false)) return kid->PlaceAt(4);
     const bool keyInHand = c.key_hand && c.key_hand->activeSelf();
     if (keyInHand || level != VC::LEVEL_MARKET_KEY_CAR_TO_MARKET) kid->PlaceAt(2);
 }

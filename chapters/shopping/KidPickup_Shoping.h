@@ -38,6 +38,8 @@ public:
     // Arrived: no path pending, strictly inside the stopping distance, and no path or standing still.
     bool PathComplete() const;
     void PlaceAt(int pose) const;
+    // The walk's end: the flags cleared and Jack at the level's pose for it.
+    void Arrive(ReferenceManager_Shoping& c);
 
 protected:
     bool Use(ReferenceManager_Shoping& c) override;
@@ -45,5 +47,4 @@ protected:
 
 private:
     wm::Coroutine StartWalk();
-    void Arrive(ReferenceManager_Shoping& c);
 };

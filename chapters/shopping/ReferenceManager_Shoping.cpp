@@ -4,6 +4,7 @@
 #include "chapters/common/HubChapter.h"
 #include "chapters/common/HubEvents.h"
 #include "chapters/common/LevelMenuChoice.h"
+#include "chapters/common/SceneCheck.h"
 #include "chapters/common/StoreLooks.h"
 #include "chapters/common/StoryPosition.h"
 #include "chapters/shopping/LevelItem_Shoping.h"
@@ -13,6 +14,7 @@
 #include "core/StoreManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/StaticReset.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
@@ -39,6 +41,8 @@ void ReferenceManager_Shoping::ResetStatics() {
 
 void ReferenceManager_Shoping::BindMethods(wm::MethodTable& t) {
     ChapterFlow::BindMethods(t);
+    // Delayed steps (a drive's arrival) are kept in the trail as the reported ones are.
+    t.Add("OnInstructionComplete", &ReferenceManager_Shoping::OnInstructionComplete);
     t.Add("OnAtmRecipt", &ReferenceManager_Shoping::OnAtmRecipt);
     t.Add("OnAtmReciptLeft", &ReferenceManager_Shoping::OnAtmReciptLeft);
     t.Add("OnBillFinished", &ReferenceManager_Shoping::OnBillFinished);
@@ -56,6 +60,7 @@ void ReferenceManager_Shoping::BindMethods(wm::MethodTable& t) {
     t.Add("OnButtonFinishMoreGames", &ReferenceManager_Shoping::OnButtonFinishMoreGames);
     BindFlowMethods(t);
     BindChatMethods(t);
+    BindCarMethods(t);
 }
 
 void ReferenceManager_Shoping::visit(wm::FieldVisitor& v) {
@@ -134,6 +139,15 @@ void ReferenceManager_Shoping::visit(wm::FieldVisitor& v) {
     v.field("information_desk_enter_1", information_desk_enter_1);
     v.field("information_desk_enter_2", information_desk_enter_2);
     v.field("tv_market", tv_market);
+    v.field("car1", car1);
+    v.field("car2", car2);
+    v.field("car3", car3);
+    v.field("carPositions", carPositions);
+    v.field("car_camera", car_camera);
+    v.field("screan_fader", screan_fader);
+    v.field("canvas_screen_fader", canvas_screen_fader);
+    v.field("canvas_cf", canvas_cf);
+    v.field("shoping_bags_in_car", shoping_bags_in_car);
     v.field("dialog_chatings", dialog_chatings);
     v.field("Dialog_Text", Dialog_Text);
     v.field("Next_Dialog_Button", Next_Dialog_Button);
@@ -160,6 +174,7 @@ void ReferenceManager_Shoping::OnEnable() {
 void ReferenceManager_Shoping::Start() {
     ChapterFlow::Start();
     hub_chapter::AdoptHubDialogs(*this);
+    if (levelManager) CheckScene();
     hasRated = wm::PlayerPrefs::GetInt(VC::RATE, 0);
     wm::Time::SetTimeScale(1);
     VC::IS_FIRST_LEVEL = false;
@@ -168,6 +183,22 @@ void ReferenceManager_Shoping::Start() {
     if (auto* manager = StoreManager::Instance()) manager->ShowFading2(0.5f);
     Invoke("SetupEnvironment", kEnvironmentDelay);
     Invoke("SetupChating", kChatDelay);
+}
+
+void ReferenceManager_Shoping::CheckScene() const {
+    using namespace scene_check;
+    const std::string where = "ReferenceManager_Shoping on '" + gameObject()->name() + "': ";
+    CheckLevels(*this, where, kLevels, kStartPoses);
+    AtLeast(where, Levels()->mapPositions.size(), kMapPoints, "map points");
+    AtLeast(where, carPositions.size(), kCarPoses, "car poses");
+    AtLeast(where, highlightedObjects.size(), kGlows, "glow targets");
+    Required(where, {{"fpsPlayer", fpsPlayer}, {"fpsCamera", fpsCamera}, {"car1", car1}, {"baby", baby},
+                     {"information_desker", information_desker}, {"tv_market", tv_market},
+                     {"tv_on_wall", tv_on_wall}, {"tv_hands", tv_hands}, {"tv_garage", tv_garage}});
+    for (const auto& [name, models] : {std::pair{"tv_on_wall", &tv_on_wall}, std::pair{"tv_hands", &tv_hands},
+                                       std::pair{"tv_garage", &tv_garage}})
+        AtLeast(where, static_cast<size_t>((*models)->transform()->childCount()), kTvModels,
+                std::string("TV models under ") + name);
 }
 
 void ReferenceManager_Shoping::OnDestroy() {
@@ -206,8 +237,6 @@ SmoothMouseLook* ReferenceManager_Shoping::Look() const {
 void ReferenceManager_Shoping::OnAtmRecipt() { heard.emplace_back("OnAtmRecipt"); }
 void ReferenceManager_Shoping::OnAtmReciptLeft() { heard.emplace_back("OnAtmReciptLeft"); }
 void ReferenceManager_Shoping::OnBillFinished() { heard.emplace_back("OnBillFinished"); }
-void ReferenceManager_Shoping::OnFadingEnd() { heard.emplace_back("OnFadingEnd"); }
-void ReferenceManager_Shoping::OnCarMoveFinish() { heard.emplace_back("OnCarMoveFinish"); }
 
 void ReferenceManager_Shoping::SetBabyCry() {
     if (auto* animator = baby ? baby->GetComponent<wm::Animator>() : nullptr) animator->SetBool("isCrying", true);

@@ -7,6 +7,7 @@
 //   ReferenceManager_Shoping_flow.cpp   staging frame, start of play, guidance, completion
 //   ReferenceManager_Shoping_answers.cpp the callback switch, pause, resume, the network's close
 //   ReferenceManager_Shoping_levels.cpp  the levels' props: reset, staging, routines
+//   ReferenceManager_Shoping_cars.cpp    the drives to the supermarket and home, the car camera
 
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "chapters/shopping/SoundManager_Shoping.h"
 #include "core/DialogUtils.h"
 #include "core/Level.h"
+#include "core/ObjectPosition.h"
 #include "core/RunningChapter.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Ref.h"
@@ -46,6 +48,11 @@ public:
     static constexpr const char* kCompletedLevelKey = VariableConstants::COMPLETED_LEVEL_SHOPING;
     static constexpr float kPrepareDelay = 1.2f;  // from the level-complete screen to the next level's set-up
     static constexpr float kAdvanceDelay = 0.2f;  // from Next to the advance
+    static constexpr float kCarArrival = 3.0f;    // from the car's stop to the drive's step
+    // What the scene must hold, read at load: the levels, start poses, map points (32 and 33
+    // on the drives), car poses, glow targets and TV models the code indexes.
+    static constexpr int kLevels = 10;
+    static constexpr size_t kStartPoses = 11, kMapPoints = 34, kCarPoses = 4, kGlows = 5, kTvModels = 3;
     static constexpr float kErrorVolume = 0.9f;
 
     static void BindMethods(wm::MethodTable& t);
@@ -104,6 +111,12 @@ public:
         bookkeeper_hand_book, book_hand, book_kid_hand, mom_book_store_trigger, rubic_cube_hand, key_hand;
     // the information desk: the clerk, her two triggers and the TV sets on sale
     wm::Ref<wm::GameObject> information_desker, information_desk_enter_1, information_desk_enter_2, tv_market;
+    // the family car: the driven one, the one parked at the supermarket (its boot opens), the one
+    // parked at home; the car's poses, its following camera and the screen's fade
+    wm::Ref<wm::GameObject> car1, car2, car3, car_camera, screan_fader, canvas_screen_fader, canvas_cf;
+    std::vector<ObjectPosition> carPositions;
+    wm::Ref<wm::GameObject> shoping_bags_in_car;
+    bool is_car_driving = false;  // a drive under way: the boot and the car both start the one home
     bool is_kid_walking = false;         // Jack (or the clerk) is on the way
     bool isPlayerReachedAtHome = false;  // the drive home has ended
     // the chat box of the in-level chats
@@ -118,6 +131,8 @@ public:
     void Start() override;
     void OnDestroy() override;
     void SetupEnvironment();
+    // A scene short of what the levels index or name stops here, naming the gap.
+    void CheckScene() const;
     void SetupChating();
     // A timed bar filled: the controls come back and the step is done.
     void OnProgressDone();
@@ -160,6 +175,7 @@ public:
 
     // ---- the levels' staging and routines (levels) ------------------------------------------------
     void StageLevel(int level);
+    void StageKeyAndCar();
     void StageBagsHome();
     void StageTvOnWall();
     void StageTvDesk();
@@ -176,6 +192,26 @@ public:
     void HideMapPoints();
     // Shows or hides the mini-map icon an object carries.
     static void ShowMarker(wm::GameObject* o, bool shown);
+
+    // ---- the drives (cars) ------------------------------------------------------------------------
+    void Start_Car_Home_to_Shop_Anim();
+    void Start_Car_Shop_to_Home_Anim();
+    void PlayCarAnim_H_To_S();
+    void PlayCarAnim_S_To_H();
+    void TurnOnCarCamera();
+    void TurnOffCarCamera();
+    void SwitchCarCamera(bool on);
+    void ShowCarCamera();
+    void HideCarCamera();
+    // The bags are in: the boot closes, then the drive home starts.
+    void CloseCarBackDoor();
+    void CloseCarBackDoorAnim();
+    void PlayDoorCloseSound();
+    void PlayCar();
+    void PlayScreenFadingAnim();
+    wm::GameObject* MainViewCamera() const;
+    // A drive cut short by a retry or the next level gives the view back; the parked cars return.
+    void ResetCars();
 
     // ---- the in-level chats and Jack (chats) ----------------------------------------------------------
     static constexpr int kKidChild = 3;  // the level's Jack under its main object
@@ -254,6 +290,9 @@ private:
     }
     static void BindFlowMethods(wm::MethodTable& t);
     static void BindChatMethods(wm::MethodTable& t);
+    static void BindCarMethods(wm::MethodTable& t);
+    // The car camera on after `camera` seconds, the drive after two.
+    void StartDrive(float camera, const char* drive);
     wm::Coroutine TypeTextReal(This_Dialog_Data line);
     wm::CoroutineId typing_ = 0;
     wm::Coroutine TurnToClerk();

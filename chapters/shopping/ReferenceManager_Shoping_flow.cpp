@@ -40,7 +40,10 @@ void ReferenceManager_Shoping::BindFlowMethods(wm::MethodTable& t) {
 
 void ReferenceManager_Shoping::OnLevelSetUpStart() {
     // What the last level still had pending must not reach the new one.
-    for (const char* pending : {"OnInstructionComplete", "StartCD", "ShowCFCanvas"}) CancelInvoke(pending);
+    for (const char* pending : {"OnInstructionComplete", "StartCD", "ShowCFCanvas", "TurnOnCarCamera", "PlayCarAnim_H_To_S",
+                                "PlayCarAnim_S_To_H", "TurnOffCarCamera", "CloseCarBackDoorAnim", "PlayDoorCloseSound",
+                                "PlayCar"})
+        CancelInvoke(pending);
     if (auto* manager = StoreManager::Instance(); manager && !VC::IS_FIRST_LEVEL) manager->ShowFading(nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "chapters/shopping/ReferenceManager_Shoping.h"
+#include "chapters/common/CarDrive.h"
 #include "chapters/shopping/InformationDeskPickup.h"
 #include "chapters/house/EnvironmentManager.h"
 #include "core/SetShown.h"
@@ -22,7 +23,6 @@ namespace {
 using VC = VariableConstants;
 constexpr float kMapPointsHide = 1;  // the goods' icons go a second after the shelves are staged
 constexpr float kCardTaken = 0.5f;   // the cashier's hand reaches the card
-constexpr int kTvModels = 3;
 constexpr int kGarageTvGlow = 3;
 
 void SetChildShown(const wm::Ref<wm::GameObject>& parent, int index, bool shown) {
@@ -56,7 +56,8 @@ void ReferenceManager_Shoping::ResetLevelProps() {
                              &color_box_hand, &color_box_kid_table, &tv_hands, &tv_on_wall, &tv_remote_hand,
                              &icecream_shop_hand, &icecream_hand, &icecream_kid_hand, &bookkeeper_hand_book, &book_hand,
                              &book_kid_hand, &mom_book_store_trigger, &rubic_cube_hand, &key_hand, &dialog_chatings,
-                             &information_desk_enter_1, &information_desk_enter_2})
+                             &information_desk_enter_1, &information_desk_enter_2, &mom_kidsroom_collider2,
+                             &shoping_bags_in_car, &canvas_screen_fader})
         SetShown(*held, false);
     SetShown(baby_toy_in_bag, true);
     SetShown(color_box_in_bag, true);
@@ -70,6 +71,7 @@ void ReferenceManager_Shoping::ResetLevelProps() {
     SetShown(baby, true);
     SetShown(baby2, false);
     ShowMarker(mapObject.get(), true);
+    ResetCars();
 }
 
 void ReferenceManager_Shoping::StageLevel(int level) {
@@ -79,6 +81,18 @@ void ReferenceManager_Shoping::StageLevel(int level) {
         SetChildShown(purse_room, 1, false);
         EnableGlow(0, false);
         ShowAll(houseReletadObjects);
+        break;
+    case VC::LEVEL_MARKET_KEY_CAR_TO_MARKET:
+        StageKeyAndCar();
+        break;
+    case VC::LEVEL_MARKET_BAGS_CAR_HOME:
+        SetShown(granny_ai_obj, true);
+        if (auto* animator = car2 ? car2->GetComponent<wm::Animator>() : nullptr) animator->SetBool("isOpen", true);
+        if (auto* rooms = EnvironmentManager::Instance()) SetShown(rooms->garage_gate, false);
+        StageKid();
+        ShowAll(marketRelatedObjects);
+        ShowAll(houseReletadObjects);
+        SetShown(shoping_bags_in_car, false);
         break;
     case VC::LEVEL_MARKET_MARKET_ITEMS:
         SetShown(granny_ai_obj, false);
@@ -131,6 +145,19 @@ void ReferenceManager_Shoping::StageLevel(int level) {
     }
 }
 
+// Jack waits in his room, the car at home for the drive, the baby asleep under the blanket.
+void ReferenceManager_Shoping::StageKeyAndCar() {
+    SetShown(granny_ai_obj, true);
+    if (auto* rooms = EnvironmentManager::Instance()) SetShown(rooms->garage_gate, false);
+    StageKid();
+    if (wm::GameObject* main = LevelObject()) SetChildShown(main, 1, false);
+    if (InRange(carPositions, 0)) car_drive::Pose(car1, carPositions[0]);
+    SetShown(babyBlanket, true);
+    SetBabySleepAnim(true);
+    ShowAll(marketRelatedObjects);
+    ShowAll(houseReletadObjects);
+}
+
 // The car stands open in the garage with the bags in its boot; the kitchen's ring shows first.
 void ReferenceManager_Shoping::StageBagsHome() {
     SetShown(granny_ai_obj, true);
@@ -173,7 +200,7 @@ void ReferenceManager_Shoping::StageTvOnWall() {
     SetShown(tv_on_wall, false);
     SetShown(granny_ai_obj, true);
     const int chosen = wm::PlayerPrefs::GetInt(VC::TV_ID, 0);
-    for (int m = 0; m < kTvModels; ++m) {
+    for (int m = 0; m < static_cast<int>(kTvModels); ++m) {
         for (const auto* place : {&tv_on_wall, &tv_hands, &tv_garage}) SetChildShown(*place, m, m == chosen);
         if (tv_on_wall && m < tv_on_wall->transform()->childCount()) {
             wm::Transform* model = tv_on_wall->transform()->GetChild(m);

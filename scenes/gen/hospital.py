@@ -694,11 +694,17 @@ ROOM_CAMERA_POSES = [((170.0, 2.3, 158.6), (14, 20, 0)), ((170.0, 2.4, 161.0), (
                      ((179.0, 2.4, 158.5), (30, 40, 0))]
 
 
-def cameras(env):
+def car_camera(env):
+    """The camera that follows the driven car."""
     car = env.add(group("CarCamera", pos=[24.0, 4.0, 6.0], rot=[20, 0, 0], active=False))
     car.comp("Camera", backgroundColor=SKY, depth=2)
     H.off(car, "AudioListener")
     car.comp("CamFollowPlayer", cameraTarget=P("Car1"), lookTarget=P("Car1"), dist=[0, 4.0, -8.0], sSpeed=10)
+    return car
+
+
+def cameras(env):
+    car_camera(env)
     (at, turn) = ROOM_CAMERA_POSES[0]
     room = env.add(group("DoctorRoomCamera", pos=list(at), rot=list(turn), active=False))
     room.comp("Camera", backgroundColor=SKY, depth=2)

@@ -72,18 +72,33 @@ def road(env):
                                           ("MarketParking", [112.0, -0.04, -174.0], [14.0, 0.08, 12.0])])
 
 
-CAR_POSES = [((24.0, 0.6, 14.0), (0, 0, 0)), ((110.0, 0.6, -172.0), (0, 180, 0)),
-             ((110.0, 0.6, -172.0), (0, 180, 0)), ((24.0, 0.6, 14.0), (0, 0, 0))]
+# The driven car's poses: 0 home before the drive there, 1 home after the drive back, 2 the
+# supermarket after the drive there, 3 the supermarket before the drive back. The parked cars
+# stand where it stops: the second at the supermarket, the third at home.
+HOME_CAR = ((24.0, 0.6, 14.0), (0, 0, 0))
+MARKET_CAR = ((110.0, 0.6, -172.0), (0, 180, 0))
+CAR_POSES = [HOME_CAR, HOME_CAR, MARKET_CAR, MARKET_CAR]
 
 
 def cars(env):
-    return HS.car_row(env, "MarketCars", (CAR_POSES[0][0], CAR_POSES[1][0], (26.0, 0.6, 10.0)), roof=False)
+    row = HS.car_row(env, "MarketCars", (HOME_CAR[0], MARKET_CAR[0], HOME_CAR[0]), roof=False)
+    for car in row.children:
+        car.comp("Car")
+    # the bags put in the parked car's boot at the supermarket
+    NAMED["Car2"].add(shape("shoping_bags_in_car_obj", [0, 0.5, 1.5], [0.8, 0.4, 0.4], PAPER, collider=False,
+                            active=False))
+    HS.car_camera(env)
+    return {"car1": P("Car1"), "car2": P("Car2"), "car3": P("Car3"), "car_camera": P("CarCamera"),
+            "shoping_bags_in_car": P("shoping_bags_in_car_obj"),
+            "carPositions": [{"localPosition": list(p), "localRotaion": list(r), "localScale": [1, 1, 1]}
+                             for p, r in CAR_POSES]}
 
 
 # ---------------------------------------------------------------------------------------
 # Hand twins under the hands, and the room props the levels show and hide.
 
 HAND_TWINS = ["handBlanket", "purse_hand", "credit_card_hand", "paper_bag_hand_l", "paper_bag_hand_r", "toy_hand",
+              "color_box_hand", "key_hand",
               "tv_remote_hand", "icecream_hand", "book_hand"]
 
 ROOM_PROPS = {
@@ -97,6 +112,7 @@ ROOM_PROPS = {
     "ring_table_k": ([-7.5, 0.02, -26.0], [1.2, 0.02, 1.2], RING),
     "ring_table_b": ([-8.0, 0.02, -15.7], [1.2, 0.02, 1.2], RING),
     "ring_table_kid": ([4.0, 0.02, -21.0], [1.2, 0.02, 1.2], RING),
+    "color_box_kid_table": ([4.0, 0.55, -21.0], [0.2, 0.1, 0.15], [0.3, 0.7, 0.95]),
     "megic_ring_market": ([120.0, 0.02, -186.0], [1.4, 0.02, 1.4], RING),
     "credit_card_soping": ([119.6, 1.02, -184.5], [0.1, 0.01, 0.06], [0.2, 0.4, 0.8]),
     "credit_card_soping_man_hand": ([120.0, 1.2, -183.6], [0.1, 0.01, 0.06], [0.2, 0.4, 0.8]),
@@ -112,6 +128,10 @@ def props(env, hands):
     for field, (pos, size, color) in ROOM_PROPS.items():
         holder.add(shape(f"{field}_obj", pos, size, color, collider=False, active=False))
         fields[field] = P(f"{field}_obj")
+    # the colour box comes home in the toys' bag and shows with it
+    NAMED["paper_bag_baby_obj"].add(shape("color_box_in_bag_obj", [0.2, 0.3, -0.1], [0.2, 0.1, 0.15],
+                                          [0.3, 0.7, 0.95], collider=False))
+    fields["color_box_in_bag"] = P("color_box_in_bag_obj")
     # the cart is pushed with the hands put away: it hangs under the view, not under the hands
     cart = NAMED["Main Camera"].add(shape("cart_hand_obj", [0, -0.75, 1.1], [0.6, 0.4, 0.5], H.STEEL, collider=False,
                                           active=False))
@@ -171,25 +191,26 @@ LEVELS = [
         ("L0_CribBlanket", CRADLE, "use", "CribBlanketPickup"),
         ("L0_Purse", (8.0, 0.7, -30.0), "use", "PursePickup")]),
     ("LEVEL_MARKET_KEY_CAR_TO_MARKET", 1, 240, [
-        ("L1_CarKey", (-3.7, 1.4, -13.0), "use", None),
-        ("L1_KidsRoomDoor", (0.5, 1.0, -21.0), "walk", None),
-        ("L1_TowardsCar", (20.0, 1.0, 12.0), "walk", None),
-        ("L1_Car", (24.0, 0.9, 12.4), "use", None),
-        ("L1_CarDrive", (24.0, 1.0, 14.0), "spot", None)]),
+        ("L1_CarKey", (-3.7, 1.4, -13.0), "use", "KeysPickup"),
+        ("L1_KidsRoomDoor", (0.5, 1.0, -21.0), "walk", "MomEnterKidsRoom"),
+        ("L1_TowardsCar", (20.0, 1.0, 12.0), "walk", "MomEnterKitchen"),
+        ("L1_Car", (24.0, 1.0, 11.7), "use", "CarPickup")]),
     ("LEVEL_MARKET_MARKET_ITEMS", 2, 240, [
         ("L2_Cart", (112.0, 0.6, -184.0), "use", "ItemCartPickup"),
         ("L2_Shelves", (113.0, 1.0, -202.0), "spot", None)]),
     ("LEVEL_MARKET_BAGS_CAR_HOME", 4, 180, [
-        ("L3_Bags", (113.0, 0.6, -178.0), "use", None),
-        ("L3_CarBoot", (110.0, 0.9, -170.0), "use", None),
-        ("L3_Car", (110.0, 0.9, -172.0), "use", None),
-        ("L3_CarDrive", (110.0, 1.0, -172.0), "spot", None)]),
+        ("L3_Bags", (113.0, 0.6, -178.0), "use", "ShopingBagsPickup"),
+        ("L3_CarBoot", (110.0, 0.9, -169.7), "use", "PaperBagsInCarPutup"),
+        ("L3_Car", (111.2, 1.0, -172.0), "use", "CarPickup")]),
     ("LEVEL_MARKET_BAG_KITCHEN_BABY_TOY_KID_COLORS", 3, 240, [
         ("L4_CarBags", (24.0, 0.9, 11.6), "use", "CarBagsPickup"),
         ("L4_KitchenTable", (-7.5, 0.9, -27.0), "use", "TableItemPutup"),
         ("L4_BabyRoomTable", (-8.0, 0.6, -16.5), "use", "TableItemPutup"),
         ("L4_ToyBag", (-8.0, 0.7, -16.3), "use", "PaperBagPickup"),
-        ("L4_Baby", CRADLE, "use", "CribToyPickup")]),
+        ("L4_Baby", CRADLE, "use", "CribToyPickup"),
+        # Jack's colour box, a toy from the same bag, put on his table (past the texts: the line stays)
+        ("L4_ColorBox", (-7.8, 0.75, -16.7), "use", "ColorBoxPickup", 3),
+        ("L4_KidTable", (4.0, 0.6, -21.0), "use", "TableItemPutup", 5)]),
     ("LEVEL_MARKET_BUY_ICE_CREAM", 5, 180, [
         ("L5_IceCreamPlace", (128.0, 1.0, -186.0), "walk", "MomEnterIcecreamPosition"),
         ("L5_IceCream", (127.4, 1.2, -184.0), "use", "IcecreamPickup"),
@@ -225,12 +246,13 @@ START_POSES = [
     ((118.0, 1.3, -196.5), 90.0),    # 7 the supermarket, towards the information desk
     ((118.0, 1.3, -190.0), 0.0),     # 8 the supermarket, towards the cashier
     ((24.0, 1.3, 5.0), 0.0),         # 9 home, by the garage
-    ((112.0, 1.3, -178.0), 180.0),   # 10 the supermarket's parking after the drive there
+    ((112.0, 1.3, -178.0), 0.0),     # 10 the supermarket's parking after the drive there, facing its door
 ]
 
-# The drives' steps show the map points the car routines also set: 32 the drive home, 33 the
-# drive to the supermarket. Every other step takes the next free point.
-DRIVE_POINTS = {"L3_CarDrive": 32, "L1_CarDrive": 33}
+# The map points the drives show while the car camera has the view, past the steps' own: 32 the
+# drive home, 33 the drive to the supermarket.
+DRIVE_POINTS = [("DriveHome", (24.0, 1.0, 14.0)), ("DriveToMarket", (110.0, 1.0, -172.0))]
+FIRST_DRIVE_POINT = 32
 
 
 # Glow targets: 0 the blanket at staging (it stands before the wardrobe), 1 the blanket once
@@ -242,7 +264,7 @@ GLOWS = ["L0_Blanket", "L0_Blanket", "L0_Purse", "L9_TVGarage", "L9_TVWall"]
 GROUP_TARGETS = {"L2_Shelves": "MarketItems", "L7_TVSets": "TVSets", "L9_Play": "TVOnWall"}
 
 # The places a bag is put down: 1 the kitchen, 0 the baby's room.
-STEP_IDS = {"L4_KitchenTable": 1, "L4_BabyRoomTable": 0}
+STEP_IDS = {"L4_KitchenTable": 1, "L4_BabyRoomTable": 0, "L4_KidTable": 2}
 
 
 def step_text(step, index):
@@ -296,6 +318,8 @@ COUNTERS = {
     6: ("BookKeeper", (134.8, 0.0, -190.0), [0.5, 0.6, 0.4], "bookkeeper_hand_book", [0.3, 0.4, 0.8]),
 }
 COUNTER_CHATS = {
+    "L1_KidsRoomDoor": [("Mom, are we going somewhere?", "To the supermarket, Jack. Come with me."),
+                        ("Can I have an ice cream there?", "We will see. Let's go to the car.")],
     "L5_IceCreamPlace": [("Hello! Which ice cream would you like?", "A chocolate one for Jack, please."),
                          ("Here you are.", "Thank you!")],
     "L6_BookPlace": [("Good morning! Looking for a book?", "A picture book for my son, please."),
@@ -321,22 +345,60 @@ def counter_level(root, i, steps, fields):
     for c in (1, 2):
         root.add(group(f"Level_{i}_Place_{c}"))
     start, end = KID_POSES[i]
-    kid = root.add(group(next(n for n, *_ in steps if n.endswith("_Kid")), pos=list(start), active=False))
+    kid = jack(root, next(n for n, *_ in steps if n.endswith("_Kid")), {1: start, 2: end}, {2: end})
     kid.tag = "Usable"
-    kid.add(shape(f"Level_{i}_KidBody", [0, 0.6, 0], [0.35, 1.2, 0.3], [0.3, 0.6, 0.9], collider=False))
     kid.comp("BoxCollider", center=[0, 0.6, 0], size=[0.5, 1.2, 0.4])
     kid.components[-1]["enabled"] = False
     twin = kid.add(shape(f"{KID_TWINS[i]}_obj", [0.2, 0.8, 0.2], [0.12, 0.15, 0.12], item_color, collider=False,
                          active=False))
     fields[KID_TWINS[i]] = twin.path()
-    goal = root.add(group(f"Level_{i}_KidGoal", pos=list(end)))
     if i == 6:
         kid.comp("KidPikup_Book")  # the use gives him the book; the walk is his other part
+    kid.components.append(kid.components.pop(next(n for n, c in enumerate(kid.components)
+                                                  if c["type"] == "KidPickup_Shoping")))
+
+
+def jack(root, name, poses, targets):
+    """A level's Jack (off until the level shows him) at his first pose, with his poses by number
+    and the places his walks head for (local to the level's object, which stands at the origin)."""
+    kid = root.add(group(name, pos=list(poses[1]), active=False))
+    kid.add(shape(f"{name}Body", [0, 0.6, 0], [0.35, 1.2, 0.3], [0.3, 0.6, 0.9], collider=False))
     kid.comp("Animator", controller="hospital_kid")
     H.off(kid, "NavMeshAgent", speed=1.6, angularSpeed=360, acceleration=6, stoppingDistance=0.3, radius=0.25,
           height=1.2)
-    kid.comp("KidPickup_Shoping", position_1=list(start), rotation_1=[0, 0, 0], scale_1=[1, 1, 1],
-             position_2=list(end), rotation_2=[0, 180, 0], scale_2=[1, 1, 1], target2=goal.path())
+    fields = {}
+    for n, pos in poses.items():
+        fields.update({f"position_{n}": list(pos), f"rotation_{n}": [0, 0 if n == 1 else 180, 0],
+                       f"scale_{n}": [1, 1, 1]})
+    for n, pos in targets.items():
+        fields[f"target{n}"] = root.add(group(f"{name}Goal{n}", pos=list(pos))).path()
+    kid.comp("KidPickup_Shoping", **fields)
+    return kid
+
+
+# The car levels' Jack (child 3 of the level's object, after three free places): 1 at the level's
+# start, 2 by the car, 3 out of the car at home and 4 where he ends up in the house; his walks'
+# goals, the car (2) and the house (3).
+CAR_KIDS = {
+    1: ({1: (1.0, 0.0, -27.0), 2: (22.5, 0.0, 11.0)}, {2: (22.5, 0.0, 11.0)}),
+    3: ({1: (114.5, 0.0, -178.5), 2: (111.8, 0.0, -171.0), 3: (22.5, 0.0, 11.5), 4: (2.0, 0.0, -10.0)},
+        {2: (111.8, 0.0, -171.0), 3: (2.0, 0.0, -10.0)}),
+}
+
+
+def car_level(root, i):
+    for c in range(3):
+        root.add(group(f"Level_{i}_Place_{c}"))
+    poses, targets = CAR_KIDS[i]
+    jack(root, f"Level_{i}_Kid", poses, targets)
+
+
+def kids_room_triggers(root):
+    """The kids' room's door: the step's own trigger, which the key arms and which opens the chat
+    with Jack, and a second one the chat's end shows, on which Jack sets off for the car."""
+    second = root.add(H.volume("L1_KidsRoomDoor2", [0.5, 1.0, -21.0], [2.4, 2.4, 2.4], active=False))
+    second.comp("MomEnterKidsRoom")
+    return {"mom_kidsroom_collider1": P("L1_KidsRoomDoor"), "mom_kidsroom_collider2": second.path()}
 
 
 def shelves(root):
@@ -362,6 +424,8 @@ def level_objects(env):
         root = holder.add(group(f"Level_{i}_Objects", active=False))  # the level shows its own
         if i in COUNTERS:
             counter_level(root, i, steps, fields)
+        if i in CAR_KIDS:
+            car_level(root, i)
         for name, pos, kind, cls, *_ in steps:
             if kind != "kid":
                 o = step_object(root, name, pos, kind, cls)
@@ -371,6 +435,8 @@ def level_objects(env):
             fields.update(shelves(root))
         if i == 9:
             tvs_at_home(fields)
+        if i == 1:
+            fields.update(kids_room_triggers(root))
         roots.append(root.path())
     fields["purse_room"] = P("PurseRoom")
     for name in dict.fromkeys(GLOWS):
@@ -384,23 +450,20 @@ def level_objects(env):
 
 
 def point_ids():
-    """Per step in level order, its map point."""
-    ids, n = [], 0
-    for _, _, _, steps in LEVELS:
-        for step in steps:
-            while n in DRIVE_POINTS.values():
-                n += 1
-            ids.append(DRIVE_POINTS.get(step[0], n))
-            n += step[0] not in DRIVE_POINTS
-    return ids
+    """Per step in level order, its map point: the next one the drives leave free."""
+    drives = range(FIRST_DRIVE_POINT, FIRST_DRIVE_POINT + len(DRIVE_POINTS))
+    free = (n for n in range(1000) if n not in drives)
+    return [next(free) for _, _, _, steps in LEVELS for _ in steps]
 
 
 def map_points():
-    steps = [step for _, _, _, level in LEVELS for step in level]
-    points = [None] * (max(point_ids()) + 1)
-    for (name, pos, *_), n in zip(steps, point_ids()):
+    places = [(name, pos) for _, _, _, level in LEVELS for name, pos, *_ in level]
+    places += DRIVE_POINTS
+    ids = point_ids() + list(range(FIRST_DRIVE_POINT, FIRST_DRIVE_POINT + len(DRIVE_POINTS)))
+    points = [None] * len(places)
+    for (name, pos), n in zip(places, ids):
         points[n] = {"name": name, "position": [round(v, 3) for v in pos]}
-    assert None not in points, "every map point belongs to a step"
+    assert None not in points, "every map point belongs to a step or a drive"
     return points
 
 
@@ -451,7 +514,7 @@ def controller(fields):
     fields.update({
         "levelManager": P("LevelManager"), "maxLevelNo": 10, "moreTimeCounter": 0,
         "fpsPlayer": P("FPS Player"), "fpsCamera": P("Pivot"), "hands": P("Hands"),
-        "canvas_progress": P("ProgressCanvas"), "CFCanvas": P("Cover"), "hintButton": P("HintButton"),
+        "canvas_progress": P("ProgressCanvas"), "canvas_cf": P("PlayScreen"), "CFCanvas": P("Cover"), "hintButton": P("HintButton"),
         "footSteps": P("FootSteps"), "mapObject": P("MapMarker"), "miniMap": P("MiniMap"),
         "currentTaskMsg": P("TaskText"), "game_finsh_d_msg_text": P("CompleteDialogText"),
         "fps_start_positions": [list(p) for p, _ in START_POSES], "fps_start_rotations": [y for _, y in START_POSES],
@@ -470,11 +533,12 @@ def main():
     HS.untag(env)
     market_building(env)
     road(env)
-    cars(env)
+    car_fields = cars(env)
     fps = H.player(START_POSES[0])
     H.NAMED["Main Camera"].comp("AudioListener")
     NAMED["Hands"].comp("Animator", controller="hands").comp("HandAnimEvents")
     fields = props(env, NAMED["Hands"])
+    fields.update(car_fields)
     fields.update(actors(env))
     roots, level_fields = level_objects(env)
     fields.update(level_fields)

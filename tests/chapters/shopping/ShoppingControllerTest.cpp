@@ -72,6 +72,7 @@ protected:
         shop->currentTaskMsg = GameObject::Create("Task")->AddComponent<wm::Text>();
         shop->fpsPlayer = GameObject::Create("FPS Player");
         shop->fps_start_positions = {{1, 0, 1}, {122.71f, 1.3f, -196.8f}};
+        HoldWhatTheSceneCheckReads();
         Frames(60);
         quotes->level_complete_msgs.resize(20);
         for (size_t i = 0; i < quotes->level_complete_msgs.size(); ++i)
@@ -100,6 +101,21 @@ protected:
             sounds->sound_AS.push_back(s);
         }
         for (int i = 0; i < 14; ++i) sounds->soundClips.push_back(Tone("clip"));
+    }
+    // The rest of what the load's check asks of a shipped scene: none of it plays a part here.
+    void HoldWhatTheSceneCheckReads() {
+        shop->fps_start_positions.resize(Shop::kStartPoses);
+        shop->fps_start_rotations.resize(Shop::kStartPoses);
+        shop->carPositions.resize(Shop::kCarPoses);
+        shop->highlightedObjects.resize(Shop::kGlows);
+        auto* levels = shop->levelManager->GetComponent<LevelManager>();
+        levels->mapPositions.resize(Shop::kMapPoints, {"point", {0, 0, 0}});
+        for (auto* o : {&shop->fpsCamera, &shop->car1, &shop->baby, &shop->information_desker, &shop->tv_market})
+            *o = GameObject::Create("Held");
+        for (auto* models : {&shop->tv_on_wall, &shop->tv_hands, &shop->tv_garage}) {
+            *models = GameObject::Create("Models");
+            for (size_t m = 0; m < Shop::kTvModels; ++m) GameObject::Create("Model", (*models)->transform());
+        }
     }
     static GameObject* MakeLevels() {
         GameObject* holder = GameObject::Create("LevelManager");

@@ -1,0 +1,3 @@
+#include "chapters/shopping/Car.h"
+
+WM_REGISTER_COMPONENT(Car)
