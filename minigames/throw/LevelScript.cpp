@@ -1,6 +1,7 @@
 #include "minigames/throw/LevelScript.h"
 
 #include "engine/time/Time.h"
+#include "minigames/throw/MoveThePlayer.h"
 #include "minigames/throw/ThrowWeaponController.h"
 
 namespace ThrowGame {
@@ -8,7 +9,11 @@ namespace ThrowGame {
 WM_REGISTER_COMPONENT(LevelScript)
 
 void LevelScript::Start() {
-    if (auto* weapon = ThrowWeaponController::Instance()) weapon->bossLevel = false;
+    auto* weapon = ThrowWeaponController::Instance();
+    if (weapon) weapon->bossLevel = false;
+    // The rig walks this level's own path.
+    if (weapon && weapon->pathFollower) weapon->pathFollower->SetPath(transform()->Find("Path"));
+    if (auto* walker = MoveThePlayer::OfRig()) walker->move = true;
     wm::Time::SetTimeScale(1);
 }
 

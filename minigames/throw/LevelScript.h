@@ -1,5 +1,6 @@
 #pragma once
-// On a normal (not boss) level object: the weapon plays a normal level, and time runs.
+// On a normal (not boss) level object: the weapon plays a normal level, the rig walks the
+// level's path (its child "Path"), and time runs.
 
 #include "engine/core/MonoBehaviour.h"
 
