@@ -32,6 +32,8 @@ constexpr int kAimFinger = 9;        // not the finger the autoplayer taps butto
 constexpr float kMaxPixels = 40;     // the most the finger moves in one frame
 constexpr float kOnTarget = 0.75f;   // degrees of aim error it throws at
 constexpr int kSteadyFrames = 2;     // on target this long before the finger lifts
+// A drag turns the aim a frame or two later: a part of the error a frame does not overshoot.
+constexpr float kGain = 0.3f;
 
 struct Angles {
     float yaw, pitch;  // degrees; pitch down is positive
@@ -133,7 +135,8 @@ std::string ThrowGuidance::Step() {
     lastTarget_ = target;
     haveLast_ = true;
     const glm::vec3 hand = weapon->transform()->position();
-    const float flight = glm::distance(target, hand) / std::max(weapon->weaponThrowSpeed, 0.1f);
+    constexpr float kReleaseSeconds = 3.0f / 60;  // from the lift to the diaper leaving the hand
+    const float flight = kReleaseSeconds + glm::distance(target, hand) / std::max(weapon->weaponThrowSpeed, 0.1f);
     const glm::vec3 lead = target + velocity * flight;
     if (!down_) {
         finger_ = {Screen::width() * 0.5f, Screen::height() * 0.45f};
@@ -153,8 +156,8 @@ std::string ThrowGuidance::Step() {
     auto* aim = TouchCtrl::OnAimPivot();
     const float perPixel = PadSensitivity() * (aim ? aim->sensitivity : 0) * dt;  // degrees a pixel
     if (perPixel <= 0) return {};
-    const glm::vec2 pixels(std::clamp(dYaw / perPixel, -kMaxPixels, kMaxPixels),
-                           std::clamp(-dPitch / perPixel, -kMaxPixels, kMaxPixels));
+    const glm::vec2 pixels(std::clamp(kGain * dYaw / perPixel, -kMaxPixels, kMaxPixels),
+                           std::clamp(-kGain * dPitch / perPixel, -kMaxPixels, kMaxPixels));
     Drag(pixels);
     return {};
 }

@@ -98,6 +98,7 @@ def mesh(name, shape, position, scale, colour, layer=None, tag=None, collider=Fa
 # The two bosses: (category, body colour, with a helmet), standing ahead of the player.
 BOSSES = {"MonsterB1": (0, [0.45, 0.3, 0.55, 1], False), "MonsterB2": (1, [0.3, 0.45, 0.3, 1], True)}
 BOSS_AT = [2, 0, 9]
+BOSS_SWAY = 2.5  # how far it sways to the side and back
 
 
 def boss(name, category, colour, helmet):
@@ -112,7 +113,7 @@ def boss(name, category, colour, helmet):
     return {"name": name, "position": BOSS_AT, "rotation": [0, 180, 0],
             "components": [{"type": "LoadAndSetEnvironment", "fields": {"EnvName": "BossEnv"}},
                            {"type": "MonsterController", "fields": {
-                               "monsterCategory": category, "rightHand": f"{root}/RightHand",
+                               "monsterCategory": category, "rightHand": f"{root}/RightHand", "moveDistance": BOSS_SWAY,
                                "forcePoint": f"{root}/Body", "filler": f"{root}/Health/Fill"}},
                            {"type": "ArmourReferences", "fields": armour_fields}],
             "children": [mesh("Body", "Capsule", (0, 1.3, 0), (1.5, 1.3, 1.5), colour, BOSS_LAYER, collider=True),

@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "minigames/throw/GameManager.h"
+#include "minigames/throw/MonsterController.h"
 #include "minigames/throw/MoveThePlayer.h"
 #include "minigames/throw/OpponentController.h"
 #include "minigames/throw/OpponentsGroupsReferences.h"
@@ -283,7 +284,9 @@ void ThrowWeaponController::AimAnimation() {
         return;
     }
     auto* opponent = hit.collider ? OpponentController::Above(hit.collider->transform()) : nullptr;
-    if (opponent && opponent->alive) reticle->color = {0, 1, 0, 1};
+    // The boss counts as a living target too: the reticle tells the player it is in line.
+    auto* boss = hit.collider && !opponent ? MonsterController::Above(hit.collider->transform()) : nullptr;
+    if ((opponent && opponent->alive) || (boss && boss->healthFill() > kDeadFill)) reticle->color = {0, 1, 0, 1};
 }
 
 void ThrowWeaponController::SetSolid(bool solid) {

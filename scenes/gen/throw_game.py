@@ -33,7 +33,7 @@ PLAYER_CHANCES = 5  # blows the player takes on a normal level; the last one los
 
 # The category table: body chances, head chances, power and reward (every reward above 0).
 CATEGORIES = {"E1": (2, 1, 100, 10), "E2": (2, 1, 100, 15), "E3": (3, 2, 150, 20), "EF": (1, 1, 50, 10),
-              "B1": (10, 6, 150, 50), "B2": (12, 8, 180, 60)}
+              "B1": (10, 6, 100, 50), "B2": (12, 8, 120, 60)}
 BOSS_ITEMS = [("Bottle", [0.95, 0.95, 0.6, 1]), ("Rattle", [0.9, 0.4, 0.7, 1])]
 DAMAGE_UPGRADES = [50, 60, 75, 90, 110, 135]
 BONUS_UPGRADES = [5, 8, 12, 16, 20, 25]
@@ -84,7 +84,7 @@ def weapon():
         {"type": "BoxCollider", "fields": {"isTrigger": True}},
         {"type": "Rigidbody", "fields": {"useGravity": False, "isKinematic": False}},
         {"type": "ThrowWeaponController", "fields": {
-            "weaponPosition": HAND, "weaponHolder": HAND, "aimtarget": AIM, "aimMask": 1 << 11,
+            "weaponPosition": HAND, "weaponHolder": HAND, "aimtarget": AIM, "aimMask": (1 << 11) | (1 << 19),
             "pathFollower": RIG, "character": f"{RIG}/Body"}}])
     return placed(w, (0, 0, 0), scale=(0.3, 0.2, 0.3))
 

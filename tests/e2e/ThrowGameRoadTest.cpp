@@ -19,9 +19,10 @@ int Int(const nlohmann::json& answer) {
     return v.is_number() ? v.get<int>() : 0;
 }
 
-// One play: the panel's first entry, the bot, and home again.
-std::string Play() {
-    return "tap MainMenu/Buttons/Events\nframes 2\ntap GameManager/EventsPanel/Entries/Game0\nframes 2\n"
+// One play: the panel's first entry, the bot, and home again, where the panel is open again.
+std::string Play(bool first) {
+    return std::string(first ? "tap MainMenu/Buttons/Events\nframes 2\n" : "") +
+           "tap GameManager/EventsPanel/Entries/Game0\nframes 2\n"
            "tap GameManager/EventsPanel/Details/Play\nwait-scene DiaperThrow 15\nbot\nwait-scene SceneSwitcher 15\n"
            "wait-scene " + std::to_string(kHomeScene) + " 15\nwait 1\npref player_coins\npref cash\npref level\n"
            "pref bossLevel\n";
@@ -33,7 +34,7 @@ TEST(ThrowGameRoad, FromTheThirdLevelTheBotWinsThreeLevelsAndTheBoss) {
                          "set-pref control_t int 1\nset-pref mcutscene int 1\nset-pref cpKey int 3\n"
                          "set-pref cp_level_key int 0\nset-pref player_coins int 40\nset-pref level int 2\n"
                          "wait-scene Home 5\nwait 5.2\n";
-    for (int play = 0; play < 4; ++play) script += Play();
+    for (int play = 0; play < 4; ++play) script += Play(play == 0);
     const auto run = wm::test::RunGame(script, "--date 2026-06-01", data);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
     const auto bots = wm::test::AnswersTo(run, "bot");

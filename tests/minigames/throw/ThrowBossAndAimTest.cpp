@@ -86,10 +86,10 @@ TEST_F(ThrowBoss, BodyHitsTakeTheirShareTheArmourBreaksOnceAndTheLastHitWins) {
         int armourAfter;           // the hit that breaks it
         int reward;
     };
-    // Damage 50: the first boss (power 150) loses 50/150 a body hit, the second (power 180,
-    // 12 body chances) 1/12 + 50/180.
-    const float b2 = 1.0f / 12 + 50.0f / 180;
-    const Case cases[] = {{5, {1 - 1 / 3.0f, 1 - 2 / 3.0f, 0}, 2, 50}, {4, {1 - b2, 1 - 2 * b2, 1 - 3 * b2}, 2, 60}};
+    // Damage 50: the first boss (power 100) loses 50/100 a body hit, the second (power 120,
+    // 12 body chances) 1/12 + 50/120; both lose their armour at the first hit, at half.
+    const float b2 = 1.0f / 12 + 50.0f / 120;
+    const Case cases[] = {{5, {0.5f, 0}, 1, 50}, {4, {1 - b2, 1 - 2 * b2}, 1, 60}};
     for (const Case& c : cases) {
         MonsterController* boss = LoadBoss(c.level);
         ASSERT_NE(boss, nullptr);
