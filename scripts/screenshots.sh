@@ -236,7 +236,7 @@ done
 # the throw game opened from the mini-games panel at the phone's shape: its third level's
 # first group with a vase in the air, and the boss with an item on its way
 mkdir -p "$docs/minigames"
-for shot in "throw 2 0 2.8" "throw-boss 5 1 1.6"; do
+for shot in "throw 2 0 2.2" "throw-boss 5 1 0.9"; do
     set -- $shot
     data=$(mktemp -d)
     story_at "$data" 3 0 "set-pref control_t int 1" "set-pref mcutscene int 1" "set-pref level int $2" \
@@ -250,6 +250,8 @@ tap GameManager/EventsPanel/Entries/Game0
 frames 2
 tap GameManager/EventsPanel/Details/Play
 wait-scene DiaperThrow 15
+wait 1
+tap "OK"
 wait $4
 screenshot "$docs/minigames/$1.png"
 SCRIPT

@@ -78,7 +78,8 @@ def path(groups):
 
 def level(number, env, groups):
     return {"name": f"Level{number}",
-            "components": [{"type": "LoadAndSetEnvironment", "fields": {"EnvName": env}}, {"type": "LevelScript"}],
+            "components": [{"type": "LoadAndSetEnvironment", "fields": {"EnvName": env}},
+                           {"type": "LevelScript", "fields": {"path": f"Level{number}/Path"}}],
             "children": [path(groups), {"name": "Groups", "components": [{"type": "OpponentsGroupsReferences"}],
                                         "children": [group(i, *g) for i, g in enumerate(groups)]}]}
 
@@ -104,8 +105,9 @@ BOSS_SWAY = 2.5  # how far it sways to the side and back
 def boss(name, category, colour, helmet):
     root = name
     armour_fields = {"bodySkin": f"{root}/Plate", "body": f"{root}/LoosePlate"}
-    pieces = [mesh("Plate", "Cube", (0, 1.5, -0.5), (1.4, 1.0, 0.2), [0.7, 0.7, 0.75, 1]),
-              mesh("LoosePlate", "Cube", (0, 1.5, -0.6), (1.4, 1.0, 0.2), [0.7, 0.7, 0.75, 1], active=False)]
+    # worn on its front, which faces the player
+    pieces = [mesh("Plate", "Cube", (0, 1.5, 0.75), (1.4, 1.0, 0.2), [0.7, 0.7, 0.75, 1]),
+              mesh("LoosePlate", "Cube", (0, 1.5, 0.85), (1.4, 1.0, 0.2), [0.7, 0.7, 0.75, 1], active=False)]
     if helmet:
         armour_fields.update({"helmetSkin": f"{root}/Helmet", "helmet": f"{root}/LooseHelmet"})
         pieces += [mesh("Helmet", "Cube", (0, 3.05, 0), (0.8, 0.3, 0.8), [0.7, 0.7, 0.75, 1]),

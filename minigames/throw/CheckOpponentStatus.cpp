@@ -15,12 +15,6 @@ WM_REGISTER_COMPONENT(CheckOpponentStatus)
 
 namespace {
 
-OpponentsgroupManager* GroupAbove(wm::Transform* t) {
-    for (; t; t = t->parent())
-        if (auto* group = t->gameObject()->GetComponent<OpponentsgroupManager>()) return group;
-    return nullptr;
-}
-
 void StopWalking(ThrowWeaponController* weapon) {
     if (auto* walker = MoveThePlayer::OfRig()) walker->move = false;
     if (weapon) weapon->PauseFPSMovement();
@@ -44,7 +38,7 @@ wm::Coroutine CheckOpponentStatus::Meet(wm::Ref<wm::Collider> marker) {
     if (object->CompareTag("groupTrigger")) {
         marker->SetEnabled(false);
         StopWalking(weapon);
-        auto* group = GroupAbove(object->transform());
+        auto* group = object->GetComponentInParent<OpponentsgroupManager>();
         if (weapon && group) {
             weapon->currentGroup = group->transform();
             weapon->groupKilled = false;

@@ -8,11 +8,12 @@ namespace ThrowGame {
 
 WM_REGISTER_COMPONENT(LevelScript)
 
+void LevelScript::visit(wm::FieldVisitor& v) { v.field("path", path); }
+
 void LevelScript::Start() {
     auto* weapon = ThrowWeaponController::Instance();
     if (weapon) weapon->bossLevel = false;
-    // The rig walks this level's own path.
-    if (weapon && weapon->pathFollower) weapon->pathFollower->SetPath(transform()->Find("Path"));
+    if (weapon && weapon->pathFollower) weapon->pathFollower->SetPath(path.get());
     if (auto* walker = MoveThePlayer::OfRig()) walker->move = true;
     wm::Time::SetTimeScale(1);
 }

@@ -45,12 +45,6 @@ void MonsterController::visit(wm::FieldVisitor& v) {
     v.field("generate", generate);
 }
 
-MonsterController* MonsterController::Above(wm::Transform* t) {
-    for (; t; t = t->parent())
-        if (auto* boss = t->gameObject()->GetComponent<MonsterController>()) return boss;
-    return nullptr;
-}
-
 void MonsterController::Start() { Invoke("StartAfterDelay", kStartDelay); }
 
 void MonsterController::StartAfterDelay() {

@@ -36,9 +36,6 @@ public:
     wm::Ref<wm::GameObject> currentItem;
     int thrown = 0;  // items thrown so far
 
-    // The boss the transform `t` belongs to, searched from it upwards.
-    static MonsterController* Above(wm::Transform* t);
-
     void Start() override;
     void StartAfterDelay();
     void BankKro();

@@ -1,12 +1,12 @@
 #include "minigames/throw/ThrowAtTargeT.h"
 
-#include "core/BallisticFlight.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "minigames/throw/GameManager.h"
 #include "minigames/throw/MonsterController.h"
 #include "minigames/throw/ReferenceManager.h"
+#include "minigames/throw/ThrowAtTarget.h"
 #include "minigames/throw/ThrowWeaponController.h"
 #include "minigames/throw/UiManager.h"
 
@@ -22,7 +22,7 @@ void ThrowAtTargeT::visit(wm::FieldVisitor& v) {
 
 void ThrowAtTargeT::Awake() {
     if (auto* refs = ReferenceManager::Instance()) Target = refs->playerTargetPoint;
-    monsterControllerScript = MonsterController::Above(transform());
+    monsterControllerScript = GetComponentInParent<MonsterController>();
 }
 
 void ThrowAtTargeT::Start() {
@@ -38,9 +38,7 @@ void ThrowAtTargeT::StopFlight() {
 }
 
 wm::Coroutine ThrowAtTargeT::SimulateProjectile() {
-    co_await wm::WaitForSeconds{initialDelay};
-    if (auto* refs = ReferenceManager::Instance(); refs && refs->PLAYER) transform()->SetParent(refs->PLAYER.get(), true);
-    if (Target) co_await BallisticFlight::Fly(transform(), Target->position(), firingAngle, gravity);
+    co_await ThrowAtTarget::FlyAtPlayer(transform(), Target, initialDelay, firingAngle, gravity);
     flying_ = false;
 }
 

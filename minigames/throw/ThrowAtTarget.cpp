@@ -45,10 +45,15 @@ void ThrowAtTarget::OnDisable() {
     flying_ = false;
 }
 
+wm::Coroutine ThrowAtTarget::FlyAtPlayer(wm::Transform* thrown, wm::Ref<wm::Transform> target, float delay,
+                                         float firingAngle, float gravity) {
+    co_await wm::WaitForSeconds{delay};
+    if (auto* refs = ReferenceManager::Instance(); refs && refs->PLAYER) thrown->SetParent(refs->PLAYER.get(), true);
+    if (target) co_await BallisticFlight::Fly(thrown, target->position(), firingAngle, gravity);
+}
+
 wm::Coroutine ThrowAtTarget::SimulateProjectile() {
-    co_await wm::WaitForSeconds{initialDelay};
-    if (auto* refs = ReferenceManager::Instance(); refs && refs->PLAYER) transform()->SetParent(refs->PLAYER.get(), true);
-    if (Target) co_await BallisticFlight::Fly(transform(), Target->position(), firingAngle, gravity);
+    co_await FlyAtPlayer(transform(), Target, initialDelay, firingAngle, gravity);
     flying_ = false;
 }
 

@@ -33,6 +33,10 @@ public:
 
     // The player lost their last share of health to this object.
     void KillPlayer();
+    // Both kinds of thrown things: a wait, then under the player's body (keeping where it
+    // is) and along the ballistic arc onto `target`.
+    static wm::Coroutine FlyAtPlayer(wm::Transform* thrown, wm::Ref<wm::Transform> target, float delay,
+                                     float firingAngle, float gravity);
 
 private:
     wm::Coroutine SimulateProjectile();

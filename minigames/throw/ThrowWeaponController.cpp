@@ -285,7 +285,7 @@ void ThrowWeaponController::AimAnimation() {
     }
     auto* opponent = hit.collider ? OpponentController::Above(hit.collider->transform()) : nullptr;
     // The boss counts as a living target too: the reticle tells the player it is in line.
-    auto* boss = hit.collider && !opponent ? MonsterController::Above(hit.collider->transform()) : nullptr;
+    auto* boss = hit.collider && !opponent ? hit.collider->GetComponentInParent<MonsterController>() : nullptr;
     if ((opponent && opponent->alive) || (boss && boss->healthFill() > kDeadFill)) reticle->color = {0, 1, 0, 1};
 }
 

@@ -52,7 +52,7 @@ void ThrowWeaponController::OnCollisionEnter(const wm::Collision& collision) {
     if (layer == kOpponentLayer && !(manager && manager->gameFail) && !pullBack && lockCollision)
         HitOpponentAt(OpponentController::Above(collision.collider->transform()), collision.collider.get());
     if (layer == kBossLayer && once6 && !pullBack)
-        HitBoss(MonsterController::Above(collision.collider->transform()), collision.collider.get());
+        HitBoss(collision.collider->GetComponentInParent<MonsterController>(), collision.collider.get());
 }
 
 float ThrowWeaponController::BossDamage(const MonsterController& boss, bool head, float hammerPower, int b2BodyChances) {
