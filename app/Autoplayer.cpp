@@ -408,6 +408,7 @@ bool Autoplayer::FollowHint() {
 Autoplayer::State Autoplayer::StepArcade(double now) {
     Stand();
     RunnerGuidance::Outcome out = arcade_.Step();
+    if (!out.error.empty()) return Fail(out.error);
     if (out.tap) TapButton(out.tap);
     waitingFor_ = "the bonus level or mini-game to end";
     if (!out.done) return State::Playing;

@@ -117,6 +117,7 @@ void RunnerGuidance::Begin(Kind kind) {
     lastUnload_ = stepOutUntil_ = 0;
     pile_ = nullptr;
     cot_ = nullptr;
+    throw_.Reset();
 }
 
 // The story's switch has begun once the relay scene is loading or loaded.
@@ -192,6 +193,10 @@ RunnerGuidance::Outcome RunnerGuidance::StepMiniGame() {
     }
     if ((out.tap = Shown("OK")) || (out.tap = Shown("No thanks"))) {
         Input::FeedJoystick({0, 0});
+        return out;
+    }
+    if (ThrowGuidance::Running()) {
+        out.error = throw_.Step();
         return out;
     }
     if (!VC::IS_MINIGAME_POPUP_CLOSE) return out;

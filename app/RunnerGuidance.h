@@ -5,7 +5,11 @@
 // runner it steers by dragging: around the obstacles ahead, else onto the next pickup.
 
 #include <glm/vec2.hpp>
+#include <string>
+
 #include <nlohmann/json.hpp>
+
+#include "app/ThrowGuidance.h"
 
 #include "minigames/arcade/stacking/CotManager.h"
 #include "minigames/arcade/stacking/ProductGroundPos.h"
@@ -20,6 +24,7 @@ public:
         Button* tap = nullptr;             // the button to tap this frame
         bool done = false;                 // the level is over and the way back has begun
         nlohmann::ordered_json answer;     // the level's entry in the bot's answer, once done
+        std::string error;                 // why the play cannot go on
     };
     // A runner or a mini-game scene is running, or one has just ended.
     bool Active() const;
@@ -42,6 +47,7 @@ private:
     void Steer();
     void LiftSteeringFinger();
 
+    ThrowGuidance throw_;  // the throw game's aiming and throwing
     Kind kind_ = Kind::None;
     int coinsAtStart_ = 0, keysAtStart_ = 0, bonus_ = 0, miniGame_ = 0;
     bool continued_ = false;

@@ -269,4 +269,28 @@ for shot in "shopping 2 16" "shopping-checkout 8 $checkout_after"; do
     window --window 540x1170 --data "$data" --date 2026-06-01 --bot --screenshot "$docs/$1.png" --after "$3"
     rm -rf "$data"
 done
+# the throw game opened from the mini-games panel at the phone's shape: its third level's
+# first group with a vase in the air, and the boss with an item on its way
+mkdir -p "$docs/minigames"
+for shot in "throw 2 0 2.2" "throw-boss 5 1 0.9"; do
+    set -- $shot
+    data=$(mktemp -d)
+    story_at "$data" 3 0 "set-pref control_t int 1" "set-pref mcutscene int 1" "set-pref level int $2" \
+        "set-pref bossLevel int $3"
+    window --window 540x1170 --data "$data" --date 2026-06-01 --script - <<SCRIPT >/dev/null
+wait-scene Home 5
+wait 5.2
+tap MainMenu/Buttons/Events
+frames 2
+tap GameManager/EventsPanel/Entries/Game0
+frames 2
+tap GameManager/EventsPanel/Details/Play
+wait-scene DiaperThrow 15
+wait 1
+tap "OK"
+wait $4
+screenshot "$docs/minigames/$1.png"
+SCRIPT
+    rm -rf "$data"
+done
 echo "pictures written to $docs"

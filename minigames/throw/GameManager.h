@@ -4,6 +4,7 @@
 // GameManager_levels.cpp (start and level loading) and GameManager_end.cpp (win, loss,
 // reloads and the way home).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,15 @@ public:
     void OpenMainMenu();
     // The menu's way back to play: time and sound come back with it.
     void LoadFromTopToPlay();
+
+    // The camera rig (the main camera's parent) shakes; `then` runs when it has settled.
+    static void ShakeCameraRig(float seconds, float strength, std::function<void()> then = {});
+    // The player's last share of health is gone: the rig is pushed back, the camera shakes
+    // and the fail screen follows, 1.2 s after the blow or, `afterShake`, after the shake.
+    void PlayerDefeated(bool afterShake);
+
+    // Switches the aim drag on the aim pivot on or off.
+    static void SetAimInput(bool enabled);
 
     // Kills that bring the standing count to 0 complete the level.
     void CountKill();

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 #include "minigames/throw/GameManager.h"
 #include "minigames/throw/Preferences.h"
 #include "minigames/throw/ReferenceManager.h"
@@ -19,19 +20,23 @@ namespace ThrowGame {
 namespace {
 constexpr int kHomeScene = 8;
 constexpr float kConfettiLife = 3;
+constexpr float kFailDelay = 1.2f;        // from the last blow to the fail screen
+constexpr float kDefeatSeconds = 2;       // the push back and the camera's shake
+constexpr float kDefeatPushBack = 5;
 
-void SetAimInput(bool enabled) {
-    auto* refs = ReferenceManager::Instance();
-    if (!refs || !refs->fps_Holder) return;
-    for (auto& component : refs->fps_Holder->gameObject()->components())
-        if (auto* behaviour = dynamic_cast<wm::Behaviour*>(component.get())) behaviour->SetEnabled(enabled);
-}
 void SetListener(bool enabled) {
     auto* camera = wm::Camera::main();
     if (auto* listener = camera ? camera->gameObject()->GetComponent<wm::AudioListener>() : nullptr)
         listener->SetEnabled(enabled);
 }
 }  // namespace
+
+void GameManager::SetAimInput(bool enabled) {
+    auto* refs = ReferenceManager::Instance();
+    if (!refs || !refs->fps_Holder) return;
+    for (auto& component : refs->fps_Holder->gameObject()->components())
+        if (auto* behaviour = dynamic_cast<wm::Behaviour*>(component.get())) behaviour->SetEnabled(enabled);
+}
 
 void GameManager::CountKill() {
     --aliveOpponents;
@@ -78,6 +83,35 @@ void GameManager::ActiveUi() {
     if (auto* refs = ReferenceManager::Instance(); refs && refs->confletti)
         PlayParticles(refs->confletti.get(), conflettiPos, kConfettiLife);
     if (auto* ui = UiManager::Instance()) ui->OnLevelCompleted();
+}
+
+void GameManager::ShakeCameraRig(float seconds, float strength, std::function<void()> then) {
+    auto* camera = wm::Camera::main();
+    auto* rig = camera ? camera->transform()->parent() : nullptr;
+    if (!rig) {
+        if (then) then();
+        return;
+    }
+    auto shake = wm::Tweens::ShakePosition(rig, seconds, glm::vec3(strength));
+    if (then) shake->OnComplete(std::move(then));
+}
+
+void GameManager::PlayerDefeated(bool afterShake) {
+    auto* weapon = ThrowWeaponController::Instance();
+    if (weapon && weapon->character) {
+        auto* character = weapon->character.get();
+        wm::Tweens::LocalMove(character, character->localPosition() - glm::vec3(0, 0, kDefeatPushBack), kDefeatSeconds);
+    }
+    if (auto* ui = UiManager::Instance()) ui->HidePlayerHealth();
+    if (!afterShake) {
+        ShakeCameraRig(kDefeatSeconds, 0.2f);
+        LevelFail(kFailDelay);
+        return;
+    }
+    const wm::Ref<GameManager> self(this);
+    ShakeCameraRig(kDefeatSeconds, 0.2f, [self] {
+        if (self) self->LevelFail(kFailDelay);
+    });
 }
 
 void GameManager::LevelFail(float delay) { Invoke("GameOver", delay); }

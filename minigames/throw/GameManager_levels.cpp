@@ -184,7 +184,10 @@ void GameManager::LoadFromTopToPlayBtn() {
         SetShown(ui->mainMenu, false);
     }
     ShowLevel(true);
-    if (auto* weapon = ThrowWeaponController::Instance()) weapon->SetEnabled(true);
+    if (auto* weapon = ThrowWeaponController::Instance()) {
+        weapon->SetEnabled(true);
+        if (weapon->pathFollower) weapon->pathFollower->Resume();
+    }
 }
 
 }  // namespace ThrowGame

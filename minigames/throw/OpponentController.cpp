@@ -10,6 +10,7 @@
 #include "minigames/throw/GameManager.h"
 #include "minigames/throw/ReferenceManager.h"
 #include "minigames/throw/ThrowWeaponController.h"
+#include "minigames/throw/UiManager.h"
 
 namespace ThrowGame {
 
@@ -46,6 +47,7 @@ OpponentController* OpponentController::Above(wm::Transform* t) {
 void OpponentController::Awake() { initalPos = transform()->position(); }
 
 void OpponentController::Start() {
+    animator = gameObject()->GetComponent<wm::Animator>();
     SetOpponentValues();
     if (auto* weapon = ThrowWeaponController::Instance()) weapon->movementLocked = false;
     if (auto* manager = GameManager::Instance()) {
@@ -82,6 +84,11 @@ void OpponentController::SetOpponentValues() {
 }
 
 void OpponentController::Update() {
+    Approach();
+    Strike();
+}
+
+void OpponentController::Approach() {
     if (!moveTowardsPlayer || !isMovable || !target) return;
     const glm::vec3 here = transform()->position();
     const glm::vec3 goal(target->position().x, here.y, target->position().z);
@@ -90,6 +97,41 @@ void OpponentController::Update() {
     const float distance = glm::length(to);
     transform()->SetPosition(distance <= step ? goal : here + to / distance * step);
     if (glm::length(goal - transform()->position()) < 0.1f) moveTowardsPlayer = false;
+}
+
+void OpponentController::Strike() {
+    auto* manager = GameManager::Instance();
+    const bool near = target && glm::length(glm::vec2(target->position().x - transform()->position().x,
+                                                      target->position().z - transform()->position().z)) <= kReach;
+    if (!near || !alive || !standing || !manager || manager->gameFail || manager->levelCompleted) {
+        blowClock_ = 0;
+        return;
+    }
+    blowClock_ += wm::Time::deltaTime();
+    if (blowClock_ < kBlowGap) return;
+    blowClock_ = 0;
+    DamagePlayer();
+}
+
+void OpponentController::DamagePlayer() {
+    auto* ui = UiManager::Instance();
+    auto* manager = GameManager::Instance();
+    if (!alive || !ui || !manager || manager->gameFail) return;
+    const float fill = ui->HurtPlayer(manager->otherLevelPlayerChances);
+    if (fill > ThrowWeaponController::kDeadFill) {
+        GameManager::ShakeCameraRig(0.5f, 0.05f);
+        return;
+    }
+    alive = false;
+    PlayTrigger("idleX");
+    manager->gameFail = true;
+    manager->PlayerDefeated(false);
+}
+
+void OpponentController::PlayTrigger(const char* name) {
+    if (!animator) return;
+    animator->SetEnabled(true);
+    animator->SetTrigger(name);
 }
 
 void OpponentController::MoveTowardsPlayer() {

@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -35,6 +36,10 @@ public:
     int lives = 0;
     glm::vec3 initalPos{0};
     bool isMovable = true;
+    wm::Ref<wm::Animator> animator;
+    // The opponents carry no attack clip to raise the blow: one within arm's reach of the
+    // rig, on its feet, strikes every this many seconds.
+    static constexpr float kBlowGap = 1.5f, kReach = 1.5f;
 
     // Opponent state of the object `t` belongs to, searched from it upwards.
     static OpponentController* Above(wm::Transform* t);
@@ -46,7 +51,16 @@ public:
     void MoveTowardsPlayer();
     // Back on its feet after a knock-down it survived.
     void ContinueWalk();
+    void PlayTrigger(const char* name);
+    // One melee blow to the player; the last share of health loses the level.
+    void DamagePlayer();
     float healthFill() const { return health ? health->fillAmount() : 0.0f; }
+
+private:
+    void Approach();
+    void Strike();
+
+    float blowClock_ = 0;
 };
 
 }  // namespace ThrowGame

@@ -26,6 +26,7 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("env_floor", env_floor);
     v.field("whiteImage", whiteImage);
     v.field("diaper", diaper);
+    v.field("itemsToThrow", itemsToThrow);
 }
 
 }  // namespace ThrowGame

@@ -2,6 +2,8 @@
 // The throw game's scene reference hub: the rig, the weapon, the level holder and the effect
 // templates every other throw-game component reads.
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -23,6 +25,7 @@ public:
     Tf env_light, env_floor;
     wm::Ref<wm::Image> whiteImage;
     Obj diaper;
+    std::vector<Obj> itemsToThrow;  // what the boss throws, one drawn at random each time
 };
 
 }  // namespace ThrowGame

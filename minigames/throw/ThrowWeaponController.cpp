@@ -7,13 +7,20 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "minigames/throw/GameManager.h"
+#include "minigames/throw/MonsterController.h"
+#include "minigames/throw/MoveThePlayer.h"
 #include "minigames/throw/OpponentController.h"
+#include "minigames/throw/OpponentsGroupsReferences.h"
 #include "minigames/throw/Preferences.h"
 #include "minigames/throw/ReferenceManager.h"
+#include "minigames/throw/ThrowAtTarget.h"
+#include "minigames/throw/TimeManager.h"
+#include "minigames/throw/TouchCtrl.h"
 #include "minigames/throw/UiManager.h"
 
 namespace ThrowGame {
@@ -24,12 +31,15 @@ using VC = VariableConstants;
 
 namespace {
 constexpr float kReferenceFrame = 1.0f / 60;
+constexpr float kResumeDelay = 1.35f;  // home, then on to the next group
 }
 
 void ThrowWeaponController::BindMethods(wm::MethodTable& t) {
     t.Add("InitiateMovement", &ThrowWeaponController::InitiateMovement);
     t.Add("SetPullBack", &ThrowWeaponController::SetPullBack);
     t.Add("StopMovement", &ThrowWeaponController::StopMovement);
+    t.Add("ResumeMovement", &ThrowWeaponController::ResumeMovement);
+    t.Add("PauseFPSMovement", &ThrowWeaponController::PauseFPSMovement);
 }
 
 void ThrowWeaponController::visit(wm::FieldVisitor& v) {
@@ -46,6 +56,8 @@ void ThrowWeaponController::visit(wm::FieldVisitor& v) {
     v.field("weaponPosition", weaponPosition);
     v.field("weaponHolder", weaponHolder);
     v.field("aimtarget", aimtarget);
+    v.field("character", character);
+    v.field("pathFollower", pathFollower);
     v.field("HammerPower", HammerPower);
     v.field("cash", cash);
     v.field("bossLevel", bossLevel);
@@ -59,6 +71,7 @@ void ThrowWeaponController::Start() {
     Singleten<ThrowWeaponController>::Start();
     if (auto* prefs = Preferences::Instance()) HammerPower = static_cast<float>(prefs->WeaponDamage());
     prevScale = transform()->localScale();
+    if (pathFollower) splineInitialSpeed = pathFollower->speed;
 }
 
 void ThrowWeaponController::Update() {
@@ -70,8 +83,8 @@ void ThrowWeaponController::Update() {
 void ThrowWeaponController::LockTheTarget() {
     auto* manager = GameManager::Instance();
     const bool failed = manager && manager->gameFail;
-    if (wm::Input::GetMouseButtonUp(0) && VC::IS_MINIGAME_POPUP_CLOSE && !firstTime && !move && !failed &&
-        !movementLocked && !isAttacking) {
+    if (TouchCtrl::Lifted() && VC::IS_MINIGAME_POPUP_CLOSE && !firstTime && !move && !failed &&
+        !movementLocked && !isAttacking && !RigWalking()) {
         isAttacking = true;
         if (aimtarget) transform()->LookAt(aimtarget->position());
         ServiceCalls::DesignEvents("Chapter" + std::to_string(VC::CURRENT_STORY_LEVEL + 1) + ":ThrowTheDiaper");
@@ -81,7 +94,7 @@ void ThrowWeaponController::LockTheTarget() {
         else
             InitiateMovement();
     }
-    if (wm::Input::GetMouseButtonDown(0) && VC::IS_MINIGAME_POPUP_CLOSE && firstTime && !move) firstTime = false;
+    if (TouchCtrl::Pressed() && VC::IS_MINIGAME_POPUP_CLOSE && firstTime && !move) firstTime = false;
 }
 
 void ThrowWeaponController::InitiateMovement() {
@@ -92,6 +105,7 @@ void ThrowWeaponController::InitiateMovement() {
     auto* refs = ReferenceManager::Instance();
     if (refs && refs->FPS) transform()->SetParent(refs->FPS.get(), true);
     move = true;
+    if (auto* aim = TouchCtrl::OnAimPivot()) aim->isMoving = true;  // no aiming while it is out
     once = once1 = once3 = once6 = true;
     movementLocked = true;
     SetSolid(true);
@@ -144,6 +158,7 @@ void ThrowWeaponController::ArriveHome() {
         lockCollision = true;
     }
     weaponRotation = move = pullBack = false;
+    if (auto* aim = TouchCtrl::OnAimPivot()) aim->isMoving = false;
     if (weaponHolder) transform()->SetParent(weaponHolder.get(), true);
     SetSolid(false);
     // Home at its own size: the flight's growth and a hit's shrink are both undone here.
@@ -158,7 +173,11 @@ void ThrowWeaponController::ArriveHome() {
     if (continueMovement) {
         movementLocked = true;
         continueMovement = false;
-        StopMovement();
+        auto* groups = OpponentsGroupsReferences::Instance();
+        if (!groups || groups->OpponentGroups.empty())
+            StopMovement();
+        else
+            Invoke("ResumeMovement", kResumeDelay);
     }
     isAttacking = false;
 }
@@ -170,9 +189,75 @@ void ThrowWeaponController::SetPullBack() {
     weaponRotationSpeed = -weaponRotationSpeed;
     once1 = false;
     pullBack = true;
+    if (auto* time = TimeManager::Instance()) time->normalize = true;
 }
 
-void ThrowWeaponController::StopMovement() {}
+void ThrowWeaponController::StopMovement() {
+    if (auto* walker = MoveThePlayer::OfRig()) walker->move = false;
+}
+
+void ThrowWeaponController::ResumeMovement() {
+    GameManager::SetAimInput(false);
+    if (auto* walker = MoveThePlayer::OfRig()) walker->move = true;
+    if (pathFollower) pathFollower->Resume();
+}
+
+void ThrowWeaponController::PauseFPSMovement() {
+    if (pathFollower) pathFollower->Pause();
+}
+
+bool ThrowWeaponController::RigWalking() const {
+    auto* walker = MoveThePlayer::OfRig();
+    return walker && walker->move;
+}
+
+void ThrowWeaponController::OpponentDetected(wm::Transform* opponentTransform) {
+    PauseFPSMovement();
+    auto* opponent = opponentTransform ? opponentTransform->gameObject()->GetComponent<OpponentController>() : nullptr;
+    if (!opponent) return;
+    using Type = OpponentController::OpponentType;
+    switch (opponent->opponentType) {
+        case Type::Simple:
+        case Type::Baseball:
+            throwOjectOpponent = true;
+            opponent->MoveTowardsPlayer();
+            break;
+        case Type::Lamp:
+            if (!oncee) break;
+            if (ThrowHeldObject(*opponent)) oncee = false;
+            break;
+        case Type::Vass:
+            ThrowHeldObject(*opponent);
+            break;
+        case Type::Chair:
+            throwOjectOpponent = true;
+            break;
+    }
+}
+
+bool ThrowWeaponController::ThrowHeldObject(OpponentController& opponent) {
+    auto* parent = opponent.transform()->parent();
+    auto* held = parent ? parent->gameObject()->GetComponentInChildren<ThrowAtTarget>(true) : nullptr;
+    if (!held) return false;
+    opponent.PlayTrigger("throw");
+    throwOjectOpponent = true;
+    held->SetEnabled(true);
+    return true;
+}
+
+void ThrowWeaponController::DropOnPlayerDeath() {
+    SetEnabled(false);
+    if (auto* body = gameObject()->GetComponent<wm::Rigidbody>()) {
+        body->useGravity = true;
+        body->constraints = wm::RigidbodyConstraintsNone;
+    }
+}
+
+void ThrowWeaponController::StopTriggerDetected(wm::Transform*) {
+    throwOjectOpponent = true;
+    if (auto* walker = MoveThePlayer::OfRig()) walker->move = false;
+    PauseFPSMovement();
+}
 
 void ThrowWeaponController::FixedUpdate() {
     if (!rotateWeaponEnabled || !weaponRotation) return;
@@ -199,7 +284,9 @@ void ThrowWeaponController::AimAnimation() {
         return;
     }
     auto* opponent = hit.collider ? OpponentController::Above(hit.collider->transform()) : nullptr;
-    if (opponent && opponent->alive) reticle->color = {0, 1, 0, 1};
+    // The boss counts as a living target too: the reticle tells the player it is in line.
+    auto* boss = hit.collider && !opponent ? hit.collider->GetComponentInParent<MonsterController>() : nullptr;
+    if ((opponent && opponent->alive) || (boss && boss->healthFill() > kDeadFill)) reticle->color = {0, 1, 0, 1};
 }
 
 void ThrowWeaponController::SetSolid(bool solid) {

@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CollisionReceiver.h"
+#include "engine/nav/WaypointFollower.h"
 #include "minigames/throw/Singleten.h"
 
 namespace wm {
@@ -21,6 +22,7 @@ class Collider;
 
 namespace ThrowGame {
 
+class MonsterController;
 class OpponentController;
 class OpponentsgroupManager;
 
@@ -45,6 +47,8 @@ public:
     int aimMask = ~0;
     wm::Ref<wm::Animator> characterAnimator;
     wm::Ref<wm::Transform> weaponPosition, weaponHolder, aimtarget;
+    wm::Ref<wm::Transform> character;  // pushed back when the player is beaten
+    wm::Ref<wm::WaypointFollower> pathFollower;  // the player rig's walk along the level's path
 
     float HammerPower = 0;
     int cash = 0;
@@ -55,10 +59,15 @@ public:
     bool lockCollision = true;
     wm::Ref<wm::GameObject> curentOpponent;
     bool groupKilled = false, continueMovement = false;
+    wm::Ref<wm::Transform> currentGroup;
+    bool throwOjectOpponent = false;
+    bool oncee = true;  // only the first lamp opponent of the scene throws its lamp
+    float splineInitialSpeed = 0;
     glm::vec3 tar{0}, aimDirection{0};
     bool weaponRotation = false;
     float frontRotateTime = 0;
     bool once = false, once1 = false, once3 = false, once6 = false;
+    bool once7 = true;  // the boss's armour is still on
 
     void Start() override;
     void Update() override;
@@ -68,11 +77,24 @@ public:
     void InitiateMovement();
     void SetPullBack();
     void StopMovement();
+    // Walks on to the next group once the last one is cleared.
+    void ResumeMovement();
+    void PauseFPSMovement();
+    // Sets one opponent of the group just reached going, by its kind.
+    void OpponentDetected(wm::Transform* opponent);
+    void StopTriggerDetected(wm::Transform* marker);
+    // The player is beaten: the diaper falls from the hand and throws no more.
+    void DropOnPlayerDeath();
 
     // What one hit on an opponent takes off its health fill.
     static float HitDamage(const OpponentController& opponent, bool head, float hammerPower);
+    // What one hit on the boss takes off its health fill.
+    static float BossDamage(const MonsterController& boss, bool head, float hammerPower, int b2BodyChances);
 
 private:
+    bool RigWalking() const;
+    // Sets the object the opponent holds flying at the player; false when it holds none.
+    bool ThrowHeldObject(OpponentController& opponent);
     void LockTheTarget();
     void WeaponMovementForThrowingAndPullingBack();
     void AimAnimation();
@@ -81,6 +103,7 @@ private:
     void ArriveHome();
     void SetSolid(bool solid);
     void HitOpponentAt(OpponentController* opponent, wm::Collider* touched);
+    void HitBoss(MonsterController* boss, wm::Collider* touched);
     void Kill(OpponentController& opponent);
     wm::Coroutine ReactivateOpponent(wm::Ref<OpponentController> opponent);
     float handDistance() const;

@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <string>
 
 #include "core/ServiceCalls.h"
 #include "core/VariableConstants.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
+#include "minigames/throw/ArmourReferences.h"
 #include "minigames/throw/GameManager.h"
+#include "minigames/throw/MonsterController.h"
 #include "minigames/throw/OpponentController.h"
 #include "minigames/throw/OpponentsGroupsReferences.h"
 #include "minigames/throw/OpponentsgroupManager.h"
@@ -17,7 +20,8 @@ namespace ThrowGame {
 using VC = VariableConstants;
 
 namespace {
-constexpr int kGroundLayer = 0, kWallLayer = 14, kTurnBackLayer = 20;
+constexpr int kGroundLayer = 0, kWallLayer = 14, kBossLayer = 19, kTurnBackLayer = 20;
+constexpr float kBossWinDelay = 3;
 constexpr float kEffectLife = 2;
 
 void PlayAt(const wm::Ref<wm::GameObject> ReferenceManager::*effect, const glm::vec3& at) {
@@ -47,6 +51,44 @@ void ThrowWeaponController::OnCollisionEnter(const wm::Collision& collision) {
     auto* manager = GameManager::Instance();
     if (layer == kOpponentLayer && !(manager && manager->gameFail) && !pullBack && lockCollision)
         HitOpponentAt(OpponentController::Above(collision.collider->transform()), collision.collider.get());
+    if (layer == kBossLayer && once6 && !pullBack)
+        HitBoss(collision.collider->GetComponentInParent<MonsterController>(), collision.collider.get());
+}
+
+float ThrowWeaponController::BossDamage(const MonsterController& boss, bool head, float hammerPower, int b2BodyChances) {
+    const float hit = boss.power > 0 ? hammerPower / boss.power : 1.0f;
+    if (boss.monsterCategory == MonsterController::MonsterCategory::Monster_B1) return head ? 1.5f * hit : hit;
+    if (head) return 1.2f * hit;
+    return 1.0f / static_cast<float>(std::max(b2BodyChances, 1)) + hit;
+}
+
+// One hit on the boss per throw; its armour breaks once, at the first hit that leaves it at
+// half health or less, and pays the boss's reward then.
+void ThrowWeaponController::HitBoss(MonsterController* boss, wm::Collider* touched) {
+    once6 = false;
+    auto* manager = GameManager::Instance();
+    if (!boss || !boss->filler || !manager || manager->gameFail || manager->levelCompleted) return;
+    SetSolid(false);
+    PlayAt(&ReferenceManager::bloodParticles, transform()->position() - glm::vec3(0, 0, 0.15f));
+    const bool head = touched && touched->gameObject()->CompareTag("head");
+    boss->filler->SetFillAmount(boss->healthFill() - BossDamage(*boss, head, HammerPower, manager->B2_bodyChances));
+    if (once7 && boss->healthFill() <= 0.5f) {
+        once7 = false;
+        cash += boss->reward;
+        auto* refs = ReferenceManager::Instance();
+        auto* dropUnder = refs && refs->PLAYER ? refs->PLAYER->parent() : nullptr;
+        if (auto* armour = boss->gameObject()->GetComponentInChildren<ArmourReferences>(true))
+            armour->Break(boss->monsterCategory == MonsterController::MonsterCategory::Monster_B2, dropUnder);
+    }
+    if (boss->healthFill() <= kDeadFill) {
+        if (boss->filler->transform()->parent()) boss->filler->transform()->parent()->gameObject()->SetActive(false);
+        boss->BankKro();
+        manager->levelCompleted = true;
+        manager->LevelComplete(kBossWinDelay);
+    } else {
+        boss->Flinch();
+    }
+    SetPullBack();
 }
 
 void ThrowWeaponController::HitOpponentAt(OpponentController* opponent, wm::Collider* touched) {

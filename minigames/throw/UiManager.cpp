@@ -32,7 +32,10 @@ int StepOf(const std::vector<int>& list, int index) {
 
 }  // namespace
 
-void UiManager::BindMethods(wm::MethodTable& t) { t.Add("ShowLevelComplete", &UiManager::ShowLevelComplete); }
+void UiManager::BindMethods(wm::MethodTable& t) {
+    t.Add("ShowLevelComplete", &UiManager::ShowLevelComplete);
+    t.Add("bloodScreenOff", &UiManager::bloodScreenOff);
+}
 
 void UiManager::visit(wm::FieldVisitor& v) {
     v.field("LevelCompleteScreen", LevelCompleteScreen);
@@ -113,6 +116,23 @@ void UiManager::PlayerHealthBarEffect() {
         firstTime1 = false;
         TintHealthBar({1, 0.922f, 0.016f, 1});
     }
+}
+
+float UiManager::HurtPlayer(int chances) {
+    auto* manager = GameManager::Instance();
+    SetShown(bloodScreen, true);
+    Invoke("bloodScreenOff", manager ? manager->bloodBlinkTime : 0);
+    if (!playerFiller) return 0;
+    playerFiller->SetFillAmount(playerFiller->fillAmount() - 1.0f / static_cast<float>(std::max(chances, 1)));
+    PlayerHealthBarEffect();
+    return playerFiller->fillAmount();
+}
+
+void UiManager::bloodScreenOff() { SetShown(bloodScreen, false); }
+
+void UiManager::HidePlayerHealth() {
+    if (playerFiller && playerFiller->transform()->parent())
+        playerFiller->transform()->parent()->gameObject()->SetActive(false);
 }
 
 void UiManager::ShowOpponentsCount(int alive, int total) {

@@ -30,6 +30,12 @@ public:
     void Awake() override;
     void Update() override;
     void PlayerHealthBarEffect();
+    // One blow to the player: the blood screen blinks and the health bar loses one of
+    // `chances` shares. Returns the fill left.
+    float HurtPlayer(int chances);
+    void bloodScreenOff();
+    // Hides the player's health bar (its parent).
+    void HidePlayerHealth();
     void OnLevelCompleted();
     void ShowLevelComplete();
     void ShowOpponentsCount(int alive, int total);

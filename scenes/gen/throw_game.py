@@ -24,10 +24,17 @@ HAND = f"{RIG}/Hand"
 WEAPON = f"{HAND}/Weapon"
 AIM = f"{RIG}/AimHolder/AimTarget"
 LEVEL_COUNT = 3
+# The aim pivot at the eyes; the aim point straight ahead of it, at the diaper's reach.
+AIM_PIVOT = (0, 1.5, 0)
+AIM_POINT = (0, -0.5, 11.5)
+AIM_PAD_SENSITIVITY = 0.05  # drag axis per pixel dragged
+WALK_SPEED = 4  # the rig's walk between groups, units a second
+PLAYER_CHANCES = 5  # blows the player takes on a normal level; the last one loses it
 
 # The category table: body chances, head chances, power and reward (every reward above 0).
 CATEGORIES = {"E1": (2, 1, 100, 10), "E2": (2, 1, 100, 15), "E3": (3, 2, 150, 20), "EF": (1, 1, 50, 10),
-              "B1": (10, 6, 500, 50), "B2": (12, 8, 600, 60)}
+              "B1": (10, 6, 100, 50), "B2": (12, 8, 120, 60)}
+BOSS_ITEMS = [("Bottle", [0.95, 0.95, 0.6, 1]), ("Rattle", [0.9, 0.4, 0.7, 1])]
 DAMAGE_UPGRADES = [50, 60, 75, 90, 110, 135]
 BONUS_UPGRADES = [5, 8, 12, 16, 20, 25]
 CASH_REQUIRED = [0, 100, 250, 500, 900, 1500]
@@ -44,6 +51,7 @@ def placed(o, position, rotation=None, scale=None):
 
 def manager():
     fields = {"totalLevels": LEVEL_COUNT, "testing": False, "testLevelNo": 1,
+              "otherLevelPlayerChances": PLAYER_CHANCES,
               "DamageUpgrades": DAMAGE_UPGRADES, "BonusUpgrades": BONUS_UPGRADES,
               "CashRequiredForUpgrades": CASH_REQUIRED}
     for cat, (body, head, power, reward) in CATEGORIES.items():
@@ -52,13 +60,22 @@ def manager():
     refs = {"FPS": RIG, "PLAYER": f"{RIG}/Body", "Weapon": WEAPON, "playerTargetPoint": f"{RIG}/PlayerTarget",
             "levelHolder": "LevelHolder", "fps_Holder": f"{RIG}/AimHolder", "whiteImage": f"{UI}/WhiteFlash",
             "confletti": f"{GM}/Effects/Confetti", "LaserExplosion": f"{GM}/Effects/Burst",
-            "wallHit": f"{GM}/Effects/Dust"}
+            "wallHit": f"{GM}/Effects/Dust", "bloodParticles": f"{GM}/Effects/Burst",
+            "itemsToThrow": [f"{GM}/Items/{name}" for name, _ in BOSS_ITEMS]}
     effects = node("Effects", [], [
         node(name, [{"type": "MeshRenderer", "fields": {"mesh": "Sphere", "materials": [{"color": colour}]}}],
              active=False)
         for name, colour in (("Confetti", [1, 0.85, 0.3, 1]), ("Burst", [1, 1, 1, 1]), ("Dust", [0.6, 0.5, 0.4, 1]))])
+    # What the boss throws: inactive templates, copied into its hand.
+    items = node("Items", [], [
+        dict(node(name, [{"type": "MeshRenderer", "fields": {"mesh": "Cube", "materials": [{"color": colour}]}},
+                         {"type": "BoxCollider", "fields": {"isTrigger": True}},
+                         {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}}], active=False),
+             layer=18, scale=[0.35, 0.35, 0.35])
+        for name, colour in BOSS_ITEMS])
     return node(GM, [{"type": "Preferences"}, {"type": "ThrowGame.ReferenceManager", "fields": refs},
-                     {"type": "ThrowGame.GameManager", "fields": fields}], [effects])
+                     {"type": "TimeManager"},
+                     {"type": "ThrowGame.GameManager", "fields": fields}], [effects, items])
 
 
 def weapon():
@@ -67,25 +84,38 @@ def weapon():
         {"type": "BoxCollider", "fields": {"isTrigger": True}},
         {"type": "Rigidbody", "fields": {"useGravity": False, "isKinematic": False}},
         {"type": "ThrowWeaponController", "fields": {
-            "weaponPosition": HAND, "weaponHolder": HAND, "aimtarget": AIM, "aimMask": 1 << 11}}])
+            "weaponPosition": HAND, "weaponHolder": HAND, "aimtarget": AIM, "aimMask": (1 << 11) | (1 << 19),
+            "pathFollower": RIG, "character": f"{RIG}/Body"}}])
     return placed(w, (0, 0, 0), scale=(0.3, 0.2, 0.3))
 
 
 def rig():
+    # The camera turns with the aim pivot, looking through the aim point at the screen's centre.
     camera = placed(node("Main Camera", [{"type": "Camera", "fields": {"backgroundColor": [0.55, 0.75, 0.95, 1]}},
-                                         {"type": "AudioListener"}]), (0, 1.7, 0), (8, 0, 0))
+                                         {"type": "AudioListener"}]), (0, 0.2, 0), (3.6, 0, 0))
     camera["tag"] = "MainCamera"
     hand = placed(node("Hand", [], [weapon()]), (0.45, 1.35, 0.6))
-    aim = node("AimHolder", [], [placed(node("AimTarget", []), (-1.2, 1.0, 8.0))])
+    aim = placed(node("AimHolder", [{"type": "TouchCtrl", "fields": {"timeCount": 1}}],
+                      [placed(node("AimTarget", []), AIM_POINT)]), AIM_PIVOT)
     body = placed(node("Body", [{"type": "MeshRenderer", "fields": {"mesh": "Capsule", "materials": [
         {"color": [0.9, 0.55, 0.6, 1]}]}}]), (0, 0.9, -0.3))
-    return node(RIG, [], [camera, body, hand, aim, placed(node("PlayerTarget", []), (0, 1.4, 0))])
+    # The rig's trigger meets the level's markers as it walks the level's path.
+    walk = [{"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
+            {"type": "BoxCollider", "fields": {"isTrigger": True, "center": [0, 0.9, 0], "size": [0.6, 1.8, 0.6]}},
+            {"type": "WaypointFollower", "fields": {"speed": WALK_SPEED}},
+            {"type": "MoveThePlayer"}, {"type": "CheckOpponentStatus"}]
+    # What opponents throw flies onto the target point and hurts where it meets this trigger.
+    hurt = node("PlayerTrigger", [{"type": "BoxCollider", "fields": {"isTrigger": True, "size": [0.8, 0.8, 0.8]}}])
+    hurt["tag"] = "playerTrigger"
+    aim["children"].append(camera)
+    return node(RIG, walk, [body, hand, aim, placed(node("PlayerTarget", []), (0, 1.4, 0)),
+                            placed(hurt, (0, 1.4, 0))])
 
 
 def ground():
     g = node("Ground", [{"type": "MeshRenderer", "fields": {"materials": [{"color": [0.45, 0.6, 0.4, 1]}]}},
                         {"type": "BoxCollider"}])
-    return placed(g, (0, -0.05, 6), scale=(30, 0.1, 40))
+    return placed(g, (0, -0.05, 20), scale=(30, 0.1, 70))
 
 
 def counter(name, pos, words):
@@ -107,6 +137,8 @@ def canvas():
     filler = node("Filler", [rect((0, 0), (500, 50)), {"type": "Image", "fields": {
         "color": [0, 1, 0, 1], "type": 3, "fillMethod": 0}}], [node("Edge", [rect((0, 0), (500, 8)), image((0, 1, 0, 1))])])
     hud = node("OtherUi", [fill()], [
+        node("AimPad", [fill(), image((1, 1, 1, 0), True),
+                        {"type": "TouchLookPad", "fields": {"sensitivity": AIM_PAD_SENSITIVITY}}]),
         node("LevelText", [rect((0, -120), (500, 100), (0.5, 1)), text("LEVEL 1", 56, (1, 1, 1, 1)), OUTLINE]),
         counter("Opponents", (-320, -240), "0/0"), counter("Cash", (320, -240), "0"),
         node("Health", [rect((0, 200), (520, 70), (0.5, 0))], [filler], active=False),
@@ -140,7 +172,7 @@ def canvas():
 
 def scene():
     shell = {"type": SHELL, "fields": {
-        "pausePanel": f"{UI}/MiniGame/PausePanel", "minigameCamera": f"{RIG}/Main Camera",
+        "pausePanel": f"{UI}/MiniGame/PausePanel", "minigameCamera": f"{RIG}/AimHolder/Main Camera",
         "minigameCanvas": UI, "onMiniGamePopup": []}}
     sun = placed(node("Sun", [{"type": "Light", "fields": {"type": 1, "intensity": 1.0}}]), (0, 10, 0), (50, -30, 0))
     # The managers come first, so that their stored values are loaded before the screens read them.

@@ -65,6 +65,7 @@ const MadeByCode kMadeByCode[] = {
     {"NC_LookAt", "chapters/night/NC_LookAt.cpp", "AddComponent<NC_LookAt>", "NC_LevelManager"},
     {"DiaperGame.Effect", "minigames/arcade/stacking/PlayerManager.cpp", "AddComponent<Effect>", "DiaperGame.PlayerManager"},
     {"DiaperGame.Slerper", "minigames/arcade/stacking/DropOffStep.cpp", "AddComponent<Slerper>", "DiaperGame.StackInput"},
+    {"ThrowAtTargeT", "minigames/throw/MonsterController.cpp", "AddComponent<ThrowAtTargeT>", "MonsterController"},
 };
 
 // Fixed names the code may find absent, because it tests for that.

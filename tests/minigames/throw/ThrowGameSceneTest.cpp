@@ -1,81 +1,39 @@
-// The throw game on its real scene: the stored level picks the level resource, a throw at
-// an opponent hits, the last kill wins the level, banks its cash and hands it to the shell.
+// The throw game on its real scene: the stored level picks the level resource, the rig
+// walks from group to group, a throw at an opponent hits, the last kill wins the level,
+// banks its cash and hands it to the shell.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "core/BallisticFlight.h"
 #include "core/StoreManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/BuildList.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "frontend/LevelCompleteManager.h"
 #include "minigames/throw/GameManager.h"
+#include "minigames/throw/MoveThePlayer.h"
 #include "minigames/throw/OpponentController.h"
 #include "minigames/throw/Preferences.h"
+#include "minigames/throw/ThrowAtTarget.h"
 #include "minigames/throw/ThrowWeaponController.h"
 #include "minigames/throw/UiManager.h"
-#include "support/PrefsFixture.h"
+#include "ThrowSceneFixture.h"
 
 namespace {
 
 using namespace ThrowGame;
 using VC = VariableConstants;
 using wm::PlayerPrefs;
-
-class ThrowGameScene : public wm::test::PrefsFixture {
-protected:
-    void SetUp() override {
-        PrefsFixture::SetUp();
-        KeepFilesInDataDir();
-        wm::Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
-        wm::BuildList::Load(WENDMOOR_SOURCE_DIR);
-        auto* gm = wm::GameObject::Create("GameManager");
-        wm::DontDestroyOnLoad(gm);
-        store = gm->AddComponent<StoreManager>();
-        store->alert_dialog = wm::GameObject::Create("alert", gm->transform());
-        store->alert_dialog->SetActive(false);
-    }
-    void TearDown() override {
-        wm::Application::SetPaths(".", ".");
-        PrefsFixture::TearDown();
-    }
-    void Load() {
-        ASSERT_TRUE(wm::SceneManager::LoadNow(*wm::BuildList::ByName("DiaperThrow"), wm::LoadSceneMode::Single));
-        Frames(2);
-        VC::IS_MINIGAME_POPUP_CLOSE = true;  // as the start popup's close does a second later
-        manager = GameManager::Instance();
-        weapon = ThrowWeaponController::Instance();
-        ASSERT_NE(manager, nullptr);
-        ASSERT_NE(weapon, nullptr);
-    }
-    static void Wait(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
-    static void Tap() {
-        wm::Input::FeedMouseButton(0, true);
-        Frames(1);
-        wm::Input::FeedMouseButton(0, false);
-        Frames(1);
-    }
-    OpponentController* Opponent(int index) const {
-        auto* enemies = manager->currentLevel->transform()->Find("Groups/Group0/Enemies");
-        return enemies ? enemies->GetChild(index)->gameObject()->GetComponent<OpponentController>() : nullptr;
-    }
-    // Aims at an opponent's body and throws; waits until the diaper is home again.
-    void ThrowAt(OpponentController* opponent) {
-        weapon->aimtarget->SetPosition(opponent->transform()->position());
-        Tap();
-        for (int frame = 0; frame < 600 && (weapon->isAttacking || weapon->move); ++frame) Frames(1);
-    }
-
-    StoreManager* store = nullptr;
-    wm::Ref<GameManager> manager;
-    wm::Ref<ThrowWeaponController> weapon;
-};
+using wm::test::ThrowGameScene;
 
 TEST_F(ThrowGameScene, TheStoredLevelPicksTheLevelResourceAndABadNumberStaysInRange) {
     struct Case {
@@ -147,6 +105,125 @@ TEST_F(ThrowGameScene, KillingEveryOpponentWinsBanksTheCashAndHandsTheGameToTheS
     Wait(2.5f + 2.1f);
     EXPECT_NE(LevelCompleteManager::Instance(), nullptr) << "the shell opened the level-complete screen";
     EXPECT_EQ(PlayerPrefs::GetInt("player_coins"), 7) << "the shell, not the throw game, pays coins";
+}
+
+TEST_F(ThrowGameScene, TheRigWalksFromGroupToGroupAndStopsAfterTheLast) {
+    PlayerPrefs::SetInt("level", 3);  // the first level again, past the tutorial
+    Load();
+    ASSERT_EQ(manager->currentLevel->name(), "Level1(Clone)");
+    auto* walker = weapon->pathFollower.get();
+    EXPECT_FALSE(walker->Walking()) << "the first group's marker stops it on its stand";
+    EXPECT_NEAR(RigZ(), 0, 0.2f);
+    ASSERT_NE(weapon->currentGroup, nullptr);
+    EXPECT_EQ(weapon->currentGroup->gameObject()->name(), "Group0");
+    Tap();  // arms
+    KillGroup(0);
+    EXPECT_FALSE(manager->levelCompleted) << "one group is left";
+    Wait(1.5f);
+    EXPECT_TRUE(walker->Walking()) << "on to the next group once the diaper is home";
+    EXPECT_TRUE(weapon->movementLocked);
+    weapon->aimtarget->SetPosition(Opponent(0, 1)->transform()->position());
+    Tap();
+    EXPECT_FALSE(weapon->move) << "no throw while the rig walks";
+    Wait(4);
+    EXPECT_FALSE(walker->Walking());
+    EXPECT_NEAR(RigZ(), 14, 0.3f) << "the second group's stand";
+    EXPECT_EQ(weapon->currentGroup->gameObject()->name(), "Group1");
+    EXPECT_FALSE(weapon->movementLocked);
+    KillGroup(1);
+    EXPECT_TRUE(manager->levelCompleted);
+    EXPECT_EQ(UiManager::Instance()->opponentsCountText->text, "0/3");
+    Wait(2);
+    EXPECT_NEAR(RigZ(), 14, 0.3f) << "no group left: it stays";
+    EXPECT_FALSE(MoveThePlayer::OfRig()->move);
+}
+
+TEST_F(ThrowGameScene, AnOpponentsVaseFliesTheArcOntoThePlayerAndHurtsOnce) {
+    PlayerPrefs::SetInt("level", 1);  // the level with a vase in its first group
+    Load();
+    auto* vase = Opponent(1)->transform()->Find("Vase");
+    ASSERT_NE(vase, nullptr);
+    auto* thrown = vase->gameObject()->GetComponent<ThrowAtTarget>();
+    Wait(1.2f);  // the second opponent is set going a second after the first
+    EXPECT_TRUE(thrown->enabled());
+    EXPECT_FLOAT_EQ(thrown->firingAngle, 23);
+    EXPECT_FLOAT_EQ(thrown->gravity, 1.5f);
+    const BallisticFlight arc = BallisticFlight::Plan(6, thrown->firingAngle, thrown->gravity);
+    EXPECT_NEAR(std::hypot(arc.Vx, arc.Vy), 3.54f, 0.01f);
+    EXPECT_NEAR(arc.Vx, 3.26f, 0.01f);
+    EXPECT_NEAR(arc.Vy, 1.38f, 0.01f);
+    EXPECT_NEAR(arc.flightDuration, 1.84f, 0.01f);
+    auto* filler = UiManager::Instance()->playerFiller.get();
+    EXPECT_FLOAT_EQ(filler->fillAmount(), 1);
+    Wait(4);
+    EXPECT_NEAR(filler->fillAmount(), 0.8f, 1e-5f) << "one of five shares";
+    EXPECT_FALSE(thrown->once);
+    auto* hurt = weapon->pathFollower->transform()->Find("PlayerTrigger");
+    thrown->OnTriggerEnter(hurt->gameObject()->GetComponent<wm::Collider>());
+    EXPECT_NEAR(filler->fillAmount(), 0.8f, 1e-5f) << "the same vase hurts once";
+    EXPECT_FALSE(manager->gameFail);
+}
+
+TEST_F(ThrowGameScene, TheLastShareOfHealthLosesTheLevelKeepingTheCash) {
+    struct Case {
+        int chances;
+        bool thrown;           // a thrown object, else a blow by hand
+        float failScreenAfter;  // seconds from the last blow
+    };
+    // Five shares of 0.2 leave 3e-8 in floats: still dead at the one threshold.
+    const Case cases[] = {{5, false, 1.2f}, {5, true, 3.2f}, {3, false, 1.2f}, {4, true, 3.2f}};
+    for (const Case& c : cases) {
+        PlayerPrefs::SetInt("level", 1);
+        PlayerPrefs::SetInt("cash", 40);
+        Load();
+        manager->otherLevelPlayerChances = c.chances;
+        OpponentController* hitter = Opponent(1);
+        auto* vase = hitter->transform()->Find("Vase")->gameObject()->GetComponent<ThrowAtTarget>();
+        auto* hurt = weapon->pathFollower->transform()->Find("PlayerTrigger")->gameObject()->GetComponent<wm::Collider>();
+        weapon->cash = 25;  // kills of this run, lost with it
+        for (int blow = 1; blow <= c.chances; ++blow) {
+            EXPECT_FALSE(manager->gameFail) << c.chances << " before blow " << blow;
+            if (c.thrown) {
+                vase->once = true;
+                vase->OnTriggerEnter(hurt);
+            } else {
+                hitter->DamagePlayer();
+            }
+        }
+        EXPECT_TRUE(manager->gameFail) << c.chances;
+        auto* fail = UiManager::Instance()->LevelFailScreen.get();
+        Wait(c.failScreenAfter - 0.1f);
+        EXPECT_FALSE(fail->activeSelf()) << c.chances;
+        Wait(0.2f);
+        EXPECT_TRUE(fail->activeSelf()) << c.chances << (c.thrown ? " thrown" : " by hand");
+        EXPECT_EQ(PlayerPrefs::GetInt("cash"), 40);
+        hitter->DamagePlayer();
+        EXPECT_TRUE(fail->activeSelf()) << "a beaten player takes no more blows";
+        Tap();
+        EXPECT_FALSE(weapon->move) << "and throws no more";
+    }
+}
+
+TEST_F(ThrowGameScene, TheHealthBarTurnsYellowThenRedAndBlinks) {
+    struct Case {
+        float fill;
+        wm::Color colour;
+        bool blinks;
+    };
+    const wm::Color green{0, 1, 0, 1}, yellow{1, 0.922f, 0.016f, 1}, red{1, 0, 0, 1};
+    const Case cases[] = {{0.76f, green, false}, {0.75f, yellow, false}, {0.3f, red, true}};
+    for (const Case& c : cases) {
+        PlayerPrefs::SetInt("level", 1);
+        Load();
+        auto* ui = UiManager::Instance();
+        ui->playerFiller->SetFillAmount(c.fill);
+        ui->PlayerHealthBarEffect();
+        const wm::Color now = ui->playerFiller->color;
+        EXPECT_FLOAT_EQ(now.r, c.colour.r) << c.fill;
+        EXPECT_FLOAT_EQ(now.g, c.colour.g) << c.fill;
+        Wait(0.05f);
+        EXPECT_EQ(ui->playerFiller->color.a < 1, c.blinks) << c.fill;
+    }
 }
 
 TEST_F(ThrowGameScene, AWonLevelRaisesTheStoredLevelAndEveryFifthBringsItsBoss) {

@@ -1,0 +1,29 @@
+#pragma once
+// On the player rig: what the rig's trigger meets along the path. An opponent that reaches
+// it stops; a group's marker stops the walk and sets the group's opponents going, one a
+// second; a stop marker stops the walk.
+
+#include "engine/coroutine/Coroutine.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/TriggerReceiver.h"
+
+namespace wm {
+class Collider;
+}
+
+namespace ThrowGame {
+
+class CheckOpponentStatus : public wm::MonoBehaviour, public wm::TriggerReceiver {
+    WM_COMPONENT_NAMED(CheckOpponentStatus, wm::MonoBehaviour, "CheckOpponentStatus")
+public:
+    static constexpr int kStopMarkerLayer = 12;
+    static constexpr float kDetectGap = 1;  // seconds between two opponents set going
+
+    void OnTriggerEnter(wm::Collider* other) override;
+
+private:
+    wm::Coroutine Meet(wm::Ref<wm::Collider> marker);
+};
+
+}  // namespace ThrowGame
