@@ -9,7 +9,7 @@
 # the low-memory menu and its house's first level at the phone's shape, and the menu and each
 # level of the house's cycle at both shapes; the runner bonus level
 # mid-run and at its box; the hospital's check-up and drive home with the bot playing; the night's
-# chores in their close-ups; the egg crate and the row sort; and the supermarket's aisle with the
+# chores in their close-ups; the egg crate, the row sort and the diaper race; and the supermarket's aisle with the
 # cart and its check-out, the bot playing.
 #   scripts/screenshots.sh [BINARY]      (default build/release/wendmoor)
 set -eu
@@ -259,6 +259,25 @@ night_at 8 2 'wait-text "Put the eggs in their crate" 20' "wait 1" \
     "call Levels/LevelSortGame LevelToArrangeItems StratMiniGame" "wait 1.4" "screenshot $docs/minigames/egg-crate.png"
 data=$(mktemp -d)
 window --window 540x1170 --data "$data" --scene RowSort --bot --screenshot "$docs/minigames/row-sort.png" --after 1.1
+rm -rf "$data"
+# the diaper race opened from the mini-games panel at the phone's shape, its start card answered:
+# the mother's carrier between the piles, the joystick below
+data=$(mktemp -d)
+story_at "$data" 3 0 "set-pref control_t int 1" "set-pref mcutscene int 1" "set-pref total_keys int 20"
+window --window 540x1170 --data "$data" --date 2026-06-01 --script - <<SCRIPT >/dev/null
+wait-scene Home 5
+wait 5.2
+tap MainMenu/Buttons/Events
+frames 2
+tap GameManager/EventsPanel/Entries/Game3
+frames 2
+tap GameManager/EventsPanel/Details/Play
+wait-scene DiaperCollect 15
+wait 4.5
+tap "OK"
+wait 1
+screenshot $docs/minigames/race.png
+SCRIPT
 rm -rf "$data"
 # the bot in the supermarket at the phone's shape: the aisle with the cart in the hands (plan 4,
 # position 2) and the check-out at the cashier's counter (position 8)
