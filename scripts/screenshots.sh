@@ -10,7 +10,7 @@
 # level of the house's cycle at both shapes; the runner bonus level
 # mid-run and at its box; the hospital's check-up and drive home with the bot playing; the night's
 # chores in their close-ups; and the supermarket's aisle with the cart and its check-out, the bot
-# playing.
+# playing; and the throw game's own menu.
 #   scripts/screenshots.sh [BINARY]      (default build/release/wendmoor)
 set -eu
 cd "$(dirname "$0")/.."
@@ -261,4 +261,15 @@ for shot in "shopping 2 16" "shopping-checkout 8 $checkout_after"; do
     window --window 540x1170 --data "$data" --date 2026-06-01 --bot --screenshot "$docs/$1.png" --after "$3"
     rm -rf "$data"
 done
+# the throw game's own menu with its upgrades priced, past the tutorial and with cash to spend
+data=$(mktemp -d)
+story_at "$data" 0 0 "set-pref level int 1" "set-pref cash int 300"
+mkdir -p "$docs/minigames"
+window --window 540x1170 --data "$data" --date 2026-06-01 --scene DiaperThrow --script - <<SCRIPT >/dev/null
+frames 30
+tap Canvas/OtherUi/Menu
+frames 10
+screenshot "$docs/minigames/throw-menu.png"
+SCRIPT
+rm -rf "$data"
 echo "pictures written to $docs"
