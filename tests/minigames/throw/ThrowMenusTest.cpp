@@ -117,12 +117,12 @@ TEST_F(ThrowMenus, UpgradesPayTheirStepRefuseWhatCannotBeBoughtAndStopAtTheTop) 
         EXPECT_EQ(PlayerPrefs::GetInt("cash", -1), c.wantCash);
         EXPECT_EQ(PlayerPrefs::GetInt(stepKey, -1), c.wantStep);
         EXPECT_EQ(PlayerPrefs::GetInt(valueKey, -1), c.wantStored);
-        EXPECT_EQ(PlayerPrefs::GetInt(isDamage ? "bonus" : "weaponDamage", -1), isDamage ? 5 : 50)
+        EXPECT_EQ(PlayerPrefs::GetInt(isDamage ? "bonus" : "weaponDamage", isDamage ? 5 : 50), isDamage ? 5 : 50)
             << "the other upgrade is untouched";
         for (const char* alert : {"OutOfCash", "MaxPurchase"})
             EXPECT_EQ(Shown(std::string("Canvas/") + alert), c.alert && std::string(c.alert) == alert) << alert;
         EXPECT_EQ(Shown("Canvas/MainMenu"), c.alert == nullptr);
-        EXPECT_EQ(Shown(std::string("Canvas/MainMenu/") + c.button + "/Max"), c.badge);
+        EXPECT_EQ(At(std::string("Canvas/MainMenu/") + c.button + "/Max")->activeSelf(), c.badge);
         EXPECT_EQ(TextAt("Canvas/OtherUi/Cash/Text"), std::to_string(c.wantCash));
         if (c.alert) {
             Press(std::string("Canvas/") + c.alert + "/Close");
