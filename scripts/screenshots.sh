@@ -9,8 +9,8 @@
 # the low-memory menu and its house's first level at the phone's shape, and the menu and each
 # level of the house's cycle at both shapes; the runner bonus level
 # mid-run and at its box; the hospital's check-up and drive home with the bot playing; the night's
-# chores in their close-ups; the egg crate, the row sort and the diaper race; and the supermarket's aisle with the
-# cart and its check-out, the bot playing.
+# chores in their close-ups; the egg crate, the row sort and the diaper race; the supermarket's
+# aisle with the cart and its check-out, the bot playing; and the throw game's own menu.
 #   scripts/screenshots.sh [BINARY]      (default build/release/wendmoor)
 set -eu
 cd "$(dirname "$0")/.."
@@ -312,4 +312,14 @@ screenshot "$docs/minigames/$1.png"
 SCRIPT
     rm -rf "$data"
 done
+# the throw game's own menu with its upgrades priced, past the tutorial and with cash to spend
+data=$(mktemp -d)
+story_at "$data" 0 0 "set-pref level int 1" "set-pref cash int 300"
+window --window 540x1170 --data "$data" --date 2026-06-01 --scene DiaperThrow --script - <<SCRIPT >/dev/null
+frames 30
+tap Canvas/OtherUi/Menu
+frames 10
+screenshot "$docs/minigames/throw-menu.png"
+SCRIPT
+rm -rf "$data"
 echo "pictures written to $docs"

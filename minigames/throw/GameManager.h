@@ -12,6 +12,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/coroutine/Coroutine.h"
+#include "engine/ui/Text.h"
 #include "minigames/throw/Singleten.h"
 
 namespace ThrowGame {
@@ -87,6 +89,32 @@ public:
 private:
     void AdvanceStoredLevel();
     void ShowLevel(bool shown);
+
+    // The game's own menus: upgrades, sensitivity and the level-complete collect
+    // (GameManager_menus.cpp).
+public:
+    static void BindMenuMethods(wm::MethodTable& t);
+    void visitMenus(wm::FieldVisitor& v);
+    wm::Ref<wm::Text> senText;
+    float value = 0;
+    void UpgradeDamage();
+    void UpgradeBonus();
+    void ActivateOutOfCashScreen();
+    void ActivateMaxPurchaseLimitReachedScreen();
+    void DeActivateAlertScreen();
+    void IncreaseSensitivity();
+    void DecreaseSensitivity();
+    void CollectCash();
+    void MainMEnu();
+    wm::Coroutine changeValueOverTime(float delay, float from, float to, float duration, int id);
+
+private:
+    // One upgrade's table, stored step and stored value; the damage one also arms the weapon.
+    struct Upgrade;
+    void BuyUpgrade(const Upgrade& upgrade);
+    void ShowUpgradeTexts();
+    void ShowSensitivity();
+    wm::CoroutineId cashAddCo = 0;
 };
 
 }  // namespace ThrowGame

@@ -42,6 +42,7 @@ void GameManager::BindMethods(wm::MethodTable& t) {
     t.Add("PauseSpline", &GameManager::PauseSpline);
     t.Add("OpenMainMenu", &GameManager::OpenMainMenu);
     t.Add("LoadFromTopToPlayBtn", &GameManager::LoadFromTopToPlay);
+    BindMenuMethods(t);
 }
 
 void GameManager::visit(wm::FieldVisitor& v) {
@@ -91,6 +92,7 @@ void GameManager::visit(wm::FieldVisitor& v) {
     v.field("DamageUpgrades", DamageUpgrades);
     v.field("BonusUpgrades", BonusUpgrades);
     v.field("CashRequiredForUpgrades", CashRequiredForUpgrades);
+    visitMenus(v);
 }
 
 void GameManager::Awake() {
@@ -104,6 +106,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     Singleten<GameManager>::Start();
+    ShowSensitivity();
     if (autoLoad) LoadLevel();
     auto* prefs = Preferences::Instance();
     auto* refs = ReferenceManager::Instance();

@@ -54,6 +54,8 @@ void UiManager::visit(wm::FieldVisitor& v) {
     v.field("otherUi", otherUi);
     v.field("damageMaxSc", damageMaxSc);
     v.field("bonusMaxSc", bonusMaxSc);
+    v.field("outOfCashScreen", outOfCashScreen);
+    v.field("maxPurchaseLimitReachedScreen", maxPurchaseLimitReachedScreen);
     v.field("levelText", levelText);
     v.field("opponentsCountText", opponentsCountText);
     v.field("cashText", cashText);

@@ -22,6 +22,7 @@ public:
     Obj LevelCompleteScreen, LevelFailScreen, giftScreen, mainMenu, homeScreen;
     Obj bloodScreen, blinkScreen, tutorial, uiBgImg, restartBtn, tapToPlay, aimIdleImg, aimSetup, otherUi;
     Obj damageMaxSc, bonusMaxSc;
+    Obj outOfCashScreen, maxPurchaseLimitReachedScreen;
     Txt levelText, opponentsCountText, cashText, damageUpgradeText, damageUpgradeCashRequiredText;
     Txt bonusUpgradeText, bonusUpgradeCashRequiredText;
     wm::Ref<wm::Image> playerFiller;

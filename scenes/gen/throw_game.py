@@ -53,7 +53,7 @@ def manager():
     fields = {"totalLevels": LEVEL_COUNT, "testing": False, "testLevelNo": 1,
               "otherLevelPlayerChances": PLAYER_CHANCES,
               "DamageUpgrades": DAMAGE_UPGRADES, "BonusUpgrades": BONUS_UPGRADES,
-              "CashRequiredForUpgrades": CASH_REQUIRED}
+              "CashRequiredForUpgrades": CASH_REQUIRED, "senText": f"{UI}/MainMenu/Sensitivity/Value"}
     for cat, (body, head, power, reward) in CATEGORIES.items():
         fields.update({f"{cat}_bodyChances": body, f"{cat}_headChances": head, f"{cat}_power": power,
                        f"{cat}_reward": reward})
@@ -157,7 +157,7 @@ def canvas():
         "levelText": f"{HUD}/LevelText", "opponentsCountText": f"{HUD}/Opponents/Text",
         "cashText": f"{HUD}/Cash/Text", "playerFiller": f"{HUD}/Health/Filler"}}
     game = node("MiniGame", [fill()], [pause_panel()])
-    return node(UI, [{"type": "Canvas"}, {"type": "CanvasScaler", "fields": {
+    c = node(UI, [{"type": "Canvas"}, {"type": "CanvasScaler", "fields": {
         "uiScaleMode": 1, "referenceResolution": [1080, 2340], "screenMatchMode": 0, "matchWidthOrHeight": 0.5}}, ui], [
         hud, tutorial, game,
         node("UiBg", [fill(), image((0, 0, 0, 0.5))], active=False),
@@ -166,8 +166,87 @@ def canvas():
         node("WhiteFlash", [fill(), image((1, 1, 1, 0))]),
         node("TapToPlay", [fill()], [outlined("Words", (0, -500), "Tap to play")], active=False),
         screen("HomeScreen", (0.15, 0.2, 0.35, 0.9), "Throw and Hit", [("Play", 0, "Play", "LoadFromTopToPlayBtn", None)]),
-        screen("MainMenu", (0.15, 0.2, 0.35, 0.9), "Menu", [("Play", 0, "Back to play", "LoadFromTopToPlayBtn", None)]),
+        screen("MainMenu", (0.15, 0.2, 0.35, 0.9), "Menu", [("Play", -350, "Back to play", "LoadFromTopToPlayBtn", None)]),
         fail])
+    menus(ui, c["children"], hud)
+    return c
+
+
+def menus(ui, screens, hud):
+    """The main menu's upgrades and sensitivity, its two alerts and the HUD's menu button."""
+    menu = next(o for o in screens if o["name"] == "MainMenu")
+    path = f"{UI}/MainMenu"
+    rows = (("Damage", 150, "UpgradeDamage", DAMAGE_UPGRADES), ("Bonus", -20, "UpgradeBonus", BONUS_UPGRADES))
+    for name, y, method, values in rows:
+        menu["children"].append(node(name, [rect((0, y), (900, 140))], [
+            labelled("Value", (-300, 0), (260, 120), str(values[1]), 56),
+            button("Buy", (200, 0), (420, 130), "Upgrade", method, target=GM),
+            labelled("Price", (200, -95), (420, 60), str(CASH_REQUIRED[1]), 40),
+            node("Max", [rect((-300, 70), (200, 50)), text("MAX", 40, (1, 0.85, 0.2, 1)), OUTLINE], active=False)]))
+    menu["children"].append(node("Sensitivity", [rect((0, -190), (900, 140))], [
+        button("Less", (-300, 0), (160, 120), "-", "DecreaseSensitivity", target=GM),
+        labelled("Value", (0, 0), (300, 120), "300", 56),
+        button("More", (300, 0), (160, 120), "+", "IncreaseSensitivity", target=GM)]))
+    for name, title in (("OutOfCash", "Not enough cash"), ("MaxPurchase", "Fully upgraded")):
+        screens.append(screen(name, (0.2, 0.1, 0.1, 0.9), title, [("Close", 0, "OK", "DeActivateAlertScreen", None)]))
+    hud["children"].append(button("Menu", (-420, -120), (180, 100), "Menu", "OpenMainMenu", target=GM))
+    ui["fields"].update({
+        "outOfCashScreen": f"{UI}/OutOfCash", "maxPurchaseLimitReachedScreen": f"{UI}/MaxPurchase",
+        "damageUpgradeText": f"{path}/Damage/Value", "damageUpgradeCashRequiredText": f"{path}/Damage/Price",
+        "bonusUpgradeText": f"{path}/Bonus/Value", "bonusUpgradeCashRequiredText": f"{path}/Bonus/Price",
+        "damageMaxSc": f"{path}/Damage/Max", "bonusMaxSc": f"{path}/Bonus/Max"})
+    return f"{path}/Sensitivity/Value"
+
+
+# The game's forty sounds in declaration order, with the placeholder clip each plays (None: silent).
+SOUNDS = (("wallBreak", "put_down"), ("glassBreak", "pop"), ("bodyHit", "pop"), ("doorBreak", "door_close"),
+          ("hit", "pop"), ("hit2", "pop"), ("hit3", "pop"), ("head", "tick"), ("headShotVoice", "laugh"),
+          ("objectFall", "put_down"), ("tootaHua", None), ("rockBreak", "put_down"), ("mudBreak", "splash"),
+          ("HammerThrow", "whoosh"), ("collectHammer", None), ("pullHammerBack", "whoosh"), ("maleScream", None),
+          ("femaleScream", None), ("monsterBossScream", "error"), ("levelCompleteEffect", None),
+          ("upgradeSound", "complete"), ("cantDoEffect", "error"), ("buyFeature", "coin"), ("clickSound", "click"),
+          ("coinCollect", "coin"), ("paperCash", None), ("giftUnlock", "fanfare"), ("walkSound", "tick_tock"),
+          ("armourHit", "tock"), ("armourBreak", "pop"), ("gameOver", "game_over"), ("jump", "whoosh"),
+          ("land", "put_down"), ("blip", "tick"), ("pain1", "cry"), ("pain2", "cry"), ("pain3", "cry"),
+          ("pain4", "cry"), ("femalePain", "cry"))
+
+
+def sounds():
+    """The sound manager and one source per sound, none playing on its own."""
+    children, fields = [], {}
+    for name, clip in SOUNDS:
+        source = {"playOnAwake": False}
+        if clip:
+            source["clip"] = clip
+        children.append(node(name, [{"type": "AudioSource", "fields": source}]))
+        fields[name] = f"Sounds/{name}"
+    return node("Sounds", [{"type": "ThrowGame.SoundManager", "fields": fields}], children)
+
+
+def loose_parts(objects):
+    """The game's own splash and the hammer, both waiting inactive, and the camera's sway,
+    off until a throw's return switches it on."""
+    rig_node = next(o for o in objects if o["name"] == RIG)
+    holder = next(o for o in rig_node["children"] if o["name"] == "AimHolder")
+    camera = next(o for o in holder["children"] if o["name"] == "Main Camera")
+    camera["components"].append({"type": "Wobble", "enabled": False})
+    hammer = placed(node("Hammer", [
+        {"type": "MeshRenderer", "fields": {"materials": [{"color": [0.5, 0.5, 0.55, 1]}]}},
+        {"type": "BoxCollider", "fields": {"isTrigger": True}},
+        {"type": "Rigidbody", "fields": {"useGravity": False, "isKinematic": False}},
+        {"type": "HammerController", "fields": {
+            "holder": RIG, "weaponPosition": HAND, "weaponHolder": HAND, "aimtarget": AIM}}], active=False),
+        (0.45, 1.35, 0.6), scale=(0.2, 0.2, 0.4))
+    splash = node("Splash", [fill(), image((0.1, 0.12, 0.2, 1))], [
+        node("Bar", [rect((0, -400), (700, 50)), {"type": "Image", "fields": {
+            "color": [1, 0.8, 0.3, 1], "type": 3, "fillMethod": 0, "fillAmount": 0.1}}]),
+        labelled("Progress", (0, -300), (400, 100), "10%", 56)], active=False)
+    splash["components"].append({"type": "SplashScreen", "fields": {
+        "slidderFillerImg": f"{UI}/Splash/Bar", "progressText": f"{UI}/Splash/Progress"}})
+    canvas_node = next(o for o in objects if o["name"] == UI)
+    canvas_node["children"].append(splash)
+    objects.append(hammer)
+    return objects
 
 
 def scene():
@@ -176,7 +255,8 @@ def scene():
         "minigameCanvas": UI, "onMiniGamePopup": []}}
     sun = placed(node("Sun", [{"type": "Light", "fields": {"type": 1, "intensity": 1.0}}]), (0, 10, 0), (50, -30, 0))
     # The managers come first, so that their stored values are loaded before the screens read them.
-    return [manager(), sun, ground(), rig(), node("LevelHolder", []), canvas(), node(SHELL, [shell])]
+    return loose_parts([manager(), sounds(), sun, ground(), rig(), node("LevelHolder", []), canvas(),
+                        node(SHELL, [shell])])
 
 
 def main():

@@ -1,0 +1,222 @@
+// The throw game's own menus: the two cash upgrades, the aim sensitivity and the
+// level-complete screen's collect and menu buttons.
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/SetShown.h"
+#include "engine/time/Time.h"
+#include "minigames/throw/GameManager.h"
+#include "minigames/throw/Preferences.h"
+#include "minigames/throw/SoundManager.h"
+#include "minigames/throw/ThrowWeaponController.h"
+#include "minigames/throw/UiManager.h"
+
+namespace ThrowGame {
+
+namespace {
+
+constexpr float kSensitivityStep = 5;
+constexpr float kCollectDelay = 1.45f;
+constexpr float kCollectDuration = 0.5f;
+constexpr float kHomeDelay = 2;
+constexpr float kMenuReloadDelay = 20;
+constexpr int kCountUpCash = 2;
+
+void SetText(const wm::Ref<wm::Text>& text, const std::string& words) {
+    if (text) text->text = words;
+}
+
+// A saved step past the list (or below it) reads as the nearest real step.
+int ClampStep(int index, const std::vector<int>& list) {
+    return std::clamp(index, 0, std::max(static_cast<int>(list.size()) - 1, 0));
+}
+
+int At(const std::vector<int>& list, int index) { return list.empty() ? 0 : list[ClampStep(index, list)]; }
+
+// The number a counter shows; anything but digits reads as 0.
+int ShownNumber(const wm::Ref<wm::Text>& text) {
+    if (!text) return 0;
+    int number = 0;
+    const std::string& words = text->text;
+    auto [end, error] = std::from_chars(words.data(), words.data() + words.size(), number);
+    return error == std::errc() && end == words.data() + words.size() && number >= 0 ? number : 0;
+}
+
+void PlaySound(SoundManager::Source SoundManager::*source) {
+    if (auto* sounds = SoundManager::Instance()) SoundManager::Play(sounds->*source);
+}
+
+int SaturatedSum(int a, int b) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, 0, INT_MAX));
+}
+
+}  // namespace
+
+struct GameManager::Upgrade {
+    const std::vector<int>& values;
+    int (Preferences::*step)() const;
+    void (Preferences::*setStep)(int);
+    int (Preferences::*stored)() const;
+    void (Preferences::*setStored)(int);
+    wm::Ref<wm::GameObject> UiManager::*maxBadge;
+    bool armsWeapon;
+};
+
+void GameManager::BindMenuMethods(wm::MethodTable& t) {
+    t.Add("UpgradeDamage", &GameManager::UpgradeDamage);
+    t.Add("UpgradeBonus", &GameManager::UpgradeBonus);
+    t.Add("ActivateOutOfCashScreen", &GameManager::ActivateOutOfCashScreen);
+    t.Add("ActivateMaxPurchaseLimitReachedScreen", &GameManager::ActivateMaxPurchaseLimitReachedScreen);
+    t.Add("DeActivateAlertScreen", &GameManager::DeActivateAlertScreen);
+    t.Add("IncreaseSensitivity", &GameManager::IncreaseSensitivity);
+    t.Add("DecreaseSensitivity", &GameManager::DecreaseSensitivity);
+    t.Add("CollectCash", &GameManager::CollectCash);
+    t.Add("MainMEnu", &GameManager::MainMEnu);
+}
+
+void GameManager::visitMenus(wm::FieldVisitor& v) { v.field("senText", senText); }
+
+void GameManager::UpgradeDamage() {
+    BuyUpgrade({DamageUpgrades, &Preferences::CurrentCashRequiredIndexForDamageUpgrade,
+                &Preferences::SetCurrentCashRequiredIndexForDamageUpgrade, &Preferences::WeaponDamage,
+                &Preferences::SetWeaponDamage, &UiManager::damageMaxSc, true});
+}
+
+void GameManager::UpgradeBonus() {
+    BuyUpgrade({BonusUpgrades, &Preferences::CurrentCashRequiredIndexForBonusUpgrade,
+                &Preferences::SetCurrentCashRequiredIndexForBonusUpgrade, &Preferences::Bonus,
+                &Preferences::SetBonus, &UiManager::bonusMaxSc, false});
+}
+
+// Too little cash changes nothing; an upgrade at its last value is refused rather than
+// sold again for nothing; otherwise the step's value is bought and the step moves on.
+void GameManager::BuyUpgrade(const Upgrade& upgrade) {
+    PlaySound(&SoundManager::clickSound);
+    auto* prefs = Preferences::Instance();
+    auto* ui = UiManager::Instance();
+    if (!prefs || upgrade.values.empty() || CashRequiredForUpgrades.empty()) return;
+    const int last = static_cast<int>(upgrade.values.size()) - 1;
+    const int i = ClampStep((prefs->*upgrade.step)(), upgrade.values);
+    const int price = At(CashRequiredForUpgrades, i);
+    const bool maxed = i == last && (prefs->*upgrade.stored)() == upgrade.values.back();
+    if (prefs->Cash() < price) {
+        ActivateOutOfCashScreen();
+        PlaySound(&SoundManager::cantDoEffect);
+        return;
+    }
+    if (maxed) {
+        ActivateMaxPurchaseLimitReachedScreen();
+        PlaySound(&SoundManager::cantDoEffect);
+    } else {
+        PlaySound(&SoundManager::buyFeature);
+        const int bought = upgrade.values[i];
+        (prefs->*upgrade.setStored)(bought);
+        if (upgrade.armsWeapon)
+            if (auto* weapon = ThrowWeaponController::Instance()) weapon->HammerPower = static_cast<float>(bought);
+        prefs->SetCash(prefs->Cash() - price);
+        if (ui) SetText(ui->cashText, std::to_string(prefs->Cash()));
+        if (i < last) (prefs->*upgrade.setStep)(i + 1);
+        ShowUpgradeTexts();
+    }
+    if (ui && (prefs->*upgrade.stored)() == upgrade.values.back()) SetShown(ui->*upgrade.maxBadge, true);
+}
+
+void GameManager::ShowUpgradeTexts() {
+    auto* prefs = Preferences::Instance();
+    auto* ui = UiManager::Instance();
+    if (!prefs || !ui) return;
+    const int d = prefs->CurrentCashRequiredIndexForDamageUpgrade();
+    const int b = prefs->CurrentCashRequiredIndexForBonusUpgrade();
+    SetText(ui->damageUpgradeCashRequiredText, std::to_string(At(CashRequiredForUpgrades, d)));
+    SetText(ui->damageUpgradeText, std::to_string(At(DamageUpgrades, d)));
+    SetText(ui->bonusUpgradeCashRequiredText, std::to_string(At(CashRequiredForUpgrades, b)));
+    SetText(ui->bonusUpgradeText, std::to_string(At(BonusUpgrades, b)));
+}
+
+void GameManager::ActivateOutOfCashScreen() {
+    if (auto* ui = UiManager::Instance()) {
+        SetShown(ui->outOfCashScreen, true);
+        SetShown(ui->mainMenu, false);
+        SetShown(ui->homeScreen, false);
+        if (ui->cashText && ui->cashText->transform()->parent())
+            ui->cashText->transform()->parent()->gameObject()->SetActive(true);
+    }
+}
+
+void GameManager::ActivateMaxPurchaseLimitReachedScreen() {
+    if (auto* ui = UiManager::Instance()) {
+        SetShown(ui->maxPurchaseLimitReachedScreen, true);
+        SetShown(ui->mainMenu, false);
+        SetShown(ui->homeScreen, false);
+        if (ui->cashText && ui->cashText->transform()->parent())
+            ui->cashText->transform()->parent()->gameObject()->SetActive(true);
+    }
+}
+
+void GameManager::DeActivateAlertScreen() {
+    if (auto* ui = UiManager::Instance()) {
+        SetShown(ui->outOfCashScreen, false);
+        SetShown(ui->maxPurchaseLimitReachedScreen, false);
+        SetShown(ui->mainMenu, true);
+    }
+}
+
+// The stored sensitivity keeps within its bounds: 0 would freeze the aim, below it invert it.
+void GameManager::IncreaseSensitivity() {
+    if (auto* prefs = Preferences::Instance()) prefs->SetSensitivity(prefs->Sensitivity() + kSensitivityStep);
+    ShowSensitivity();
+}
+
+void GameManager::DecreaseSensitivity() {
+    if (auto* prefs = Preferences::Instance()) prefs->SetSensitivity(prefs->Sensitivity() - kSensitivityStep);
+    ShowSensitivity();
+}
+
+void GameManager::ShowSensitivity() {
+    if (auto* prefs = Preferences::Instance()) SetText(senText, std::to_string(std::lround(prefs->Sensitivity())));
+}
+
+// The bonus is banked at the press, so the home scene's load cannot outrun it; the
+// counter only shows it arriving.
+void GameManager::CollectCash() {
+    PlaySound(&SoundManager::clickSound);
+    auto* prefs = Preferences::Instance();
+    if (!prefs) return;
+    auto* ui = UiManager::Instance();
+    const int from = ui ? ShownNumber(ui->cashText) : prefs->Cash();
+    prefs->SetCash(SaturatedSum(prefs->Cash(), prefs->Bonus()));
+    if (cashAddCo) StopCoroutine(cashAddCo);
+    cashAddCo = StartCoroutine(changeValueOverTime(kCollectDelay, static_cast<float>(from),
+                                                   static_cast<float>(prefs->Cash()), kCollectDuration, kCountUpCash));
+    if (prefs->Level() % 15 == 0) Invoke("AtiveHomescene", kHomeDelay);
+}
+
+void GameManager::MainMEnu() {
+    PlaySound(&SoundManager::clickSound);
+    auto* prefs = Preferences::Instance();
+    if (prefs && prefs->Level() % 15 != 0)
+        Invoke("AtiveHomescene", kHomeDelay);
+    else
+        SceneReload(kMenuReloadDelay);
+}
+
+wm::Coroutine GameManager::changeValueOverTime(float delay, float from, float to, float duration, int id) {
+    co_await wm::WaitForSeconds{delay};
+    float elapsed = 0;
+    do {
+        elapsed += wm::Time::timeScale() == 0 ? wm::Time::unscaledDeltaTime() : wm::Time::deltaTime();
+        const float t = duration > 0 ? std::clamp(elapsed / duration, 0.0f, 1.0f) : 1.0f;
+        value = from + (to - from) * t;
+        if (id == kCountUpCash)
+            if (auto* ui = UiManager::Instance()) SetText(ui->cashText, std::to_string(static_cast<long long>(value)));
+        if (elapsed >= duration) break;
+        co_await wm::NextFrame{};
+    } while (true);
+}
+
+}  // namespace ThrowGame
