@@ -96,6 +96,7 @@ public:
     static void BindMenuMethods(wm::MethodTable& t);
     void visitMenus(wm::FieldVisitor& v);
     wm::Ref<wm::Text> senText;
+    wm::Ref<class TouchCtrl> touchScript;  // the aim input whose sensitivity the menu changes
     float value = 0;
     void UpgradeDamage();
     void UpgradeBonus();
@@ -113,6 +114,7 @@ private:
     struct Upgrade;
     void BuyUpgrade(const Upgrade& upgrade);
     void ShowUpgradeTexts();
+    void StepSensitivity(float step);
     void ShowSensitivity();
     wm::CoroutineId cashAddCo = 0;
 };

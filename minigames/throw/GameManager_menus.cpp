@@ -13,6 +13,7 @@
 #include "minigames/throw/GameManager.h"
 #include "minigames/throw/Preferences.h"
 #include "minigames/throw/SoundManager.h"
+#include "minigames/throw/TouchCtrl.h"
 #include "minigames/throw/ThrowWeaponController.h"
 #include "minigames/throw/UiManager.h"
 
@@ -79,7 +80,10 @@ void GameManager::BindMenuMethods(wm::MethodTable& t) {
     t.Add("MainMEnu", &GameManager::MainMEnu);
 }
 
-void GameManager::visitMenus(wm::FieldVisitor& v) { v.field("senText", senText); }
+void GameManager::visitMenus(wm::FieldVisitor& v) {
+    v.field("senText", senText);
+    v.field("touchScript", touchScript);
+}
 
 void GameManager::UpgradeDamage() {
     BuyUpgrade({DamageUpgrades, &Preferences::CurrentCashRequiredIndexForDamageUpgrade,
@@ -167,13 +171,16 @@ void GameManager::DeActivateAlertScreen() {
 }
 
 // The stored sensitivity keeps within its bounds: 0 would freeze the aim, below it invert it.
-void GameManager::IncreaseSensitivity() {
-    if (auto* prefs = Preferences::Instance()) prefs->SetSensitivity(prefs->Sensitivity() + kSensitivityStep);
-    ShowSensitivity();
-}
+// The aim input takes the stored value, so the two never drift apart.
+void GameManager::IncreaseSensitivity() { StepSensitivity(kSensitivityStep); }
 
-void GameManager::DecreaseSensitivity() {
-    if (auto* prefs = Preferences::Instance()) prefs->SetSensitivity(prefs->Sensitivity() - kSensitivityStep);
+void GameManager::DecreaseSensitivity() { StepSensitivity(-kSensitivityStep); }
+
+void GameManager::StepSensitivity(float step) {
+    auto* prefs = Preferences::Instance();
+    if (!prefs) return;
+    prefs->SetSensitivity(prefs->Sensitivity() + step);
+    if (touchScript) touchScript->sensitivity = prefs->Sensitivity();
     ShowSensitivity();
 }
 

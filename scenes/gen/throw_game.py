@@ -53,7 +53,8 @@ def manager():
     fields = {"totalLevels": LEVEL_COUNT, "testing": False, "testLevelNo": 1,
               "otherLevelPlayerChances": PLAYER_CHANCES,
               "DamageUpgrades": DAMAGE_UPGRADES, "BonusUpgrades": BONUS_UPGRADES,
-              "CashRequiredForUpgrades": CASH_REQUIRED, "senText": f"{UI}/MainMenu/Sensitivity/Value"}
+              "CashRequiredForUpgrades": CASH_REQUIRED, "senText": f"{UI}/MainMenu/Sensitivity/Value",
+              "touchScript": f"{RIG}/AimHolder"}
     for cat, (body, head, power, reward) in CATEGORIES.items():
         fields.update({f"{cat}_bodyChances": body, f"{cat}_headChances": head, f"{cat}_power": power,
                        f"{cat}_reward": reward})

@@ -1,6 +1,6 @@
 // The throw game's main menu on its real scene, pressed as a player would: the upgrades
 // take their price and move their step, refuse what cannot be paid or is already at the
-// top, the sensitivity keeps within its bounds, and the menu's way back restarts time.
+// top, the sensitivity keeps within its bounds and reaches the aim, and the menu's way back restarts time.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "minigames/throw/GameManager.h"
 #include "minigames/throw/ThrowWeaponController.h"
+#include "minigames/throw/TouchCtrl.h"
 #include "support/PrefsFixture.h"
 
 namespace {
@@ -157,6 +158,8 @@ TEST_F(ThrowMenus, SensitivityMovesByFiveWithinItsBounds) {
         Press(std::string("Canvas/MainMenu/Sensitivity/") + c.button);
         EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("sensitivity", -1), c.want);
         EXPECT_EQ(TextAt("Canvas/MainMenu/Sensitivity/Value"), std::to_string(static_cast<int>(c.want)));
+        EXPECT_FLOAT_EQ(wm::World::FindByPath("FPS/AimHolder")->GetComponent<TouchCtrl>()->sensitivity, c.want)
+            << "the aim turns at what the menu shows";
     }
 }
 
