@@ -9,7 +9,7 @@
 # the low-memory menu and its house's first level at the phone's shape, and the menu and each
 # level of the house's cycle at both shapes; the runner bonus level
 # mid-run and at its box; the hospital's check-up and drive home with the bot playing; the night's
-# chores in their close-ups; the egg crate, the row sort and the diaper race; the supermarket's
+# chores in their close-ups; the egg crate, the row sort, the diaper race, the cots and the slide; the supermarket's
 # aisle with the cart and its check-out, the bot playing; and the throw game's own menu.
 #   scripts/screenshots.sh [BINARY]      (default build/release/wendmoor)
 set -eu
@@ -260,25 +260,28 @@ night_at 8 2 'wait-text "Put the eggs in their crate" 20' "wait 1" \
 data=$(mktemp -d)
 window --window 540x1170 --data "$data" --scene RowSort --bot --screenshot "$docs/minigames/row-sort.png" --after 1.1
 rm -rf "$data"
-# the diaper race opened from the mini-games panel at the phone's shape, its start card answered:
-# the mother's carrier between the piles, the joystick below
-data=$(mktemp -d)
-story_at "$data" 3 0 "set-pref control_t int 1" "set-pref mcutscene int 1" "set-pref total_keys int 20"
-window --window 540x1170 --data "$data" --date 2026-06-01 --script - <<SCRIPT >/dev/null
+# the arcade games opened from the mini-games panel at the phone's shape, their start cards
+# answered: the diaper race's carrier between its piles, the cots and the slide's start
+for shot in "race Game3 DiaperCollect" "cots Game1 MotherChildCareScene" "waterslide Game2 WaterPark"; do
+    set -- $shot
+    data=$(mktemp -d)
+    story_at "$data" 3 0 "set-pref control_t int 1" "set-pref mcutscene int 1" "set-pref total_keys int 20"
+    window --window 540x1170 --data "$data" --date 2026-06-01 --script - <<SCRIPT >/dev/null
 wait-scene Home 5
 wait 5.2
 tap MainMenu/Buttons/Events
 frames 2
-tap GameManager/EventsPanel/Entries/Game3
+tap GameManager/EventsPanel/Entries/$2
 frames 2
 tap GameManager/EventsPanel/Details/Play
-wait-scene DiaperCollect 15
+wait-scene $3 15
 wait 4.5
 tap "OK"
 wait 1
-screenshot $docs/minigames/race.png
+screenshot $docs/minigames/$1.png
 SCRIPT
-rm -rf "$data"
+    rm -rf "$data"
+done
 # the bot in the supermarket at the phone's shape: the aisle with the cart in the hands (plan 4,
 # position 2) and the check-out at the cashier's counter (position 8)
 for shot in "shopping 2 16" "shopping-checkout 8 $checkout_after"; do
