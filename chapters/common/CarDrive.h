@@ -9,6 +9,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Canvas.h"
 
 namespace car_drive {
@@ -29,6 +30,14 @@ inline void Pose(const wm::Ref<wm::GameObject>& object, const ObjectPosition& po
     if (!object) return;
     object->transform()->SetLocalPosition(pose.localPosition);
     object->transform()->SetLocalEulerAngles(pose.localRotaion);
+}
+
+// The car key in the hand arms the trigger of Jack's room, where the walk to the car starts.
+inline void TakeKey(const wm::Ref<wm::GameObject>& hand, const wm::Ref<wm::GameObject>& kidsRoomTrigger) {
+    SetShown(hand, true);
+    SetShown(kidsRoomTrigger, true);
+    if (auto* trigger = kidsRoomTrigger ? kidsRoomTrigger->GetComponent<wm::Collider>() : nullptr)
+        trigger->SetEnabled(true);
 }
 
 // The car camera takes the view: the driven car shows, the parked ones go.

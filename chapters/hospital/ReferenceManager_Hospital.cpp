@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chapters/common/ChapterFlow.ipp"
+#include "chapters/common/SceneCheck.h"
 #include "core/LevelManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectSerializer.h"
@@ -162,33 +163,12 @@ void ReferenceManager_Hospital::visit(wm::FieldVisitor& v) {
 }
 
 void ReferenceManager_Hospital::CheckScene() const {
+    using namespace scene_check;
     const std::string where = "ReferenceManager_Hospital on '" + gameObject()->name() + "': ";
-    auto fail = [&where](const std::string& what) { throw wm::SceneFileError(where + what); };
-    auto* levels = Levels();
-    if (!levels) fail("no level holder (levelManager)");
-    if (static_cast<int>(levels->levels_data.size()) < kLevels) fail("fewer than 10 levels");
-    if (static_cast<int>(levels->levelSelectiveIds.size()) < maxLevelNo)
-        fail("levelSelectiveIds lists fewer levels than maxLevelNo");
-    for (int n = 0; n < maxLevelNo; ++n) {
-        const int id = levels->levelSelectiveIds[static_cast<size_t>(n)].id;
-        if (id < 0 || id >= static_cast<int>(levels->levels_data.size()))
-            fail("levelSelectiveIds entry " + std::to_string(n) + " names no level");
-    }
-    if (fps_start_positions.size() < kStartPoses || fps_start_rotations.size() < kStartPoses)
-        fail("fewer than 11 start poses");
-    if (carPositions.size() < kCarPoses) fail("fewer than 4 car poses");
-    if (cot_positons.size() < kCotPoses) fail("fewer than 2 carry-cot poses");
-    if (highlightedObjects.size() < kGlows) fail("fewer than 5 glow targets");
-    for (size_t i = 0; i < levels->levels_data.size() && i < static_cast<size_t>(kLevels); ++i) {
-        const Level& level = levels->levels_data[i];
-        if (level._player_transform_id < 0 || static_cast<size_t>(level._player_transform_id) >= kStartPoses)
-            fail("level " + std::to_string(i) + " starts at no start pose");
-        for (size_t s = 0; s < level._instructions.size(); ++s)
-            if (!level._instructions[s].instruction_object)
-                fail("level " + std::to_string(i) + " step " + std::to_string(s) + " has no object");
-    }
-    const char* required[] = {"fpsPlayer", "fpsCamera", "car1", "baby", "doctor", "nurse"};
-    const wm::Ref<wm::GameObject>* objects[] = {&fpsPlayer, &fpsCamera, &car1, &baby, &doctor, &nurse};
-    for (size_t i = 0; i < std::size(objects); ++i)
-        if (!*objects[i]) fail(std::string("no ") + required[i]);
+    CheckLevels(*this, where, kLevels, kStartPoses);
+    AtLeast(where, carPositions.size(), kCarPoses, "car poses");
+    AtLeast(where, cot_positons.size(), kCotPoses, "carry-cot poses");
+    AtLeast(where, highlightedObjects.size(), kGlows, "glow targets");
+    Required(where, {{"fpsPlayer", fpsPlayer}, {"fpsCamera", fpsCamera}, {"car1", car1}, {"baby", baby},
+                     {"doctor", doctor}, {"nurse", nurse}});
 }

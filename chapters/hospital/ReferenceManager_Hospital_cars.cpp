@@ -5,32 +5,13 @@
 
 #include "chapters/hospital/ReferenceManager_Hospital.h"
 #include "chapters/hospital/KidPickup_Hospital.h"
+#include "chapters/common/CarDrive.h"
 #include "core/SetShown.h"
-#include "engine/anim/Animator.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "player/rig/SmoothMouseLook.h"
 
 namespace {
 using VC = VariableConstants;
-using Obj = wm::Ref<wm::GameObject>;
-
-void EnableCanvas(const Obj& object, bool enabled) {
-    if (!object) return;
-    if (auto* canvas = object->GetComponent<wm::Canvas>()) canvas->SetEnabled(enabled);
-}
-
-void Listener(wm::GameObject* camera, bool on) {
-    if (!camera) return;
-    if (auto* listener = camera->GetComponent<wm::AudioListener>()) listener->SetEnabled(on);
-}
-
-void Pose(const Obj& object, const ObjectPosition& pose) {
-    if (!object) return;
-    object->transform()->SetLocalPosition(pose.localPosition);
-    object->transform()->SetLocalEulerAngles(pose.localRotaion);
-}
 
 std::string NameOf(const wm::GameObject* o) { return o ? o->name() : "none"; }
 
@@ -97,10 +78,10 @@ void ReferenceManager_Hospital::StartDrive() {
 }
 
 void ReferenceManager_Hospital::TurnOnCarCamera() {
-    if (auto* animator = AnimatorOf(car1)) animator->SetEnabled(false);
+    car_drive::EnableAnimator(car1, false);
     const bool home = currentLevel == VC::LEVEL_HOSPITAL_LEAVE_HOSPITAL;
     if (Drives(currentLevel) && carPositions.size() >= 4) {
-        Pose(car1, carPositions[home ? 1 : 0]);
+        car_drive::Pose(car1, carPositions[home ? 1 : 0]);
         if (mapObject) mapObject->transform()->SetPosition(carPositions[home ? 2 : 3].localPosition);
     }
     SetShown(active_kid, false);
@@ -133,34 +114,20 @@ void ReferenceManager_Hospital::TurnOffCarCamera() {
                           fps_start_rotations[pose], home ? 0.0f : -21.0f);
     HideCarCamera();
     is_car_driving = false;
-    if (Drives(currentLevel) && carPositions.size() >= 4) Pose(car1, carPositions[home ? 2 : 3]);
+    if (Drives(currentLevel) && carPositions.size() >= 4) car_drive::Pose(car1, carPositions[home ? 2 : 3]);
     if (!home) SetShown(keys_hand, false);
 }
 
 void ReferenceManager_Hospital::OnFadingEnd() { SetShown(canvas_screen_fader, false); }
 
 void ReferenceManager_Hospital::ShowCarCamera() {
-    Listener(MainViewCamera(), false);
-    Listener(car_camera.get(), true);
-    SetShown(MainViewCamera(), false);
-    SetShown(car1, true);
-    SetShown(car2, false);
-    SetShown(car3, false);
-    if (auto* animator = AnimatorOf(car1)) animator->SetEnabled(true);
-    EnableCanvas(canvas_cf, false);
-    SetShown(car_camera, true);
+    car_drive::ShowCarCamera(*this);
     CoverControls();
 }
 
 void ReferenceManager_Hospital::HideCarCamera() {
-    SetShown(MainViewCamera(), true);
-    Listener(MainViewCamera(), true);
-    Listener(car_camera.get(), false);
+    car_drive::HideCarCamera(*this);
     ShowCFCanvas();
-    EnableCanvas(canvas_cf, true);
-    SetShown(hintButton, true);
-    SetShown(car_camera, false);
-    if (auto* animator = AnimatorOf(car1)) animator->SetEnabled(false);
 }
 
 void ReferenceManager_Hospital::SwitchCamerWithFPSCamera(wm::GameObject* camera, bool on) {
@@ -172,9 +139,9 @@ void ReferenceManager_Hospital::SwitchCamera(wm::GameObject* camera, bool on) {
     if (!camera) return;
     SetShown(msg_box, !on);
     SetShown(MainViewCamera(), !on);
-    Listener(MainViewCamera(), !on);
-    Listener(camera, on);
-    EnableCanvas(canvas_cf, !on);
+    car_drive::Listener(MainViewCamera(), !on);
+    car_drive::Listener(camera, on);
+    car_drive::EnableCanvas(canvas_cf, !on);
     SetShown(canvas_fps, !on);
     SetShown(canvas_mini_map, !on);
     SetShown(camera, on);

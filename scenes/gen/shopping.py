@@ -208,7 +208,9 @@ LEVELS = [
         ("L4_BabyRoomTable", (-8.0, 0.6, -16.5), "use", "TableItemPutup"),
         ("L4_ToyBag", (-8.0, 0.7, -16.3), "use", "PaperBagPickup"),
         ("L4_Baby", CRADLE, "use", "CribToyPickup"),
-        # Jack's colour box, a toy from the same bag, put on his table (past the texts: the line stays)
+        # a second toy and Jack's colour box from the same bag, both taken to his table (past the
+        # texts: the line stays)
+        ("L4_SecondToy", (-8.2, 0.75, -16.4), "use", "ToyPickup2", 3),
         ("L4_ColorBox", (-7.8, 0.75, -16.7), "use", "ColorBoxPickup", 3),
         ("L4_KidTable", (4.0, 0.6, -21.0), "use", "TableItemPutup", 5)]),
     ("LEVEL_MARKET_BUY_ICE_CREAM", 5, 180, [
@@ -225,6 +227,8 @@ LEVELS = [
         ("L7_TVSets", (131.0, 1.2, -200.0), "spot", None)]),
     ("LEVEL_MARKET_CHECK_OUT", 8, 180, [
         ("L8_CashierPlace", (120.0, 1.0, -186.5), "walk", "MomEnterKitchen"),
+        # the card taken on its own from the counter, then paid with at the machine
+        ("L8_Card", (121.0, 1.05, -184.8), "use", "CreditCardPickup", 1),
         ("L8_CardMachine", (119.2, 1.3, -184.5), "use", "CheckOut")]),
     ("LEVEL_MARKET_TV_ON_WALL", 9, 240, [
         ("L9_TVGarage", (23.4, 0.8, 7.5), "use", "TVGPickup"),

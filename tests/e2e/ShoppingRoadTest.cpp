@@ -55,24 +55,29 @@ TEST(ShoppingRoad, TheSupermarketsLevelsPlayFromTheirStoryPositions) {
     struct Case {
         int position;
         const char* firstStep;
+        const char* takenOnTheWay = nullptr;  // a pickup among the level's steps, gone once used
     };
     for (const Case c : {Case{1, "Pick up the car key placed on the wall's key stand"}, Case{2, "Pick up the cart"},
-                         Case{3, "Pick up the shopping bags"}, Case{4, "Pick up the bags from car"},
+                         Case{3, "Pick up the shopping bags"},
+                         Case{4, "Pick up the bags from car", "Environment/MarketLevels/Level_4_Objects/L4_SecondToy"},
                          Case{5, "Go towards ice cream counter"}, Case{6, "Go towards bookstall"},
                          Case{7, "Go towards information desk"},
-                         Case{8, "Go towards near the cashier's counter"},
+                         Case{8, "Go towards near the cashier's counter",
+                              "Environment/MarketLevels/Level_8_Objects/L8_Card"},
                          Case{9, "Pick up the LED from your garage"}}) {
         SCOPED_TRACE(c.position);
         const std::string data = wm::test::FreshDataDir();
         const auto run = RunGame(wm::test::SavedGameAt(4, c.position) +
                                      "tap MainMenu/Buttons/Play\nwait-scene Shopping 20\nwait 3\ntexts\n"
-                                     "bot 1 240\npref complete_level_shoping\n",
+                                     "bot 1 240\npref complete_level_shoping\n" +
+                                     (c.takenOnTheWay ? std::string("find ") + c.takenOnTheWay + "\n" : ""),
                                  "--date 2026-06-01 --frame-ms 50", data);
         ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
         EXPECT_TRUE(Shows(LastAnswer(run, "texts")["texts"], c.firstStep)) << LastAnswer(run, "texts").dump();
         const auto bot = LastAnswer(run, "bot");
         ASSERT_TRUE(bot.value("completed", false)) << bot.dump();
         EXPECT_EQ(Pref(run, "complete_level_shoping"), c.position + 1) << "one above the level played";
+        if (c.takenOnTheWay) EXPECT_EQ(LastAnswer(run, "find")["active"], false) << c.takenOnTheWay;
         std::filesystem::remove_all(data);
     }
 }
