@@ -51,8 +51,8 @@ void explosion::visit(wm::FieldVisitor& v) {
 }
 
 void explosion::OnTriggerEnter(wm::Collider* other) {
-    if (!other || other->gameObject()->layer() != kWeaponLayer) return;
-    auto* weapon = other->gameObject()->GetComponentInParent<ThrowWeaponController>();
+    // The diaper is known by its controller: the scene keeps it on the default layer.
+    auto* weapon = other ? other->gameObject()->GetComponentInParent<ThrowWeaponController>() : nullptr;
     if (!weapon || !weapon->move) return;
     weapon->movementLocked = true;
     if (auto* renderer = gameObject()->GetComponent<wm::MeshRenderer>()) renderer->SetEnabled(false);

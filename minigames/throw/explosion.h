@@ -18,8 +18,6 @@ class OpponentController;
 class explosion : public wm::MonoBehaviour, public wm::TriggerReceiver {
     WM_COMPONENT_NAMED(explosion, wm::MonoBehaviour, "explosion")
 public:
-    static constexpr int kWeaponLayer = 9;
-
     static void BindMethods(wm::MethodTable& t);
     void visit(wm::FieldVisitor& v) override;
 
