@@ -18,12 +18,13 @@ BOSS_LAYER = 19
 SIMPLE, VASS = 0, 3  # opponent types: bare hands, or a vase thrown at the player
 COLOURS = {"E1": [0.85, 0.3, 0.3, 1], "E2": [0.8, 0.5, 0.2, 1], "E3": [0.55, 0.25, 0.6, 1], "EF": [0.5, 0.5, 0.5, 1]}
 
-# One row per level: environment, then groups of (stand z, [(category, x, z) opponents]);
-# a category written "E2v" holds a vase to throw.
+# One row per level: environment, groups of (stand z, [(category, x, z) opponents]) and
+# explosives (x, z, range); a category written "E2v" holds a vase to throw.
 LEVELS = [
-    ("Bright", [(0, [("E1", -1.2, 8.0), ("E1", 1.2, 8.0)]), (14, [("E2", 0.0, 22.0)])]),
-    ("Open", [(0, [("E1", -1.5, 8.5), ("E2v", 0.0, 9.5), ("E1", 1.5, 8.5)])]),
-    ("Dark", [(0, [("E2", -1.2, 8.0)]), (12, [("E3", 1.2, 21.0), ("E1v", -1.2, 20.0)])]),
+    ("Bright", [(0, [("E1", -1.2, 8.0), ("E1", 1.2, 8.0)]), (14, [("E2", 0.0, 22.0)])],
+     [(0.0, 10.0, 2.5), (1.5, 23.0, 2.0)]),
+    ("Open", [(0, [("E1", -1.5, 8.5), ("E2v", 0.0, 9.5), ("E1", 1.5, 8.5)])], []),
+    ("Dark", [(0, [("E2", -1.2, 8.0)]), (12, [("E3", 1.2, 21.0), ("E1v", -1.2, 20.0)])], []),
 ]
 
 
@@ -76,12 +77,24 @@ def path(groups):
         {"name": f"Point{i}", "position": [0, 0, stand]} for i, (stand, _) in enumerate(groups)]}
 
 
-def level(number, env, groups):
+def explosive(index, x, z, blast_range):
+    # A barrel the diaper sets off; its first child is the blast, shown when it goes.
+    blast = mesh("Blast", "Sphere", (0, 0, 0), [blast_range * 2 / 0.6] * 3, [1.0, 0.55, 0.1, 0.5], active=False)
+    return {"name": f"Explosive{index}", "position": [x, 0.45, z], "scale": [0.6, 0.9, 0.6],
+            "components": [
+                {"type": "MeshRenderer", "fields": {"mesh": "Cylinder", "materials": [{"color": [0.85, 0.15, 0.1, 1]}]}},
+                {"type": "BoxCollider", "fields": {"isTrigger": True}},
+                {"type": "explosion", "fields": {"range": blast_range}}],
+            "children": [blast]}
+
+
+def level(number, env, groups, explosives):
     return {"name": f"Level{number}",
             "components": [{"type": "LoadAndSetEnvironment", "fields": {"EnvName": env}},
                            {"type": "LevelScript", "fields": {"path": f"Level{number}/Path"}}],
             "children": [path(groups), {"name": "Groups", "components": [{"type": "OpponentsGroupsReferences"}],
-                                        "children": [group(i, *g) for i, g in enumerate(groups)]}]}
+                                        "children": [group(i, *g) for i, g in enumerate(groups)]}] +
+                        [explosive(i, *e) for i, e in enumerate(explosives)]}
 
 
 def mesh(name, shape, position, scale, colour, layer=None, tag=None, collider=False, active=True):
@@ -136,8 +149,8 @@ def write(name, obj, what):
 
 def main():
     os.makedirs(HERE, exist_ok=True)
-    for number, (env, groups) in enumerate(LEVELS, start=1):
-        write(f"Level{number}", level(number, env, groups), f"level {number}")
+    for number, (env, groups, explosives) in enumerate(LEVELS, start=1):
+        write(f"Level{number}", level(number, env, groups, explosives), f"level {number}")
     for name, (category, colour, helmet) in BOSSES.items():
         write(name, boss(name, category, colour, helmet), f"boss {name[-2:]}")
 
