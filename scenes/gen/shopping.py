@@ -98,7 +98,7 @@ def cars(env):
 # Hand twins under the hands, and the room props the levels show and hide.
 
 HAND_TWINS = ["handBlanket", "purse_hand", "credit_card_hand", "paper_bag_hand_l", "paper_bag_hand_r", "toy_hand",
-              "color_box_hand", "key_hand",
+              "color_box_hand", "key_hand", "rubic_cube_hand",
               "tv_remote_hand", "icecream_hand", "book_hand"]
 
 ROOM_PROPS = {
@@ -208,9 +208,10 @@ LEVELS = [
         ("L4_BabyRoomTable", (-8.0, 0.6, -16.5), "use", "TableItemPutup"),
         ("L4_ToyBag", (-8.0, 0.7, -16.3), "use", "PaperBagPickup"),
         ("L4_Baby", CRADLE, "use", "CribToyPickup"),
-        # a second toy and Jack's colour box from the same bag, both taken to his table (past the
-        # texts: the line stays)
+        # a second toy, a cube toy and Jack's colour box from the same bag, all taken to his table
+        # (past the texts: the line stays)
         ("L4_SecondToy", (-8.2, 0.75, -16.4), "use", "ToyPickup2", 3),
+        ("L4_Cube", (-8.1, 0.75, -16.9), "use", "CubePickup", 3),
         ("L4_ColorBox", (-7.8, 0.75, -16.7), "use", "ColorBoxPickup", 3),
         ("L4_KidTable", (4.0, 0.6, -21.0), "use", "TableItemPutup", 5)]),
     ("LEVEL_MARKET_BUY_ICE_CREAM", 5, 180, [
