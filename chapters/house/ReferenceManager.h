@@ -171,8 +171,10 @@ public:
     // ---- lifetime (start) ----------------------------------------------------------------------
     static void BindStartMethods(wm::MethodTable& t);
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void OnDestroy() override;
+    int coinsSubscription_ = 0;  // the store's saved list, heard from enable to destroy
 
     // ---- story opening (start) -------------------------------------------------------------------
     void SetupChating();
@@ -786,7 +788,9 @@ private:
     // A basin: its pose, its water and that water's sound.
     void StartHandWash(const std::function<void()>& pose, wm::ParticleSystem* water, void (SoundsManager::*sound)());
     void OnHandsWashed();  // where the level goes once the hands are clean
-    wm::Coroutine TurnTowards(glm::vec3 point, float seconds);
+    void TurnTowards(glm::vec3 point, float seconds);  // the view eased to face the point
+    // The view's yaw and pitch eased to the given angles by the shortest turn.
+    wm::Coroutine TurnTo(float yaw, float pitch, float seconds);
     bool tapRunning_ = false;  // the tap's water runs for a wash
     // (guidance)
     void HandBool(const char* parameter, bool on, int preset);

@@ -327,6 +327,7 @@ void ReferenceManager::ShowShoweringProgress() {
     SetShown(showerWashroom, true);
     HasBabyItem = false;
     if (babyAnimWashroom) babyAnimWashroom->SetBool("isIdle2", false);
+    SetBabyLaughingAnim(false);
     const bool pee = currentLevel == VC::LEVEL_WASH_BABY_AND_CLEAN_PEE;
     VC::SetMessage(pee ? 5 : currentLevel == VC::LEVEL_WASH_BABY_AND_CLEAN_POOP ? 4 : 10);
     if (!handsAnim) return;

@@ -106,9 +106,9 @@ void ReferenceManager::Update() {
     ShowShakeProgress();
     ShowCerilacProgress();
     StartWMPlayProgress();
-    ShowFireFinishProgress();
     showHandwashProgress();
     ShowPeeCleanProgress();
+    ShowFireFinishProgress();
     ShowBathProgress();
     ShowPoopingProgress();
     ShowChickenRoastingProgress();

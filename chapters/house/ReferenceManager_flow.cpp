@@ -279,6 +279,8 @@ void ReferenceManager::OnLevelComplete() {
     HideLevelObjects(currentLevel);
     if (auto* sounds = SoundsManager::Instance()) {
         sounds->StopPlayerPositionSound(false);
+        sounds->StopPreviousSound();
+        sounds->StopMSound();
         for (auto* source : {&sounds->babyHappySound, &sounds->babyMilkingSound, &sounds->babyCrySound,
                              &sounds->levelCompleteSound})
             Stop(*source);

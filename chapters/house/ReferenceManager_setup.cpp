@@ -897,7 +897,6 @@ void ReferenceManager::SetupToothBrushExtras() {
 void ReferenceManager::SetupUnderTableExtras() {
     isCradleDoorOpened = true;
     RendererOn(diapperCrib, true);
-    CribDoorOpen();
     SetShown(baby, false);
     if (current_level_obj && current_level_obj->_instructions.size() > 2) {
         auto& steps = current_level_obj->_instructions;
@@ -907,6 +906,8 @@ void ReferenceManager::SetupUnderTableExtras() {
         SetShown(steps[1].instruction_object, true);
         SetShown(steps[2].instruction_object, true);
     }
+    // Opened last: with three steps the rail is the last one, and hiding it closes it again.
+    CribDoorOpen();
     Usable(babyMatrix, true);
     if (auto* sounds = SoundsManager::Instance(); sounds && baby_ut)
         sounds->PlayMSound(baby_ut.get(), sounds->baby_crawling_sound, 1);

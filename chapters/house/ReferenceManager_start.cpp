@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "frontend/KeysUIController.h"
+#include "frontend/StorePanel.h"
 #include "player/FPSPlayer.h"
 #include "player/OutlineAnimation2.h"
 #include "player/rig/FPSRigidBodyWalker.h"
@@ -61,7 +62,12 @@ void ReferenceManager::OnEnable() {
             if (isActiveAndEnabled()) OncurrencyPoped();
         },
         this);
+    StorePanel::OnCoinsGiven.Unsubscribe(coinsSubscription_);
+    coinsSubscription_ = StorePanel::OnCoinsGiven.Subscribe([this] { OnCoinsCollected(); }, this);
+    if (auto* manager = StoreManager::Instance()) manager->HideStoreCanvas(false);
 }
+
+void ReferenceManager::OnDisable() { KeysUIController::OnCurrencyPressedAction.UnsubscribeOwner(this); }
 
 void ReferenceManager::Start() {
     ChapterFlow::Start();
@@ -114,6 +120,8 @@ void ReferenceManager::ApplySoundSetting() {
 
 void ReferenceManager::OnDestroy() {
     ChapterFlow::OnDestroy();
+    StorePanel::OnCoinsGiven.Unsubscribe(coinsSubscription_);
+    coinsSubscription_ = 0;
     if (drawerItemHolder) wm::Destroy(drawerItemHolder.get());
 }
 

@@ -26,6 +26,7 @@ using VC = VariableConstants;
 
 constexpr float kHandWashSpeed = 0.4f;  // of the progress bar, per second
 constexpr float kTurnToBabySeconds = 0.5f;
+constexpr float kBabyYaw = -219.6f, kBabyPitch = -37.6f;  // from the tap, where the pacifier is washed
 constexpr float kTurnToTargetSeconds = 1;
 constexpr float kSinkNearClip = 0.16f;  // the hand camera, close to the tap
 constexpr float kPlatesPitch = -32.90574f;
@@ -172,22 +173,27 @@ void ReferenceManager::OnHandsWashed() {
 // ---- view turns -----------------------------------------------------------------------------------
 
 void ReferenceManager::LerpPlayerTowardsBaby() {
-    if (baby) StartCoroutine(TurnTowards(baby->transform()->position(), kTurnToBabySeconds));
+    if (Look()) StartCoroutine(TurnTo(kBabyYaw, kBabyPitch, kTurnToBabySeconds));
 }
 
 void ReferenceManager::Rotate_to_Position(wm::GameObject* obj, wm::GameObject* rotObj) {
     if (!obj || !rotObj) return;
     if (rotObj == fpsPlayer.get() || rotObj->name() == "FPS Player")
-        StartCoroutine(TurnTowards(obj->transform()->position(), kTurnToTargetSeconds));
+        TurnTowards(obj->transform()->position(), kTurnToTargetSeconds);
 }
 
-wm::Coroutine ReferenceManager::TurnTowards(glm::vec3 point, float seconds) {
-    SmoothMouseLook* look = Look();
+void ReferenceManager::TurnTowards(glm::vec3 point, float seconds) {
     wm::GameObject* view = MainViewCamera();
-    if (!look || !view) co_return;
+    if (!Look() || !view) return;
     const glm::vec3 d = point - view->transform()->position();
     const float yaw = glm::degrees(std::atan2(d.x, d.z));
     const float pitch = glm::degrees(std::atan2(d.y, std::hypot(d.x, d.z)));
+    StartCoroutine(TurnTo(yaw, pitch, seconds));
+}
+
+wm::Coroutine ReferenceManager::TurnTo(float yaw, float pitch, float seconds) {
+    SmoothMouseLook* look = Look();
+    if (!look) co_return;
     wm::Ref<SmoothMouseLook> control(look);
     const float fromYaw = look->rotationX, fromPitch = look->rotationY;
     for (float t = 0; t < seconds;) {

@@ -291,6 +291,10 @@ TEST_F(BathingChores, AFullTubIsNotFilledAgain) {
 
 TEST_F(BathingChores, TheBabyIsSoapedShampooedAndShoweredInTurnEachInItsTime) {
     BabyInTub(VC::LEVEL_DIAPER_AND_WASH_BABY);
+    house->baby = wm::GameObject::Create("Baby");
+    wm::Animator* cradleBaby = house->baby->AddComponent<wm::Animator>();
+    cradleBaby->SetController(wm::AnimatorController::Load("baby"));
+    cradleBaby->SetBool("isLaughing", true);  // left over from a toy level before the bath
     house->StartSoapAnim();
     EXPECT_TRUE(Hands("isSoaping"));
     EXPECT_NEAR(Player().x, -11.0f, 1e-4f) << "the soap pose";
@@ -329,6 +333,7 @@ TEST_F(BathingChores, TheBabyIsSoapedShampooedAndShoweredInTurnEachInItsTime) {
     EXPECT_FALSE(Usable(house->showerWashroom));
     EXPECT_FALSE(house->showerHand->activeSelf());
     EXPECT_FALSE(Hands("isShowering"));
+    EXPECT_FALSE(cradleBaby->GetBool("isLaughing")) << "the bathed baby goes back to the cradle calm";
     EXPECT_NEAR(glm::distance(Player(), kStart), 0, 1e-4f);
 }
 

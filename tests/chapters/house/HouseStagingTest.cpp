@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -378,6 +379,27 @@ TEST_F(HouseStaging, BackFromAPoseThePlayerStandsWhereHeWasAndTheViewIsThePosesO
         EXPECT_NEAR(look->rotationX, c.yaw, 1e-2f) << c.keepPoseView;
         EXPECT_NEAR(look->rotationY, c.pitch, 1e-2f) << c.keepPoseView;
         look->SetAngles(30, -10);
+    }
+}
+
+// From any view the washed pacifier turns it to the cradle's fixed angles in half a second,
+// the short way round.
+TEST_F(HouseStaging, ThePacifierTurnsTheViewToTheCradleInHalfASecondTheShortWay) {
+    auto* look = house()->fpsCamera->GetComponent<SmoothMouseLook>();
+    struct Case {
+        float yaw, pitch;
+    };
+    for (const Case& c : {Case{0, 0}, Case{140, 20}, Case{-200, -60}, Case{-40, -37.6f}}) {
+        SCOPED_TRACE(std::to_string(c.yaw) + ", " + std::to_string(c.pitch));
+        look->SetAngles(c.yaw, c.pitch);
+        house()->LerpPlayerTowardsBaby();
+        Frames(15);
+        const float turned = std::remainder(look->rotationX - c.yaw, 360.0f);
+        const float left = std::remainder(-219.6f - look->rotationX, 360.0f);
+        EXPECT_LE(std::abs(turned) + std::abs(left), 180.5f) << "half way on the short side";
+        Frames(16);
+        EXPECT_NEAR(std::remainder(look->rotationX + 219.6f, 360.0f), 0, 1e-3f);
+        EXPECT_NEAR(look->rotationY, -37.6f, 1e-3f);
     }
 }
 
