@@ -1,9 +1,6 @@
 #include "lowmem/ReferenceManagerLED.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
-#include "engine/time/Time.h"
 #include "lowmem/TutorialManagerLED.h"
 
 namespace led {
@@ -56,6 +53,5 @@ void ReferenceManagerLED::Rotate_to_Position(wm::GameObject* obj, wm::GameObject
                        std::string(rotObj ? rotObj->name() : "none"));
 }
 
-void ReferenceManagerLED::SetProgress() { progress += std::clamp(kWashSpeed * wm::Time::deltaTime(), 0.0f, 1.0f); }
 
 }  // namespace led

@@ -17,6 +17,9 @@
 
 namespace wm {
 class Animator;
+class Collider;
+class Image;
+class Slider;
 class GameObject;
 class Transform;
 }  // namespace wm
@@ -54,6 +57,13 @@ public:
     std::vector<wm::Ref<wm::GameObject>> highlightedObjects, levelPaths;
     wm::Ref<wm::GameObject> miniMap, mapObject;
     int previous_glow_id = -1, previousLevelPathId = -1;
+    // The use-ray rests on a usable object: the use button shows with that object's icon.
+    void onItemHit(wm::Collider* collider);
+    // The index into `images` of the icon for using `hit`.
+    int UseIcon(const wm::GameObject& hit) const;
+    wm::Ref<wm::GameObject> btnUse;
+    std::vector<std::string> images;                // the use button's icons
+    wm::Ref<wm::Image> touchButtonSpriteAnimator;  // the picture on btnUse
     // ---- the tap (ReferenceManagerLED_wash.cpp) ---------------------------------------------
     // The tap's use: the water runs onto the held item at the sink's pose; once it is washed,
     // the water stops and the player goes back. Refused (the error clip) with nothing to wash.
@@ -61,6 +71,13 @@ public:
     void changePosAndRot();
     void moveToPreTransform();
     void ErrorSound();
+    // The wash bar: shown from 0 filling at `speed` per second as SetProgress runs.
+    void ShowProgressBar(float speed);
+    void HideProgressBar();
+    wm::Ref<wm::GameObject> ProgressPanel;
+    wm::Ref<wm::Slider> progressbar;
+    wm::Ref<wm::Text> progressText;
+    float progressSpeed = kWashSpeed;  // a wash the tap did not start fills at its rate
     bool tapRunning = false;  // the tap's water runs for the held item
     glm::vec3 prevFpsPosition{0}, prevFpsScale{1};
     // The view's turn; recorded.
@@ -124,7 +141,7 @@ public:
     std::vector<wm::Ref<wm::GameObject>> fireObjects;
     int current_plate_id = 0;  // the fire being sprayed
 
-    static constexpr float kWashSpeed = 0.5f;  // per second, the wash button's rate for held items
+    static constexpr float kWashSpeed = 0.5f;  // per second, the tap's rate for held items
 
     // ---- time-up, the paid helps and pause (ReferenceManagerLED_failure.cpp) ---------------
     static constexpr float kRewardDelay = 0.2f;       // from the ad layer's signal to the reward

@@ -63,7 +63,7 @@ void ReferenceManagerLED::ThrowObject() {
 void ReferenceManagerLED::StartWashHandAnim() {
     if (isWashingHand || isHandWashed) return;
     isWashingHand = true;
-    progress = 0;
+    ShowProgressBar(kHandWashSpeed);
     SetShown(hose1, true);
     if (auto* sounds = SoundsManagerLED::Instance()) sounds->PlayWaterWashSound1();
 }
@@ -133,7 +133,7 @@ void ReferenceManagerLED::ChoreUpdate() {
     if (isPaused) return;
     const float dt = wm::Time::deltaTime();
     if (isWashingHand) {
-        progress = std::min(1.0f, progress + kHandWashSpeed * dt);
+        SetProgress();
         if (progress >= 1) HandsWashed();
     }
     if (isPooping) {
@@ -149,6 +149,7 @@ void ReferenceManagerLED::ChoreUpdate() {
 void ReferenceManagerLED::HandsWashed() {
     isWashingHand = false;
     isHandWashed = true;
+    HideProgressBar();
     SetShown(hose1, false);
     if (auto* sounds = SoundsManagerLED::Instance(); sounds && sounds->waterWashSound1) sounds->waterWashSound1->Stop();
     SetHandsTexture(1);

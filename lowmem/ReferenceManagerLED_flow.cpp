@@ -41,6 +41,13 @@ void ReferenceManagerLED::BindFlowMethods(wm::MethodTable& t) {
     t.Add("onCompleteNext", &ReferenceManagerLED::onCompleteNext);
     t.Add("onCompleteRetry", &ReferenceManagerLED::onCompleteRetry);
     t.Add("onCompleteHome", &ReferenceManagerLED::onCompleteHome);
+    // A level type by name from a script: the kitchen fire stands outside the cycle.
+    t.AddRaw("InitLevel", [](wm::Component* c, const wm::Arg& arg) {
+        int type = 0;
+        if (!wm::MethodTable::Convert(arg, type)) return false;
+        static_cast<ReferenceManagerLED*>(c)->InitLevel(type, false);
+        return true;
+    });
 }
 
 void ReferenceManagerLED::VisitFlow(wm::FieldVisitor& v) {

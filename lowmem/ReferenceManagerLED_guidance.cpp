@@ -1,11 +1,14 @@
-// The low-memory house's guidance: the glow on the next thing to use, the footstep path and
-// the mini-map marker. Each call is noted in `heard` as well.
+// The low-memory house's guidance: the glow on the next thing to use, the footstep path, the
+// mini-map marker and the use button's icon. Each guidance call is noted in `heard` as well.
 
 #include "core/LevelManager.h"
 #include "core/SetShown.h"
 #include "core/VariableConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "lowmem/ReferenceManagerLED.h"
 #include "player/GlowingMaterial_Setting.h"
 
@@ -31,6 +34,30 @@ void ReferenceManagerLED::VisitGuidance(wm::FieldVisitor& v) {
     v.field("levelPaths", levelPaths);
     v.field("miniMap", miniMap);
     v.field("mapObject", mapObject);
+    v.field("btnUse", btnUse);
+    v.field("images", images);
+    v.field("touchButtonSpriteAnimator", touchButtonSpriteAnimator);
+    v.field("ProgressPanel", ProgressPanel);
+    v.field("progressbar", progressbar);
+    v.field("progressText", progressText);
+}
+
+int ReferenceManagerLED::UseIcon(const wm::GameObject& hit) const {
+    const std::string& name = hit.name();
+    if (name == "basket") return 5;
+    if (name == "toilet2" || name == "Toilet") return 9;
+    if (name == "WashEmpty") return HasBabyItem ? 4 : 10;
+    if (name == "WashEmptyHand") return 10;
+    return 0;
+}
+
+void ReferenceManagerLED::onItemHit(wm::Collider* collider) {
+    ChapterBase::onItemHit(collider);
+    if (!collider || !btnUse) return;
+    const int icon = UseIcon(*collider->gameObject());
+    if (touchButtonSpriteAnimator && icon < static_cast<int>(images.size()))
+        touchButtonSpriteAnimator->sprite = images[static_cast<size_t>(icon)];
+    btnUse->SetActive(true);
 }
 
 void ReferenceManagerLED::EnableGlow(int id, bool val) {

@@ -73,6 +73,7 @@ void ReferenceManagerLED::ResetAllObjects() {
     // A wash cut short by the level's end must not go on filling in the next one.
     isWashing = tapRunning = false;
     CancelWash();
+    HideProgressBar();
     if (auto* water = hose1 ? hose1->GetComponent<wm::ParticleSystem>() : nullptr) water->Stop();
     SetShown(hose1, false);
     if (auto* sounds = SoundsManagerLED::Instance(); sounds && sounds->waterWashSound1) sounds->waterWashSound1->Stop();

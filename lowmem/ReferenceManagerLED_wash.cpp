@@ -1,12 +1,16 @@
 // The low-memory house's tap: the pacifier held out under the running water at the sink's
-// pose, and back to where the player stood once it is clean.
+// pose, and back to where the player stood once it is clean; the wash bar the chores fill.
 
+#include <algorithm>
 #include <cmath>
 
+#include "chapters/house/ReferenceManager.h"
 #include "core/SetShown.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Slider.h"
 #include "lowmem/ReferenceManagerLED.h"
 #include "lowmem/SoundsManagerLED.h"
 #include "player/rig/SmoothMouseLook.h"
@@ -43,6 +47,7 @@ void ReferenceManagerLED::OnbtnClicked() {
         if (sounds && sounds->waterWashSound1) sounds->waterWashSound1->Stop();
         moveToPreTransform();
         isWashing = false;
+        HideProgressBar();
         return;
     }
     // A second press while the water runs would start the pose over.
@@ -53,7 +58,24 @@ void ReferenceManagerLED::OnbtnClicked() {
     if (sounds) sounds->PlayWaterWashSound1();
     changePosAndRot();
     // The bar fills once the water touches the held item.
+    ShowProgressBar(kWashSpeed);
+}
+
+void ReferenceManagerLED::ShowProgressBar(float speed) {
+    SetShown(ProgressPanel, true);
     progress = 0;
+    progressSpeed = speed;
+    if (progressbar) progressbar->SetValue(0);
+    if (progressText) progressText->text = "0%";
+}
+
+void ReferenceManagerLED::HideProgressBar() { SetShown(ProgressPanel, false); }
+
+// The house's bar, step and percentage alike.
+void ReferenceManagerLED::SetProgress() {
+    progress += std::clamp(progressSpeed * wm::Time::deltaTime(), 0.0f, 1.0f);
+    if (progressbar) progressbar->SetValue(progress);
+    if (progressText) progressText->text = ReferenceManager::PercentText(progress);
 }
 
 void ReferenceManagerLED::ErrorSound() {

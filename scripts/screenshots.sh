@@ -191,7 +191,8 @@ screenshot "$docs/lowmem-house.png"
 SCRIPT
 rm -rf "$data"
 # the low-memory menu and each level of its house's cycle, the bot a few seconds into it, at
-# both shapes: the pacifier, the toy, the toilet, the music and the diaper change
+# both shapes: the pacifier, the toy, the toilet, the music and the diaper change; then the
+# kitchen fire
 for shape in 540x1170 1280x720; do
     data=$(mktemp -d)
     window --window "$shape" --memory-mb 2295 --data "$data" --date 2026-06-01 --script - <<SCRIPT >/dev/null
@@ -215,6 +216,20 @@ SCRIPT
             --screenshot "$docs/lowmem-$level-$shape.png" --after "${level_after#*:}"
         entry=$((entry + 1))
     done
+    # the kitchen fire, outside the cycle, started by name: the extinguisher taken, a fire in view
+    window --window "$shape" --memory-mb 2295 --data "$data" --date 2026-06-01 --script - <<SCRIPT >/dev/null
+wait-scene HomeLite 5
+tap "Play"
+wait-scene HouseLite 15
+wait 1
+call ReferenceManagerLED ReferenceManagerLED InitLevel 17
+goto Pickups/FireExtinguisher
+use
+wait 1
+goto Pickups/Fire1
+wait 1
+screenshot "$docs/lowmem-fire-$shape.png"
+SCRIPT
     rm -rf "$data"
 done
 # the runner bonus level after plan 2's end, mid-run and at its mystery box, at the phone's shape

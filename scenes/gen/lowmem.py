@@ -132,9 +132,23 @@ def hud():
                                                  "timerMinSecText": f"{HUD}/Timer/Unit"}}],
         "children": [timer, button("Pause", (-420, 1050), (180, 120), "Pause", "OnButtonPause", CONTROLLER),
                      button("Hint", (-420, 720), (180, 120), "Hint", "OnHintClick", CONTROLLER),
-                     *tutorial_hints(),
+                     *tutorial_hints(), wash_bar(),
                      {"name": "Task", "components": [rect((0, 880), (1000, 160)), image((1, 1, 1, 0.8))],
                              "children": [{"name": "Text", "components": [fill(), text("", 44)]}]}]}
+
+
+def wash_bar():
+    """The bar the tap's and the sinks' washes fill, with its percentage."""
+    bar = f"{HUD}/ProgressPanel"
+    return {"name": "ProgressPanel", "active": False,
+            "components": [rect((9, 57), (700, 80)), image((0.2, 0.2, 0.2, 0.8)),
+                           {"type": "Slider", "fields": {"fillRect": f"{bar}/Fill", "minValue": 0, "maxValue": 1}}],
+            "children": [{"name": "Fill", "components": [fill(), image((1, 0.6, 0.2, 1))]},
+                         {"name": "Label", "components": [fill(), text("0%", 40, (1, 1, 1, 1))]}]}
+
+
+# The use button's icons by index, as the use-ray's hit picks them.
+USE_ICONS = 11
 
 
 # The control tutorial's hints, in the order its steps show them: name -> words, where, whether
@@ -228,7 +242,8 @@ COLORS = {"ChoosniPickupLED": (0.95, 0.6, 0.75, 1), "CribPickupLED": (0.55, 0.38
           "DiaperPickupLED": (0.95, 0.95, 0.95, 1), "BasketDropLED": (0.35, 0.7, 0.35, 1),
           "OpenDrawerLED": (0.55, 0.38, 0.22, 1), "WashHandPickupLED": (0.96, 0.97, 0.99, 1),
           "WashPickupLED": (0.7, 0.72, 0.75, 1), "PoopPickupLED": (0.96, 0.97, 0.99, 1),
-          "ToyPickupLED": (0.95, 0.82, 0.2, 1), "MusicDevicePickupLED": (0.15, 0.15, 0.18, 1)}
+          "ToyPickupLED": (0.95, 0.82, 0.2, 1), "MusicDevicePickupLED": (0.15, 0.15, 0.18, 1),
+          "FireExtinguisherPickup": (0.85, 0.2, 0.15, 1), "FirePickup": (1.0, 0.45, 0.05, 1)}
 
 
 def pickup(name, kind, pos, size=(0.4, 0.4, 0.4), fields=None, active=True):
@@ -248,6 +263,8 @@ SPOTS = {"Choosni": "Choosni", "Crib": "Baby", "DiapperCrib": "DiapperCrib", "ba
          "Drawer": "Drawer", "WashEmptyHand": "WashEmptyHand", "Tap": "KitchenTap", "Toilet": "Toilet",
          "MusicPhone": "MusicPhone", "Diapper": "Diapper", "Diapper1": "Diapper1", "Diapper2": "Diapper2"}
 SPOTS.update({f"Toy{i}": f"Toy_{i}" for i in range(TOYS)})
+FIRES = 3
+SPOTS.update({"FireExtinguisher": "FireExtinguisher", **{f"Fire{i}": f"Fire_{i}" for i in range(FIRES)}})
 CHEST_TOP = 0.83
 # Scenery of the same names that would stand in the pickups' way.
 REPLACED = ("basket", "WashEmpty", "toilet2")
@@ -283,21 +300,26 @@ def pickups(spots):
     items += [pickup(name, "DiaperPickupLED", [at(name)[0], CHEST_TOP, at(name)[2]], (0.15, 0.05, 0.2))
               for name in ("Diapper", "Diapper1", "Diapper2")]
     items += [pickup(f"Toy{i}", "ToyPickupLED", at(f"Toy{i}"), (0.2, 0.2, 0.2), {"id": i}) for i in range(TOYS)]
+    # the kitchen fire: the extinguisher on the wall and the fires the level lights
+    items.append(pickup("FireExtinguisher", "FireExtinguisherPickup", at("FireExtinguisher"), (0.15, 0.6, 0.15)))
+    items += [pickup(f"Fire{i}", "FirePickup", at(f"Fire{i}"), (0.25, 0.3, 0.25), {"id": i}, active=False)
+              for i in range(FIRES)]
     return {"name": PICKUPS, "children": items}
 
 
 # Glow slots by id, as the chores light them: the pickup each one makes glow.
 GLOWS = {0: "Choosni", 1: "Tap", 2: "Crib", 3: "Drawer", 4: "Diapper", 5: "DiapperCrib", 6: "Toilet",
-         8: "MusicPhone", 13: "basket", 63: "Toilet"}
+         7: "FireExtinguisher", 8: "MusicPhone", 13: "basket", 63: "Toilet", 68: "FireExtinguisher"}
 GLOWS.update({14 + i: f"Toy{i}" for i in range(TOYS)})
 GLOW_SLOTS = 69
 # Mini-map points by id: the pickup, or the world point, each marks.
 MAP_POINTS = {0: "Choosni", 1: "Crib", 2: "WashEmptyHand", 3: "basket", 7: "Toilet", 8: "Tap", 19: "Toy2",
-              27: (-8.1, 1.0, -27.8), 32: "Drawer"}
+              27: "FireExtinguisher", 32: "Drawer"}
 MAP_POINT_COUNT = 33
 # Footstep paths by id: the pickup each one leads to.
 PATHS = {0: "Choosni", 1: "Tap", 5: "DiapperCrib", 7: "Crib", 8: "Drawer", 10: "WashEmptyHand", 21: "basket",
-         22: "Toilet", 26: "WashEmptyHand", 33: "Toy2", 55: (-8.1, 1.0, -27.8), 56: "MusicPhone"}
+         22: "Toilet", 26: "WashEmptyHand", 33: "Toy2", 55: "FireExtinguisher", 56: "MusicPhone",
+         62: "Fire0"}
 PATH_COUNT = 63
 GUIDES = "Guides"
 
@@ -352,7 +374,12 @@ def controller():
               "highlightedObjects": [f"{PICKUPS}/{GLOWS[i]}" if i in GLOWS else None for i in range(GLOW_SLOTS)],
               "levelPaths": [f"{GUIDES}/Paths/Path_{i}" for i in range(PATH_COUNT)],
               "mapObject": f"{GUIDES}/MapMarker", "MsgCanvas": f"{DIALOGS}/{MSG}",
-              "hintButton": f"{HUD}/Hint"}
+              "hintButton": f"{HUD}/Hint", "fire_extinguisher": f"{PICKUPS}/FireExtinguisher",
+              "fire_extinguisher_hand": f"{HANDS}/ExtinguisherHand",
+              "fireObjects": [f"{PICKUPS}/Fire{i}" for i in range(FIRES)],
+              "ProgressPanel": f"{HUD}/ProgressPanel", "progressbar": f"{HUD}/ProgressPanel",
+              "progressText": f"{HUD}/ProgressPanel/Label", "btnUse": "Canvas/UseButton",
+              "touchButtonSpriteAnimator": "Canvas/UseButton", "images": [f"use_icon_{i}" for i in range(USE_ICONS)]}
     fields.update({field: f"{DIALOGS}/{MSG}/{name}" for name, field in DIALOG_FIELDS.items()})
     return {"name": CONTROLLER, "components": [{"type": CONTROLLER, "fields": fields}]}
 
@@ -374,6 +401,8 @@ def main():
     H.NAMED["Main Camera"].comp("AudioListener")
     H.NAMED["Hands"].comp("Animator", controller="hands").comp("HandAnimEvents")
     tap_water()
+    H.NAMED["Hands"].add(H.shape("ExtinguisherHand", [0.25, -0.3, 0.5], [0.15, 0.6, 0.15], H.RED, collider=False,
+                                 active=False))
     sun = H.Obj("Sun", rot=[50, -135, 0]).comp("Light", type=1, color=[1, 0.96, 0.88, 1], intensity=1.0)
     things = pickups(spots)
     places = places_of(things)

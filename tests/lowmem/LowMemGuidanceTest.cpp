@@ -124,8 +124,9 @@ TEST_F(LowMemHouseScene, GlowsMapPointsAndPathsStandOnTheirThings) {
     ASSERT_TRUE(house && levels);
     ASSERT_TRUE(house->fpsPlayer && house->fpsCamera && house->mapObject);
     const std::pair<int, const char*> glows[] = {{0, "Choosni"}, {1, "Tap"}, {2, "Crib"}, {4, "Diapper"},
-                                                 {5, "DiapperCrib"}, {6, "Toilet"}, {8, "MusicPhone"},
-                                                 {13, "basket"}, {16, "Toy2"}, {63, "Toilet"}};
+                                                 {5, "DiapperCrib"}, {6, "Toilet"}, {7, "FireExtinguisher"},
+                                                 {8, "MusicPhone"}, {13, "basket"}, {16, "Toy2"}, {63, "Toilet"},
+                                                 {68, "FireExtinguisher"}};
     ASSERT_GE(house->highlightedObjects.size(), 69u);
     for (const auto& [id, name] : glows) {
         const auto& slot = house->highlightedObjects[static_cast<size_t>(id)];
@@ -135,7 +136,8 @@ TEST_F(LowMemHouseScene, GlowsMapPointsAndPathsStandOnTheirThings) {
     }
     auto near = [](glm::vec3 a, glm::vec3 b) { return glm::length(a - b) < 0.01f; };
     const std::pair<int, const char*> points[] = {{0, "Choosni"}, {1, "Crib"}, {2, "WashEmptyHand"}, {3, "basket"},
-                                                  {7, "Toilet"}, {8, "Tap"}, {19, "Toy2"}, {32, "Drawer"}};
+                                                  {7, "Toilet"}, {8, "Tap"}, {19, "Toy2"}, {27, "FireExtinguisher"},
+                                                  {32, "Drawer"}};
     ASSERT_EQ(levels->mapPositions.size(), 33u);
     ASSERT_GE(house->levelPaths.size(), 63u);
     for (const auto& [id, name] : points) {
@@ -143,7 +145,8 @@ TEST_F(LowMemHouseScene, GlowsMapPointsAndPathsStandOnTheirThings) {
         EXPECT_TRUE(near(levels->mapPositions[static_cast<size_t>(id)].position, thing)) << "map point " << id;
     }
     const std::pair<int, const char*> paths[] = {{0, "Choosni"}, {1, "Tap"}, {5, "DiapperCrib"}, {22, "Toilet"},
-                                                 {33, "Toy2"}, {56, "MusicPhone"}};
+                                                 {33, "Toy2"}, {55, "FireExtinguisher"}, {56, "MusicPhone"},
+                                                 {62, "Fire0"}};
     for (const auto& [id, name] : paths) {
         const glm::vec3 thing = wm::World::FindByPath(std::string("Pickups/") + name)->transform()->position();
         EXPECT_TRUE(near(house->levelPaths[static_cast<size_t>(id)]->transform()->position(), thing)) << "path " << id;
