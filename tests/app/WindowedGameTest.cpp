@@ -138,7 +138,7 @@ TEST_F(WindowedGame, BenchFramesPrintsTheRateAsOneJsonLine) {
 
 TEST_F(WindowedGame, AScreenshotThatCannotBeWrittenIsAnError) {
     const WindowedRun run = RunWindowed("--scene Window --window 320x240 --screenshot '" + dir_ + "/no/such/dir/x.png' --after 0");
-    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.exitCode, 2) << run.stderrText;
     EXPECT_NE(run.stderrText.find("cannot write screenshot"), std::string::npos) << run.stderrText;
 }
 

@@ -58,11 +58,25 @@ WindowedRun Run(const std::string& prefix, const std::string& args) {
 
 }  // namespace
 
+namespace {
+// A virtual display that never came up (two runs raced for one number, or the server was
+// slow under load) is the harness's failure, not the game's: such a run is tried again.
+bool DisplayNeverCameUp(const WindowedRun& run) {
+    return (run.exitCode == 1 && run.stderrText.find("Xvfb failed to start") != std::string::npos) ||
+           (run.exitCode == 3 && run.stderrText.find("Without a display") != std::string::npos);
+}
+}  // namespace
+
 WindowedRun RunWindowed(const std::string& args) {
     if (HasDisplay()) return Run("", args);
-    // Tests run side by side: each looks for a free display number from its own start.
-    const std::string first = std::to_string(100 + getpid() % 500);
-    return Run("xvfb-run -a -n " + first + " -s '-screen 0 1280x720x24' ", args);
+    WindowedRun run;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        // Tests run side by side: each looks for a free display number from its own start.
+        const std::string first = std::to_string(100 + (getpid() * 7 + attempt * 97) % 800);
+        run = Run("xvfb-run -a -n " + first + " -s '-screen 0 1280x720x24' ", args);
+        if (!DisplayNeverCameUp(run)) break;
+    }
+    return run;
 }
 
 WindowedRun RunWithoutDisplay(const std::string& args) {
