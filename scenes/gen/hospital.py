@@ -15,6 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import chapter_scene as CS  # noqa: E402
+import touch_controls as TC  # noqa: E402
 import house as H  # noqa: E402
 from house import Obj, group, named, panel, label, shape, P, NAMED  # noqa: E402
 from runner import add_to_build_list  # noqa: E402
@@ -821,6 +822,7 @@ def main():
     rm = controller(prop_fields, actor_fields, roots)  # adds the bed's babies to the room
     objects = [sun.json(), fps.json(), ui.json()] + [o.json() for o in outs] + [
         env.json(), managers.json(), hub().json(), sounds().json(), marker.json(), rm.json()]
+    TC.add_touch_controls(objects)
     CS.write("scenes/hospital.json", "hospital.py",
             ["Build scene 3, the hospital: the house and its street, the road and the hospital (reception,",
              "waiting area, paediatrician's room, vaccination room), three cars, and the ten levels' objects."],

@@ -11,6 +11,8 @@ Glow slot 1 is the pacifier's target, so it holds the baby: the pacifier level w
 import json
 import os
 
+from touch_controls import fill, joy_panel, look_pad, node, rect, touch_use_button
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 HOUSE = os.path.join(ROOT, "scenes", "house.json")
 SLOTS = os.path.join(ROOT, "scenes", "gen", "house_slots.json")
@@ -24,17 +26,6 @@ REPLACED = ("MessageDialog", "TimesUpDialog", "GameOverPanel", "UnlockLevelDialo
             "LoadingDialog", "NetworkDialog", "NetworkHomeDialog", "PauseMenu")
 
 YELLOW, GREY, WHITE = [0.98, 0.78, 0.35, 1], [0.8, 0.8, 0.82, 1], [1, 1, 1, 1]
-
-
-def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5)):
-    return {"type": "RectTransform", "fields": {"anchorMin": list(anchor), "anchorMax": list(anchor),
-                                                "pivot": [0.5, 0.5], "anchoredPosition": list(pos),
-                                                "sizeDelta": list(size)}}
-
-
-def fill():
-    return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
-                                                "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}}
 
 
 def text(words, size=48, color=(0.1, 0.1, 0.1, 1)):
@@ -110,23 +101,9 @@ def hint(name, pos, words, draggable):
                 [node("Label", [fill(), text(words, 44, WHITE)])], active=False)
 
 
-def joystick():
-    """The on-screen stick: its ring takes the touches, its knob follows them."""
-    knob = node("Knob", [rect((0, 0), (140, 140)), {"type": "Image", "fields": {"color": [1, 1, 1, 0.8],
-                                                                               "raycastTarget": False}}])
-    return node("Joystick", [fill(), {"type": "Image", "fields": {"color": [1, 1, 1, 0.25], "raycastTarget": True}},
-                             {"type": "OnScreenJoystick", "fields": {"knob": "TutorialCanvas/JoyPanel/Joystick/Knob"}}],
-                [knob])
-
-
 def use_button(canvas):
     """The use button takes touches, and a blocker over it hides a moment after it shows."""
-    use = next(c for c in canvas["children"] if c["name"] == "UseButton")
-    comps = [c for c in use.get("components", []) if c["type"] != "TouchButton"]
-    for c in comps:
-        if c["type"] == "Image":
-            c.setdefault("fields", {})["raycastTarget"] = True
-    use["components"] = comps + [{"type": "TouchButton", "fields": {"buttonName": "Use"}}]
+    use = touch_use_button(canvas)
     use["children"] = [c for c in use.get("children", []) if c["name"] != "UseBlocker"] + [
         node("UseBlocker", [fill(), {"type": "Image", "fields": {"color": [0.3, 0.3, 0.3, 0.6]}},
                             {"type": "UsableBtnBlocker"}])]
@@ -155,11 +132,8 @@ def tutorial(start):
                                                                          "screenMatchMode": 0,
                                                                          "matchWidthOrHeight": 0.5}}], [
         # the stick must stay the panel's first child: the tutorial finds it there
-        # in the screen's corners, clear of the use button, whichever way the screen is held
-        node("JoyPanel", [rect((260, 260), (360, 360), anchor=(0, 0))], [joystick()], active=False),
-        node("DragField", [rect((-330, 150), (500, 500), anchor=(1, 0.5)),
-                           {"type": "Image", "fields": {"color": [1, 1, 1, 0.01], "raycastTarget": True}},
-                           {"type": "TouchLookPad", "fields": {"sensitivity": 0.5}}], active=False),
+        joy_panel("TutorialCanvas", False),
+        look_pad(False),
         hint("JoyStickHint", (-300, -600), "Walk with the joystick", False),
         hint("MoveAroundHint", (260, -300), "Drag here to look around", True),
         hint("ActionButtonHint", (300, -560), "Tap Use on the pacifier", False),

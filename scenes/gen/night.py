@@ -14,6 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import house  # noqa: E402  (the rooms, the player and the screens, by import)
 import night_chores  # noqa: E402  (the chores' close-ups, start spots and hooks)
+import touch_controls as TC  # noqa: E402
 from house import NAMED, Obj, P, group, named, shape  # noqa: E402
 
 ROOT = house.ROOT
@@ -793,7 +794,7 @@ def scene():
 
 
 def main():
-    objects = scene()
+    objects = TC.add_touch_controls(scene())
     write("scenes/night.json",
           ["Build scene 5, the house at night: the night chapter's level manager and its levels, the hub and",
            "its dialogs, the chat box, the ad wrapper and the night's sounds, in the house's rooms."], objects)

@@ -13,8 +13,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import house as H  # noqa: E402  (the rooms, the player, the screens' builders)
 from house import Obj, group, named, shape, usable, volume, P, NAMED  # noqa: E402
+import touch_controls as TC  # noqa: E402
 
 CONTROLLER = "DogLevelManager"
+CONTROLS = "ControlsCanvas"  # the stick and pad, hidden while the puppy's scenes play
 
 BROWN = [0.6, 0.42, 0.25]
 FUR = [0.85, 0.7, 0.45]
@@ -294,11 +296,6 @@ def screens():
     play.add(H.label("CurrentTask", "", (0, -330), (1000, 60), (0.5, 1), font=34))
     out.append(play)
 
-    controls = H.screen_canvas("ControlsCanvas", 1)
-    controls.add(H.panel("Joystick", (200, 300), (300, 300), (0, 0), (1, 1, 1, 0.15)))
-    controls.add(H.panel("LookPad", (-300, 0), (500, 900), (1, 0.5)))
-    out.append(controls)
-
     cf = H.screen_canvas("CFCanvas", 0, active=False)
     cf.add(H.panel("DressingCover", color=(0, 0, 0, 0.05)))
     out.append(cf)
@@ -426,10 +423,10 @@ def main():
     refs.comp("References",
               ItemInHandParent=right.path(), ItemLeftHandParent=left.path(), levelsParent=[r.path() for r in roots],
               dogFoodParticleInHand=food.path(), handAnimator=arms.path(), weaponCamera=P("HandsCamera"),
-              player=fps.path(), playerCamera=P("Main Camera"), touchTrackPad=P("LookPad"), dog=puppy.path(),
+              player=fps.path(), playerCamera=P("Main Camera"), touchTrackPad=CONTROLS + "/DragField", dog=puppy.path(),
               throwAblePot=P("Poop"), potThrowBtn=P("PotThrowButton"), instructionText=P("InstructionText"),
               DogInjuredCam=injured_cam.path(), Medikit=P("FirstAidKit"), pickAblePati=P("Pad"),
-              playerJoyStick=P("Joystick"), appledPati=P("AppliedPad"), appledCotton=P("AppliedCotton"),
+              playerJoyStick=CONTROLS + "/JoyPanel", appledPati=P("AppliedPad"), appledCotton=P("AppliedCotton"),
               boxPati=P("Pad"), boxCotton=P("Cotton"), dogWound=P("Wound"), throwAbleBone=P("bone_6"),
               boneThrowBtn=P("BoneThrowButton"), level5Particles=markers.path(), level5PlacedItems=placed.path(),
               level5PlacedItemHolder=holders, level5PickableItems=items, mapPoint=marker.path(),
@@ -442,7 +439,7 @@ def main():
               levels_time=LEVEL_SECONDS, dialogTitleTxt=P("MessageDialogTitle"), msgTxt=P("MessageDialogText"),
               msgTxt_complete=P("CompleteDialogText"), currentTaskMsg=P("CurrentTask"), btn_skip=P("GameOverSkip"),
               hintButton=P("HintButton"), CFCanvas=P("CFCanvas"), fpsCamera=P("Main Camera"),
-              canvas_cf=P("ControlsCanvas"), canvas_mini_map=P("MiniMapCanvas"), canvas_fps=P("PlayScreen"),
+              canvas_cf=CONTROLS, canvas_mini_map=P("MiniMapCanvas"), canvas_fps=P("PlayScreen"),
               canvas_particles=P("ParticlesCanvas"), particlesCamera=P("ParticlesCamera"), footSteps=steps.path(),
               game_finsh_d_msg_text=P("GameFinishText"), fps_positions=[p for p, _ in FPS_POSES],
               fps_rotations=[y for _, y in FPS_POSES], poop_pot=P("PoopInPot"),
@@ -451,9 +448,10 @@ def main():
     clock = named(Obj("CountDownTimer"))
     clock.comp("CountDownTimer", uiText=P("Timer"), timerMinSecText=P("TimerUnit"))
     texts = named(Obj("MsgArrayPuppy")).comp("MsgArrayPuppy")
-    write([sun.json(), env.json(), fps.json(), ui.json()] + [o.json() for o in screen_objs] +
-          [o.json() for o in (injured_cam, puppy, ways, follow, run, eating, levels, marker, steps, controller, refs, clock,
-                              texts, sounds(), environment_manager(), view_manager())])
+    write(TC.add_touch_controls(
+        [sun.json(), env.json(), fps.json(), ui.json()] + [o.json() for o in screen_objs] +
+        [o.json() for o in (injured_cam, puppy, ways, follow, run, eating, levels, marker, steps, controller, refs, clock,
+                            texts, sounds(), environment_manager(), view_manager())], CONTROLS))
 
 
 if __name__ == "__main__":

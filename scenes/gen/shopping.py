@@ -14,6 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import chapter_scene as CS  # noqa: E402
+import touch_controls as TC  # noqa: E402
 import house as H  # noqa: E402
 import hospital as HS  # noqa: E402
 from house import Obj, group, named, shape, P, NAMED  # noqa: E402
@@ -568,6 +569,7 @@ def main():
     rooms.comp("EnvironmentManager", wardrobe_dr=P("wardrobe_dr"), garage_gate=P("GarageGate"))
     objects = [sun.json(), fps.json(), ui.json()] + [o.json() for o in outs] + [
         env.json(), managers.json(), HS.hub().json(), sounds().json(), marker.json(), rooms.json(), rm.json()]
+    TC.add_touch_controls(objects)
     CS.write("scenes/shopping.json", "shopping.py",
           ["Build scene 2, the supermarket: the house, its garage and street, the road and the supermarket",
            "(aisle, cart, ice-cream counter, bookstall, information desk with TVs, cashier), and the ten levels."],
