@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiQuery.h"
 #include "chapters/house/ReferenceManager.h"
 #include "chapters/house/Tutorial_Handler.h"
@@ -28,6 +29,7 @@
 #include "frontend/HomePanel.h"
 #include "frontend/LevelCompleteManager.h"
 #include "frontend/RankDetailPanel.h"
+#include "frontend/StoreTutorialManager.h"
 #include "lowmem/ReferenceManagerLED.h"
 #include "player/FPSPlayer.h"
 #include "player/GlowingMaterial_Setting.h"
@@ -85,6 +87,40 @@ Button* MenuPlayButton() {
         if (std::find(shown.begin(), shown.end(), home->btnPlay.get()) != shown.end()) return home->btnPlay.get();
     }
     return LabelledButton({"Play"});
+}
+
+// The level-complete screen's bonus box: its open button first, then its claim ("Claim 600").
+Button* GiftBoxButton(const std::vector<Button*>& shown) {
+    Button* claim = nullptr;
+    for (Button* b : shown) {
+        const auto label = UiQuery::LabelOf(b->gameObject());
+        if (!label) continue;
+        const std::string read = Lower(*label);
+        if (read == "tap to open") return b;
+        if (read.rfind("claim", 0) == 0) claim = b;
+    }
+    return claim;
+}
+
+// Whether a touch on the button lands on it rather than on something over it.
+bool TakesTheTouch(Button* button) {
+    const auto point = UiQuery::TapPoint(button->gameObject());
+    if (!point) return false;
+    const auto hits = EventSystem::RaycastAll(*point);
+    const GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.get();
+    return top && (top == button->gameObject() || top->transform()->IsChildOf(button->transform()));
+}
+
+// The control a running step tutorial highlights, once it is on top: between two steps the
+// last one's control may lie under the next screen.
+Button* TutorialStepButton(const std::vector<Button*>& shown) {
+    const StoreTutorialManager* tutorial = StoreTutorialManager::Instance();
+    if (!tutorial || !tutorial->onTutorialDone) return nullptr;
+    const GameObject* target = tutorial->currentTask.taskObjectToActivate.get();
+    if (!target) return nullptr;
+    for (Button* b : shown)
+        if ((b->gameObject() == target || b->transform()->IsChildOf(target->transform())) && TakesTheTouch(b)) return b;
+    return nullptr;
 }
 
 // The rank panel that opens a plan: its Back goes on into the plan's first level.
@@ -347,6 +383,22 @@ bool Autoplayer::FinishLevel(double now) {
         if (Button* decline = LabelledButton({"No thanks"})) {
             TapButton(decline);
             screenSince_ = now;
+            return false;
+        }
+        const std::vector<Button*> shown = UiQuery::VisibleButtons();
+        if (Button* box = GiftBoxButton(shown)) {
+            TapButton(box);
+            screenSince_ = now;
+            return false;
+        }
+        if (Button* step = TutorialStepButton(shown)) {
+            waitingFor_ = "the store tutorial's next step";
+            TapButton(step);
+            return false;
+        }
+        // The crib the store tutorial sold is placed before the screen comes back.
+        if (VariableConstants::STORE_TUTORIAL_PLAYING) {
+            waitingFor_ = "the store tutorial's crib to be placed";
             return false;
         }
         return WaitOnScreen(now, "the level-complete screen's Next button");

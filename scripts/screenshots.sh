@@ -11,6 +11,7 @@
 # mid-run and at its box; the hospital's check-up and drive home with the bot playing; the night's
 # chores in their close-ups; the egg crate, the row sort, the diaper race, the cots and the slide; the supermarket's
 # aisle with the cart and its check-out, the bot playing; and the throw game's own menu.
+# Then the house's later level types, each running its first step at the phone's shape, in docs/levels/.
 #   scripts/screenshots.sh [BINARY]      (default build/release/wendmoor)
 set -eu
 cd "$(dirname "$0")/.."
@@ -340,4 +341,18 @@ frames 10
 screenshot "$docs/minigames/throw-menu.png"
 SCRIPT
 rm -rf "$data"
+# the house's later level types at the phone's shape, the objects named: the house run on its
+# own, each type chosen by its level select and running its first step from its start point
+mkdir -p "$docs/levels"
+for type in $(seq 10 32); do
+    data=$(mktemp -d)
+    window --window 540x1170 --labels --data "$data" --date 2026-06-01 --scene House --script - <<SCRIPT >/dev/null
+frames 30
+level-select $type
+tap "OK"
+wait 2
+screenshot "$docs/levels/type-$type.png"
+SCRIPT
+    rm -rf "$data"
+done
 echo "pictures written to $docs"

@@ -13,7 +13,8 @@ constexpr float kStoreFarPlane = 5;  // the level behind the store needs no dept
 
 template <class C>
 void ChapterFlow<C>::ListenToStore() {
-    StorePanel::OnCoinsGiven.Unsubscribe(storeSavedSubscription_);
+    // Whatever this chapter subscribed before, its own enable's included, goes: one save, one redraw.
+    StorePanel::OnCoinsGiven.UnsubscribeOwner(this);
     storeSavedSubscription_ = StorePanel::OnCoinsGiven.Subscribe([this] { this->Self().OnCoinsCollected(); }, this);
     // One slot: the store's close reaches this chapter, and nothing once it is gone.
     StoreManager::OnCloseEvent = [self = wm::Ref<C>(&this->Self())] {

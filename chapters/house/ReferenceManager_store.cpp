@@ -53,8 +53,8 @@ void ReferenceManager::OnCloseStore() {
     // waits for the store itself to close.
     const StoreManager* game = StoreManager::Instance();
     if (game && game->store_panel && game->store_panel->activeInHierarchy()) return;
+    // The store saved its list before closing, and that save redrew the house.
     ChapterFlow::OnCloseStore();
-    SetStoreTextures();
 }
 
 bool ReferenceManager::PlayStoreTutorial(std::function<void()> onComplete) {

@@ -1,6 +1,6 @@
 // The autoplayer's answers on the real game: it goes in through the home menu's Play
 // whatever the button reads, says it completed a level only when the level-complete screen
-// offered Next and paid, and otherwise fails with what it waited for.
+// offered Next and paid, the bonus box's claim and the store tutorial after it included.
 
 #include <gtest/gtest.h>
 
@@ -40,16 +40,22 @@ TEST(BotHonesty, OnASavedGameTheBotPressesPlayWhateverItReadsAndPlaysTheLevel) {
     std::filesystem::remove_all(data);
 }
 
-TEST(BotHonesty, WhereTheLevelCompleteScreenOffersNoNextTheBotFailsNamingWhatItWaitedFor) {
+// The third level of the first plan closes with the bonus box: the bot opens it, claims it and
+// follows the store tutorial it starts to the crib; it says it completed only once the screen
+// offers Next again, and what it says it was paid is what the player has.
+TEST(BotHonesty, AtTheBonusBoxTheBotClaimsFollowsTheStoreTutorialAndEndsWhenNextIsBack) {
     const std::string data = wm::test::FreshDataDir();
-    // The third level of the first plan closes with the bonus box, which only an ad opens.
-    const auto run = RunGame(SavedGameAt(2) + "bot 1 240\n", "--date 2026-06-01", data);
-    EXPECT_EQ(run.exitCode, 1) << run.stderrText;
+    const auto run = RunGame(SavedGameAt(2) + "bot 1 240\nbuttons\npref player_coins\npref storetutorial\n",
+                             "--date 2026-06-01", data);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
     const auto bot = Last(run, "bot");
-    EXPECT_EQ(bot["ok"], false) << bot.dump();
-    EXPECT_FALSE(bot.contains("completed")) << bot.dump();
-    EXPECT_EQ(bot.value("error", ""), "timed out after 8 s waiting for the level-complete screen's Next button")
-        << bot.dump();
+    EXPECT_EQ(bot["completed"], true) << bot.dump();
+    EXPECT_TRUE(Last(run, "buttons").dump().find("\"label\":\"Next\"") != std::string::npos)
+        << Last(run, "buttons").dump();
+    const auto prefs = wm::test::AnswersTo(run, "pref");
+    ASSERT_EQ(prefs.size(), 2u);
+    EXPECT_EQ(prefs[0]["value"], bot["coins"]) << "what it reports is what the level paid";
+    EXPECT_EQ(prefs[1]["value"], 0) << "the store tutorial ran to its end";
     std::filesystem::remove_all(data);
 }
 
