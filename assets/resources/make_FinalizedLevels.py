@@ -100,7 +100,8 @@ def newer_model(name, cat):
 def marker(stand):
     # Just ahead of the stand: the rig's front meets it as the rig arrives.
     return {"name": "Marker", "tag": "groupTrigger", "position": [0, 1, stand + 0.5],
-            "components": [{"type": "BoxCollider", "fields": {"isTrigger": True, "size": [3, 2, 0.5]}}]}
+            "components": [{"type": "BoxCollider", "fields": {"isTrigger": True, "size": [3, 2, 0.5]}},
+                           {"type": "PlayerCollisions"}]}
 
 
 JUMP_LENGTH = 3  # a jump lands this far short of the group's stand
