@@ -3,10 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/nav/WaypointFollower.h"
 #include "engine/physics/Collider.h"
+#include "engine/tween/Tweens.h"
 #include "minigames/throw/GameManager.h"
 #include "minigames/throw/MoveThePlayer.h"
 #include "minigames/throw/OpponentController.h"
+#include "minigames/throw/OpponentsGroupsReferences.h"
 #include "minigames/throw/OpponentsgroupManager.h"
+#include "minigames/throw/RemoveBlocker.h"
+#include "minigames/throw/SoundManager.h"
 #include "minigames/throw/ThrowWeaponController.h"
 
 namespace ThrowGame {
@@ -20,7 +24,40 @@ void StopWalking(ThrowWeaponController* weapon) {
     if (weapon) weapon->PauseFPSMovement();
 }
 
+constexpr float kJumpHeight = 2.5f, kJumpSeconds = 2;
+
+// The stop marker tagged "block" takes its barrier away and lets the player throw.
+void RemoveTheBlocker(wm::GameObject& marker, ThrowWeaponController* weapon) {
+    if (weapon) weapon->groupKilled = weapon->movementLocked = false;
+    if (auto* remover = marker.GetComponent<RemoveBlocker>(); remover && remover->blocker)
+        remover->blocker->gameObject()->SetActive(false);
+    GameManager::SetAimInput(true);
+}
+
 }  // namespace
+
+// Off the path's end onto the next group's start, then a walk to where it is fought.
+void CheckOpponentStatus::JumpToNextGroup(ThrowWeaponController* weapon) {
+    auto* groups = OpponentsGroupsReferences::Instance();
+    if (!groups || groups->OpponentGroups.empty() || !groups->OpponentGroups.front()) return;
+    auto* group = groups->OpponentGroups.front()->gameObject()->GetComponent<OpponentsgroupManager>();
+    if (!group || !group->startPoint) return;
+    if (weapon) weapon->movementLocked = true;
+    auto* sounds = SoundManager::Instance();
+    if (sounds) SoundManager::Play(sounds->jump);
+    wm::Ref<OpponentsgroupManager> next(group);
+    wm::Tweens::Jump(transform(), group->startPoint->position(), kJumpHeight, 1, kJumpSeconds)
+        ->SetTarget(this)
+        ->OnComplete([next] {
+            auto* walker = MoveThePlayer::OfRig();
+            if (!next || !walker) return;
+            walker->target = next->endPoint;
+            walker->move = true;
+            if (auto* weapon = ThrowWeaponController::Instance()) weapon->movementLocked = false;
+            if (auto* sounds = SoundManager::Instance()) SoundManager::Play(sounds->land);
+            GameManager::SetAimInput(true);
+        });
+}
 
 void CheckOpponentStatus::OnTriggerEnter(wm::Collider* other) {
     if (other) StartCoroutine(Meet(wm::Ref<wm::Collider>(other)));
@@ -56,10 +93,16 @@ wm::Coroutine CheckOpponentStatus::Meet(wm::Ref<wm::Collider> marker) {
     }
     if (marker && object->layer() == kStopMarkerLayer) {
         marker->SetEnabled(false);
+        if (object->CompareTag("block")) RemoveTheBlocker(*object, weapon);
         StopWalking(weapon);
         if (weapon) weapon->StopTriggerDetected(object->transform());
     }
     if (marker && object->CompareTag("startPoint")) marker->SetEnabled(false);
+    if (marker && object->CompareTag("exitPoint")) {
+        marker->SetEnabled(false);
+        StopWalking(weapon);
+        JumpToNextGroup(weapon);
+    }
     co_await wm::NextFrame{};
 }
 

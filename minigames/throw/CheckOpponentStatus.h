@@ -1,7 +1,7 @@
 #pragma once
 // On the player rig: what the rig's trigger meets along the path. An opponent that reaches
 // it stops; a group's marker stops the walk and sets the group's opponents going, one a
-// second; a stop marker stops the walk.
+// second; a stop marker stops the walk; the path's exit jumps the rig to the next group.
 
 #include "engine/coroutine/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
@@ -14,6 +14,8 @@ class Collider;
 
 namespace ThrowGame {
 
+class ThrowWeaponController;
+
 class CheckOpponentStatus : public wm::MonoBehaviour, public wm::TriggerReceiver {
     WM_COMPONENT_NAMED(CheckOpponentStatus, wm::MonoBehaviour, "CheckOpponentStatus")
 public:
@@ -23,6 +25,7 @@ public:
     void OnTriggerEnter(wm::Collider* other) override;
 
 private:
+    void JumpToNextGroup(ThrowWeaponController* weapon);
     wm::Coroutine Meet(wm::Ref<wm::Collider> marker);
 };
 

@@ -8,12 +8,9 @@ namespace ThrowGame {
 
 WM_REGISTER_COMPONENT(LevelScript)
 
-void LevelScript::visit(wm::FieldVisitor& v) { v.field("path", path); }
-
 void LevelScript::Start() {
     auto* weapon = ThrowWeaponController::Instance();
     if (weapon) weapon->bossLevel = false;
-    if (weapon && weapon->pathFollower) weapon->pathFollower->SetPath(path.get());
     if (auto* walker = MoveThePlayer::OfRig()) walker->move = true;
     wm::Time::SetTimeScale(1);
 }

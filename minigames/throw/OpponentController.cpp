@@ -6,9 +6,16 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/time/Time.h"
 #include "minigames/throw/GameManager.h"
+#include "minigames/throw/OpponentsgroupManager.h"
+#include "minigames/throw/RandomFlatDirection.h"
 #include "minigames/throw/ReferenceManager.h"
+#include "minigames/throw/SoundManager.h"
 #include "minigames/throw/ThrowWeaponController.h"
 #include "minigames/throw/UiManager.h"
 
@@ -18,6 +25,8 @@ WM_REGISTER_COMPONENT(OpponentController)
 
 namespace {
 constexpr int kOpponentLayer = 11;
+constexpr float kFadeBurstLife = 2.5f, kFadeBlink = 0.1f;
+constexpr int kFadeBlinks = 10;
 }
 
 void OpponentController::visit(wm::FieldVisitor& v) {
@@ -144,6 +153,59 @@ void OpponentController::ContinueWalk() {
     standing = true;
     alive = true;
     gameObject()->SetLayer(kOpponentLayer);
+}
+
+OpponentsgroupManager* OpponentController::Group() const {
+    auto* holder = transform()->parent();
+    auto* group = holder ? holder->parent() : nullptr;
+    return group ? group->gameObject()->GetComponent<OpponentsgroupManager>() : nullptr;
+}
+
+void OpponentController::BlownAway(float force) {
+    gameObject()->SetLayer(0);
+    if (auto* skin = gameObject()->GetComponentInChildren<wm::SkinnedMeshRenderer>(); skin && skin->material())
+        skin->material()->SetColor("_Color", {0.5f, 0.5f, 0.5f, 1});
+    alive = moveTowardsPlayer = false;
+    if (myTrigger) myTrigger->SetActive(false);
+    if (animator) animator->SetEnabled(false);
+    if (forcePoint)
+        if (auto* body = forcePoint->GetComponent<wm::Rigidbody>())
+            body->AddForce(force * RandomFlatDirection(), wm::ForceMode::Impulse);
+    if (health) health->SetFillAmount(0);
+    HideHealthCanvas();
+    if (auto* box = gameObject()->GetComponent<wm::BoxCollider>()) box->SetEnabled(false);
+}
+
+void OpponentController::HideHealthCanvas() {
+    if (auto* canvas = health ? health->transform()->parent() : nullptr) canvas->gameObject()->SetActive(false);
+}
+
+void OpponentController::DeadEffect(float delay) {
+    alive = false;
+    if (health) health->SetFillAmount(0);
+    StartCoroutine(FadeAway(delay));
+}
+
+// Blinks out: ten swings of its colour between full and nothing, a tenth of a second each.
+wm::Coroutine OpponentController::FadeAway(float delay) {
+    co_await wm::WaitForSeconds{delay};
+    if (auto* sounds = SoundManager::Instance()) SoundManager::Play(sounds->blip);
+    auto* refs = ReferenceManager::Instance();
+    auto* manager = GameManager::Instance();
+    const glm::vec3 at = forcePoint ? forcePoint->transform()->position() : transform()->position();
+    if (refs && manager && refs->fallOnGround) manager->PlayParticles(refs->fallOnGround.get(), at, kFadeBurstLife);
+    wm::Renderer* renderer = gameObject()->GetComponentInChildren<wm::SkinnedMeshRenderer>();
+    if (!renderer) renderer = gameObject()->GetComponent<wm::MeshRenderer>();
+    auto material = renderer ? renderer->material() : nullptr;
+    if (!material) co_return;
+    for (int swing = 0; swing < kFadeBlinks; ++swing) {
+        for (float t = 0; t < kFadeBlink; t += wm::Time::deltaTime()) {
+            const float v = swing % 2 == 0 ? 1 - t / kFadeBlink : t / kFadeBlink;
+            material->SetColor("_Color", {v, v, v, v});
+            co_await wm::NextFrame{};
+        }
+    }
+    material->SetColor("_Color", {0, 0, 0, 0});
 }
 
 }  // namespace ThrowGame

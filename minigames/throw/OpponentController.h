@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/anim/Animator.h"
+#include "engine/coroutine/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/Image.h"
 
 namespace ThrowGame {
+
+class OpponentsgroupManager;
 
 class OpponentController : public wm::MonoBehaviour {
     WM_COMPONENT_NAMED(OpponentController, wm::MonoBehaviour, "OpponentController")
@@ -52,6 +55,13 @@ public:
     // Back on its feet after a knock-down it survived.
     void ContinueWalk();
     void PlayTrigger(const char* name);
+    // The group it fights in, or null when it stands alone.
+    OpponentsgroupManager* Group() const;
+    // Thrown down by a blast for good: greyed, no longer a target, its health gone.
+    void BlownAway(float force);
+    void HideHealthCanvas();
+    // Dies at once and fades away after `delay` seconds.
+    void DeadEffect(float delay);
     // One melee blow to the player; the last share of health loses the level.
     void DamagePlayer();
     float healthFill() const { return health ? health->fillAmount() : 0.0f; }
@@ -59,6 +69,7 @@ public:
 private:
     void Approach();
     void Strike();
+    wm::Coroutine FadeAway(float delay);
 
     float blowClock_ = 0;
 };

@@ -8,6 +8,10 @@ namespace ThrowGame {
 
 WM_REGISTER_COMPONENT(OpponentsgroupManager)
 
+void OpponentsgroupManager::BindMethods(wm::MethodTable& t) {
+    t.Add("InitializeEnemies", &OpponentsgroupManager::InitializeEnemies);
+}
+
 void OpponentsgroupManager::visit(wm::FieldVisitor& v) {
     v.field("Enemies", Enemies);
     v.field("startPoint", startPoint);
@@ -19,6 +23,8 @@ void OpponentsgroupManager::Awake() {
     for (int i = 0; i < transform()->childCount(); ++i)
         if (transform()->GetChild(i)->gameObject()->GetComponent<EnemiesHere>()) Enemies = transform()->GetChild(i);
     InitializeEnemies();
+    // Again once the opponents that give way to newer models have gone.
+    Invoke("InitializeEnemies", 0.002f);
 }
 
 void OpponentsgroupManager::InitializeEnemies() {

@@ -12,6 +12,7 @@ namespace ThrowGame {
 class OpponentsgroupManager : public wm::MonoBehaviour {
     WM_COMPONENT_NAMED(OpponentsgroupManager, wm::MonoBehaviour, "OpponentsgroupManager")
 public:
+    static void BindMethods(wm::MethodTable& t);
     void visit(wm::FieldVisitor& v) override;
 
     using Tf = wm::Ref<wm::Transform>;

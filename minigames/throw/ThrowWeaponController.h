@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CollisionReceiver.h"
+#include "engine/physics/TriggerReceiver.h"
 #include "engine/nav/WaypointFollower.h"
 #include "minigames/throw/Singleten.h"
 
@@ -26,7 +27,9 @@ class MonsterController;
 class OpponentController;
 class OpponentsgroupManager;
 
-class ThrowWeaponController : public Singleten<ThrowWeaponController>, public wm::CollisionReceiver {
+class ThrowWeaponController : public Singleten<ThrowWeaponController>,
+                              public wm::CollisionReceiver,
+                              public wm::TriggerReceiver {
     WM_COMPONENT_NAMED(ThrowWeaponController, Singleten<ThrowWeaponController>, "ThrowWeaponController")
 public:
     // Health fills at or below this count as dead, for every test of health.
@@ -73,6 +76,7 @@ public:
     void Update() override;
     void FixedUpdate() override;
     void OnCollisionEnter(const wm::Collision& collision) override;
+    void OnTriggerEnter(wm::Collider* other) override;
 
     void InitiateMovement();
     void SetPullBack();
@@ -104,8 +108,11 @@ private:
     void SetSolid(bool solid);
     void HitOpponentAt(OpponentController* opponent, wm::Collider* touched);
     void HitBoss(MonsterController* boss, wm::Collider* touched);
+    void StrikeFinisher(wm::Collider& touched);
     void Kill(OpponentController& opponent);
     wm::Coroutine ReactivateOpponent(wm::Ref<OpponentController> opponent);
+    // The diaper breaks an ice block, and the explosive behind it goes off.
+    wm::Coroutine BreakIce(wm::Ref<wm::Collider> ice);
     float handDistance() const;
 
     glm::vec3 prevScale{1};

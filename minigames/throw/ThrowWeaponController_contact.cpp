@@ -6,23 +6,30 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "minigames/throw/ArmourReferences.h"
+#include "minigames/throw/BossHere.h"
+#include "minigames/throw/ExplodeObject.h"
 #include "minigames/throw/GameManager.h"
 #include "minigames/throw/MonsterController.h"
+#include "minigames/throw/MoveObject.h"
 #include "minigames/throw/OpponentController.h"
 #include "minigames/throw/OpponentsGroupsReferences.h"
 #include "minigames/throw/OpponentsgroupManager.h"
 #include "minigames/throw/ReferenceManager.h"
+#include "minigames/throw/SoundManager.h"
 #include "minigames/throw/ThrowWeaponController.h"
+#include "minigames/throw/TriggerExplosion.h"
 #include "minigames/throw/UiManager.h"
+#include "minigames/throw/explosionNew.h"
 
 namespace ThrowGame {
 
 using VC = VariableConstants;
 
 namespace {
-constexpr int kGroundLayer = 0, kWallLayer = 14, kBossLayer = 19, kTurnBackLayer = 20;
+constexpr int kGroundLayer = 0, kWallLayer = 14, kFinisherLayer = 16, kBossLayer = 19, kTurnBackLayer = 20;
 constexpr float kBossWinDelay = 3;
 constexpr float kEffectLife = 2;
+constexpr float kIceToBlast = 0.2f, kBlastToFall = 1.3f;
 
 void PlayAt(const wm::Ref<wm::GameObject> ReferenceManager::*effect, const glm::vec3& at) {
     auto* refs = ReferenceManager::Instance();
@@ -47,12 +54,45 @@ void ThrowWeaponController::OnCollisionEnter(const wm::Collision& collision) {
         PlayAt(&ReferenceManager::wallHit, at);
         SetPullBack();
     }
-    if (layer == kGroundLayer) PlayAt(&ReferenceManager::wallHit, at + glm::vec3(0, 0.1f, 0));
     auto* manager = GameManager::Instance();
+    if (layer == kFinisherLayer && manager && !manager->levelCompleted) StrikeFinisher(*collision.collider);
+    if (layer == kGroundLayer) PlayAt(&ReferenceManager::wallHit, at + glm::vec3(0, 0.1f, 0));
     if (layer == kOpponentLayer && !(manager && manager->gameFail) && !pullBack && lockCollision)
         HitOpponentAt(OpponentController::Above(collision.collider->transform()), collision.collider.get());
     if (layer == kBossLayer && once6 && !pullBack)
         HitBoss(collision.collider->GetComponentInParent<MonsterController>(), collision.collider.get());
+}
+
+// The seated boss of the glass slide: the strike sends the seat sliding through the panes,
+// which finish the level.
+void ThrowWeaponController::StrikeFinisher(wm::Collider& touched) {
+    if (auto* slide = touched.gameObject()->GetComponentInParent<MoveObject>()) slide->SetEnabled(true);
+    if (auto* boss = touched.gameObject()->GetComponentInParent<BossHere>())
+        if (auto* animator = boss->GetComponent<wm::Animator>()) animator->SetEnabled(false);
+    if (auto* sounds = SoundManager::Instance()) SoundManager::Play(sounds->hit);
+    GameManager::Instance()->levelCompleted = true;
+    SetPullBack();
+}
+
+void ThrowWeaponController::OnTriggerEnter(wm::Collider* other) {
+    if (!other || !move || !other->gameObject()->CompareTag("iceBlock")) return;
+    auto* group = currentGroup ? currentGroup->gameObject()->GetComponent<OpponentsgroupManager>() : nullptr;
+    if (group && !group->aliveEnemies.empty()) StartCoroutine(BreakIce(wm::Ref<wm::Collider>(other)));
+}
+
+wm::Coroutine ThrowWeaponController::BreakIce(wm::Ref<wm::Collider> ice) {
+    if (auto* sounds = SoundManager::Instance()) SoundManager::Play(sounds->rockBreak);
+    ice->SetEnabled(false);
+    SetPullBack();
+    wm::Ref<ExplodeObject> shards(ice->gameObject()->GetComponentInParent<ExplodeObject>());
+    if (shards) shards->SetEnabled(true);
+    auto* link = ice->gameObject()->GetComponent<TriggerExplosion>();
+    wm::Ref<explosionNew> blast(link && link->explosionPoint ? link->explosionPoint->gameObject()->GetComponent<explosionNew>()
+                                                            : nullptr);
+    co_await wm::WaitForSeconds{kIceToBlast};
+    if (blast) blast->Explode();
+    co_await wm::WaitForSeconds{kBlastToFall};
+    if (shards) shards->MakeAllObjectsFall();
 }
 
 float ThrowWeaponController::BossDamage(const MonsterController& boss, bool head, float hammerPower, int b2BodyChances) {

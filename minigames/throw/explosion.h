@@ -30,6 +30,8 @@ public:
     void OnTriggerEnter(wm::Collider* other) override;
     void Explode();
     void TurnHealthCanvasOff();
+    // Wins the level when a blast took its last opponent.
+    static void CompleteIfNoneLeft();
 
 private:
     void KnockOut(OpponentController& opponent);

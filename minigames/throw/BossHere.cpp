@@ -1,0 +1,7 @@
+#include "minigames/throw/BossHere.h"
+
+namespace ThrowGame {
+
+WM_REGISTER_COMPONENT(BossHere)
+
+}  // namespace ThrowGame

@@ -1,0 +1,7 @@
+#include "minigames/throw/PlayerCollisions.h"
+
+namespace ThrowGame {
+
+WM_REGISTER_COMPONENT(PlayerCollisions)
+
+}  // namespace ThrowGame
