@@ -1,8 +1,9 @@
 #pragma once
 // The throw game's manager: tuning, the level loaded by resource path, the opponents still
 // standing, the run's cash banked and the level's end. Operations are split over
-// GameManager_levels.cpp (start and level loading) and GameManager_end.cpp (win, loss,
-// reloads and the way home).
+// GameManager_levels.cpp (start and level loading), GameManager_end.cpp (win, loss,
+// reloads and the way home), GameManager_menus.cpp (upgrades, sensitivity, collect) and
+// GameManager_gifts.cpp (gifts and the level-complete count-up).
 
 #include <functional>
 #include <string>
