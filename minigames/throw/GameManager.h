@@ -1,8 +1,9 @@
 #pragma once
 // The throw game's manager: tuning, the level loaded by resource path, the opponents still
 // standing, the run's cash banked and the level's end. Operations are split over
-// GameManager_levels.cpp (start and level loading) and GameManager_end.cpp (win, loss,
-// reloads and the way home).
+// GameManager_levels.cpp (start and level loading), GameManager_end.cpp (win, loss,
+// reloads and the way home), GameManager_menus.cpp (upgrades, sensitivity, collect) and
+// GameManager_gifts.cpp (gifts and the level-complete count-up).
 
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/coroutine/Coroutine.h"
@@ -98,25 +100,51 @@ public:
     wm::Ref<wm::Text> senText;
     wm::Ref<class TouchCtrl> touchScript;  // the aim input whose sensitivity the menu changes
     float value = 0;
-    void UpgradeDamage();
-    void UpgradeBonus();
+    // The upgrade and end-screen buttons pass their own scene path.
+    void UpgradeDamage(const std::string& button = {});
+    void UpgradeBonus(const std::string& button = {});
     void ActivateOutOfCashScreen();
     void ActivateMaxPurchaseLimitReachedScreen();
     void DeActivateAlertScreen();
     void IncreaseSensitivity();
     void DecreaseSensitivity();
-    void CollectCash();
-    void MainMEnu();
+    void CollectCash(const std::string& button = {});
+    void MainMEnu(const std::string& button = {});
     wm::Coroutine changeValueOverTime(float delay, float from, float to, float duration, int id);
 
 private:
     // One upgrade's table, stored step and stored value; the damage one also arms the weapon.
     struct Upgrade;
-    void BuyUpgrade(const Upgrade& upgrade);
+    void BuyUpgrade(const Upgrade& upgrade, const std::string& button);
+    void BuyStep(const Upgrade& upgrade, const std::string& button);
     void ShowUpgradeTexts();
     void StepSensitivity(float step);
     void ShowSensitivity();
     wm::CoroutineId cashAddCo = 0;
+
+    // The gifts a block of five levels unlocks and the level-complete screen's count-up
+    // (GameManager_gifts.cpp).
+public:
+    static void BindGiftMethods(wm::MethodTable& t);
+    // Raised after every upgrade attempt: the upgrade buttons grey out what cannot be paid.
+    static wm::Event<> upgradeColorAction;
+    void GiftSc();
+    void GiftUnlockingScreen();
+    void ActiveGiftScreen();
+    void UseIt();
+    void ActiveMainMenu();
+    void TweenEffectOnLevelCompleteScreenTexts();
+    // A won level's own end screen, before the shell's: the unlocked gift after a boss,
+    // else the count-up of the run's cash with the gift's progress.
+    void ShowLevelEndScreens();
+    // The gift-progress count-up writes the current gift's fill.
+    void ShowGiftProgress(float fill);
+    // A used gift stays on the weapon: from the green skin's gift on, every start dresses it.
+    void WearGiftSkin();
+
+private:
+    class GiftReferences* CurrentGift(bool show);
+    wm::CoroutineId changeValCo = 0;
 };
 
 }  // namespace ThrowGame

@@ -83,6 +83,7 @@ void GameManager::ActiveUi() {
     if (auto* refs = ReferenceManager::Instance(); refs && refs->confletti)
         PlayParticles(refs->confletti.get(), conflettiPos, kConfettiLife);
     if (auto* ui = UiManager::Instance()) ui->OnLevelCompleted();
+    ShowLevelEndScreens();
 }
 
 void GameManager::ShakeCameraRig(float seconds, float strength, std::function<void()> then) {

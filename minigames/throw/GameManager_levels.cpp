@@ -43,6 +43,7 @@ void GameManager::BindMethods(wm::MethodTable& t) {
     t.Add("OpenMainMenu", &GameManager::OpenMainMenu);
     t.Add("LoadFromTopToPlayBtn", &GameManager::LoadFromTopToPlay);
     BindMenuMethods(t);
+    BindGiftMethods(t);
 }
 
 void GameManager::visit(wm::FieldVisitor& v) {
@@ -109,6 +110,7 @@ void GameManager::Start() {
     ShowSensitivity();
     if (autoLoad) LoadLevel();
     auto* prefs = Preferences::Instance();
+    WearGiftSkin();
     auto* refs = ReferenceManager::Instance();
     auto* ui = UiManager::Instance();
     auto* weapon = ThrowWeaponController::Instance();

@@ -10,6 +10,9 @@
 
 #include "core/SetShown.h"
 #include "engine/time/Time.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "minigames/throw/ColorSetter.h"
 #include "minigames/throw/GameManager.h"
 #include "minigames/throw/Preferences.h"
 #include "minigames/throw/SoundManager.h"
@@ -27,6 +30,7 @@ constexpr float kCollectDuration = 0.5f;
 constexpr float kHomeDelay = 2;
 constexpr float kMenuReloadDelay = 20;
 constexpr int kCountUpCash = 2;
+constexpr int kCountUpGift = 1;
 
 void SetText(const wm::Ref<wm::Text>& text, const std::string& words) {
     if (text) text->text = words;
@@ -50,6 +54,15 @@ int ShownNumber(const wm::Ref<wm::Text>& text) {
 
 void PlaySound(SoundManager::Source SoundManager::*source) {
     if (auto* sounds = SoundManager::Instance()) SoundManager::Play(sounds->*source);
+}
+
+// The pressed button, named by its scene path; none when the call came from elsewhere.
+wm::GameObject* Pressed(const std::string& button) { return button.empty() ? nullptr : wm::World::FindByPath(button); }
+
+// A pressed end-screen button takes no second press.
+void DisablePressed(const std::string& button) {
+    if (auto* object = Pressed(button))
+        if (auto* b = object->GetComponent<wm::Button>()) b->SetInteractable(false);
 }
 
 int SaturatedSum(int a, int b) {
@@ -85,22 +98,30 @@ void GameManager::visitMenus(wm::FieldVisitor& v) {
     v.field("touchScript", touchScript);
 }
 
-void GameManager::UpgradeDamage() {
+void GameManager::UpgradeDamage(const std::string& button) {
     BuyUpgrade({DamageUpgrades, &Preferences::CurrentCashRequiredIndexForDamageUpgrade,
                 &Preferences::SetCurrentCashRequiredIndexForDamageUpgrade, &Preferences::WeaponDamage,
-                &Preferences::SetWeaponDamage, &UiManager::damageMaxSc, true});
+                &Preferences::SetWeaponDamage, &UiManager::damageMaxSc, true},
+               button);
 }
 
-void GameManager::UpgradeBonus() {
+void GameManager::UpgradeBonus(const std::string& button) {
     BuyUpgrade({BonusUpgrades, &Preferences::CurrentCashRequiredIndexForBonusUpgrade,
                 &Preferences::SetCurrentCashRequiredIndexForBonusUpgrade, &Preferences::Bonus,
-                &Preferences::SetBonus, &UiManager::bonusMaxSc, false});
+                &Preferences::SetBonus, &UiManager::bonusMaxSc, false},
+               button);
 }
 
-// Too little cash changes nothing; an upgrade at its last value is refused rather than
-// sold again for nothing; otherwise the step's value is bought and the step moves on.
-void GameManager::BuyUpgrade(const Upgrade& upgrade) {
+// Too little cash changes nothing; a button out of purchases for this visit, or an upgrade
+// at its last value, is refused rather than sold again for nothing; otherwise the step's
+// value is bought and the step moves on. Every attempt lets the buttons grey out.
+void GameManager::BuyUpgrade(const Upgrade& upgrade, const std::string& button) {
     PlaySound(&SoundManager::clickSound);
+    BuyStep(upgrade, button);
+    upgradeColorAction.Raise();
+}
+
+void GameManager::BuyStep(const Upgrade& upgrade, const std::string& button) {
     auto* prefs = Preferences::Instance();
     auto* ui = UiManager::Instance();
     if (!prefs || upgrade.values.empty() || CashRequiredForUpgrades.empty()) return;
@@ -113,10 +134,13 @@ void GameManager::BuyUpgrade(const Upgrade& upgrade) {
         PlaySound(&SoundManager::cantDoEffect);
         return;
     }
-    if (maxed) {
+    auto* pressed = Pressed(button);
+    auto* limit = pressed ? pressed->GetComponent<ColorSetter>() : nullptr;
+    if (maxed || (limit && limit->totalPurchasesLeft <= 0)) {
         ActivateMaxPurchaseLimitReachedScreen();
         PlaySound(&SoundManager::cantDoEffect);
     } else {
+        if (limit) --limit->totalPurchasesLeft;
         PlaySound(&SoundManager::buyFeature);
         const int bought = upgrade.values[i];
         (prefs->*upgrade.setStored)(bought);
@@ -190,11 +214,13 @@ void GameManager::ShowSensitivity() {
 
 // The bonus is banked at the press, so the home scene's load cannot outrun it; the
 // counter only shows it arriving.
-void GameManager::CollectCash() {
+void GameManager::CollectCash(const std::string& button) {
     PlaySound(&SoundManager::clickSound);
+    DisablePressed(button);
     auto* prefs = Preferences::Instance();
     if (!prefs) return;
     auto* ui = UiManager::Instance();
+    if (ui) SetShown(ui->cashAnimationObject, true);
     const int from = ui ? ShownNumber(ui->cashText) : prefs->Cash();
     prefs->SetCash(SaturatedSum(prefs->Cash(), prefs->Bonus()));
     if (cashAddCo) StopCoroutine(cashAddCo);
@@ -203,8 +229,9 @@ void GameManager::CollectCash() {
     if (prefs->Level() % 15 == 0) Invoke("AtiveHomescene", kHomeDelay);
 }
 
-void GameManager::MainMEnu() {
+void GameManager::MainMEnu(const std::string& button) {
     PlaySound(&SoundManager::clickSound);
+    DisablePressed(button);
     auto* prefs = Preferences::Instance();
     if (prefs && prefs->Level() % 15 != 0)
         Invoke("AtiveHomescene", kHomeDelay);
@@ -221,6 +248,7 @@ wm::Coroutine GameManager::changeValueOverTime(float delay, float from, float to
         value = from + (to - from) * t;
         if (id == kCountUpCash)
             if (auto* ui = UiManager::Instance()) SetText(ui->cashText, std::to_string(static_cast<long long>(value)));
+        if (id == kCountUpGift) ShowGiftProgress(value);
         if (elapsed >= duration) break;
         co_await wm::NextFrame{};
     } while (true);

@@ -25,6 +25,7 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     v.field("env_light", env_light);
     v.field("env_floor", env_floor);
     v.field("whiteImage", whiteImage);
+    v.field("hammerGreen", hammerGreen);
     v.field("diaper", diaper);
     v.field("itemsToThrow", itemsToThrow);
 }

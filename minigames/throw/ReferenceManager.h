@@ -2,6 +2,7 @@
 // The throw game's scene reference hub: the rig, the weapon, the level holder and the effect
 // templates every other throw-game component reads.
 
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -24,6 +25,7 @@ public:
     Tf FPS, PLAYER, Weapon, playerTargetPoint, levelHolder, envHolder, hammerSkin, fps_Holder;
     Tf env_light, env_floor;
     wm::Ref<wm::Image> whiteImage;
+    std::string hammerGreen;  // the texture a gift puts on the weapon's skin, by name
     Obj diaper;
     std::vector<Obj> itemsToThrow;  // what the boss throws, one drawn at random each time
 };

@@ -56,6 +56,8 @@ void UiManager::visit(wm::FieldVisitor& v) {
     v.field("bonusMaxSc", bonusMaxSc);
     v.field("outOfCashScreen", outOfCashScreen);
     v.field("maxPurchaseLimitReachedScreen", maxPurchaseLimitReachedScreen);
+    v.field("gifts", gifts);
+    v.field("cashAnimationObject", cashAnimationObject);
     v.field("levelText", levelText);
     v.field("opponentsCountText", opponentsCountText);
     v.field("cashText", cashText);
@@ -63,6 +65,9 @@ void UiManager::visit(wm::FieldVisitor& v) {
     v.field("damageUpgradeCashRequiredText", damageUpgradeCashRequiredText);
     v.field("bonusUpgradeText", bonusUpgradeText);
     v.field("bonusUpgradeCashRequiredText", bonusUpgradeCashRequiredText);
+    v.field("rewardText", rewardText);
+    v.field("bonusText", bonusText);
+    v.field("totalText", totalText);
     v.field("playerFiller", playerFiller);
     v.field("firstTime", firstTime);
     v.field("firstTime1", firstTime1);

@@ -23,8 +23,10 @@ public:
     Obj bloodScreen, blinkScreen, tutorial, uiBgImg, restartBtn, tapToPlay, aimIdleImg, aimSetup, otherUi;
     Obj damageMaxSc, bonusMaxSc;
     Obj outOfCashScreen, maxPurchaseLimitReachedScreen;
+    Obj gifts, cashAnimationObject;
     Txt levelText, opponentsCountText, cashText, damageUpgradeText, damageUpgradeCashRequiredText;
     Txt bonusUpgradeText, bonusUpgradeCashRequiredText;
+    Txt rewardText, bonusText, totalText;
     wm::Ref<wm::Image> playerFiller;
     bool firstTime = true, firstTime1 = true;
 

@@ -38,6 +38,10 @@ BOSS_ITEMS = [("Bottle", [0.95, 0.95, 0.6, 1]), ("Rattle", [0.9, 0.4, 0.7, 1])]
 DAMAGE_UPGRADES = [50, 60, 75, 90, 110, 135]
 BONUS_UPGRADES = [5, 8, 12, 16, 20, 25]
 CASH_REQUIRED = [0, 100, 250, 500, 900, 1500]
+PURCHASES_PER_VISIT = 2  # purchases each upgrade button allows until the scene loads again
+GIFTS = 3
+CASH_FLIGHT = 0.6  # seconds a collected cash icon flies
+BILL_SPEED = 40  # the bill slides at this speed squared, canvas units a second
 
 
 def placed(o, position, rotation=None, scale=None):
@@ -74,8 +78,11 @@ def manager():
                          {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}}], active=False),
              layer=18, scale=[0.35, 0.35, 0.35])
         for name, colour in BOSS_ITEMS])
+    refs.update({"hammerSkin": WEAPON, "hammerGreen": "throw/hammer_green"})
+    grey = {"grayBg": "throw/gray_bg", "grayHammerIcon": "throw/gray_hammer", "grayCashIcon": "throw/gray_cash",
+            "grayCashTextIcon": "throw/gray_cash_text", "dummy": "throw/dummy"}
     return node(GM, [{"type": "Preferences"}, {"type": "ThrowGame.ReferenceManager", "fields": refs},
-                     {"type": "TimeManager"},
+                     {"type": "TimeManager"}, {"type": "MainMenuReferences", "fields": grey},
                      {"type": "ThrowGame.GameManager", "fields": fields}], [effects, items])
 
 
@@ -141,9 +148,10 @@ def canvas():
         node("AimPad", [fill(), image((1, 1, 1, 0), True),
                         {"type": "TouchLookPad", "fields": {"sensitivity": AIM_PAD_SENSITIVITY}}]),
         node("LevelText", [rect((0, -120), (500, 100), (0.5, 1)), text("LEVEL 1", 56, (1, 1, 1, 1)), OUTLINE]),
-        counter("Opponents", (-320, -240), "0/0"), counter("Cash", (320, -240), "0"),
+        counter("Opponents", (-320, -240), "0/0"),
         node("Health", [rect((0, 200), (520, 70), (0.5, 0))], [filler], active=False),
-        node("AimIdle", [rect((0, 0), (80, 80)), image((1, 1, 1, 1))], active=False),
+        node("AimIdle", [rect((0, 0), (80, 80)), image((1, 1, 1, 1)),
+                         {"type": "FollowWorldPoint", "fields": {"target": AIM}}], active=False),
         button("Restart", (420, -120), (180, 100), "Retry", "Retry", target=GM, argument=0.0, active=False)])
     tutorial = node("Tutorial", [fill(), image((0, 0, 0, 0.25))], [
         outlined("HandsAndGesture", (0, 300), "Drag to aim"), outlined("Release", (0, 150), "Release to throw")],
@@ -156,7 +164,7 @@ def canvas():
         "uiBgImg": f"{UI}/UiBg", "restartBtn": f"{HUD}/Restart", "tapToPlay": f"{UI}/TapToPlay",
         "aimIdleImg": f"{HUD}/AimIdle", "aimSetup": f"{HUD}/AimIdle", "otherUi": HUD,
         "levelText": f"{HUD}/LevelText", "opponentsCountText": f"{HUD}/Opponents/Text",
-        "cashText": f"{HUD}/Cash/Text", "playerFiller": f"{HUD}/Health/Filler"}}
+        "cashText": f"{UI}/Cash/Text", "playerFiller": f"{HUD}/Health/Filler"}}
     game = node("MiniGame", [fill()], [pause_panel()])
     c = node(UI, [{"type": "Canvas"}, {"type": "CanvasScaler", "fields": {
         "uiScaleMode": 1, "referenceResolution": [1080, 2340], "screenMatchMode": 0, "matchWidthOrHeight": 0.5}}, ui], [
@@ -170,6 +178,11 @@ def canvas():
         screen("MainMenu", (0.15, 0.2, 0.35, 0.9), "Menu", [("Play", -350, "Back to play", "LoadFromTopToPlayBtn", None)]),
         fail])
     menus(ui, c["children"], hud)
+    end_screens(ui, c["children"])
+    home_status(c["children"])
+    # Over every screen: the cash counter and the cash that flies into it.
+    c["children"] += [counter("Cash", (320, -240), "0"), cash_fly(ui)]
+    c["components"].append({"type": "CanvasLookAt"})
     return c
 
 
@@ -178,11 +191,17 @@ def menus(ui, screens, hud):
     menu = next(o for o in screens if o["name"] == "MainMenu")
     path = f"{UI}/MainMenu"
     rows = (("Damage", 150, "UpgradeDamage", DAMAGE_UPGRADES), ("Bonus", -20, "UpgradeBonus", BONUS_UPGRADES))
-    for name, y, method, values in rows:
+    for icon, (name, y, method, values) in enumerate(rows, start=1):
+        buy = button("Buy", (200, 0), (420, 130), "Upgrade", method, target=GM, argument=f"{path}/{name}/Buy")
+        buy["children"] += [node("Icon", [rect((-160, 0), (70, 70)), image((1, 1, 1, 1))]),
+                            node("CashIcon", [rect((160, 0), (50, 50)), image((1, 0.85, 0.2, 1))])]
+        buy["components"].append({"type": "ColorSetter", "fields": {
+            "cashRequiredToBuyText": f"{path}/{name}/Price", "totalPurchasesLeft": PURCHASES_PER_VISIT,
+            "bg": f"{path}/{name}/Buy", "featureIcon": f"{path}/{name}/Buy/Icon",
+            "cashIcon": f"{path}/{name}/Buy/CashIcon", "id": icon}})
         menu["children"].append(node(name, [rect((0, y), (900, 140))], [
             labelled("Value", (-300, 0), (260, 120), str(values[1]), 56),
-            button("Buy", (200, 0), (420, 130), "Upgrade", method, target=GM),
-            labelled("Price", (200, -95), (420, 60), str(CASH_REQUIRED[1]), 40),
+            labelled("Price", (200, -95), (420, 60), str(CASH_REQUIRED[1]), 40), buy,
             node("Max", [rect((-300, 70), (200, 50)), text("MAX", 40, (1, 0.85, 0.2, 1)), OUTLINE], active=False)]))
     menu["children"].append(node("Sensitivity", [rect((0, -190), (900, 140))], [
         button("Less", (-300, 0), (160, 120), "-", "DecreaseSensitivity", target=GM),
@@ -197,6 +216,90 @@ def menus(ui, screens, hud):
         "bonusUpgradeText": f"{path}/Bonus/Value", "bonusUpgradeCashRequiredText": f"{path}/Bonus/Price",
         "damageMaxSc": f"{path}/Damage/Max", "bonusMaxSc": f"{path}/Bonus/Max"})
     return f"{path}/Sensitivity/Value"
+
+
+def white(name, pos, size, words, font=56):
+    return node(name, [rect(pos, size), text(words, font, (1, 1, 1, 1)), OUTLINE])
+
+
+def end_screens(ui, screens):
+    """A won level's own screen (the run's cash counted up, the collect and menu buttons),
+    the gifts a block of five levels brings nearer and the screen of an unlocked gift."""
+    done = f"{UI}/LevelComplete"
+    complete = screen("LevelComplete", (0.1, 0.3, 0.2, 0.92), "Level Complete", [])
+    complete["children"] += end_buttons((("Collect", "Collect", "CollectCash", f"{done}/Collect"),
+                                         ("Menu", "Menu", "MainMEnu", f"{done}/Menu"), ("Gift", "Gift", "GiftSc", None)))
+    for name, y in (("Reward", 150), ("Bonus", 50), ("Total", -50)):
+        complete["children"].append(node(name, [rect((0, y), (700, 110))], [
+            white("Label", (-170, 0), (340, 100), name), white("Value", (170, 0), (300, 100), "0")]))
+    # Collecting sends the cash flying and a bill sliding from the total into the counter.
+    bill = node("Bill", [rect((170, -50), (120, 60)), image((0.45, 0.8, 0.4, 1)), {
+        "type": "MoveSimpleUIElement", "enabled": False, "fields": {
+            "startPos": f"{done}/Total/Value", "endPos": f"{UI}/Cash", "speed": BILL_SPEED}}], active=True)
+    complete["children"].append(bill)
+    complete["components"].append({"type": "CashAnimScript", "fields": {"scripts": [f"{done}/Bill"]}})
+    collect = next(o for o in complete["children"] if o["name"] == "Collect")
+    collect["components"][2]["fields"]["onClick"] += [
+        {"target": f"{UI}/CashFly", "method": "AnimateTheCash"}, {"target": done, "method": "EnableScripts"},
+        {"target": f"{done}/Bill", "method": "StartMovement"}]
+    gift_screen = screen("GiftScreen", (0.25, 0.15, 0.35, 0.92), "New gift!", [])
+    gift_screen["children"] += end_buttons((("UseIt", "Use it", "UseIt", None), ("Menu", "Menu", "ActiveMainMenu", None)))
+    # "Unlocked!" rises out of the way as the gift's screen opens.
+    unlocked = white("Unlocked", (0, 150), (600, 110), "Unlocked!", 64)
+    unlocked["components"].append({"type": "AnimateObject", "fields": {"duration": 1}})
+    gift_screen["children"].append(unlocked)
+    gifts = node("Gifts", [rect((0, -210), (900, 260))], [gift(i) for i in range(GIFTS)], active=False)
+    screens += [complete, gift_screen, gifts]
+    ui["fields"].update({
+        "LevelCompleteScreen": done, "giftScreen": f"{UI}/GiftScreen", "gifts": f"{UI}/Gifts",
+        "rewardText": f"{done}/Reward/Value", "bonusText": f"{done}/Bonus/Value", "totalText": f"{done}/Total/Value"})
+
+
+def end_buttons(rows):
+    """A row of buttons low on an end screen, low enough for a phone and high enough for a
+    landscape window."""
+    step = 320
+    left = -step * (len(rows) - 1) / 2
+    return [button(name, (left + step * i, -420), (290, 120), words, method, target=GM, argument=argument)
+            for i, (name, words, method, argument) in enumerate(rows)]
+
+
+def cash_fly(ui):
+    """Cash icons over the level-complete screen, flying into the counter when collected."""
+    coins = [node(f"Coin{i}", [rect((-200 + 100 * i, 0), (70, 70)), image((1, 0.85, 0.2, 1))]) for i in range(5)]
+    ui["fields"]["cashAnimationObject"] = f"{UI}/CashFly"
+    return node("CashFly", [fill(), {"type": "AnimateCash", "fields": {
+        "duration": CASH_FLIGHT, "destinationPoint": f"{UI}/Cash"}}], coins, active=False)
+
+
+def gift(i):
+    """One gift: its box, the stars turning behind it, the cover that shrinks as it nears and
+    how near it is in words."""
+    path = f"{UI}/Gifts/Gift{i}"
+    box = node(f"Gift{i}", [rect((0, 20), (180, 180)), image((0.95, 0.45, 0.55, 1)), {"type": "GiftReferences", "fields": {
+        "progressSlider": f"{path}/Cover", "stars": f"{path}/Stars"}}], [
+        node("Stars", [rect((0, 0), (220, 220)), image((1, 0.9, 0.3, 0.5))]),
+        node("Cover", [rect((0, 0), (180, 180)), {"type": "Image", "fields": {
+            "color": [0.1, 0.1, 0.15, 0.8], "type": 3, "fillMethod": 1, "fillOrigin": 1}}]),
+        white("Percent", (0, -120), (260, 60), "0%", 44)], active=False)
+    return box
+
+
+def home_status(screens):
+    """The home screen's place in the block of five levels, and this and the next level's pictures."""
+    home = next(o for o in screens if o["name"] == "HomeScreen")
+    path = f"{UI}/HomeScreen"
+    bars = node("StatusBars", [rect((0, -250), (700, 100))], [
+        node(f"Bar{i}", [rect((-240 + 120 * i, 0), (90, 60)), image((0.6, 0.6, 0.65, 1))], [
+            node("Shine", [rect((0, 0), (100, 70)), image((1, 1, 1, 0.35))], active=False)]) for i in range(5)])
+    home["children"] += [bars, node("Arrow", [rect((0, -160), (50, 50)), image((1, 0.85, 0.2, 1))]),
+                         node("CurrentRender", [rect((-150, 130), (220, 130)), image((1, 1, 1, 1))]),
+                         node("NextRender", [rect((150, 130), (220, 130)), image((1, 1, 1, 1))])]
+    home["components"].append({"type": "HomeScreenReferences", "fields": {
+        "statusBars": f"{path}/StatusBars", "currentLevelRender": f"{path}/CurrentRender",
+        "nextLevelRender": f"{path}/NextRender", "arrow": f"{path}/Arrow",
+        "render1": "throw/render1", "render2": "throw/render2", "render3": "throw/render3",
+        "greenRender": "throw/bar_green", "yellowRender": "throw/bar_yellow"}})
 
 
 # The game's forty sounds in declaration order, with the placeholder clip each plays (None: silent).
@@ -254,9 +357,13 @@ def scene():
     shell = {"type": SHELL, "fields": {
         "pausePanel": f"{UI}/MiniGame/PausePanel", "minigameCamera": f"{RIG}/AimHolder/Main Camera",
         "minigameCanvas": UI, "onMiniGamePopup": []}}
-    sun = placed(node("Sun", [{"type": "Light", "fields": {"type": 1, "intensity": 1.0}}]), (0, 10, 0), (50, -30, 0))
+    sun = placed(node("Sun", [{"type": "Light", "fields": {"type": 1, "intensity": 1.0}},
+                              {"type": "ThrowGame.FollowTarget", "fields": {"target": RIG}}]), (0, 10, 0), (50, -30, 0))
+    shadow = placed(node("RigShadow", [{"type": "MeshRenderer", "fields": {"mesh": "Cylinder", "materials": [
+        {"color": [0.2, 0.25, 0.2, 0.6]}]}}, {"type": "FollowTargetGeneric", "fields": {"target": RIG}}]),
+        (0, 0.01, 0), scale=(0.9, 0.005, 0.9))
     # The managers come first, so that their stored values are loaded before the screens read them.
-    return loose_parts([manager(), sounds(), sun, ground(), rig(), node("LevelHolder", []), canvas(),
+    return loose_parts([manager(), sounds(), sun, shadow, ground(), rig(), node("LevelHolder", []), canvas(),
                         node(SHELL, [shell])])
 
 

@@ -21,6 +21,7 @@
 #include "minigames/throw/ThrowWeaponController.h"
 #include "minigames/throw/TouchCtrl.h"
 #include "support/PrefsFixture.h"
+#include "ThrowUiPress.h"
 
 namespace {
 
@@ -65,17 +66,7 @@ protected:
         auto* object = At(path);
         return object && object->activeInHierarchy();
     }
-    // A finger on the middle of the button, down and up in frames of their own.
-    static void Press(const std::string& path) {
-        auto* object = At(path);
-        ASSERT_NE(object, nullptr);
-        ASSERT_TRUE(object->activeInHierarchy()) << path << " is hidden";
-        const auto middle = object->GetComponent<wm::RectTransform>()->screenRect().center();
-        wm::Input::FeedTouch(0, wm::TouchPhase::Began, middle);
-        Frames(1);
-        wm::Input::FeedTouch(0, wm::TouchPhase::Ended, middle);
-        Frames(1);
-    }
+    static void Press(const std::string& path) { wm::test::PressOn(path); }
     static void OpenMenu() {
         Press("Canvas/OtherUi/Menu");
         ASSERT_TRUE(Shown("Canvas/MainMenu"));
@@ -124,7 +115,7 @@ TEST_F(ThrowMenus, UpgradesPayTheirStepRefuseWhatCannotBeBoughtAndStopAtTheTop) 
             EXPECT_EQ(Shown(std::string("Canvas/") + alert), c.alert && std::string(c.alert) == alert) << alert;
         EXPECT_EQ(Shown("Canvas/MainMenu"), c.alert == nullptr);
         EXPECT_EQ(At(std::string("Canvas/MainMenu/") + c.button + "/Max")->activeSelf(), c.badge);
-        EXPECT_EQ(TextAt("Canvas/OtherUi/Cash/Text"), std::to_string(c.wantCash));
+        EXPECT_EQ(TextAt("Canvas/Cash/Text"), std::to_string(c.wantCash));
         if (c.alert) {
             Press(std::string("Canvas/") + c.alert + "/Close");
             EXPECT_TRUE(Shown("Canvas/MainMenu")) << "the alert closes back onto the menu";
@@ -182,9 +173,9 @@ TEST_F(ThrowMenus, TheCollectedBonusIsBankedAtThePressAndOnlyTheCounterCountsUp)
     GameManager::Instance()->CollectCash();
     EXPECT_EQ(PlayerPrefs::GetInt("cash", -1), 35) << "saved before any scene load can outrun it";
     Frames(30);
-    EXPECT_EQ(TextAt("Canvas/OtherUi/Cash/Text"), "30") << "the counter waits before counting";
+    EXPECT_EQ(TextAt("Canvas/Cash/Text"), "30") << "the counter waits before counting";
     Frames(120);
-    EXPECT_EQ(TextAt("Canvas/OtherUi/Cash/Text"), "35");
+    EXPECT_EQ(TextAt("Canvas/Cash/Text"), "35");
     EXPECT_EQ(PlayerPrefs::GetInt("cash", -1), 35);
 }
 

@@ -1,0 +1,7 @@
+#include "minigames/throw/CanvasLookAt.h"
+
+namespace ThrowGame {
+
+WM_REGISTER_COMPONENT(CanvasLookAt)
+
+}  // namespace ThrowGame
