@@ -250,7 +250,8 @@ Autoplayer::State Autoplayer::Step() {
         return State::Playing;
     }
     if (now - levelStart_ > limit_)
-        return Fail("timed out after " + std::to_string(static_cast<int>(limit_)) + " s waiting for " + waitingFor_);
+        return Fail("timed out after " + std::to_string(static_cast<int>(limit_)) + " s waiting for " + waitingFor_ +
+                    (ShownStep().empty() ? "" : " at the step \"" + ShownStep() + "\""));
     if (arcade_.Active()) return StepArcade(now);
     if (StandAloneLevelDone()) {
         Stand();
