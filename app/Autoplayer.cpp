@@ -48,6 +48,7 @@ constexpr float kCornerReached = 0.35f;    // metres from a route corner that co
 constexpr double kSideStep = 0.6;          // seconds of a step aside when a walk makes no headway
 constexpr float kUseShare = 0.75f;         // of the use reach: near enough to use
 constexpr int kAimPatience = 10;           // frames of aiming before stepping closer
+constexpr double kWalkRound = 2;           // seconds of the route round a solid thing in the aim's way
 constexpr double kNextPatience = 8;        // seconds the complete screen has to show Next, or to pay
 constexpr double kMenuPatience = 3;        // seconds between taps of the menu's Play
 constexpr int kDragFrames = 120;           // a drag of the look: two seconds at 60 frames a second
@@ -285,7 +286,8 @@ Autoplayer::State Autoplayer::Step() {
         return State::Playing;
     }
     if (now - levelStart_ > limit_)
-        return Fail("timed out after " + std::to_string(static_cast<int>(limit_)) + " s waiting for " + waitingFor_);
+        return Fail("timed out after " + std::to_string(static_cast<int>(limit_)) + " s waiting for " + waitingFor_ +
+                    (ShownStep().empty() ? "" : " at the step \"" + ShownStep() + "\""));
     if (arcade_.Active()) return StepArcade(now);
     if (StandAloneLevelDone()) {
         Stand();
@@ -599,7 +601,7 @@ void Autoplayer::Approach(FPSPlayer& player, const Target& target, double now) {
             WalkTowards(player, target.box.center, goalObject, now);
         return;
     }
-    if (DistanceToBox(eye, target.box) > player.reach() * kUseShare) {
+    if (DistanceToBox(eye, target.box) > player.reach() * kUseShare || now < roundUntil_) {
         aimFrames_ = 0;
         waitingFor_ = "the player to walk to '" + goalObject->path() + "'";
         WalkTowards(player, target.box.center, goalObject, now);
@@ -607,8 +609,10 @@ void Autoplayer::Approach(FPSPlayer& player, const Target& target, double now) {
     }
     Stand();
     Face(player, target.box.center, false);
-    waitingFor_ = "the use-ray to rest on '" + goalObject->path() + "'";
     Collider* hit = player.hit.collider;
+    // what it rests on instead tells a blocked aim from one that falls short
+    waitingFor_ = "the use-ray to rest on '" + goalObject->path() + "' (it rests on " +
+                  (hit ? "'" + hit->gameObject()->path() + "'" : std::string("nothing")) + ")";
     const bool onTarget = hit && (hit->gameObject() == goalObject ||
                                   hit->gameObject()->transform()->IsChildOf(goalObject->transform()));
     if (onTarget) {
@@ -626,8 +630,16 @@ void Autoplayer::Approach(FPSPlayer& player, const Target& target, double now) {
         return;
     }
     // Something is in the way, or the aim is beyond reach: a step closer, still aiming, since
-    // the use-ray sees the view this step leaves.
-    if (++aimFrames_ > kAimPatience) Input::FeedJoystick({0, 1});
+    // the use-ray sees the view this step leaves. A solid thing that takes no use (the cradle
+    // before its rail, seen from behind) is walked round along the route to the target instead.
+    if (++aimFrames_ <= kAimPatience) return;
+    if (hit && !hit->gameObject()->CompareTag(player.usableItemTag)) {
+        roundUntil_ = now + kWalkRound;
+        routeTime_ = -100;
+        aimFrames_ = 0;
+        return;
+    }
+    Input::FeedJoystick({0, 1});
 }
 
 void Autoplayer::WalkTowards(FPSPlayer& player, const glm::vec3& goal, GameObject* goalObject, double now) {

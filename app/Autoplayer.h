@@ -100,6 +100,7 @@ private:
     Ref<GameObject> lastUsed_;
     double lastUseTime_ = -100;
     int aimFrames_ = 0;
+    double roundUntil_ = -100;  // walking the route round what blocks the aim, until then
     // What the marker's uses tried while it stayed put: a person tries the next thing at the
     // marker when a use did nothing.
     std::vector<GameObject*> tried_;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "chapters/house/ReferenceManager.h"
+#include "chapters/house/TapHandle.h"
 #include "core/SetShown.h"
 #include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
@@ -483,12 +484,18 @@ void ReferenceManager::ResetBathingObjects() {
     SetTransparency(babyBadHairRendrer, 0);
     SetTransparency(baby_hairs_shampooRendrer, 1);
     SetBabyTexture(*this, faceTexture1);
-    for (auto* water : {&runningWaterTub, &shampooParticles, &soapyBubbles, &soapy_bubbles, &tapWater, &hose2, &hose3})
+    for (auto* water : {&runningWaterTub, &shampooParticles, &soapyBubbles, &soapy_bubbles, &tapWater, &hose1, &hose2,
+                        &hose3})
         Play(*water, false);
+    // the taps the plates' and the tooth brushing's levels took out of the use take it again
+    TapHandle::SetUsable(hose1, true);
+    TapHandle::SetUsable(hose2, true);
     if (showerWater)
         if (auto* spray = showerWater->GetComponentInChildren<wm::ParticleSystem>(true)) spray->Stop();
     for (auto* animator : {WMSwitchAnim.get(), VMRotatorAnim.get()})
         if (animator) animator->SetBool("isOpen", false);
+    if (babyAnimWashroom2)  // the poop level's crawler back from his crawl
+        for (const char* pose : {"isIdl", "isCrawlIdle"}) babyAnimWashroom2->SetBool(pose, false);
     StopSource(&SoundsManager::wmSound);
     tapRunning_ = false;  // a wash cut short by the level's end does not block the next one
     CancelWash();  // nor finishes in it: a wash or a spread cut short drops its callbacks

@@ -6,6 +6,7 @@
 #include "chapters/house/KidPickup.h"
 #include "chapters/house/MsgArray.h"
 #include "chapters/house/ReferenceManager.h"
+#include "chapters/house/TapHandle.h"
 #include "core/CountDownTimer.h"
 #include "core/Kid.h"
 #include "core/LevelManager.h"
@@ -35,7 +36,6 @@ constexpr int kWantedToy = 8;     // the toy level always asks for the truck
 constexpr int kToyGlowBase = 14;  // toy glows follow the toy ids
 constexpr float kWantedToyGrowth = 1.4f;
 constexpr float kCrawlStartMove = 0.5f;  // seconds before the baby, or the kid, is put in place
-constexpr const char* kUsableTag = "Usable";
 constexpr float kToothBrushReach = 2.5f;  // the kid at the basin is further off than a prop
 
 void Usable(wm::GameObject* o, bool on) {
@@ -68,15 +68,6 @@ void MilkPackReady(const ReferenceManager& h) {
 
 void SetMainTexture(const Obj& o, const std::string& texture) {
     if (auto* material = MaterialOf(o); material && !texture.empty()) material->SetMainTexture(wm::Texture::Named(texture));
-}
-
-// The first child of the tap a hose runs from, out of the use-ray. Where the water hangs under a
-// room rather than a tap, that child is a floor or a wall, which stays solid.
-void TapHandleUnusable(const wm::Ref<wm::ParticleSystem>& hose) {
-    wm::Transform* tap = hose ? hose->transform()->parent() : nullptr;
-    if (!tap || tap->childCount() == 0) return;
-    wm::GameObject* handle = tap->GetChild(0)->gameObject();
-    if (handle->CompareTag(kUsableTag)) Usable(handle, false);
 }
 
 // The clean diapers wait in sight on the chest, its drawer shut: they come later in the chore.
@@ -817,7 +808,7 @@ void ReferenceManager::SetupWashPlates() {
     SetShown(sponge_plate, true);
     EnableGlow(26, true);
     current_plate_id = 0;
-    TapHandleUnusable(hose1);
+    TapHandle::SetUsable(hose1, false);
     SetShown(plate_hand_left, false);
     SetShown(plate_hand_right, false);
     SetShown(plate_soap, true);
@@ -884,7 +875,7 @@ void ReferenceManager::SetupBedtimeMilk() {
 }
 
 void ReferenceManager::SetupToothBrushExtras() {
-    TapHandleUnusable(hose2);
+    TapHandle::SetUsable(hose2, false);
     if (fpsPlayer)
         if (auto* player = fpsPlayer->GetComponent<FPSPlayer>()) player->reachDistance = kToothBrushReach;
     SetShown(mom_enter_baby_room, true);
@@ -897,6 +888,7 @@ void ReferenceManager::SetupToothBrushExtras() {
 void ReferenceManager::SetupUnderTableExtras() {
     isCradleDoorOpened = true;
     RendererOn(diapperCrib, true);
+    CribDoorOpen();
     SetShown(baby, false);
     if (current_level_obj && current_level_obj->_instructions.size() > 2) {
         auto& steps = current_level_obj->_instructions;
@@ -906,8 +898,6 @@ void ReferenceManager::SetupUnderTableExtras() {
         SetShown(steps[1].instruction_object, true);
         SetShown(steps[2].instruction_object, true);
     }
-    // Opened last: with three steps the rail is the last one, and hiding it closes it again.
-    CribDoorOpen();
     Usable(babyMatrix, true);
     if (auto* sounds = SoundsManager::Instance(); sounds && baby_ut)
         sounds->PlayMSound(baby_ut.get(), sounds->baby_crawling_sound, 1);

@@ -15,6 +15,7 @@
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "player/HandCameraSettings.h"
@@ -26,7 +27,7 @@ using VC = VariableConstants;
 
 constexpr float kHandWashSpeed = 0.4f;  // of the progress bar, per second
 constexpr float kTurnToBabySeconds = 0.5f;
-constexpr float kBabyYaw = -219.6f, kBabyPitch = -37.6f;  // from the tap, where the pacifier is washed
+constexpr float kBabyYaw = -219.6f, kBabyPitch = -37.6f;  // from the tutorial's spot by the pacifier's table
 constexpr float kTurnToTargetSeconds = 1;
 constexpr float kSinkNearClip = 0.16f;  // the hand camera, close to the tap
 constexpr float kPlatesPitch = -32.90574f;
@@ -41,6 +42,21 @@ void ErrorSound() {
 
 void WaterSound(void (SoundsManager::*play)()) {
     if (auto* sounds = SoundsManager::Instance()) (sounds->*play)();
+}
+
+// Another object than the player turned, level, to face the target.
+wm::Coroutine TurnObjectTo(wm::Ref<wm::GameObject> target, wm::Ref<wm::GameObject> turning, float seconds) {
+    for (float t = 0; t < seconds;) {
+        co_await wm::NextFrame{};
+        if (!target || !turning) co_return;
+        t += wm::Time::deltaTime();
+        wm::Transform* self = turning->transform();
+        const glm::vec3 d = target->transform()->position() - self->position();
+        if (d.x == 0 && d.z == 0) continue;  // straight above or below: no way to face
+        // each frame a growing share of what is left, level: the height between them is ignored
+        const glm::quat facing = glm::angleAxis(std::atan2(d.x, d.z), glm::vec3(0, 1, 0));
+        self->SetRotation(glm::slerp(self->rotation(), facing, std::min(t / seconds, 1.0f)));
+    }
 }
 }  // namespace
 
@@ -180,7 +196,10 @@ void ReferenceManager::Rotate_to_Position(wm::GameObject* obj, wm::GameObject* r
     if (!obj || !rotObj) return;
     if (rotObj == fpsPlayer.get() || rotObj->name() == "FPS Player")
         TurnTowards(obj->transform()->position(), kTurnToTargetSeconds);
+    else
+        StartCoroutine(TurnObjectTo(obj, rotObj, kTurnToTargetSeconds));
 }
+
 
 void ReferenceManager::TurnTowards(glm::vec3 point, float seconds) {
     wm::GameObject* view = MainViewCamera();

@@ -197,6 +197,19 @@ RED = [0.85, 0.2, 0.15]
 DARK = [0.15, 0.15, 0.18]
 
 
+TUTORIAL_SPOT = (-9.383, -19.174)  # where the control tutorial stands the player, on the floor
+TUTORIAL_LOOK = (-138.6, -37.6)  # and its view's yaw and pitch there
+EYE_HEIGHT = 1.65  # the view over the floor: the player's root and its look pivot
+SIDE_TABLE_TOP = 0.55
+
+
+def side_table_place():
+    """Where the tutorial's view from its spot meets the pacifier on the side table's top."""
+    yaw, pitch = (math.radians(a) for a in TUTORIAL_LOOK)
+    reach = (EYE_HEIGHT - SIDE_TABLE_TOP - 0.04) / math.tan(-pitch)
+    return (round(TUTORIAL_SPOT[0] + reach * math.sin(yaw), 3), round(TUTORIAL_SPOT[1] + reach * math.cos(yaw), 3))
+
+
 def furniture(parent, name, pos, size, color, **kw):
     """Big pieces: they block the way of the navigation mesh."""
     holder = next((c for c in parent.children if c.name == "Furniture"), None)
@@ -381,9 +394,9 @@ def build_house():
     furniture(k, "KitchenIsland", [-7.8, 0.45, -27.7], [1.4, 0.9, 1.0], WOOD)
     furniture(k, "DiningTable", [-6.0, 0.4, -24.2], [1.8, 0.8, 1.0], WOOD)
     k.add(shape("Sink", [-11.35, 0.92, -30.3], [0.7, 0.06, 0.6], STEEL))
-    k.add(usable("KitchenTap", [-11.7, 1.15, -30.3], [0.08, 0.3, 0.08], STEEL))
+    # the tap first in its group, then its water: the plates' level takes the tap out of the use
+    k.add(group("KitchenTapGroup")).add(usable("KitchenTap", [-11.7, 1.15, -30.3], [0.08, 0.3, 0.08], STEEL))
     k.add(usable("WashEmpty", [-11.35, 0.97, -29.7], [0.25, 0.04, 0.25], CERAMIC))
-    k.add(usable("Choosni", [-10.95, 0.97, -29.2], [0.08, 0.06, 0.08], PINK, mesh="Sphere"))
     k.add(usable("milk_pickup", [-10.95, 1.05, -26.6], [0.12, 0.22, 0.08], WHITE))
     k.add(usable("Feeder", [-10.95, 1.03, -25.95], [0.07, 0.18, 0.07], [0.9, 0.9, 1.0], mesh="Cylinder"))
     k.add(usable("FeederCap", [-10.95, 1.15, -25.75], [0.07, 0.04, 0.07], [0.3, 0.6, 0.95], mesh="Cylinder"))
@@ -434,9 +447,6 @@ def build_house():
                         mesh="Sphere", tag="Usable", active=False))
     furniture(k, "BabyChair", [-4.5, 0.45, -27.2], [0.5, 0.9, 0.5], [0.95, 0.85, 0.4])
     k.add(usable("BabyChairPlate", [-4.5, 0.93, -27.0], [0.2, 0.02, 0.2], CERAMIC, mesh="Cylinder"))
-    k.add(volume("Soother_Point", [-8.0, 1.0, -22.5], [1.6, 2.0, 1.0]))
-    k.add(shape("Soother_Point_Mark", [-8.0, 0.01, -23.2], [0.8, 0.01, 0.8], [0.4, 0.9, 0.5], mesh="Cylinder",
-                collider=False))
     k.add(volume("KitchenDoorVolume", [-3.0, 1.0, -27.0], [0.6, 2.0, 1.4]))
     old_k = k.add(group("OldKitchen"))
     old_k.add(shape("OldKitchenCabinets", [-11.55, 2.2, -27.25], [0.8, 0.7, 8.5], [0.5, 0.4, 0.3], collider=False))
@@ -469,6 +479,15 @@ def build_house():
         cradle.add(shape(f"BabyClothes{i + 1}", [0, 1.05, 0], [0.32, 0.1, 0.4], [0.9 - 0.3 * i, 0.5, 0.3 + 0.3 * i],
                          collider=False, active=False))
     b.add(volume("Cradle_Point", [-8.45, 1.0, -19.2], [1.6, 2.0, 1.0]))
+    # The pacifier's side table, west of the cradle: from the tutorial's spot in front of both
+    # (TUTORIAL_SPOT) the tutorial's fixed view rests on the pacifier, and the turn to the baby
+    # after its pickup, to fixed angles too, faces the cradle.
+    sx, sz = side_table_place()
+    furniture(b, "SideTable", [sx, SIDE_TABLE_TOP / 2, sz], [0.5, SIDE_TABLE_TOP, 0.5], WOOD)
+    b.add(usable("Choosni", [sx, SIDE_TABLE_TOP + 0.04, sz], [0.08, 0.06, 0.08], PINK, mesh="Sphere"))
+    b.add(volume("Soother_Point", [-9.9, 1.0, -19.2], [0.9, 2.0, 1.0]))
+    b.add(shape("Soother_Point_Mark", [-9.9, 0.01, -19.2], [0.8, 0.01, 0.8], [0.4, 0.9, 0.5], mesh="Cylinder",
+                collider=False))
     furniture(b, "ChangingTable", [-10.8, 0.45, -21.6], [1.2, 0.9, 0.7], WHITE)
     b.add(usable("Powder", [-11.1, 1.0, -21.6], [0.08, 0.18, 0.08], WHITE, mesh="Cylinder"))
     b.add(usable("drops", [-10.8, 0.96, -21.6], [0.04, 0.1, 0.04], [0.5, 0.8, 0.95], mesh="Cylinder"))
@@ -685,7 +704,8 @@ INSTRUCTIONS = {
     28: [("NoteBook", 0, 20, 57), ("Kid", 1, 20, 58)],
     29: [("drops", 0, 38, 59), ("Baby", 1, 4, 60)],
     30: [("ToothPaste", 0, 21, 61), ("KidToothBrush", 1, 39, 63)],
-    31: [("BabyUT", 0, 23, 64), ("CradleMattress", 1, 4, 65), ("CribDoor", 2, 4, 66)],
+    31: [("BabyUT", 0, 23, 64), ("CradleMattress", 1, 4, 65), ("CribDoor", 2, 4, 66),
+         ("FloorFeeder/Feeder", 3, 39, 67), ("FeederShelfSpot", 4, 40, 68)],
     32: [("Toy_0", 0, 33, 33), ("Baby", 1, 4, 34)],
 }
 
@@ -706,9 +726,10 @@ MAP_POINTS = [
     ("Toys", "Toys"),
     ("Floor Cleaner", "BathroomFloorCleaner"), ("Bathroom Floor", "DirtSpot_0"), ("Baby Room Floor", "DirtSpot_1"),
     ("Jack's Room Floor", "DirtSpot_2"), ("Vitamin Drops", "drops"), ("Jack At The Basin", "KidBrushingSpot"),
+    ("Feeder On The Floor", "FloorFeeder"), ("Feeder Shelf", "FeederShelfSpot"),
 ]
 
-PATH_COUNT = 67
+PATH_COUNT = 69
 
 # Chore poses set in the scene: player position, camera rotation, hand-camera rotation.
 FPS_ANIM_TRANSFORMS = [
@@ -792,7 +813,7 @@ PATH_ROUTES = {
     30: (19, "fridge_Bowl"), 39: (4, "SmallBag"), 45: (7, "TVRemote"), 56: (14, "MusicPhone"),
     61: (1, "DiapperCrib"), 32: (2, "Soother_Point"), 4: ("DiapperCrib", "TrashBin"),
     40: ("SmallBag", "KidTargetHall"), 10: ("TrashBin", "Washbasin"), 26: ("Toilet", "Washbasin"),
-    50: ("KidTargetHall", "MomyEnterByePosition"),
+    50: ("KidTargetHall", "MomyEnterByePosition"), 67: ("Cradle", "FloorFeeder"), 68: ("FloorFeeder", "FeederShelfSpot"),
 }
 
 
@@ -898,7 +919,8 @@ def level_roots(root):
 def list_level_props(roots):
     """The props of the later list-run levels, each under its level's root: the floor cleaner by
     the bathroom's door and the floor spots to clean in the bathroom, the baby room and Jack's room; Jack at the bathroom's basin with his
-    own walker; the baby crawled out beside the dining table, his crawling heard from him."""
+    own walker; the baby crawled out beside the dining table, his crawling heard from him, and
+    the feeder he dropped on the floor there, to go back on its kitchen shelf."""
     for t in (27, 30, 31):  # shown by their own level alone
         roots[t].active = False
     dirt = [0.45, 0.38, 0.25]
@@ -926,6 +948,16 @@ def list_level_props(roots):
     crawler = away.add(usable("BabyUT", [tx + 0.5, 0.12, tz + 0.75], [0.3, 0.2, 0.6], [1.0, 0.9, 0.45],
                               mesh="Capsule", rot=[0, 70, 0]))
     crawler.comp("BabyPickupUT").comp("AudioSource", loop=True, spatialBlend=1)
+    # named as the kitchen's feeder: the shelf takes back only what is named so
+    dropped = roots[31].add(group("FloorFeeder", pos=[tx - 0.7, 0, tz + 0.9]))
+    feeder = dropped.add(shape("Feeder", [0, 0.05, 0], [0.07, 0.18, 0.07], [0.9, 0.9, 1.0], mesh="Cylinder",
+                               tag="Usable", rot=[0, 30, 90], register=False))
+    feeder.add(shape("FloorFeederCover", [0, 0.6, 0], [1.1, 0.25, 1.1], [0.3, 0.6, 0.95], mesh="Cylinder",
+                     collider=False))
+    feeder.comp("FeederPickupUT", botle=feeder.path())
+    fx, fy, fz = world_pos("Feeder")  # the kitchen feeder's place, empty until it is put back
+    spot = roots[31].add(use_target("FeederShelfSpot", [fx, fy, fz], [0.2, 0.3, 0.2]))
+    spot.comp("FeederPickupUT")
 
 
 def level_manager(root, roots):
@@ -953,7 +985,9 @@ def instruction_objects(lm):
     """The objects of the list-run levels' instructions, once every one of them is built."""
     for level in component(lm, "LevelManager")["fields"]["levels_data"]:
         for step, (obj, *_) in zip(level.get("_instructions", []), INSTRUCTIONS.get(level["_id"], [])):
-            step["instruction_object"] = P(obj)
+            # "group/child" names a child whose own name another object already has
+            head, *rest = obj.split("/", 1)
+            step["instruction_object"] = "/".join([P(head), *rest])
 
 
 PLAYER_ROOT_HEIGHT = 1.3  # the player's root over the floor it stands on
@@ -976,7 +1010,7 @@ def player(start):
               weaponCameraObj="FPS Player/Pivot/Main Camera/HandsCamera", canvasObj="Canvas",
               levelLoadFadeObj="Canvas/Fade", crosshairUiObj="Canvas/Crosshair", hitmarkerUiObj="Canvas/Hitmarker",
               aimingReticle="aim", pickupReticle="hand")
-    pivot = root.add(group("Pivot", pos=[0, 0.35, 0]))
+    pivot = root.add(group("Pivot", pos=[0, round(EYE_HEIGHT - PLAYER_ROOT_HEIGHT, 6), 0]))
     pivot.comp("SmoothMouseLook", rotationX=yaw)
     cam = pivot.add(group("Main Camera"))
     cam.tag = "MainCamera"
@@ -1282,7 +1316,7 @@ def controller_props():
     face and diaper targets, trigger spots of the kid levels and the marker's place."""
     k, b, kr = NAMED["Kitchen"], NAMED["BabyRoom"], NAMED["KidsRoom"]
     cx, cy, cz = world_pos("Choosni")
-    k.add(shape("RingChoosni", [cx, 0.02, cz], [0.5, 0.01, 0.5], YELLOW, mesh="Cylinder", collider=False,
+    b.add(shape("RingChoosni", [cx, 0.02, cz], [0.5, 0.01, 0.5], YELLOW, mesh="Cylinder", collider=False,
                 active=False))
     tx, _, tz = world_pos("KitchenTap")
     k.add(shape("RingTapWater", [tx + 0.4, 0.02, tz], [0.5, 0.01, 0.5], YELLOW, mesh="Cylinder", collider=False,
@@ -1465,7 +1499,7 @@ def bathing_props():
         hands.add(shape(name, pos, size, color, collider=False, active=False))
     k, w = NAMED["Kitchen"], NAMED["Bathroom"]
     tx, ty, tz = world_pos("KitchenTap")
-    k.add(running_water("KitchenTapWater", [tx, ty - 0.05, tz]))
+    NAMED["KitchenTapGroup"].add(running_water("KitchenTapWater", [tx, ty - 0.05, tz]))
     k.add(running_water("PlateBubbles", [tx, ty - 0.2, tz - 0.3]))
     w.add(running_water("BasinWater", [-7.87, 0.9, -13.7]))
     w.add(running_water("Basin2Water", [-5.0, 0.9, -13.6]))
@@ -1483,14 +1517,19 @@ def bathing_props():
     bath.add(shape("BabyShampooHair", [0, 0.14, 0.32], [0.17, 0.06, 0.17], WHITE, mesh="Sphere", collider=False))
     bath.add(running_water("SoapyBubbles", [0, 0.1, 0]))
     bath.add(running_water("ShampooParticles", [0, 0.2, 0.3]))
+    # the poop level's baby, crawled off across the bathroom's floor: lifted from there to the tub
+    crawler = w.add(usable("BabyWashroom2", [-7.2, 0.12, -9.5], [0.3, 0.2, 0.6], [1.0, 0.9, 0.45], mesh="Capsule",
+                           active=False, rot=[0, 40, 0]))
+    crawler.comp("Animator", controller="baby").comp("CribPickup")
     dish = w.add(usable("SoapDish", [-11.7, 0.6, -9.7], [0.14, 0.02, 0.1], STEEL))
     dish.add(shape("Soap2", [0, 1.0, 0], [0.7, 1.5, 0.6], [0.95, 0.9, 0.6], collider=False))
     NAMED["SwitchWM"].comp("Animator", **door_animator())
     fields = {
         "handsAnim": "Hands", "HandsWashObject": "HandsWash", "plate_hand_left": "plate_hand_left",
-        "showerHand": "ShowerHand", "tapWater": "KitchenTapWater", "soapy_bubbles": "PlateBubbles",
+        "showerHand": "ShowerHand", "tapWater": "KitchenTapWater", "hose1": "KitchenTapWater", "soapy_bubbles": "PlateBubbles",
         "hose2": "BasinWater", "hose3": "Basin2Water", "runningWaterTub": "TubRunningWater",
-        "showerWater": "ShowerWater", "babyAnimWashroom": "BabyWashroom", "babyWashroomBody": "BabyWashroomBody",
+        "showerWater": "ShowerWater", "babyAnimWashroom": "BabyWashroom",
+        "babyWashRooom2": "BabyWashroom2", "babyAnimWashroom2": "BabyWashroom2", "babyWashroomBody": "BabyWashroomBody",
         "babyWashRoomFace": "BabyWashroomFace", "baby_bad_hair_whasroom": "BabyBadHairWashroom",
         "babyBadHairRendrer": "BabyBadHairWashroom", "baby_hairs_shampoo": "BabyShampooHair",
         "baby_hairs_shampooRendrer": "BabyShampooHair", "soapyBubbles": "SoapyBubbles",

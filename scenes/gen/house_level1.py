@@ -203,7 +203,7 @@ def main():
         comps.append({"type": type_, "fields": fields} if fields else {"type": type_})
         by_path[path]["components"] = comps
 
-    add_component("Environment/Kitchen/Choosni", "ChoosniPickup")
+    add_component("Environment/BabyRoom/Choosni", "ChoosniPickup")
     baby = by_path[BABY]
     baby["children"] = [c for c in baby.get("children", []) if c["name"] != "CribChoosni"] + [
         {"name": "CribChoosni", "active": False, "position": [0, 0.05, 0.35], "scale": [0.25, 0.3, 0.12],
@@ -213,7 +213,7 @@ def main():
     # the baby's face and diaper volumes are the baby too
     for volume in ("Environment/BabyRoom/FaceCollider", "Environment/BabyRoom/DiapperCollider"):
         add_component(volume, "CribPickup", cribChoosni=BABY + "/CribChoosni")
-    for point in ("Environment/Kitchen/Soother_Point", "Environment/BabyRoom/Cradle_Point"):
+    for point in ("Environment/BabyRoom/Soother_Point", "Environment/BabyRoom/Cradle_Point"):
         add_component(point, "Level1Collider")
 
     glow = list(slots["highlightedObjects"])
@@ -228,7 +228,7 @@ def main():
         "babyToys": slots["babyToys"], "plates_for_wash": slots["plates_for_wash"],
         "plates_on_stand": slots["plates_on_stand"],
         "weaponCamera": "FPS Player/Pivot/Main Camera/HandsCamera",
-        "choosniHands": "FPS Player/Pivot/Main Camera/Hands/ChoosniHand", "choosniKitchen": "Environment/Kitchen/Choosni",
+        "choosniHands": "FPS Player/Pivot/Main Camera/Hands/ChoosniHand", "choosniKitchen": "Environment/BabyRoom/Choosni",
         "baby": BABY, "currentTaskMsg": "Canvas/Instruction", "btnUse": "Canvas/UseButton",
         "MsgCanvas": "Dialogs", "mgsDialog": "Dialogs/Message", "dialogTitleTxt": "Dialogs/Message/Box/Title",
         "msgTxt": "Dialogs/Message/Box/Text", "timesUpDialog": "Dialogs/TimesUp", "rewardDialog": "Dialogs/Reward",

@@ -43,7 +43,7 @@ TEST(HouseGuidance, TheFirstLevelsRouteEndsAtTheGlowingPacifier) {
         "find ReferenceManager/FootSteps/Paths/Path_8\n"
         "dump PathFinder/Route_8_Line\n"
         "dump ReferenceManager\n"
-        "dump Environment/Kitchen/Choosni\n"
+        "dump Environment/BabyRoom/Choosni\n"
         "dump \"FPS Player\"\n";
     const auto run = RunGame(script, "--date 2026-06-01", data);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
@@ -60,7 +60,7 @@ TEST(HouseGuidance, TheFirstLevelsRouteEndsAtTheGlowingPacifier) {
     // The step's glowing object: the controller's glow slot 0, lit by the level's set-up.
     const auto* house = Component(At(run, kFind + 2), "ReferenceManager");
     ASSERT_NE(house, nullptr);
-    EXPECT_EQ((*house)["fields"]["highlightedObjects"][0], "Environment/Kitchen/Choosni");
+    EXPECT_EQ((*house)["fields"]["highlightedObjects"][0], "Environment/BabyRoom/Choosni");
     const nlohmann::json& pacifier = At(run, kFind + 3);
     const auto* mesh = Component(pacifier, "MeshRenderer");
     ASSERT_NE(mesh, nullptr);

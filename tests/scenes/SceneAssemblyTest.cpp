@@ -42,8 +42,6 @@ const Listed kStillToCome[] = {
     {"KitchenItemDrop", "H5"},
     {"ButterToast", "H5"},
     {"Basket", "H5"},
-    // The feeder of the instruction-list levels: none of the house's lists has a feeder step yet.
-    {"FeederPickupUT", "H7"},
 };
 
 // Placed right now by work in progress, with where; the coordinator empties this as it lands.

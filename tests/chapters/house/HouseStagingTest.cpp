@@ -17,6 +17,7 @@
 #include "core/VariableConstants.h"
 #include "engine/core/Application.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -26,6 +27,7 @@
 #include "player/rig/SmoothMouseLook.h"
 #include "engine/anim/Animator.h"
 #include "player/HandCameraSettings.h"
+#include "player/IPickable.h"
 #include "support/HouseSceneFixture.h"
 
 namespace {
@@ -403,6 +405,47 @@ TEST_F(HouseStaging, ThePacifierTurnsTheViewToTheCradleInHalfASecondTheShortWay)
     }
 }
 
+// The house laid out for those fixed angles: from the control tutorial's spot its own fixed view
+// rests on the pacifier on its side table, and the turn after the pickup faces the cradle.
+TEST_F(HouseStaging, FromTheTutorialsSpotThePacifierIsInViewAndItsPickupTurnsTheViewOntoTheCradle) {
+    VC::current_level_id = 0;
+    house()->InitLevel(VC::LEVEL_CHOOSNI_SIMPLE, true);
+    const auto seen = [] {
+        Frames(1);
+        const wm::Transform* view = house()->fpsCamera->transform();
+        wm::RaycastHit hit;
+        if (!wm::Physics::Raycast(view->position(), view->forward(), hit, 4)) return std::string("nothing");
+        return hit.collider->gameObject()->path();
+    };
+    house()->SetPlayerTuturial1Position();
+    EXPECT_EQ(seen(), Named("Choosni")->path());
+    Use("Choosni");
+    Frames(40);
+    EXPECT_EQ(seen().rfind(Named("Cradle")->path() + "/", 0), 0u) << seen();
+}
+
+// Any other object than the player turns itself, level, to face the target within the second.
+TEST_F(HouseStaging, RotateToPositionTurnsAnyOtherObjectLevelTowardsTheTarget) {
+    auto* turning = GameObject::Create("Turning");
+    auto* target = GameObject::Create("Target");
+    struct Case {
+        glm::vec3 at;
+        float yaw;
+    };
+    for (const Case& c : {Case{{3, 5, 0}, 90}, Case{{0, -2, -4}, 180}, Case{{-1, 0, 1}, -45}}) {
+        SCOPED_TRACE(c.yaw);
+        turning->transform()->SetRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0)));
+        target->transform()->SetPosition(c.at);
+        const glm::vec3 view = house()->fpsCamera->transform()->forward();
+        house()->Rotate_to_Position(target, turning);
+        Frames(70);
+        const glm::vec3 facing = turning->transform()->forward();
+        EXPECT_NEAR(facing.y, 0, 1e-4f) << "level";
+        EXPECT_NEAR(std::remainder(glm::degrees(std::atan2(facing.x, facing.z)) - c.yaw, 360.0f), 0, 0.1f);
+        EXPECT_NEAR(glm::distance(house()->fpsCamera->transform()->forward(), view), 0, 1e-5f) << "the view stays";
+    }
+}
+
 TEST_F(HouseStaging, BackFromThePouringPoseTheHandCameraReturnsToItsDefault) {
     auto* settings = HandCameraSettings::Instance();
     ASSERT_NE(settings, nullptr);
@@ -460,3 +503,44 @@ TEST_F(HouseStaging, TheTubFillsByFramesWhilePausedAndTheToiletBarCountsDownOnly
 }
 
 }  // namespace
+
+// The baby under the table as it ships: caught, laid back, the rail closed on him, then the
+// feeder he dropped lifted from the kitchen floor and put back on its shelf, which ends the level.
+TEST_F(HouseStaging, TheBabyUnderTableEndsWithHisDroppedFeederBackOnItsShelf) {
+    house()->InitLevel(VC::LEVEL_BABY_UNDER_TABLE, true);
+    const auto& steps = house()->current_level_obj->_instructions;
+    ASSERT_EQ(steps.size(), 5u);
+    GameObject* dropped = steps[3].instruction_object.get();
+    GameObject* spot = steps[4].instruction_object.get();
+    ASSERT_TRUE(dropped && spot);
+    EXPECT_TRUE(dropped->activeInHierarchy()) << "the feeder lies on the floor from the start";
+    EXPECT_FALSE(spot->activeSelf()) << "its shelf spot waits for it";
+    EXPECT_FALSE(house()->feederKitchen->activeSelf());
+    EXPECT_EQ(dropped->name(), house()->feederKitchen->name()) << "the shelf takes back only the kitchen's feeder";
+
+    const auto use = [](GameObject* o) { o->GetComponent<IPickable>()->PickUpItem(); };
+    use(Named("BabyUT"));
+    EXPECT_EQ(LevelManager::current_level_instruction, 1);
+    use(spot);  // the baby in arms is no feeder: nothing moves on
+    EXPECT_EQ(LevelManager::current_level_instruction, 1);
+    use(Named("CradleMattress"));
+    use(EnvironmentManager::Instance()->cribDoor.get());
+    ASSERT_EQ(LevelManager::current_level_instruction, 3);
+    EXPECT_EQ(Instruction(), Step(3));
+    EXPECT_TRUE(dropped->GetComponent<wm::Collider>()->enabled());
+
+    use(dropped);
+    EXPECT_FALSE(dropped->activeSelf());
+    EXPECT_TRUE(house()->feederHands->activeSelf());
+    EXPECT_EQ(house()->BabyItem.get(), dropped);
+    ASSERT_EQ(LevelManager::current_level_instruction, 4);
+    EXPECT_EQ(Instruction(), Step(4));
+    EXPECT_TRUE(spot->activeInHierarchy());
+    EXPECT_TRUE(spot->GetComponent<wm::Collider>()->enabled());
+
+    use(spot);
+    EXPECT_FALSE(spot->activeSelf());
+    EXPECT_FALSE(house()->feederHands->activeSelf());
+    EXPECT_TRUE(house()->feederKitchen->activeInHierarchy()) << "back on its shelf";
+    EXPECT_TRUE(house()->is_current_level_completed);
+}

@@ -56,7 +56,7 @@ TEST_F(WashInHouse, TheFeederLevelsDirtyFeederIsWashedByTheTapsWaterAndTheLevelM
     ASSERT_TRUE(held->activeInHierarchy()) << "the dirty feeder is in the hand";
     EXPECT_EQ(Blend("FPS Player/Pivot/Main Camera/Hands/FeederHand/Feeder/FeederHandBottle"), 0);
 
-    At("Environment/Kitchen/KitchenTap")->GetComponent<WashPickup>()->PickUpItem();
+    At("Environment/Kitchen/KitchenTapGroup/KitchenTap")->GetComponent<WashPickup>()->PickUpItem();
     ASSERT_NE(house.tapWater, nullptr);
     EXPECT_TRUE(house.tapWater->isPlaying()) << "the tap runs";
     float midway = -1;
