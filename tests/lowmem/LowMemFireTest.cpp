@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "app/Autoplayer.h"
 #include "core/VariableConstants.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "lowmem/ReferenceManagerLED.h"
@@ -17,6 +22,45 @@ using led::ReferenceManagerLED;
 using VC = VariableConstants;
 
 using LowMemFire = wm::test::PrefsFixture;
+
+bool Crackles(const wm::Ref<wm::GameObject>& fire) {
+    auto* source = fire->GetComponent<wm::AudioSource>();
+    return source && source->isPlaying();
+}
+
+// The house's fire level, set up a moment after the house starts.
+ReferenceManagerLED* StartFireLevel(const std::string& dir, const std::function<void(int)>& frames) {
+    wm::test::LoadLiteHouse(dir);
+    wm::PlayerPrefs::SetInt("control_t", 1);  // the control tutorial already followed
+    auto* house = wm::World::FindObjectOfType<ReferenceManagerLED>();
+    if (!house) return nullptr;
+    house->levelids = {17};
+    frames(60);
+    return house;
+}
+
+// Each fire crackles where it burns from the level's start; the one put out falls silent while
+// the others go on, and the level's reset silences them all.
+TEST_F(LowMemFire, EachFireCracklesWhereItBurnsUntilItIsOut) {
+    auto* house = StartFireLevel(dir, [this](int n) { Frames(n); });
+    ASSERT_TRUE(house);
+    ASSERT_EQ(house->currentLevel, VC::LEVEL_EXTINGUISH_FIRE);
+    ASSERT_EQ(house->fireObjects.size(), 3u);
+    for (const auto& fire : house->fireObjects) {
+        EXPECT_TRUE(Crackles(fire)) << fire->name();
+        EXPECT_EQ(fire->GetComponent<wm::AudioSource>()->spatialBlend, 1) << fire->name() << " is heard where it is";
+    }
+    house->current_plate_id = 1;
+    house->PlayFireExtinguisher();
+    Frames(60 * 3);  // a fire fades in 2.5 s
+    EXPECT_FALSE(house->fireObjects[1]->activeSelf());
+    EXPECT_FALSE(Crackles(house->fireObjects[1]));
+    EXPECT_TRUE(Crackles(house->fireObjects[0]));
+    EXPECT_TRUE(Crackles(house->fireObjects[2]));
+
+    house->ResetAllObjects();
+    for (const auto& fire : house->fireObjects) EXPECT_FALSE(Crackles(fire)) << fire->name();
+}
 
 TEST_F(LowMemFire, TheBotPutsOutEveryKitchenFireWithTheExtinguisher) {
     wm::test::LoadLiteHouse(dir);
@@ -36,7 +80,10 @@ TEST_F(LowMemFire, TheBotPutsOutEveryKitchenFireWithTheExtinguisher) {
         state = bot.Step();
     }
     ASSERT_EQ(state, wm::Autoplayer::State::Completed) << bot.error();
-    for (const auto& fire : house->fireObjects) EXPECT_FALSE(fire->activeSelf()) << fire->name();
+    for (const auto& fire : house->fireObjects) {
+        EXPECT_FALSE(fire->activeSelf()) << fire->name();
+        EXPECT_FALSE(Crackles(fire)) << fire->name();
+    }
     EXPECT_TRUE(house->fire_extinguisher_hand->activeSelf()) << "the extinguisher stays in hand";
     EXPECT_EQ(bot.Summary()["coins"], 0);
 }
