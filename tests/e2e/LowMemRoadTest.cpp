@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "support/GameProcess.h"
 
@@ -107,6 +108,23 @@ TEST(LowMemRoad, TheBotPlaysTheWholeCycleFromTheMenuWithNextBetween) {
                                kLowMemory, data);
     ASSERT_EQ(again.exitCode, 0) << again.stderrText;
     EXPECT_EQ(LastAnswer(again, "find")["active"], false);
+}
+
+// The loading screen over the relay shows the background of the phone's shape.
+TEST(LowMemRoad, TheLoadingScreenOverTheRelayShowsTheBackgroundOfTheScreen) {
+    for (const auto& [screen, picture] : {std::pair{"1080x1920", "iphoneloadingbg"}, {"1080x2340", "xMaxloadingbg"},
+                                          {"1536x2048", "ipadloadingbg"}}) {
+        const auto run = RunGame(wm::test::kPastTheAgeGate + "wait-scene HomeLite 5\ntap \"Play\"\n"
+                                     "wait-scene SceneSwitcher 5\nframes 1\ndump GameManagerLED/LoadingCanvas\n",
+                                 std::string(kLowMemory) + " --screen " + screen);
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+        const auto canvas = LastAnswer(run, "dump");
+        EXPECT_EQ(canvas["active"], true) << screen;
+        std::string shown;
+        for (const auto& c : canvas["components"])
+            if (c["type"] == "Image") shown = c["fields"]["sprite"];
+        EXPECT_EQ(shown, picture) << screen;
+    }
 }
 
 TEST(LowMemRoad, OfflinePlayShowsTheDialogAndStays) {
