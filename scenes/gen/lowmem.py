@@ -446,6 +446,9 @@ def main():
     ui = H.canvas()
     # the HUD carries the level clock
     ui.children = [c for c in ui.children if c.name not in ("Timer", "TimerUnit")]
+    # the use button's pictures carry their own colours
+    use = next(c for c in ui.children if c.name == "UseButton")
+    H.component(use, "Image")["fields"]["color"] = [1, 1, 1, 1]
     write(SCENES / "house_lite.json",
           ["Build scene 10, the house of devices with little memory: the house's rooms, the player at the",
            "first level's start, and the level types' pickups. Written by scenes/gen/lowmem.py."],
