@@ -1,5 +1,6 @@
-// The low-memory house's kitchen fire, put into the cycle of the shipped house: the bot takes
-// the extinguisher from the wall, follows the marker from fire to fire and sprays each out.
+// The low-memory house's kitchen fire, put into the cycle of the shipped house: each fire
+// crackles until it is out; taking the extinguisher moves the instruction on; the bot takes the
+// extinguisher from the wall, follows the marker from fire to fire and sprays each out.
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,13 @@
 #include <string>
 
 #include "app/Autoplayer.h"
+#include "chapters/house/FireExtinguisherPickup.h"
 #include "core/VariableConstants.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "lowmem/ReferenceManagerLED.h"
 #include "support/PrefsFixture.h"
 #include "LiteHouse.h"
@@ -60,6 +63,18 @@ TEST_F(LowMemFire, EachFireCracklesWhereItBurnsUntilItIsOut) {
 
     house->ResetAllObjects();
     for (const auto& fire : house->fireObjects) EXPECT_FALSE(Crackles(fire)) << fire->name();
+}
+
+// Taking the extinguisher from the wall moves the instruction on to the fires.
+TEST_F(LowMemFire, TakingTheExtinguisherTellsThePlayerToPutTheFiresOut) {
+    auto* house = StartFireLevel(dir, [this](int n) { Frames(n); });
+    ASSERT_TRUE(house && house->currentTaskMsg);
+    EXPECT_EQ(house->currentTaskMsg->text, "Your kitchen is on fire. Pick up the fire extinguisher, hanged on the wall");
+    auto* extinguisher = wm::World::FindByPath("Pickups/FireExtinguisher")->GetComponent<FireExtinguisherPickup>();
+    ASSERT_TRUE(extinguisher);
+    extinguisher->PickUpItem();
+    EXPECT_TRUE(house->fire_extinguisher_hand->activeSelf());
+    EXPECT_EQ(house->currentTaskMsg->text, "Extinguish fire from stove and chair in the kitchen");
 }
 
 TEST_F(LowMemFire, TheBotPutsOutEveryKitchenFireWithTheExtinguisher) {
