@@ -65,16 +65,27 @@ TEST_F(LowMemFire, EachFireCracklesWhereItBurnsUntilItIsOut) {
     for (const auto& fire : house->fireObjects) EXPECT_FALSE(Crackles(fire)) << fire->name();
 }
 
-// Taking the extinguisher from the wall moves the instruction on to the fires.
+// Taking the extinguisher from the wall moves the instruction on to the fires, whether the fire
+// level came through the cycle or was started by name over another level.
 TEST_F(LowMemFire, TakingTheExtinguisherTellsThePlayerToPutTheFiresOut) {
-    auto* house = StartFireLevel(dir, [this](int n) { Frames(n); });
-    ASSERT_TRUE(house && house->currentTaskMsg);
-    EXPECT_EQ(house->currentTaskMsg->text, "Your kitchen is on fire. Pick up the fire extinguisher, hanged on the wall");
-    auto* extinguisher = wm::World::FindByPath("Pickups/FireExtinguisher")->GetComponent<FireExtinguisherPickup>();
-    ASSERT_TRUE(extinguisher);
-    extinguisher->PickUpItem();
-    EXPECT_TRUE(house->fire_extinguisher_hand->activeSelf());
-    EXPECT_EQ(house->currentTaskMsg->text, "Extinguish fire from stove and chair in the kitchen");
+    for (const bool byName : {false, true}) {
+        SCOPED_TRACE(byName ? "started by name over the pacifier" : "through the cycle");
+        wm::test::LoadLiteHouse(dir);
+        wm::PlayerPrefs::SetInt("control_t", 1);
+        auto* house = wm::World::FindObjectOfType<ReferenceManagerLED>();
+        ASSERT_TRUE(house && house->currentTaskMsg);
+        if (!byName) house->levelids = {17};
+        Frames(60);
+        if (byName) house->InitLevel(VC::LEVEL_EXTINGUISH_FIRE, false);
+        EXPECT_EQ(house->currentLevel, VC::LEVEL_EXTINGUISH_FIRE);
+        EXPECT_EQ(house->currentTaskMsg->text,
+                  "Your kitchen is on fire. Pick up the fire extinguisher, hanged on the wall");
+        auto* extinguisher = wm::World::FindByPath("Pickups/FireExtinguisher")->GetComponent<FireExtinguisherPickup>();
+        ASSERT_TRUE(extinguisher);
+        extinguisher->PickUpItem();
+        EXPECT_TRUE(house->fire_extinguisher_hand->activeSelf());
+        EXPECT_EQ(house->currentTaskMsg->text, "Extinguish fire from stove and chair in the kitchen");
+    }
 }
 
 TEST_F(LowMemFire, TheBotPutsOutEveryKitchenFireWithTheExtinguisher) {
