@@ -61,6 +61,13 @@ public:
     void onItemHit(wm::Collider* collider);
     // The index into `images` of the icon for using `hit`.
     int UseIcon(const wm::GameObject& hit) const;
+    // The first aim at the pacifier under the control tutorial: its use step, in front of the
+    // shelf; true when it took the hit.
+    bool TutorialAim(const wm::GameObject& hit);
+    // The player in front of the pacifier's shelf; on the cycle's first level, looking at it.
+    void SetPlayerPosition();
+    glm::vec3 shelfPosition{0};
+    glm::vec2 shelfView{0};  // yaw, pitch
     wm::Ref<wm::GameObject> btnUse;
     std::vector<std::string> images;                // the use button's icons
     wm::Ref<wm::Image> touchButtonSpriteAnimator;  // the picture on btnUse
@@ -231,6 +238,8 @@ public:
     void HandsWashed();
     void Pooped();
     void FireOut();
+    // The crackle of every fire starts or stops with the fires.
+    void FireSounds(bool play) const;
 
     bool isWashable = false, hasBabyDiaper = false, isDiaperCleen = false, isThrownToBasket = false;
     bool isBabyNaked = false, isWashingHand = false, isHandWashed = false, isPowderd = false;

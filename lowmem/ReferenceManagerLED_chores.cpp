@@ -178,6 +178,7 @@ void ReferenceManagerLED::FireOut() {
     is_finishing_fire = false;
     if (current_plate_id >= 0 && current_plate_id < static_cast<int>(fireObjects.size()))
         SetShown(fireObjects[static_cast<size_t>(current_plate_id)], false);
+    if (auto* sounds = SoundsManagerLED::Instance()) sounds->PlayFireSound(false, current_plate_id);
     ++fireCounter;
     for (const auto& fire : fireObjects)
         if (fire && fire->activeSelf()) {
@@ -185,6 +186,11 @@ void ReferenceManagerLED::FireOut() {
             break;
         }
     if (fireCounter >= static_cast<int>(fireObjects.size())) ShowCompleteDialog();
+}
+
+void ReferenceManagerLED::FireSounds(bool play) const {
+    if (auto* sounds = SoundsManagerLED::Instance())
+        for (int id = 0; id < static_cast<int>(fireObjects.size()); ++id) sounds->PlayFireSound(play, id);
 }
 
 }  // namespace led

@@ -101,6 +101,8 @@ void ReferenceManagerLED::InitLevel(int level_no, bool) {
             wm::PlayerPrefs::SetInt(VC::CHAPTERS[VC::CURRENT_CHAPTER], 1);
         return;
     }
+    // The level's own steps and chores from here on, whoever started it.
+    currentLevel = level_no;
     isGameOvered = is_current_level_completed = false;
     SetShown(MsgCompleteDialog, false);
     // A retry or a skip from the game-over panel starts the level in play.

@@ -10,7 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "lowmem/ReferenceManagerLED.h"
+#include "lowmem/TutorialManagerLED.h"
 #include "player/GlowingMaterial_Setting.h"
+#include "player/rig/SmoothMouseLook.h"
 
 namespace led {
 
@@ -40,6 +42,8 @@ void ReferenceManagerLED::VisitGuidance(wm::FieldVisitor& v) {
     v.field("ProgressPanel", ProgressPanel);
     v.field("progressbar", progressbar);
     v.field("progressText", progressText);
+    v.field("shelfPosition", shelfPosition);
+    v.field("shelfView", shelfView);
 }
 
 int ReferenceManagerLED::UseIcon(const wm::GameObject& hit) const {
@@ -53,11 +57,30 @@ int ReferenceManagerLED::UseIcon(const wm::GameObject& hit) const {
 
 void ReferenceManagerLED::onItemHit(wm::Collider* collider) {
     ChapterBase::onItemHit(collider);
-    if (!collider || !btnUse) return;
+    if (!collider || TutorialAim(*collider->gameObject()) || !btnUse) return;
     const int icon = UseIcon(*collider->gameObject());
     if (touchButtonSpriteAnimator && icon < static_cast<int>(images.size()))
         touchButtonSpriteAnimator->sprite = images[static_cast<size_t>(icon)];
     btnUse->SetActive(true);
+}
+
+bool ReferenceManagerLED::TutorialAim(const wm::GameObject& hit) {
+    TutorialManagerLED* tutorial = TutorialManagerLED::Instance();
+    if (has_to_show_tutorial != 0 || hit.name() != "Choosni" || !tutorial || tutorial->hasActionButtonShown)
+        return false;
+    tutorial->hasActionButtonShown = true;
+    // A player who walked and looked without the hints' drags catches up here, so the use
+    // step always follows the aim and the pick-up ends the tutorial.
+    while (tutorial->Tutorial_Counter < TutorialManagerLED::kUseStep) PlayTutorial();
+    PlayTutorial();
+    SetPlayerPosition();
+    return true;
+}
+
+void ReferenceManagerLED::SetPlayerPosition() {
+    if (fpsPlayer) fpsPlayer->transform()->SetPosition(shelfPosition);
+    if (SmoothMouseLook* look = Look(); look && VariableConstants::current_level_id == 0)
+        look->SetAngles(shelfView.x, shelfView.y);
 }
 
 void ReferenceManagerLED::EnableGlow(int id, bool val) {

@@ -87,6 +87,7 @@ void ReferenceManagerLED::ResetAllObjects() {
     ShowAll(handToys, false);
     ShowAll(roomToys, true);
     ShowAll(fireObjects, false);
+    FireSounds(false);
     PutOutGlow();
     activatePath(-1);
 }
@@ -148,6 +149,7 @@ void ReferenceManagerLED::SetupLevel(int type) {
             SetShown(fire_extinguisher_hand, false);
             current_plate_id = 0;
             ShowAll(fireObjects, true);
+            FireSounds(true);
             EnableGlow(7, true);
             activatePath(55);
             SetMapPoint(27);

@@ -1,5 +1,7 @@
 #include "lowmem/SoundsManagerLED.h"
 
+#include <iterator>
+
 #include "core/VariableConstants.h"
 #include "engine/core/Transform.h"
 
@@ -94,6 +96,15 @@ void SoundsManagerLED::PlayGameOversSound() {
 
 void SoundsManagerLED::PlaySoundAtPlayerPosition(Clip sclip, float svolume, bool isLoop) {
     PlayOnPlayerSource(gameOver, std::move(sclip), svolume, isLoop);
+}
+
+void SoundsManagerLED::PlayFireSound(bool val, int id) {
+    const Source* fires[] = {&fire_sound_1, &fire_sound_2, &fire_sound_3};
+    if (id < 0 || id >= static_cast<int>(std::size(fires)) || !*fires[id]) return;
+    if (val)
+        (*fires[id])->Play();
+    else
+        (*fires[id])->Stop();
 }
 
 void SoundsManagerLED::PlaySoundAtpostion(wm::Transform* myTransform, ClipRef clip, float valume, bool loop) {

@@ -64,6 +64,8 @@ public:
     void PlayClickSound2();
     void PlayErrorSound();
     void PlayClickSound(ClipRef clip);
+    // Fire `id`'s crackle (0 to 2) starts or stops; other ids have none.
+    void PlayFireSound(bool val, int id);
 
     // The mute rule: with the sound off every source is muted; else the channels follow
     // `val` and the general source stops a second later.

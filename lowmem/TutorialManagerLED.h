@@ -15,6 +15,7 @@ class TutorialManagerLED : public Singleton<TutorialManagerLED> {
     WM_COMPONENT_NAMED(TutorialManagerLED, Singleton<TutorialManagerLED>, "TutorialManagerLED")
 public:
     static constexpr int kSteps = 4;
+    static constexpr int kUseStep = 2;  // the use button's hint, alone on screen
     static constexpr const char* kDoneKey = "control_t";
 
     static void BindMethods(wm::MethodTable& t);

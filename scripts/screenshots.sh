@@ -225,9 +225,12 @@ wait-scene HouseLite 15
 wait 1
 call ReferenceManagerLED ReferenceManagerLED InitLevel 17
 goto Pickups/FireExtinguisher
+aim Pickups/FireExtinguisher
+frames 2
 use
 wait 1
 goto Pickups/Fire1
+aim Pickups/Fire1
 wait 1
 screenshot "$docs/lowmem-fire-$shape.png"
 SCRIPT

@@ -26,7 +26,11 @@ void Take(House& house, wm::GameObject& self, const std::shared_ptr<const wm::Au
     SetShown(house.fire_extinguisher_hand, true);
     self.SetActive(false);
     house.PlayFEPickAnimation(true);
-    VC::SetMessage(1);
+    // The low-memory house words its own steps; the full house's table serves the rest.
+    if constexpr (requires { house.SetMessage(1); })
+        house.SetMessage(1);
+    else
+        VC::SetMessage(1);
     house.DisableGlow(68);
     if (!house.fireObjects.empty() && house.fireObjects.front())
         house.SetMapPoint(house.fireObjects.front()->transform()->position());

@@ -79,8 +79,9 @@ def game_manager():
            "children": [{"name": "Fill", "components": [fill(), {"type": "Image", "fields": {
                "color": [0.95, 0.45, 0.6, 1], "raycastTarget": False, "type": 3, "fillMethod": 0,
                "fillAmount": 0}}]}]}
+    # the loading screen's picture follows the screen class once it first shows
     loading = {"name": "LoadingCanvas", "active": False,
-               "components": [fill(), image((0.98, 0.85, 0.88, 1), True)],
+               "components": [fill(), image((1, 1, 1, 1), True), {"type": "LoadingScreenManagerLED"}],
                "children": [{"name": "Title", "components": [rect((0, 300), (900, 200)),
                                                               text("Loading", 90, (0.25, 0.05, 0.18, 1))]}, bar]}
     panel2 = {"name": "LoadingPanel2", "active": False, "components": [fill(), image((0, 0, 0, 0.6), True)],
@@ -114,6 +115,7 @@ def sounds():
              "waterWashSound1": "water", "waterWashSound2": "water", "waterWashSound3": "water",
              "bgSound": "music", "gameOver": None}
     fields = {key: f"SoundsLED/{key}" for key in names}
+    fields.update({f"fire_sound_{i + 1}": f"{PICKUPS}/Fire{i}" for i in range(FIRES)})
     fields.update({"clockTickSound": "tick_tock", "gameCompleteSound": "level_complete", "crySound": "cry",
                    "errorSound": "error", "pickup_clip": "pickup", "click_sound_1": "click"})
     children = [source(key, clip, key == "bgSound") for key, clip in names.items()]
@@ -147,21 +149,29 @@ def wash_bar():
                          {"name": "Label", "components": [fill(), text("0%", 40, (1, 1, 1, 1))]}]}
 
 
-# The use button's icons by index, as the use-ray's hit picks them.
+# The use button's pictures by index, as the use-ray's hit picks them (written by
+# assets/resources/use_icons.py); the indices no use picks show the plain use.
 USE_ICONS = 11
+USE_ICON_KINDS = {4: "wash_item", 5: "bin", 9: "toilet", 10: "wash_hands"}
 
 
-# The control tutorial's hints, in the order its steps show them: name -> words, where, whether
-# it asks for a drag (else a tap).
+def use_icons():
+    return [f"use_icons/{USE_ICON_KINDS.get(i, 'use')}" for i in range(USE_ICONS)]
+
+
+# The control tutorial's hints, in the order its steps show them: name -> words, where, and
+# what completes it: a drag on it, or (None) the player's own walk, look and use, which the
+# hint only points at and lets through.
 HINTS = {"Tutorial_JoyStick": ("Drag here to walk", (0, -700), True),
-         "Tutorial_MoveAround": ("Drag here to look around", (0, -300), True),
-         "Tutorial_ActionButton": ("Tap here to use what you look at", (0, -700), False)}
+         "Tutorial_MoveAround": ("Look around for the pacifier", (0, -300), None),
+         "Tutorial_ActionButton": ("Tap Use to take what you look at", (0, -700), None)}
 
 
 def tutorial_hints():
+    def handler(drag):
+        return [] if drag is None else [{"type": "Tutorial_Handler", "fields": {"Is_DragAble": drag}}]
     return [{"name": name, "active": False,
-             "components": [rect(pos, (620, 200)), image((0.85, 0.93, 1, 0.95), True),
-                            {"type": "Tutorial_Handler", "fields": {"Is_DragAble": drag}}],
+             "components": [rect(pos, (620, 200)), image((0.85, 0.93, 1, 0.95), drag is not None)] + handler(drag),
              "children": [label(words, 44)]} for name, (words, pos, drag) in HINTS.items()]
 
 
@@ -280,6 +290,16 @@ def take_spots():
     return spots
 
 
+# A fire's crackle, heard from where it burns; the level starts and stops it with the fire.
+CRACKLE = {"type": "AudioSource", "fields": {"clip": "whoosh", "playOnAwake": False, "loop": True, "volume": 0.6,
+                                             "spatialBlend": 1, "minDistance": 1, "maxDistance": 12}}
+
+
+def crackling(fire):
+    fire["components"].append(CRACKLE)
+    return fire
+
+
 def pickups(spots):
     """The usable objects of the level types, each named as the chores look them up."""
     at = spots.get
@@ -302,7 +322,7 @@ def pickups(spots):
     items += [pickup(f"Toy{i}", "ToyPickupLED", at(f"Toy{i}"), (0.2, 0.2, 0.2), {"id": i}) for i in range(TOYS)]
     # the kitchen fire: the extinguisher on the wall and the fires the level lights
     items.append(pickup("FireExtinguisher", "FireExtinguisherPickup", at("FireExtinguisher"), (0.15, 0.6, 0.15)))
-    items += [pickup(f"Fire{i}", "FirePickup", at(f"Fire{i}"), (0.25, 0.3, 0.25), {"id": i}, active=False)
+    items += [crackling(pickup(f"Fire{i}", "FirePickup", at(f"Fire{i}"), (0.25, 0.3, 0.25), {"id": i}, active=False))
               for i in range(FIRES)]
     return {"name": PICKUPS, "children": items}
 
@@ -361,7 +381,19 @@ def map_positions(places):
 HANDS = "FPS Player/Pivot/Main Camera/Hands"
 
 
-def controller():
+# Where the tutorial's aim at the pacifier puts the player: this far out from the shelf into the
+# kitchen, looking down at it (yaw, pitch in degrees), so the use-ray rests on it while the
+# tutorial leaves only the use button.
+SHELF_STEP_BACK = 1.0
+SHELF_VIEW = (-90, -34.2)
+
+
+def shelf_pose(spots):
+    x, _, z = spots["Choosni"]
+    return {"shelfPosition": [x + SHELF_STEP_BACK, H.START_POINTS[LEVEL_START][0][1], z], "shelfView": list(SHELF_VIEW)}
+
+
+def controller(spots):
     fields = {"levelManager": "LevelManager", "levelids": [0, 2, 9, 10, 1], "maxLevelNo": 25,
               "currentTaskMsg": f"{HUD}/Task/Text", "MsgCompleteDialog": f"{DIALOGS}/MsgCompleteDialog",
               "msgTxt_complete": f"{DIALOGS}/MsgCompleteDialog/Message",
@@ -379,7 +411,8 @@ def controller():
               "fireObjects": [f"{PICKUPS}/Fire{i}" for i in range(FIRES)],
               "ProgressPanel": f"{HUD}/ProgressPanel", "progressbar": f"{HUD}/ProgressPanel",
               "progressText": f"{HUD}/ProgressPanel/Label", "btnUse": "Canvas/UseButton",
-              "touchButtonSpriteAnimator": "Canvas/UseButton", "images": [f"use_icon_{i}" for i in range(USE_ICONS)]}
+              "touchButtonSpriteAnimator": "Canvas/UseButton", "images": use_icons(),
+              **shelf_pose(spots)}
     fields.update({field: f"{DIALOGS}/{MSG}/{name}" for name, field in DIALOG_FIELDS.items()})
     return {"name": CONTROLLER, "components": [{"type": CONTROLLER, "fields": fields}]}
 
@@ -389,10 +422,14 @@ def write(path, header, objects):
                     + "\n")
 
 
+# The ad layer the home scene places too; it stays on through the house's loads.
+AD_LAYER = {"prefab": "AdManager", "name": "AdManager"}
+
+
 def main():
     write(SCENES / "home_lite.json",
           ["Build scene 9, the home scene of devices with little memory. Written by scenes/gen/lowmem.py."],
-          [camera((0.55, 0.75, 0.95, 1)), menu(), game_manager()])
+          [camera((0.55, 0.75, 0.95, 1)), menu(), game_manager(), AD_LAYER])
     env = H.build_house()
     untag(env)
     spots = take_spots()
@@ -409,12 +446,15 @@ def main():
     ui = H.canvas()
     # the HUD carries the level clock
     ui.children = [c for c in ui.children if c.name not in ("Timer", "TimerUnit")]
+    # the use button's pictures carry their own colours
+    use = next(c for c in ui.children if c.name == "UseButton")
+    H.component(use, "Image")["fields"]["color"] = [1, 1, 1, 1]
     write(SCENES / "house_lite.json",
           ["Build scene 10, the house of devices with little memory: the house's rooms, the player at the",
            "first level's start, and the level types' pickups. Written by scenes/gen/lowmem.py."],
           [sun.json(), fps.json(), ui.json(), env.json(), hud(), dialogs(), sounds(),
            {"name": "MsgArrayLED", "components": [{"type": "MsgArrayLED"}]}, tutorial(), level_manager(places), things,
-           guides(places), controller()])
+           guides(places), controller(spots)])
 
 
 if __name__ == "__main__":

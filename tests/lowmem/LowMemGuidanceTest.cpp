@@ -1,9 +1,13 @@
 // The low-memory house's guidance: a hint glows on the first four levels of the cycle only,
 // a forced glow always, one glow at a time; one footstep path at a time; the marker at a map
-// point. The shipped scene puts each glow slot, map point and path the chores use on its thing.
+// point. The shipped scene puts each glow slot, map point and path the chores use on its thing,
+// and gives the use button a picture for each kind of use.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+#include <string>
 
 #include "core/LevelManager.h"
 #include "core/VariableConstants.h"
@@ -151,6 +155,21 @@ TEST_F(LowMemHouseScene, GlowsMapPointsAndPathsStandOnTheirThings) {
         const glm::vec3 thing = wm::World::FindByPath(std::string("Pickups/") + name)->transform()->position();
         EXPECT_TRUE(near(house->levelPaths[static_cast<size_t>(id)]->transform()->position(), thing)) << "path " << id;
     }
+}
+
+// The kinds of use the ray picks (plain, wash what is held, bin, toilet, wash hands) each show a
+// picture of their own, drawn from a file the game ships.
+TEST_F(LowMemHouseScene, EachKindOfUseHasAPictureOfItsOwn) {
+    wm::test::LoadLiteHouse(dir);
+    auto* house = wm::World::FindObjectOfType<ReferenceManagerLED>();
+    ASSERT_TRUE(house);
+    ASSERT_EQ(house->images.size(), 11u);
+    for (const std::string& icon : house->images)
+        EXPECT_TRUE(std::filesystem::exists(std::string(WENDMOOR_SOURCE_DIR) + "/assets/resources/" + icon + ".png"))
+            << icon;
+    std::set<std::string> kinds;
+    for (int kind : {0, 4, 5, 9, 10}) kinds.insert(house->images[static_cast<size_t>(kind)]);
+    EXPECT_EQ(kinds.size(), 5u);
 }
 
 }  // namespace

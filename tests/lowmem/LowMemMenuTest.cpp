@@ -1,14 +1,18 @@
 // The low-memory menu and its game manager: Play asks for the relay with "Scene_no" saved
 // under a filling bar (and not at all from no scene, or offline), the sound toggle, the
-// screen class's background, the privacy page, and the fade's middle running its work.
+// screen class's background, the privacy page, the fade's middle running its work, and the
+// loading screen's picture by screen class.
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "core/VariableConstants.h"
 #include "engine/net/Reachability.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/BuildList.h"
 #include "lowmem/HomePanelLED.h"
+#include "lowmem/LoadingScreenManagerLED.h"
 #include "lowmem/StoreManagerLED.h"
 #include "support/PrefsFixture.h"
 
@@ -117,6 +121,32 @@ TEST_F(LowMemMenu, TheScreenClassPicksTheBackgroundAndThePrivacyPageIsTheMakersO
     EXPECT_EQ(menu->bg->sprite, "xMaxloadingbg");
     EXPECT_EQ(wm::PlayerPrefs::GetInt("device_id", -1), 1);
     EXPECT_EQ(HomePanelLED::PrivacyUrl(), "https://wendmoor.example/privacy-policy.html");
+}
+
+// The loading screen takes its picture when it first shows, from the screen class; outside the
+// classes, or with no game manager, it keeps its own.
+TEST_F(LowMemMenu, TheLoadingScreenShowsTheBackgroundOfTheScreenClass) {
+    struct Case {
+        int screenClass;
+        bool withGameManager;
+        const char* picture;
+    };
+    for (const Case c : {Case{0, true, "iphoneloadingbg"}, Case{1, true, "xMaxloadingbg"}, Case{2, true, "ipadloadingbg"},
+                         Case{3, true, "own"}, Case{-1, true, "own"}, Case{2, false, "own"}}) {
+        SCOPED_TRACE("screen class " + std::to_string(c.screenClass) + (c.withGameManager ? "" : ", no game manager"));
+        VC::DEVICE_RESULATION_ID = c.screenClass;
+        if (!c.withGameManager) wm::DestroyImmediate(game->gameObject());
+        wm::GameObject* screen = wm::GameObject::Create("LoadingScreen");
+        screen->SetActive(false);
+        screen->AddComponent<wm::Image>()->sprite = "own";
+        screen->AddComponent<led::LoadingScreenManagerLED>();
+        Frames(1);
+        EXPECT_EQ(screen->GetComponent<wm::Image>()->sprite, "own") << "nothing before it shows";
+        screen->SetActive(true);
+        Frames(1);
+        EXPECT_EQ(screen->GetComponent<wm::Image>()->sprite, c.picture);
+    }
+    VC::DEVICE_RESULATION_ID = 0;
 }
 
 TEST_F(LowMemMenu, TheFadeMiddleRunsItsWorkAndALaterMiddleRunsItAgain) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "lowmem/CountDownTimerLED.h"
 #include "lowmem/ReferenceManagerLED.h"
@@ -65,6 +67,48 @@ TEST_F(LowMemTutorial, FourStepsThenNothing) {
     const float standing = timer->counter;
     Frames(2 * 60);
     EXPECT_LT(timer->counter, standing - 1) << "play started: the clock runs";
+}
+
+// The first aim at the pacifier under the tutorial is its use step: the walk and look steps a
+// player skipped are caught up, the player stands at the shelf and the use button waits for the
+// next hit; with the tutorial done, or on anything else, the aim only sets the use button.
+TEST_F(LowMemTutorial, TheFirstAimAtThePacifierIsTheUseStep) {
+    struct Case {
+        const char* aimedAt;
+        int done, counterBefore;
+        int counterAfter;
+        bool moved;
+    };
+    const Case cases[] = {
+        {"Choosni", 0, 2, 3, true},   // walked and looked by the hints
+        {"Choosni", 0, 1, 3, true},   // walked by the keys, no drag on the walk hint
+        {"Choosni", 1, 0, 0, false},  // a later run: no tutorial
+        {"Tap", 0, 2, 2, false},
+    };
+    house->fpsPlayer = wm::GameObject::Create("FPS Player");
+    house->btnUse = wm::GameObject::Create("UseButton");
+    house->shelfPosition = {-9.95f, 1.3f, -29.2f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.aimedAt) + " done " + std::to_string(c.done) + " from step " +
+                     std::to_string(c.counterBefore));
+        house->has_to_show_tutorial = c.done;
+        tutorial->Tutorial_Counter = c.counterBefore;
+        tutorial->hasActionButtonShown = false;
+        house->fpsPlayer->transform()->SetPosition({0, 1.3f, 0});
+        house->btnUse->SetActive(false);
+        wm::GameObject* aimed = wm::GameObject::Create(c.aimedAt);
+        auto* hit = aimed->AddComponent<wm::BoxCollider>();
+
+        house->onItemHit(hit);
+        EXPECT_EQ(tutorial->Tutorial_Counter, c.counterAfter);
+        EXPECT_EQ(house->fpsPlayer->transform()->position() == house->shelfPosition, c.moved);
+        EXPECT_EQ(house->btnUse->activeSelf(), !c.moved) << "the use button waits for the next hit";
+        if (c.moved) EXPECT_TRUE(tutorial->Tutorial_ActionButton->activeSelf()) << "the use hint shows";
+
+        house->onItemHit(hit);
+        EXPECT_EQ(tutorial->Tutorial_Counter, c.counterAfter) << "a second hit does not advance it";
+        EXPECT_TRUE(house->btnUse->activeSelf());
+    }
 }
 
 }  // namespace
