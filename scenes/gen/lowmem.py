@@ -276,6 +276,7 @@ SPOTS.update({f"Toy{i}": f"Toy_{i}" for i in range(TOYS)})
 FIRES = 3
 SPOTS.update({"FireExtinguisher": "FireExtinguisher", **{f"Fire{i}": f"Fire_{i}" for i in range(FIRES)}})
 CHEST_TOP = 0.83
+KITCHEN_SHELF = (-10.95, 0.97, -29.2)
 # Scenery of the same names that would stand in the pickups' way.
 REPLACED = ("basket", "WashEmpty", "toilet2")
 
@@ -284,6 +285,8 @@ def take_spots():
     """The world places of the house objects the pickups take over; those objects stay as
     scenery the use-ray passes through."""
     spots = {pickup_name: H.world_pos(house_name) for pickup_name, house_name in SPOTS.items()}
+    # This house's pacifier lies where its texts say, on the kitchen's shelf, not by the cradle.
+    spots["Choosni"] = list(KITCHEN_SHELF)
     for name in set(SPOTS.values()) | set(REPLACED):
         o = H.NAMED[name]
         o.components = [c for c in o.components if not c["type"].endswith("Collider")]
