@@ -117,8 +117,11 @@ private:
 
     void ApplyObjectKeys(const Json& j, GameObject* object, const std::string& where) {
         try {
-            Json copy = j;
-            FieldVisitor v(FieldVisitor::Mode::Read, copy, nullptr);
+            // Only the keys read here: a copy of the whole entry would copy its children too.
+            Json keys = Json::object();
+            for (const char* key : {"tag", "layer", "active", "position", "rotation", "scale"})
+                if (const auto it = j.find(key); it != j.end()) keys[key] = *it;
+            FieldVisitor v(FieldVisitor::Mode::Read, keys, nullptr);
             std::string tag = object->tag();
             int layer = object->layer();
             bool active = true;

@@ -2,6 +2,7 @@
 // Position, rotation and scale of an object, local to its parent; the hierarchy.
 // Y is up, +Z forward, +X right; Euler angles are degrees applied Z, then X, then Y.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -19,10 +20,23 @@ public:
     glm::quat localRotation() const { return localRotation_; }
     glm::vec3 localScale() const { return localScale_; }
     glm::vec3 localEulerAngles() const;
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-    void SetLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+    void SetLocalPosition(const glm::vec3& p) {
+        if (p == localPosition_) return;
+        localPosition_ = p;
+        Touch();
+    }
+    void SetLocalRotation(const glm::quat& q) {
+        const glm::quat n = glm::normalize(q);
+        if (n == localRotation_) return;
+        localRotation_ = n;
+        Touch();
+    }
     void SetLocalEulerAngles(const glm::vec3& degrees);
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalScale(const glm::vec3& s) {
+        if (s == localScale_) return;
+        localScale_ = s;
+        Touch();
+    }
 
     glm::vec3 position() const;
     glm::quat rotation() const;
@@ -62,12 +76,30 @@ public:
     // A child by name or by a relative path "a/b", inactive ones included.
     Transform* Find(std::string_view path) const;
 
+    // Change stamps, so that a reader can tell what moved without working out world poses.
+    // One count for every transform rises at each change of a local pose, a parent or a
+    // sibling order; `stamp()` is this transform's last change, `subtreeStamp()` the last
+    // change of it or any descendant, and `chainStamp()` the last of it or any parent: a
+    // world pose is unchanged while its chain stamp is.
+    static uint64_t changeCount() { return changeCount_; }
+    uint64_t stamp() const { return stamp_; }
+    uint64_t subtreeStamp() const { return subtreeStamp_; }
+    uint64_t chainStamp() const;
+
     // The local pose, for the inspector; scene files give it on the object itself.
     void visit(FieldVisitor& v) override;
 
 private:
     friend class GameObject;
     friend class World;
+    // Stamps this transform and, as their subtree's, every parent up to the root.
+    void Touch() {
+        stamp_ = ++changeCount_;
+        for (Transform* t = this; t; t = t->parent_) t->subtreeStamp_ = stamp_;
+    }
+    inline static uint64_t changeCount_ = 0;
+    uint64_t stamp_ = 0;
+    uint64_t subtreeStamp_ = 0;
     glm::vec3 localPosition_{0};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1};

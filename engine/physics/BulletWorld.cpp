@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactReport.h"
 #include "engine/physics/Physics.h"
@@ -20,7 +21,6 @@ constexpr float kFriction = 0.6f;
 constexpr float kMinExtent = 1e-3f;     // shapes never shrink below a millimetre
 constexpr float kSleepSpeed = 0.1f;     // m/s and rad/s under which a body may fall asleep
 constexpr float kFlatThickness = 1e-3f;  // half thickness of a flat mesh made solid
-constexpr int64_t kMovingFrames = 120;   // a collider moved this lately is looked at by every sync
 
 std::unique_ptr<BulletWorld>& Instance() {
     static std::unique_ptr<BulletWorld> world;
@@ -504,23 +504,20 @@ void BulletWorld::Update(bool all) {
 void BulletWorld::KeepMoving() {
     moving_.clear();
     for (auto& s : colliders_)
-        if (s->body || syncedFrame_ - s->movedFrame <= kMovingFrames) moving_.push_back(s.get());
+        if (s->body) moving_.push_back(s.get());
 }
 
 void BulletWorld::SyncColliders(bool all) {
-    const auto look = [&](ColliderSlot& s) {
+    // Later in a frame only what moved since the last sync: nothing at all if no transform did.
+    if (!all && Transform::changeCount() == syncedCount_) return;
+    syncedCount_ = Transform::changeCount();
+    for (auto& up : colliders_) {
+        ColliderSlot& s = *up;
         // The watch looks first, so that it always holds what this sync saw.
-        const bool changed = s.watch.Changed(s.transform);
-        // Joining the world is not moving: a scene just loaded does not keep every sync busy.
-        if (changed && s.placement != Placement::None) s.movedFrame = Time::frameCount();
-        const bool moved = changed || s.placement == Placement::None || bodiesChanged_;
+        const bool moved = s.watch.Changed(s.transform) || s.placement == Placement::None || bodiesChanged_;
         if (all || moved) SyncCollider(s, moved);
         if (s.moved) moved_.push_back(&s);
-    };
-    if (all)
-        for (auto& s : colliders_) look(*s);
-    else
-        for (ColliderSlot* s : moving_) look(*s);
+    }
 }
 
 void BulletWorld::SyncCollider(ColliderSlot& s, bool moved) {

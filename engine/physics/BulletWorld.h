@@ -56,7 +56,6 @@ struct ColliderSlot {
     bool moved = false;  // by the sync under way
     BodySlot* attached = nullptr;  // the body it belongs to, as of the last sync
     TransformWatch watch;          // its transform as of the last sync
-    int64_t movedFrame = -1;       // the frame of the last sync that found it moved
     int layer = 0;
     bool trigger = false;
 };
@@ -103,7 +102,7 @@ public:
     // Poses are worked out again only for colliders whose transforms changed since then.
     void Sync();
     // What a query or step needs: the whole sync at the first of a frame; after it in the
-    // same frame, only the colliders that move: those on bodies, and those moved lately.
+    // same frame, only the colliders whose transforms changed since the last sync.
     void SyncForQuery();
     void Step(float dt);
     // A body's mass, drag, frozen axes and the like, as its component now says.
@@ -134,7 +133,7 @@ public:
 
 private:
     void Update(bool all);
-    // Every collider when `all`, else the moving ones; a moved one has its pose worked out again.
+    // Every collider when `all`, else the moved ones; a moved one has its pose worked out again.
     void SyncColliders(bool all);
     void KeepMoving();
     void SyncCollider(ColliderSlot& s, bool moved);
@@ -172,7 +171,8 @@ private:
     bool membershipChanged_ = true;  // a collider or body joined or left since the last sync
     bool bodiesChanged_ = true;      // which body a collider belongs to may have changed
     int64_t syncedFrame_ = -1;       // the frame of the last whole sync
-    std::vector<ColliderSlot*> moving_;  // looked at by every sync, not only the first of a frame
+    uint64_t syncedCount_ = 0;       // the transforms' change count at the last sync
+    std::vector<ColliderSlot*> moving_;  // those on bodies, as of the last whole sync
     std::vector<ColliderSlot*> moved_;   // found moved by the sync under way
 };
 

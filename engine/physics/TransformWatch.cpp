@@ -4,25 +4,25 @@
 
 namespace wm {
 
-TransformWatch::Link TransformWatch::Of(const Transform* t) {
-    return {t, t->parent(), t->localPosition(), t->localRotation(), t->localScale()};
-}
-
-bool TransformWatch::Same(const Link& a, const Link& b) {
-    return a.transform == b.transform && a.parent == b.parent && a.position == b.position &&
-           a.rotation == b.rotation && a.scale == b.scale;
-}
-
 bool TransformWatch::Changed(const Transform* t) {
-    bool same = !links_.empty();
-    size_t depth = 0;
-    for (const Transform* level = t; level && same; level = level->parent(), ++depth)
-        same = depth < links_.size() && Same(links_[depth], Of(level));
-    // Each link names its parent, so matching links all the way make the same chain.
-    if (same) return false;
-    links_.clear();
-    for (const Transform* level = t; level; level = level->parent()) links_.push_back(Of(level));
-    return true;
+    const uint64_t now = Transform::changeCount();
+    if (t == transform_) {
+        if (now == seen_) return false;
+        // A move out of the hierarchy stamps the old root's subtree, and a root that gets a
+        // parent stamps itself, so an unchanged root stamp means the same unmoved chain.
+        const Transform* root = root_.get();
+        if (root && root->subtreeStamp() <= seen_) {
+            seen_ = now;
+            return false;
+        }
+    }
+    const bool changed = t != transform_ || t->chainStamp() > seen_;
+    const Transform* root = t;
+    while (root->parent()) root = root->parent();
+    transform_ = t;
+    root_ = root;
+    seen_ = now;
+    return changed;
 }
 
 }  // namespace wm

@@ -1,11 +1,10 @@
 #pragma once
-// What a transform and each of its parents held at the last look, so that a sync can tell
-// cheaply whether an object moved without working out its world pose.
+// Whether a transform's world pose may have changed since the last look, by the transforms'
+// change stamps: a hierarchy in which nothing moved costs one look at its root.
 
-#include <vector>
+#include <cstdint>
 
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
+#include "engine/core/Ref.h"
 
 namespace wm {
 
@@ -14,20 +13,13 @@ class Transform;
 class TransformWatch {
 public:
     // True when the transform or any parent changed its local pose or its parent since the
-    // last call (or this is the first); the watch then holds the new state.
+    // last call (or this is the first, or the watch is given another transform).
     bool Changed(const Transform* t);
 
 private:
-    struct Link {
-        const Transform* transform;
-        const Transform* parent;
-        glm::vec3 position;
-        glm::quat rotation;
-        glm::vec3 scale;
-    };
-    static Link Of(const Transform* t);
-    static bool Same(const Link& a, const Link& b);
-    std::vector<Link> links_;  // the transform first, then its parents up to the root
+    const Transform* transform_ = nullptr;
+    Ref<const Transform> root_;  // its root at the last call
+    uint64_t seen_ = 0;          // the change count at the last call
 };
 
 }  // namespace wm

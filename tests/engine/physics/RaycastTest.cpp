@@ -153,7 +153,7 @@ TEST_F(Raycasts, QueriesSeeTransformsMovedSinceTheLastStep) {
 }
 
 // The first query of a frame syncs every collider; later ones in the same frame look again
-// only at what moves (colliders on bodies, objects moved lately), and an explicit sync at all.
+// only at what moved since, and an explicit sync at all.
 TEST_F(Raycasts, QueriesLaterInAFrameSeeWhatMoves) {
     GameObject* cart = GameObject::Create("Cart");
     cart->transform()->SetPosition({1, 0, 5});
@@ -197,6 +197,46 @@ TEST_F(Raycasts, QueriesLaterInAFrameSeeWhatMoves) {
         if (hit.collider) {
             EXPECT_NEAR(hit.distance, step.distance, 1e-3) << step.what;
         }
+    }
+}
+
+// A collider still for long (the scene's furniture) and then moved after the frame's first
+// query is seen by the next query of the same frame, however its world pose changed.
+TEST_F(Raycasts, AStillColliderMovedAfterTheFramesFirstQueryIsSeenByTheNext) {
+    // Beside the scene, looking down +Z from x 10.8: a plank turned edge-on to the ray at z 3,
+    // so that the ray passes it by, and an empty shelf further on.
+    struct Case {
+        const char* what;
+        std::function<void(Transform* holder, Transform* plank, Transform* shelf)> move;
+        float distance;
+    };
+    const Case cases[] = {
+        {"moved by its position", [](Transform*, Transform* p, Transform*) { p->SetLocalPosition({0.8f, 0, 0}); }, 2},
+        {"turned by its rotation", [](Transform*, Transform* p, Transform*) { p->SetLocalRotation({1, 0, 0, 0}); },
+         2.9f},
+        {"moved by its parent", [](Transform* h, Transform*, Transform*) { h->SetPosition({10.8f, 0, 5}); }, 4},
+        {"turned by its parent", [](Transform* h, Transform*, Transform*) { h->SetEulerAngles({0, 90, 0}); }, 2.9f},
+        {"given another parent", [](Transform*, Transform* p, Transform* s) { p->SetParent(s, false); }, 5},
+    };
+    const glm::vec3 origin{10.8f, 0, 0};
+    for (const Case& c : cases) {
+        GameObject* holder = GameObject::Create("Holder");
+        holder->transform()->SetPosition({10, 0, 3});
+        GameObject* plank = GameObject::Create("Plank", holder->transform());
+        plank->transform()->SetLocalEulerAngles({0, 90, 0});
+        plank->AddComponent<BoxCollider>()->size = {2, 2, 0.2f};
+        GameObject* shelf = GameObject::Create("Shelf");
+        shelf->transform()->SetPosition({10.8f, 0, 6});
+        Frames(200);
+        RaycastHit hit;
+        EXPECT_FALSE(Physics::Raycast(origin, {0, 0, 1}, hit, 10)) << c.what;  // the frame's first query
+        c.move(holder->transform(), plank->transform(), shelf->transform());
+        ASSERT_TRUE(Physics::Raycast(origin, {0, 0, 1}, hit, 10)) << c.what;
+        EXPECT_EQ(NameOf(hit), "Plank") << c.what;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3) << c.what;
+        EXPECT_EQ(Physics::OverlapSphere({origin.x, 0, c.distance + 0.05f}, 0.02f).size(), 1u) << c.what;
+        DestroyImmediate(holder);
+        DestroyImmediate(shelf);
     }
 }
 
