@@ -28,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "frontend/HomePanel.h"
 #include "frontend/LevelCompleteManager.h"
+#include "frontend/MiniGamesPanel.h"
 #include "frontend/RankDetailPanel.h"
 #include "frontend/StoreTutorialManager.h"
 #include "lowmem/ReferenceManagerLED.h"
@@ -124,9 +125,10 @@ Button* TutorialStepButton(const std::vector<Button*>& shown) {
     return nullptr;
 }
 
-// The rank panel that opens a plan: its Back goes on into the plan's first level.
-Button* RankPanelBack() {
-    for (RankDetailPanel* panel : World::FindObjectsOfType<RankDetailPanel>()) {
+// The Back of a shown panel of type `Panel`.
+template <class Panel>
+Button* PanelBack() {
+    for (Panel* panel : World::FindObjectsOfType<Panel>()) {
         if (!panel->gameObject()->activeInHierarchy()) continue;
         for (Button* b : UiQuery::VisibleButtons())
             if (b->transform()->IsChildOf(panel->transform()) &&
@@ -320,7 +322,8 @@ Autoplayer::State Autoplayer::Step() {
         TapButton(answer);
         return State::Playing;
     }
-    if (Button* back = RankPanelBack()) {
+    // The rank panel that opens a plan: its Back goes on into the plan's first level.
+    if (Button* back = PanelBack<RankDetailPanel>()) {
         Stand();
         waitingFor_ = "the rank panel to close";
         TapButton(back);
@@ -379,6 +382,14 @@ Autoplayer::State Autoplayer::Step() {
 // The screen opened: a level counts once the screen offers Next, and then only when Next
 // is pressed, or for the last level asked, when the screen has paid the coins as well.
 bool Autoplayer::FinishLevel(double now) {
+    // The mini-games panel the first plan's mini-game tutorial opens over the screen: a player
+    // going on with the story closes it, and the screen's buttons take the touch again.
+    if (Button* back = PanelBack<MiniGamesPanel>()) {
+        waitingFor_ = "the mini-games panel to close";
+        TapButton(back);
+        screenSince_ = now;
+        return false;
+    }
     Button* next = LabelledButton({"Next"});
     if (!next) {
         // The reward offer's default: the coins without an ad.

@@ -11,7 +11,7 @@
 # mid-run and at its box; the hospital's check-up and drive home with the bot playing; the night's
 # chores in their close-ups; the egg crate, the row sort, the diaper race, the cots and the slide; the supermarket's
 # aisle with the cart and its check-out, the bot playing; and the throw game's own menu.
-# Then the house's later level types, each running its first step at the phone's shape, in docs/levels/.
+# Then the house's later level types, each under way at the phone's shape, in docs/levels/.
 #   scripts/screenshots.sh [BINARY]      (default build/release/wendmoor)
 set -eu
 cd "$(dirname "$0")/.."
@@ -345,7 +345,8 @@ screenshot "$docs/minigames/throw-menu.png"
 SCRIPT
 rm -rf "$data"
 # the house's later level types at the phone's shape, the objects named: the house run on its
-# own, each type chosen by its level select and running its first step from its start point
+# own, each type chosen by its level select and under way, the player walked to the mini-map
+# marker and its object used, then a step back and the view raised onto what she is at
 mkdir -p "$docs/levels"
 for type in $(seq 10 32); do
     data=$(mktemp -d)
@@ -354,6 +355,16 @@ frames 30
 level-select $type
 tap "OK"
 wait 2
+goto ReferenceManager/MapTarget
+use
+wait 2
+joystick 0 -1
+wait 0.7
+joystick 0 0
+look 0 60
+look 0 60
+look 0 60
+wait 1
 screenshot "$docs/levels/type-$type.png"
 SCRIPT
     rm -rf "$data"

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iostream>
 #include <string>
 
+#include "e2e/PlayabilityMatrix.h"
 #include "support/GameProcess.h"
 
 namespace {
@@ -51,12 +51,7 @@ TEST(HouseStoryRoad, EveryStoryLevelPlaysFromItsSavedPositionToItsPaidEnd) {
                                      "--date 2026-06-01", data);
             std::filesystem::remove_all(data);
             const auto bot = LastAnswer(run, "bot");
-            const auto times = AnswersTo(run, "time");
-            const double seconds =
-                times.size() == 2 ? times[1]["time"].get<double>() - times[0]["time"].get<double>() : -1;
-            std::cout << "type " << TypeOf(run, storyId) << " | " << reached << " | "
-                      << (bot.value("completed", false) ? "completed" : "failed: " + bot.value("error", run.stderrText))
-                      << " | " << static_cast<int>(seconds) << " game s | " << bot.value("coins", 0) << " coins\n";
+            wm::test::PrintMatrixLine(TypeOf(run, storyId), reached, run, std::to_string(bot.value("coins", 0)));
             ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
             EXPECT_EQ(bot["completed"], true) << bot.dump();
             EXPECT_GT(bot.value("coins", 0), 0) << bot.dump();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "e2e/PlayabilityMatrix.h"
 #include "support/GameProcess.h"
 
 namespace {
@@ -81,13 +82,15 @@ TEST(LevelSelect, TheBotEndsAStandAloneLevelAtItsCompletionWithoutCoins) {
 // The kid's, the bath's, the kitchen's, the laundry's and the mother's level types, played by the
 // bot through the house's own menu (or set up directly) as a person would: by the glow, else by the
 // mini-map marker, trying what is at it in turn; the homework's notebook is marked answer by
-// answer.
+// answer. Each prints its line of the playability matrix, coins "none": the house on its own pays
+// nothing.
 TEST(LevelSelect, TheBotPlaysTheKidsTheBathsAndTheMothersLevelsToTheirCompletion) {
     for (int type : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
                      26, 27, 28, 29, 30, 31, 32}) {
         SCOPED_TRACE("type " + std::to_string(type));
         const auto run = RunGame(
-            "frames 30\nlevel-select " + std::to_string(type) + "\nbot 1 300\n", "--scene House");
+            "frames 30\nlevel-select " + std::to_string(type) + "\ntime\nbot 1 300\ntime\n", "--scene House");
+        wm::test::PrintMatrixLine(type, "level-select", run, "none");
         const auto bot = LastAnswer(run, "bot");
         EXPECT_EQ(bot["completed"], true) << bot.dump();
         if (type < kButtonTypes) {
