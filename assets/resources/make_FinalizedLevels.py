@@ -46,17 +46,21 @@ LEVELS = [
 ICE = [0.75, 0.9, 1.0, 0.8]
 WOOD = [0.6, 0.42, 0.25, 1]
 GLASS = [0.7, 0.85, 0.95, 0.6]
+VASE = [0.3, 0.55, 0.85, 1]
 CRATE_ROWS = CRATE_COLS = 2
 
 
 def vase():
-    return {"name": "Vase", "layer": THROWN_LAYER, "position": [0.45, 0.5, -0.3], "scale": [0.3, 0.4, 0.3],
+    # Child 0 is the whole vase, its shards follow; it breaks when the diaper meets it in
+    # the air or strikes the opponent still holding it.
+    return {"name": "Vase", "layer": THROWN_LAYER, "tag": "vass", "position": [0.45, 0.5, -0.3],
             "components": [
-                {"type": "MeshRenderer", "fields": {"mesh": "Cylinder", "materials": [{"color": [0.3, 0.55, 0.85, 1]}]}},
-                {"type": "BoxCollider", "fields": {"isTrigger": True}},
+                {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [0.3, 0.4, 0.3]}},
                 # its own body: carried under the player's, it still meets the player's trigger
                 {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
-                {"type": "ThrowAtTarget", "enabled": False}]}
+                {"type": "ThrowAtTarget", "enabled": False},
+                {"type": "ExplodeObject", "enabled": False, "fields": {"force": 1}}],
+            "children": [mesh("Whole", "Cylinder", (0, 0, 0), (0.3, 0.4, 0.3), VASE)] + shards(VASE, 0.12)}
 
 
 def opponent(index, cat, x, z, colours=None, newer=True):
@@ -304,7 +308,11 @@ def boss(name, category, colour, helmet):
     root = name
     armour_fields = {"bodySkin": f"{root}/Plate", "body": f"{root}/LoosePlate"}
     # worn on its front, which faces the player
-    pieces = [mesh("Plate", "Cube", (0, 1.5, 0.75), (1.4, 1.0, 0.2), [0.7, 0.7, 0.75, 1]),
+    plate = mesh("Plate", "Cube", (0, 1.5, 0.75), (1.4, 1.0, 0.2), [0.7, 0.7, 0.75, 1], BOSS_LAYER, "armour")
+    # the diaper rings on it passing through to the body; on the boss's layer, aiming at it
+    # aims at the boss
+    plate["components"].append({"type": "BoxCollider", "fields": {"isTrigger": True}})
+    pieces = [plate,
               mesh("LoosePlate", "Cube", (0, 1.5, 0.85), (1.4, 1.0, 0.2), [0.7, 0.7, 0.75, 1], active=False)]
     if helmet:
         armour_fields.update({"helmetSkin": f"{root}/Helmet", "helmet": f"{root}/LooseHelmet"})

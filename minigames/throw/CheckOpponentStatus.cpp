@@ -1,8 +1,11 @@
 #include "minigames/throw/CheckOpponentStatus.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/nav/WaypointFollower.h"
 #include "engine/physics/Collider.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "minigames/throw/GameManager.h"
 #include "minigames/throw/MoveThePlayer.h"
@@ -12,12 +15,19 @@
 #include "minigames/throw/RemoveBlocker.h"
 #include "minigames/throw/SoundManager.h"
 #include "minigames/throw/ThrowWeaponController.h"
+#include "minigames/throw/TouchCtrl.h"
 
 namespace ThrowGame {
 
 WM_REGISTER_COMPONENT(CheckOpponentStatus)
 
 namespace {
+
+constexpr float kFaceRate = 5;
+
+void StopWalkSound() {
+    if (auto* sounds = SoundManager::Instance(); sounds && sounds->walkSound) sounds->walkSound->Stop();
+}
 
 void StopWalking(ThrowWeaponController* weapon) {
     if (auto* walker = MoveThePlayer::OfRig()) walker->move = false;
@@ -43,20 +53,39 @@ void CheckOpponentStatus::JumpToNextGroup(ThrowWeaponController* weapon) {
     auto* group = groups->OpponentGroups.front()->gameObject()->GetComponent<OpponentsgroupManager>();
     if (!group || !group->startPoint) return;
     if (weapon) weapon->movementLocked = true;
+    target = group->startPoint->position();
+    rotateTowardsTarget = true;
     auto* sounds = SoundManager::Instance();
     if (sounds) SoundManager::Play(sounds->jump);
     wm::Ref<OpponentsgroupManager> next(group);
+    wm::Ref<CheckOpponentStatus> self(this);
     wm::Tweens::Jump(transform(), group->startPoint->position(), kJumpHeight, 1, kJumpSeconds)
         ->SetTarget(this)
-        ->OnComplete([next] {
+        ->OnComplete([next, self] {
             auto* walker = MoveThePlayer::OfRig();
             if (!next || !walker) return;
+            if (self && next->endPoint) self->target = next->endPoint->position();
             walker->target = next->endPoint;
             walker->move = true;
             if (auto* weapon = ThrowWeaponController::Instance()) weapon->movementLocked = false;
             if (auto* sounds = SoundManager::Instance()) SoundManager::Play(sounds->land);
             GameManager::SetAimInput(true);
         });
+}
+
+void CheckOpponentStatus::Update() {
+    if (!rotateTowardsTarget || TouchCtrl::Pressed()) return;
+    if (auto* manager = GameManager::Instance(); manager && (manager->levelCompleted || manager->gameFail)) return;
+    FaceTarget(wm::Time::deltaTime());
+}
+
+void CheckOpponentStatus::FaceTarget(float dt) {
+    auto* rig = transform();
+    const glm::quat from = rig->rotation();
+    rig->LookAt(target);
+    glm::quat want = rig->rotation();
+    want.x = want.z = 0;  // a turn about the upright axis only
+    rig->SetRotation(glm::slerp(from, glm::normalize(want), glm::clamp(kFaceRate * dt, 0.0f, 1.0f)));
 }
 
 void CheckOpponentStatus::OnTriggerEnter(wm::Collider* other) {
@@ -73,6 +102,7 @@ wm::Coroutine CheckOpponentStatus::Meet(wm::Ref<wm::Collider> marker) {
         }
     }
     if (object->CompareTag("groupTrigger")) {
+        StopWalkSound();
         marker->SetEnabled(false);
         StopWalking(weapon);
         auto* group = object->GetComponentInParent<OpponentsgroupManager>();
@@ -93,12 +123,16 @@ wm::Coroutine CheckOpponentStatus::Meet(wm::Ref<wm::Collider> marker) {
     }
     if (marker && object->layer() == kStopMarkerLayer) {
         marker->SetEnabled(false);
-        if (object->CompareTag("block")) RemoveTheBlocker(*object, weapon);
+        if (object->CompareTag("block")) {
+            StopWalkSound();
+            RemoveTheBlocker(*object, weapon);
+        }
         StopWalking(weapon);
         if (weapon) weapon->StopTriggerDetected(object->transform());
     }
     if (marker && object->CompareTag("startPoint")) marker->SetEnabled(false);
     if (marker && object->CompareTag("exitPoint")) {
+        StopWalkSound();
         marker->SetEnabled(false);
         StopWalking(weapon);
         JumpToNextGroup(weapon);

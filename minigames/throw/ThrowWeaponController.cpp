@@ -18,6 +18,7 @@
 #include "minigames/throw/OpponentsGroupsReferences.h"
 #include "minigames/throw/Preferences.h"
 #include "minigames/throw/ReferenceManager.h"
+#include "minigames/throw/SoundManager.h"
 #include "minigames/throw/ThrowAtTarget.h"
 #include "minigames/throw/TimeManager.h"
 #include "minigames/throw/TouchCtrl.h"
@@ -197,6 +198,7 @@ void ThrowWeaponController::StopMovement() {
 }
 
 void ThrowWeaponController::ResumeMovement() {
+    if (auto* sounds = SoundManager::Instance()) SoundManager::Play(sounds->walkSound);
     GameManager::SetAimInput(false);
     if (auto* walker = MoveThePlayer::OfRig()) walker->move = true;
     if (pathFollower) pathFollower->Resume();

@@ -11,13 +11,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/CollisionReceiver.h"
 #include "engine/physics/TriggerReceiver.h"
 #include "engine/nav/WaypointFollower.h"
 #include "minigames/throw/Singleten.h"
 
 namespace wm {
-struct Collision;
 class Collider;
 }
 
@@ -26,6 +26,7 @@ namespace ThrowGame {
 class MonsterController;
 class OpponentController;
 class OpponentsgroupManager;
+class ThrowAtTarget;
 
 class ThrowWeaponController : public Singleten<ThrowWeaponController>,
                               public wm::CollisionReceiver,
@@ -106,6 +107,14 @@ private:
     void FlyHome();
     void ArriveHome();
     void SetSolid(bool solid);
+    wm::Coroutine ContactRules(wm::Collision collision);
+    wm::Coroutine TriggerRules(wm::Ref<wm::Collider> other);
+    wm::Coroutine MeetThrownObject(wm::Ref<wm::Collider> thrown);
+    // What an opponent holds to throw breaks and will not fly.
+    static void BreakHeldObject(ThrowAtTarget& held);
+    void BreakWhatItHolds(OpponentController& opponent);
+    // Turns `who` about its upright axis to face `point`.
+    static void FaceLevel(wm::Transform& who, const glm::vec3& point);
     void HitOpponentAt(OpponentController* opponent, wm::Collider* touched);
     void HitBoss(MonsterController* boss, wm::Collider* touched);
     void StrikeFinisher(wm::Collider& touched);

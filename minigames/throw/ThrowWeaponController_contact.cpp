@@ -16,6 +16,7 @@
 #include "minigames/throw/OpponentsgroupManager.h"
 #include "minigames/throw/ReferenceManager.h"
 #include "minigames/throw/SoundManager.h"
+#include "minigames/throw/ThrowAtTarget.h"
 #include "minigames/throw/ThrowWeaponController.h"
 #include "minigames/throw/TriggerExplosion.h"
 #include "minigames/throw/UiManager.h"
@@ -26,7 +27,10 @@ namespace ThrowGame {
 using VC = VariableConstants;
 
 namespace {
-constexpr int kGroundLayer = 0, kWallLayer = 14, kFinisherLayer = 16, kBossLayer = 19, kTurnBackLayer = 20;
+constexpr int kGroundLayer = 0, kWallLayer = 14, kFinisherLayer = 16, kThrownLayer = 18, kBossLayer = 19,
+              kTurnBackLayer = 20;
+constexpr float kArmourRingDelay = 0.08f;
+constexpr float kThrownTurnBack = 0.1f, kThrowerComesOn = 2;
 constexpr float kBossWinDelay = 3;
 constexpr float kEffectLife = 2;
 constexpr float kIceToBlast = 0.2f, kBlastToFall = 1.3f;
@@ -43,24 +47,28 @@ float ThrowWeaponController::HitDamage(const OpponentController& opponent, bool 
     return opponent.power > 0 ? hammerPower / opponent.power : 1.0f;
 }
 
+void ThrowWeaponController::OnCollisionEnter(const wm::Collision& collision) {
+    if (move && collision.gameObject) StartCoroutine(ContactRules(collision));
+}
+
 // The rules in their order: a contact may meet more than one (the ground turns the weapon
 // back and leaves its mark).
-void ThrowWeaponController::OnCollisionEnter(const wm::Collision& collision) {
-    if (!move || !collision.gameObject) return;
+wm::Coroutine ThrowWeaponController::ContactRules(wm::Collision collision) {
     const int layer = collision.collider ? collision.collider->gameObject()->layer() : collision.gameObject->layer();
     const glm::vec3 at = collision.contactCount() > 0 ? collision.GetContact(0).point : transform()->position();
+    auto* manager = GameManager::Instance();
     if (layer == kGroundLayer || layer == kTurnBackLayer) SetPullBack();
+    if (layer == kBossLayer && once6 && !pullBack)
+        HitBoss(collision.collider->GetComponentInParent<MonsterController>(), collision.collider.get());
     if (layer == kWallLayer) {
         PlayAt(&ReferenceManager::wallHit, at);
         SetPullBack();
     }
-    auto* manager = GameManager::Instance();
     if (layer == kFinisherLayer && manager && !manager->levelCompleted) StrikeFinisher(*collision.collider);
     if (layer == kGroundLayer) PlayAt(&ReferenceManager::wallHit, at + glm::vec3(0, 0.1f, 0));
     if (layer == kOpponentLayer && !(manager && manager->gameFail) && !pullBack && lockCollision)
         HitOpponentAt(OpponentController::Above(collision.collider->transform()), collision.collider.get());
-    if (layer == kBossLayer && once6 && !pullBack)
-        HitBoss(collision.collider->GetComponentInParent<MonsterController>(), collision.collider.get());
+    co_await wm::NextFrame{};
 }
 
 // The seated boss of the glass slide: the strike sends the seat sliding through the panes,
@@ -75,9 +83,59 @@ void ThrowWeaponController::StrikeFinisher(wm::Collider& touched) {
 }
 
 void ThrowWeaponController::OnTriggerEnter(wm::Collider* other) {
-    if (!other || !move || !other->gameObject()->CompareTag("iceBlock")) return;
-    auto* group = currentGroup ? currentGroup->gameObject()->GetComponent<OpponentsgroupManager>() : nullptr;
-    if (group && !group->aliveEnemies.empty()) StartCoroutine(BreakIce(wm::Ref<wm::Collider>(other)));
+    if (other) StartCoroutine(TriggerRules(wm::Ref<wm::Collider>(other)));
+}
+
+wm::Coroutine ThrowWeaponController::TriggerRules(wm::Ref<wm::Collider> other) {
+    if (other->gameObject()->CompareTag("armour")) {
+        // the ring follows the clang of the plate, not the moment of touching it
+        co_await wm::WaitForSeconds{kArmourRingDelay};
+        if (auto* sounds = SoundManager::Instance()) SoundManager::Play(sounds->armourHit);
+        if (!other) co_return;
+    }
+    if (move && other->gameObject()->CompareTag("iceBlock")) {
+        auto* group = currentGroup ? currentGroup->gameObject()->GetComponent<OpponentsgroupManager>() : nullptr;
+        if (group && !group->aliveEnemies.empty()) co_await BreakIce(other);
+        if (!other) co_return;
+    }
+    if (move && other->gameObject()->layer() == kThrownLayer) co_await MeetThrownObject(other);
+}
+
+// The diaper meets a vase or chair in the air: it breaks, and its thrower turns to look at
+// the diaper before coming on again.
+wm::Coroutine ThrowWeaponController::MeetThrownObject(wm::Ref<wm::Collider> thrown) {
+    auto* sounds = SoundManager::Instance();
+    if (thrown->gameObject()->CompareTag("vass")) {
+        if (sounds) SoundManager::Play(sounds->glassBreak);
+        thrown->SetEnabled(false);
+    } else if (thrown->gameObject()->CompareTag("chair")) {
+        if (sounds) SoundManager::Play(sounds->doorBreak);
+    }
+    auto* held = thrown->gameObject()->GetComponentInParent<ThrowAtTarget>();
+    if (!held || !thrown->gameObject()->GetComponentInParent<ExplodeObject>()) co_return;
+    wm::Ref<OpponentController> thrower = held->opponent;
+    BreakHeldObject(*held);
+    if (thrower) {
+        FaceLevel(*thrower->transform(), transform()->position());
+        if (thrower->animator) thrower->animator->SetBool("walk", true);
+    }
+    co_await wm::WaitForSeconds{kThrownTurnBack};
+    SetPullBack();
+    co_await wm::WaitForSeconds{kThrowerComesOn};
+    // a thrower beaten in the meantime stays down
+    if (!thrower || !thrower->alive) co_return;
+    if (auto* refs = ReferenceManager::Instance(); refs && refs->FPS) FaceLevel(*thrower->transform(), refs->FPS->position());
+    thrower->moveTowardsPlayer = true;
+}
+
+void ThrowWeaponController::BreakHeldObject(ThrowAtTarget& held) {
+    held.canThrow = false;
+    held.SetEnabled(false);
+    if (auto* shards = held.gameObject()->GetComponentInChildren<ExplodeObject>(true)) shards->SetEnabled(true);
+}
+
+void ThrowWeaponController::FaceLevel(wm::Transform& who, const glm::vec3& point) {
+    who.LookAt({point.x, who.position().y, point.z});
 }
 
 wm::Coroutine ThrowWeaponController::BreakIce(wm::Ref<wm::Collider> ice) {
@@ -143,8 +201,18 @@ void ThrowWeaponController::HitOpponentAt(OpponentController* opponent, wm::Coll
     if (opponent->healthFill() <= kDeadFill && opponent->alive) Kill(*opponent);
     opponent->standing = false;
     curentOpponent = opponent->gameObject();
+    BreakWhatItHolds(*opponent);
     opponent->moveTowardsPlayer = false;
     SetPullBack();
+}
+
+// A vase still in the holder's hand breaks with the blow; one already thrown has left it.
+void ThrowWeaponController::BreakWhatItHolds(OpponentController& opponent) {
+    auto* held = opponent.gameObject()->GetComponentInChildren<ThrowAtTarget>(true);
+    if (!held) return;
+    BreakHeldObject(*held);
+    // its shards stay where it fell: they must not hurt the rig walking through them
+    if (auto* collider = held->gameObject()->GetComponent<wm::Collider>()) collider->SetEnabled(false);
 }
 
 void ThrowWeaponController::Kill(OpponentController& opponent) {

@@ -315,11 +315,16 @@ SOUNDS = (("wallBreak", "put_down"), ("glassBreak", "pop"), ("bodyHit", "pop"), 
           ("pain4", "cry"), ("femalePain", "cry"))
 
 
+LOOPED = {"walkSound"}  # plays from the walk's start until a marker stops it
+
+
 def sounds():
     """The sound manager and one source per sound, none playing on its own."""
     children, fields = [], {}
     for name, clip in SOUNDS:
         source = {"playOnAwake": False}
+        if name in LOOPED:
+            source["loop"] = True
         if clip:
             source["clip"] = clip
         children.append(node(name, [{"type": "AudioSource", "fields": source}]))

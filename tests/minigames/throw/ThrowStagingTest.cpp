@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/time/Time.h"
 #include "frontend/LevelCompleteManager.h"
+#include "minigames/throw/CheckOpponentStatus.h"
 #include "minigames/throw/MoveObject.h"
 #include "minigames/throw/MoveThePlayer.h"
 #include "minigames/throw/OpponentsGroupsReferences.h"
@@ -65,6 +68,45 @@ TEST_F(ThrowStaging, ThePathsExitJumpsTheRigOntoTheNextGroupAndItWalksToItsStand
         for (int hits = 0; hits < 4 && opponent->alive; ++hits) ThrowAt(opponent);
     }
     EXPECT_TRUE(manager->levelCompleted) << "the group reached by the jump is fought as any other";
+}
+
+TEST_F(ThrowStaging, TheRigTurnsLevelInTheAirToFaceTheGroupItJumpsTo) {
+    LoadLevel(2, "Level3(Clone)");
+    auto* rig = weapon->pathFollower->transform();
+    auto* facing = rig->gameObject()->GetComponent<CheckOpponentStatus>();
+    ASSERT_NE(facing, nullptr);
+    KillGroup(0);
+    for (int frame = 0; frame < 8 * 60 && !facing->rotateTowardsTarget; ++frame) Frames(1);
+    ASSERT_TRUE(facing->rotateTowardsTarget) << "the exit sets it turning";
+    rig->SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));  // looking aside
+    Wait(1);
+    EXPECT_GT(RigY(), 0.5f) << "still in the air";
+    EXPECT_NEAR(rig->forward().y, 0, 1e-4f) << "about the upright axis only";
+    EXPECT_GT(rig->forward().z, 0.99f) << "facing the group ahead";
+}
+
+// The walk sound runs while the rig walks on to the next group and stops where it stops.
+TEST_F(ThrowStaging, TheWalkSoundPlaysOnTheWayAndStopsAtTheNextMarker) {
+    struct Case {
+        int stored;
+        const char* level;
+        const char* stop;  // what stops it
+    };
+    const Case cases[] = {{3, "Level1(Clone)", "the next group's marker"}, {2, "Level3(Clone)", "the path's exit"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stop);
+        LoadLevel(c.stored, c.level);
+        auto* walk = SoundManager::Instance()->walkSound.get();
+        ASSERT_NE(walk, nullptr);
+        EXPECT_FALSE(walk->isPlaying()) << "the rig starts on its first stand";
+        KillGroup(0);
+        Wait(1.5f);
+        ASSERT_TRUE(weapon->pathFollower->Walking());
+        EXPECT_TRUE(walk->isPlaying());
+        for (int frame = 0; frame < 8 * 60 && weapon->pathFollower->Walking(); ++frame) Frames(1);
+        EXPECT_FALSE(weapon->pathFollower->Walking());
+        EXPECT_FALSE(walk->isPlaying());
+    }
 }
 
 TEST_F(ThrowStaging, AnExitWithNoGroupLeftStopsTheRigWithoutAJump) {
