@@ -7,8 +7,7 @@ whole object when one is already kept).
 
 Run from anywhere: python3 assets/resources/make_Services.py
 """
-import json
-import os
+import prefab_file
 
 ROOT = "Services"
 MINI_GAME_SCENES = ["DiaperThrow", "MotherChildCareScene", "WaterPark", "DiaperCollect"]
@@ -26,10 +25,7 @@ def services():
 
 
 def main():
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "Services.prefab")
-    with open(path, "w") as out:
-        out.write("// The services kept across loads; written by make_Services.py.\n")
-        out.write(json.dumps(services(), indent=1) + "\n")
+    prefab_file.write(ROOT, "The services kept across loads; written by make_Services.py.", services())
 
 
 if __name__ == "__main__":
