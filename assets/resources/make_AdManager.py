@@ -6,8 +6,7 @@ later copies remove themselves.
 
 Run from anywhere: python3 assets/resources/make_AdManager.py
 """
-import json
-import os
+import prefab_file
 
 ROOT = "AdManager"
 POPUP = ROOT + "/NoAdPopup"
@@ -63,10 +62,7 @@ def ad_manager():
 
 
 def main():
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "AdManager.prefab")
-    with open(path, "w") as out:
-        out.write("// The ad layer kept across loads; written by make_AdManager.py.\n")
-        out.write(json.dumps(ad_manager(), indent=1) + "\n")
+    prefab_file.write(ROOT, "The ad layer kept across loads; written by make_AdManager.py.", ad_manager())
 
 
 if __name__ == "__main__":

@@ -2,7 +2,8 @@
 """Writes the two scenes of devices with little memory: build scene 9 (scenes/home_lite.json), the
 menu ("MenuLED": Play, rate, more games, sound and privacy, the offline dialog) with the game
 manager that stays on through the loads ("GameManagerLED": the loading canvas and its bar, the
-screen fades, the second loading panel and the alert), and build scene 10
+screen fades, the second loading panel and the alert), the ad layer and the services the home scene
+places too (assets/resources/AdManager.prefab, Services.prefab), and build scene 10
 (scenes/house_lite.json), the reduced house: its controller with the level cycle and the level
 records, the HUD (instruction and level clock), the "Level Completed" dialog, its sounds and
 its texts.
@@ -425,14 +426,15 @@ def write(path, header, objects):
                     + "\n")
 
 
-# The ad layer the home scene places too; it stays on through the house's loads.
+# The ad layer and the services the home scene places too; they stay on through the house's loads.
 AD_LAYER = {"prefab": "AdManager", "name": "AdManager"}
+SERVICES = {"prefab": "Services", "name": "Services"}
 
 
 def main():
     write(SCENES / "home_lite.json",
           ["Build scene 9, the home scene of devices with little memory. Written by scenes/gen/lowmem.py."],
-          [camera((0.55, 0.75, 0.95, 1)), menu(), game_manager(), AD_LAYER])
+          [camera((0.55, 0.75, 0.95, 1)), menu(), game_manager(), AD_LAYER, SERVICES])
     env = H.build_house()
     untag(env)
     spots = take_spots()

@@ -104,7 +104,7 @@ TEST_F(MiniGames, TheDetailsOfferKeysOrAnAdByThePriceAndPayingKeysLaunchesTheSce
         Press(std::string(kPanel) + "/Details/Play");
         EXPECT_EQ(VC::TOTAL_KEYS, c.keysLeft);
         Frames(12);  // the launch follows 0.1 s later
-        EXPECT_EQ(VC::ADDRESSABLE_SCENE_NAME, game->GetComponent<DeepLinkManager>()->deeplinkScenes[c.id]);
+        EXPECT_EQ(VC::ADDRESSABLE_SCENE_NAME, DeepLinkManager::Instance()->deeplinkScenes[c.id]);
         EXPECT_EQ(VC::CURRENT_MINI_GAME_SECENE_INDEX, 11 + c.id);
         EXPECT_TRUE(Logged("MiniGame_" + std::to_string(c.id) + "_Start"));
     }

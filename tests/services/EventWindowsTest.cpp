@@ -59,14 +59,16 @@ TEST_F(EventWindows, WindowsRunFromYesterdayForThirtyDaysAndTheLastAppliedIsActi
 }
 
 TEST(EventWindowsScript, TheGameManagerComputesThemFromTheDateFlag) {
-    const auto run = wm::test::RunGame("wait 0.2\ndump GameManager\nquit\n", "--scene 8 --date 2027-01-31T06:00");
+    const auto run = wm::test::RunGame("wait 0.2\ndump GameManager\ndump Services\nquit\n",
+                                       "--scene 8 --date 2027-01-31T06:00");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    ASSERT_GE(run.answers.size(), 2u);
+    ASSERT_GE(run.answers.size(), 3u);
     nlohmann::json config, manager;
-    for (const auto& c : run.answers[1]["components"]) {
-        if (c["type"] == "RemoteConfigManager") config = c["fields"];
-        if (c["type"] == "StoreManager") manager = c["fields"];
-    }
+    for (const size_t dump : {1u, 2u})
+        for (const auto& c : run.answers[dump]["components"]) {
+            if (c["type"] == "RemoteConfigManager") config = c["fields"];
+            if (c["type"] == "StoreManager") manager = c["fields"];
+        }
     EXPECT_EQ(config["customeDate"], "2027/01/30,2027/03/02");
     ASSERT_EQ(manager["minigamesEvents"].size(), 4u);
     EXPECT_EQ(manager["minigamesEvents"][0]["defaultTime"], "2027/01/30,2027/03/02");
