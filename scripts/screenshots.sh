@@ -58,7 +58,7 @@ screenshot "$docs/reward-store-$shape.png"
 tap GameManager/RewardStorePanel/Close
 SCRIPT
     # the autoplayer on its way through level 1: instruction, checklist, countdown, mini-map
-    window --window "$shape" --data "$data" --date 2026-06-01 --bot --screenshot "$docs/level1-$shape.png" --after 50
+    window --window "$shape" --data "$data" --date 2026-06-01 --bot --screenshot "$docs/level1-$shape.png" --after 37
     # level 1 played to its end, its complete screen, then level 2's pause dialog
     window --window "$shape" --data "$data" --date 2026-06-01 --script - <<SCRIPT >/dev/null
 wait-scene Home 5

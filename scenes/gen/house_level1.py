@@ -238,6 +238,11 @@ def main():
         "loadingDialog": "Dialogs/Loading", "retryDialog": "Dialogs/Retry",
     })
 
+    # The instruction reads below the task panel, which the house only shows and hides: its
+    # backing stays clear so that no empty bar hangs over the view.
+    play = next(o for o in scene["objects"] if o["name"] == "PlayScreen")
+    task = next(c for c in play["children"] if c["name"] == "TaskContent")
+    next(c for c in task["components"] if c["type"] == "Image")["fields"]["color"] = [1, 1, 1, 0]
     canvas = next(o for o in scene["objects"] if o["name"] == "Canvas")
     canvas["children"] = [c for c in canvas.get("children", []) if c["name"] not in ("Instruction", "PauseButton")] + [
         # below the task panel, between the mini-map and the countdown, rimmed so it reads over any room
