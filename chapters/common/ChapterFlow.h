@@ -172,6 +172,5 @@ protected:
 private:
     // The store's two events, each subscribed once; the level was paused for a store.
     void ListenToStore();
-    int storeSavedSubscription_ = 0;
     bool pausedForStore_ = false;
 };

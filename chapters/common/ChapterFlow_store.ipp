@@ -15,7 +15,7 @@ template <class C>
 void ChapterFlow<C>::ListenToStore() {
     // Whatever this chapter subscribed before, its own enable's included, goes: one save, one redraw.
     StorePanel::OnCoinsGiven.UnsubscribeOwner(this);
-    storeSavedSubscription_ = StorePanel::OnCoinsGiven.Subscribe([this] { this->Self().OnCoinsCollected(); }, this);
+    StorePanel::OnCoinsGiven.Subscribe([this] { this->Self().OnCoinsCollected(); }, this);
     // One slot: the store's close reaches this chapter, and nothing once it is gone.
     StoreManager::OnCloseEvent = [self = wm::Ref<C>(&this->Self())] {
         if (self) self->OnCloseStore();
