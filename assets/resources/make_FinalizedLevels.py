@@ -35,6 +35,8 @@ COLOURS = {"E1": [0.85, 0.3, 0.3, 1], "E2": [0.8, 0.5, 0.2, 1], "E3": [0.55, 0.2
 #             through five panes and the level is won;
 #   "barriers": stand z: a tape across the path beyond a group's stand, taken down as the rig
 #               arrives there by a stop marker tagged "block".
+#   "helicopter": (x, z): waiting at the path's end; the rig walks to it and is flown away,
+#                 which wins the level (a level with no groups ends only so).
 LEVELS = [
     ("Bright", [(0, [("E1", -1.2, 8.0), ("E1", 1.2, 8.0)]), (14, [("E2", 0.0, 22.0)])],
      [(0.0, 10.0, 2.5), (1.5, 23.0, 2.0)], {"props": [(-3.0, 6.0, 2), (3.0, 18.0, 1)], "barriers": [14], "slides": [(-4.5, 24.0)]}),
@@ -42,6 +44,7 @@ LEVELS = [
      {"doors": [(3.5, 10.0)], "windows": [(-3.5, 10.0)]}),
     ("Dark", [(0, [("E2", -1.2, 8.0)]), (12, [("E3", 1.2, 21.0), ("E1v", -1.2, 20.0)], 6)], [],
      {"ice": [(-3.0, 18.5, -3.2, 20.3, 2.5)], "props": [(3.2, 7.0, 4)], "fans": [(0.0, 16.0)]}),
+    ("Open", [], [], {"helicopter": (0.0, 12.0), "props": [(-3.0, 5.0, 1), (3.0, 9.0, 4)]}),
 ]
 ICE = [0.75, 0.9, 1.0, 0.8]
 WOOD = [0.6, 0.42, 0.25, 1]
@@ -123,13 +126,16 @@ def group(root, index, stand, opponents, jump_from=None):
     return g
 
 
-def path(groups):
-    # The path runs through the stands until a group is reached by a jump.
+def path(groups, extras):
+    # The path runs through the stands until a group is reached by a jump, or from the start
+    # to the helicopter.
     points = []
     for g in groups:
         points.append(g[2] if len(g) > 2 else g[0])
         if len(g) > 2:
             break
+    if "helicopter" in extras:
+        points = [0, extras["helicopter"][1] - HELICOPTER_REACH]
     return {"name": "Path", "components": [{"type": "SetFPS_Spline"}],
             "children": [{"name": f"Point{i}", "position": [0, 0, z]} for i, z in enumerate(points)]}
 
@@ -260,6 +266,28 @@ def slide(root, index, x, z):
     return [mover] + panes
 
 
+HELICOPTER_REACH = 1.5  # the path ends this far short of the helicopter's middle
+
+
+def helicopter(root, x, z):
+    here = f"{root}/Helicopter"
+    blades = [mesh(f"Blade{i}", "Cube", (0, 0, 0), size, [0.25, 0.25, 0.28, 1])
+              for i, size in enumerate([(5, 0.05, 0.3), (0.3, 0.05, 5)])]
+    rotor = {"name": "Rotor", "position": [0, 2.6, 0], "components": [{"type": "RotateCutterWheel"}],
+             "children": blades}
+    # the view from behind as it climbs away, shown once the player is aboard
+    cam = {"name": "HeleCam", "position": [0, 4, -9], "rotation": [15, 0, 0], "active": False,
+           "components": [{"type": "Camera", "fields": {"depth": 1, "backgroundColor": [0.55, 0.75, 0.95, 1]}}]}
+    return [{"name": "Helicopter", "position": [x, 0, z],
+             "components": [
+                 {"type": "BoxCollider", "fields": {"isTrigger": True, "center": [0, 1.2, 0], "size": [3, 2.4, 3]}},
+                 {"type": "AudioSource", "enabled": False, "fields": {"clip": "whoosh", "loop": True}},
+                 {"type": "DetectPlayer", "fields": {"helecopterFan": f"{here}/Rotor", "heleCam": f"{root}/HeleCam"}}],
+             "children": [mesh("Cabin", "Capsule", (0, 1.3, 0.5), (2, 1.4, 2.6), [0.2, 0.45, 0.75, 1]),
+                          mesh("Tail", "Cube", (0, 1.5, 2.8), (0.3, 0.3, 2.5), [0.2, 0.45, 0.75, 1]), rotor]},
+            cam]
+
+
 def breakables(root, extras):
     objects = []
     for i, row in enumerate(extras.get("ice", [])):
@@ -273,6 +301,8 @@ def breakables(root, extras):
         objects += slide(root, i, *row)
     for i, stand in enumerate(extras.get("barriers", [])):
         objects += barrier(root, i, stand)
+    if "helicopter" in extras:
+        objects += helicopter(root, *extras["helicopter"])
     return objects
 
 
@@ -281,7 +311,7 @@ def level(number, env, groups, explosives, extras):
     return {"name": root,
             "components": [{"type": "LoadAndSetEnvironment", "fields": {"EnvName": env}},
                            {"type": "LevelScript"}, {"type": "TestWaituntil"}],
-            "children": [path(groups), {"name": "Groups", "components": [{"type": "OpponentsGroupsReferences"}],
+            "children": [path(groups, extras), {"name": "Groups", "components": [{"type": "OpponentsGroupsReferences"}],
                                         "children": [group(root, i, *g) for i, g in enumerate(groups)]}] +
                         [explosive(i, *e) for i, e in enumerate(explosives)] + exits(groups) + breakables(root, extras)}
 

@@ -99,6 +99,7 @@ public:
     void visitMenus(wm::FieldVisitor& v);
     wm::Ref<wm::Text> senText;
     wm::Ref<class TouchCtrl> touchScript;  // the aim input whose sensitivity the menu changes
+    wm::Ref<class CutSceneManager> cutScene;  // the intro that loops while the main menu is open
     float value = 0;
     // The upgrade and end-screen buttons pass their own scene path.
     void UpgradeDamage(const std::string& button = {});

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "minigames/throw/CutSceneManager.h"
 #include "minigames/throw/GameManager.h"
 #include "minigames/throw/Preferences.h"
 #include "minigames/throw/ReferenceManager.h"
@@ -162,10 +163,12 @@ void GameManager::OpenMainMenu() {
         SetShown(ui->mainMenu, true);
         SetShown(ui->uiBgImg, false);
     }
+    if (cutScene) cutScene->SetEnabled(true);
 }
 
 void GameManager::LoadFromTopToPlay() {
     // The menu stopped time and sound; play brings both back.
+    if (cutScene) cutScene->SetEnabled(false);
     wm::Time::SetTimeScale(1);
     SetListener(true);
     auto* prefs = Preferences::Instance();

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "minigames/throw/ColorSetter.h"
+#include "minigames/throw/CutSceneManager.h"
 #include "minigames/throw/GameManager.h"
 #include "minigames/throw/Preferences.h"
 #include "minigames/throw/SoundManager.h"
@@ -96,6 +97,7 @@ void GameManager::BindMenuMethods(wm::MethodTable& t) {
 void GameManager::visitMenus(wm::FieldVisitor& v) {
     v.field("senText", senText);
     v.field("touchScript", touchScript);
+    v.field("cutScene", cutScene);
 }
 
 void GameManager::UpgradeDamage(const std::string& button) {

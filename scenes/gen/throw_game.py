@@ -23,7 +23,7 @@ RIG = "FPS"
 HAND = f"{RIG}/Hand"
 WEAPON = f"{HAND}/Weapon"
 AIM = f"{RIG}/AimHolder/AimTarget"
-LEVEL_COUNT = 3
+LEVEL_COUNT = 4
 # The aim pivot at the eyes; the aim point straight ahead of it, at the diaper's reach.
 AIM_PIVOT = (0, 1.5, 0)
 AIM_POINT = (0, -0.5, 11.5)
@@ -58,14 +58,14 @@ def manager():
               "otherLevelPlayerChances": PLAYER_CHANCES,
               "DamageUpgrades": DAMAGE_UPGRADES, "BonusUpgrades": BONUS_UPGRADES,
               "CashRequiredForUpgrades": CASH_REQUIRED, "senText": f"{UI}/MainMenu/Sensitivity/Value",
-              "touchScript": f"{RIG}/AimHolder"}
+              "touchScript": f"{RIG}/AimHolder", "cutScene": INTRO}
     for cat, (body, head, power, reward) in CATEGORIES.items():
         fields.update({f"{cat}_bodyChances": body, f"{cat}_headChances": head, f"{cat}_power": power,
                        f"{cat}_reward": reward})
     refs = {"FPS": RIG, "PLAYER": f"{RIG}/Body", "Weapon": WEAPON, "playerTargetPoint": f"{RIG}/PlayerTarget",
             "levelHolder": "LevelHolder", "fps_Holder": f"{RIG}/AimHolder", "whiteImage": f"{UI}/WhiteFlash",
             "confletti": f"{GM}/Effects/Confetti", "LaserExplosion": f"{GM}/Effects/Burst",
-            "wallHit": f"{GM}/Effects/Dust", "bloodParticles": f"{GM}/Effects/Burst",
+            "wallHit": f"{GM}/Effects/Dust", "fallOnGround": f"{GM}/Effects/Dust", "bloodParticles": f"{GM}/Effects/Burst",
             "itemsToThrow": [f"{GM}/Items/{name}" for name, _ in BOSS_ITEMS]}
     effects = node("Effects", [], [
         node(name, [{"type": "MeshRenderer", "fields": {"mesh": "Sphere", "materials": [{"color": colour}]}}],
@@ -84,6 +84,26 @@ def manager():
     return node(GM, [{"type": "Preferences"}, {"type": "ThrowGame.ReferenceManager", "fields": refs},
                      {"type": "TimeManager"}, {"type": "MainMenuReferences", "fields": grey},
                      {"type": "ThrowGame.GameManager", "fields": fields}], [effects, items])
+
+
+INTRO = "Intro"
+# The intro's actors off to the left of the path's start, hidden until the menu opens.
+VILLAIN_AT, GIRL_AT, INTRO_HAMMER_AT = (-2.5, 0, 6), (-3.6, 0, 6.4), (-0.4, 1.4, 2)
+
+
+def intro():
+    villain = placed(node("Villain", [], [
+        placed(node("Body", [{"type": "MeshRenderer", "fields": {"mesh": "Capsule", "materials": [
+            {"color": [0.35, 0.3, 0.3, 1]}]}}, {"type": "BoxCollider"},
+            {"type": "Rigidbody", "fields": {"useGravity": False, "mass": 1}}]), (0, 0.9, 0))], active=False),
+        VILLAIN_AT, (0, 150, 0))
+    girl = placed(node("Girl", [{"type": "MeshRenderer", "fields": {"mesh": "Capsule", "materials": [
+        {"color": [0.95, 0.6, 0.75, 1]}]}}], active=False), (GIRL_AT[0], 0.7, GIRL_AT[2]), scale=(0.6, 0.7, 0.6))
+    hammer = placed(node("Hammer", [{"type": "MeshRenderer", "fields": {"materials": [
+        {"color": [0.5, 0.5, 0.55, 1]}]}}], active=False), INTRO_HAMMER_AT, scale=(0.2, 0.2, 0.4))
+    return node(INTRO, [{"type": "CutSceneManager", "enabled": False, "fields": {
+        "villain": f"{INTRO}/Villain", "girl": f"{INTRO}/Girl", "hammer": f"{INTRO}/Hammer",
+        "forcePoint": f"{INTRO}/Villain/Body"}}], [villain, girl, hammer])
 
 
 def weapon():
@@ -369,7 +389,7 @@ def scene():
         (0, 0.01, 0), scale=(0.9, 0.005, 0.9))
     # The managers come first, so that their stored values are loaded before the screens read them.
     return loose_parts([manager(), sounds(), sun, shadow, ground(), rig(), node("LevelHolder", []), canvas(),
-                        node(SHELL, [shell])])
+                        node(SHELL, [shell]), intro()])
 
 
 def main():

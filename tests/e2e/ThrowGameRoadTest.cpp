@@ -1,5 +1,6 @@
 // The throw game from the home scene's mini-games panel, played by the bot four times from
-// its third level: three levels won, then the boss the fifth brings. Every win pays the
+// its third level: three levels won (the fourth flown out of by helicopter, with nobody to
+// hit), then the boss the fifth brings. Every win pays the
 // level-complete screen's 100 coins, banks the kills' cash and comes home through the relay;
 // at the end the stored level has moved on to 5 and the boss is behind it.
 
@@ -48,8 +49,9 @@ TEST(ThrowGameRoad, FromTheThirdLevelTheBotWinsThreeLevelsAndTheBoss) {
     struct After {
         int coins, cash, level, boss;
     };
-    // Levels 3, 1 and 2 of the three by their kills' rewards, then the boss's armour.
-    const After expected[] = {{140, 45, 3, 0}, {240, 80, 4, 0}, {340, 115, 5, 1}, {440, 165, 5, 0}};
+    // Level 3 by its kills' rewards (15 + 20 + 10), the helicopter level with no kills, level 1
+    // by its kills' (10 + 10 + 15), then the first boss's reward.
+    const After expected[] = {{140, 45, 3, 0}, {240, 45, 4, 0}, {340, 80, 5, 1}, {440, 130, 5, 0}};
     for (int play = 0; play < 4; ++play) {
         EXPECT_EQ(Int(prefs[play * 4]), expected[play].coins) << "play " << play;
         EXPECT_EQ(Int(prefs[play * 4 + 1]), expected[play].cash) << "play " << play;

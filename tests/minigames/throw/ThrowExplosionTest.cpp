@@ -26,7 +26,7 @@ using wm::PlayerPrefs;
 class ThrowExplosion : public wm::test::ThrowGameScene {
 protected:
     void LoadFirstLevel() {
-        PlayerPrefs::SetInt("level", 3);  // the first level, past the tutorial
+        PlayerPrefs::SetInt("level", 4);  // the first level, past the tutorial
         Load();
         ASSERT_EQ(manager->currentLevel->name(), "Level1(Clone)");
     }
@@ -122,7 +122,7 @@ TEST_F(ThrowExplosion, ThrownDiaperSetsOffTheBarrelsAndTheBlastsWinTheLevel) {
     EXPECT_EQ(manager->aliveOpponents, 0);
     EXPECT_TRUE(manager->levelCompleted);
     EXPECT_EQ(PlayerPrefs::GetInt("cash"), 30) << "a blast pays no reward";
-    EXPECT_EQ(PlayerPrefs::GetInt("level"), 4);
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 5);
     Wait(2.5f + 2.1f);
     EXPECT_NE(LevelCompleteManager::Instance(), nullptr) << "the shell opened the level-complete screen";
 }

@@ -40,12 +40,13 @@ TEST_F(ThrowGameScene, TheStoredLevelPicksTheLevelResourceAndABadNumberStaysInRa
         int stored;
         const char* level;
         const char* title;
+        int opponents;
     };
-    // Three levels in the scene: the numbers wrap through them; a tampered negative one
-    // reads as the first.
-    const Case cases[] = {{0, "Level1(Clone)", "LEVEL 1"}, {1, "Level2(Clone)", "LEVEL 2"},
-                          {2, "Level3(Clone)", "LEVEL 3"}, {3, "Level1(Clone)", "LEVEL 4"},
-                          {-2, "Level1(Clone)", "LEVEL 1"}};
+    // Four levels in the scene: the numbers wrap through them; a tampered negative one
+    // reads as the first. The helicopter level has nobody to count.
+    const Case cases[] = {{0, "Level1(Clone)", "LEVEL 1", 3}, {1, "Level2(Clone)", "LEVEL 2", 3},
+                          {2, "Level3(Clone)", "LEVEL 3", 3}, {3, "Level4(Clone)", "LEVEL 4", 0},
+                          {4, "Level1(Clone)", "LEVEL 5", 3}, {-2, "Level1(Clone)", "LEVEL 1", 3}};
     for (const Case& c : cases) {
         PlayerPrefs::SetInt("level", c.stored);
         Load();
@@ -53,7 +54,7 @@ TEST_F(ThrowGameScene, TheStoredLevelPicksTheLevelResourceAndABadNumberStaysInRa
         EXPECT_EQ(manager->currentLevel->name(), c.level) << c.stored;
         EXPECT_TRUE(manager->currentLevel->activeSelf()) << c.stored;
         EXPECT_EQ(UiManager::Instance()->levelText->text, c.title) << c.stored;
-        EXPECT_GT(manager->totalOpponents, 0) << c.stored;
+        EXPECT_EQ(manager->totalOpponents, c.opponents) << c.stored;
         EXPECT_EQ(manager->aliveOpponents, manager->totalOpponents) << c.stored;
     }
 }
@@ -108,7 +109,7 @@ TEST_F(ThrowGameScene, KillingEveryOpponentWinsBanksTheCashAndHandsTheGameToTheS
 }
 
 TEST_F(ThrowGameScene, TheRigWalksFromGroupToGroupAndStopsAfterTheLast) {
-    PlayerPrefs::SetInt("level", 3);  // the first level again, past the tutorial
+    PlayerPrefs::SetInt("level", 4);  // the first level again, past the tutorial
     Load();
     ASSERT_EQ(manager->currentLevel->name(), "Level1(Clone)");
     auto* walker = weapon->pathFollower.get();

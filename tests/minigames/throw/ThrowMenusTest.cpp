@@ -8,7 +8,9 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/BuildList.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "minigames/throw/CutSceneManager.h"
 #include "minigames/throw/GameManager.h"
 #include "minigames/throw/ThrowWeaponController.h"
 #include "minigames/throw/TouchCtrl.h"
@@ -67,6 +70,7 @@ protected:
         return object && object->activeInHierarchy();
     }
     static void Press(const std::string& path) { wm::test::PressOn(path); }
+    static void Wait(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
     static void OpenMenu() {
         Press("Canvas/OtherUi/Menu");
         ASSERT_TRUE(Shown("Canvas/MainMenu"));
@@ -165,6 +169,47 @@ TEST_F(ThrowMenus, TheMenuStopsTimeAndSoundAndPlayBringsBothBack) {
     EXPECT_EQ(wm::Time::timeScale(), 1);
     EXPECT_TRUE(listener->enabled());
     EXPECT_FALSE(Shown("Canvas/MainMenu"));
+}
+
+// Behind the open menu the intro plays over and over, from the path's start, on real time
+// (the menu stops the game's); back to play it stops, the play screen is back and the player
+// is where they were.
+TEST_F(ThrowMenus, TheIntroLoopsWhileTheMenuIsOpenAndStopsWhenPlayResumes) {
+    Load();
+    auto* cut = GameManager::Instance()->cutScene.get();
+    ASSERT_NE(cut, nullptr);
+    EXPECT_FALSE(cut->enabled()) << "never under play";
+    const char* hud[] = {"Canvas/OtherUi/Health", "Canvas/OtherUi/AimIdle", "Canvas/OtherUi/Restart",
+                         "Canvas/OtherUi/Opponents", "Canvas/Cash"};
+    for (const char* part : hud) ASSERT_TRUE(Shown(part)) << part;
+    wm::Transform* rig = wm::World::FindByPath("FPS")->transform();
+    rig->SetPosition(rig->position() + glm::vec3(0, 0, 2));  // somewhere along the path
+    const glm::vec3 along = rig->position();
+    OpenMenu();
+    EXPECT_TRUE(cut->enabled());
+    for (const char* part : hud) EXPECT_FALSE(Shown(part)) << part;
+    EXPECT_NEAR(rig->position().z, along.z - 2, 1e-3f) << "seen from the path's start";
+    EXPECT_EQ(cut->runs, 1);
+    EXPECT_TRUE(Shown("Intro/Hammer"));
+    EXPECT_TRUE(Shown("Intro/Villain"));
+    Wait(cut->duration + 0.1f);
+    EXPECT_FALSE(Shown("Intro/Hammer")) << "it reached the villain";
+    EXPECT_GT(At("Intro/Villain/Body")->GetComponent<wm::Rigidbody>()->velocity().x, 0) << "knocked";
+    Wait(3.2f - cut->duration - 0.3f);
+    EXPECT_EQ(cut->runs, 1);
+    Wait(0.4f);
+    EXPECT_EQ(cut->runs, 2) << "again 3.2 s after the first";
+    EXPECT_TRUE(Shown("Intro/Hammer"));
+    Wait(3.2f);
+    EXPECT_EQ(cut->runs, 3);
+    Press("Canvas/MainMenu/Play");
+    EXPECT_FALSE(cut->enabled());
+    for (const char* part : hud) EXPECT_TRUE(Shown(part)) << part;
+    EXPECT_FALSE(Shown("Intro/Hammer"));
+    EXPECT_FALSE(Shown("Intro/Villain"));
+    EXPECT_NEAR(glm::distance(rig->position(), along), 0, 1e-3f) << "play goes on from where it was";
+    Wait(4);
+    EXPECT_EQ(cut->runs, 3);
 }
 
 TEST_F(ThrowMenus, TheCollectedBonusIsBankedAtThePressAndOnlyTheCounterCountsUp) {

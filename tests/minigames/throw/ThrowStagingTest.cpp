@@ -28,6 +28,7 @@
 #include "minigames/throw/OpponentsGroupsReferences.h"
 #include "minigames/throw/OpponentsgroupManager.h"
 #include "minigames/throw/PlaySound.h"
+#include "minigames/throw/ReferenceManager.h"
 #include "minigames/throw/RotateCutterWheel.h"
 #include "minigames/throw/SoundManager.h"
 #include "minigames/throw/TestWaituntil.h"
@@ -92,7 +93,7 @@ TEST_F(ThrowStaging, TheWalkSoundPlaysOnTheWayAndStopsAtTheNextMarker) {
         const char* level;
         const char* stop;  // what stops it
     };
-    const Case cases[] = {{3, "Level1(Clone)", "the next group's marker"}, {2, "Level3(Clone)", "the path's exit"}};
+    const Case cases[] = {{4, "Level1(Clone)", "the next group's marker"}, {2, "Level3(Clone)", "the path's exit"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stop);
         LoadLevel(c.stored, c.level);
@@ -121,7 +122,7 @@ TEST_F(ThrowStaging, AnExitWithNoGroupLeftStopsTheRigWithoutAJump) {
 }
 
 TEST_F(ThrowStaging, TheStopMarkerTagsBlockTakesTheBarrierDownAsTheRigArrives) {
-    LoadLevel(3, "Level1(Clone)");
+    LoadLevel(4, "Level1(Clone)");
     EXPECT_TRUE(Part("Barrier0")->activeSelf());
     KillGroup(0);
     Wait(6);
@@ -138,7 +139,7 @@ TEST_F(ThrowStaging, PastTheLastLevelNewerModelsStandInAndTheLevelStillEnds) {
         const char* level;
         bool newer;
     };
-    for (const Case& c : {Case{0, "Level1(Clone)", false}, Case{3, "Level1(Clone)", true}}) {
+    for (const Case& c : {Case{0, "Level1(Clone)", false}, Case{4, "Level1(Clone)", true}}) {
         SCOPED_TRACE(c.stored);
         LoadLevel(c.stored, c.level);
         Frames(2);  // the groups list their opponents again
@@ -163,7 +164,7 @@ TEST_F(ThrowStaging, PastTheLastLevelNewerModelsStandInAndTheLevelStillEnds) {
 // The boss seated on the first level's slide: the diaper sends it through the five panes, a
 // score mark for each of the first four, and the fifth throws the boss off and wins.
 TEST_F(ThrowStaging, TheStruckSlideBreaksFivePanesAndTheFifthWinsTheLevel) {
-    LoadLevel(3, "Level1(Clone)");
+    LoadLevel(4, "Level1(Clone)");
     KillGroup(0);
     Wait(6);
     ASSERT_NEAR(RigZ(), 14, 0.3f);
@@ -182,6 +183,37 @@ TEST_F(ThrowStaging, TheStruckSlideBreaksFivePanesAndTheFifthWinsTheLevel) {
     EXPECT_FALSE(Part("Slide0/Boss/Body")->GetComponent<wm::Rigidbody>()->isKinematic) << "thrown off its seat";
     EXPECT_TRUE(Opponent(0, 1)->alive) << "won without the last opponent";
     Wait(2.2f + 2.1f);
+    EXPECT_NE(LevelCompleteManager::Instance(), nullptr) << "the shell opened the level-complete screen";
+}
+
+// The fourth level has no opponents to count: the rig walks the path to the helicopter, is
+// lifted aboard, and the helicopter's climb wins the level.
+TEST_F(ThrowStaging, TheHelicopterAtThePathsEndFliesThePlayerAwayAndWinsTheLevel) {
+    LoadLevel(3, "Level4(Clone)");
+    EXPECT_EQ(manager->totalOpponents, 0);
+    EXPECT_EQ(UiManager::Instance()->opponentsCountText->text, "0/0");
+    auto* fan = Part("Helicopter/Rotor")->GetComponent<RotateCutterWheel>();
+    const float spin = fan->rotationOffset;
+    wm::Transform* holder = ThrowGame::ReferenceManager::Instance()->fps_Holder.get();
+    const float eyes = holder->position().y;
+    int frame = 0, liftedAt = -1, wonAt = -1;
+    for (; frame < 12 * 60 && wonAt < 0; ++frame) {
+        Frames(1);
+        if (liftedAt < 0 && holder->position().y > eyes + 0.01f) liftedAt = frame;
+        if (manager->levelCompleted) wonAt = frame;
+    }
+    ASSERT_GE(liftedAt, 0) << "the rig never reached the helicopter";
+    ASSERT_GE(wonAt, 0);
+    EXPECT_GT(RigZ(), 9) << "it walked the path to the helicopter";
+    EXPECT_NEAR((wonAt - liftedAt) / 60.0f, 2.15f, 0.1f) << "two lifts and their waits before the climb";
+    EXPECT_FLOAT_EQ(fan->rotationOffset, spin * 2);
+    EXPECT_TRUE(Part("Helicopter")->GetComponent<wm::AudioSource>()->enabled());
+    EXPECT_FALSE(Part("Helicopter")->GetComponent<wm::BoxCollider>()->enabled());
+    EXPECT_TRUE(Part("HeleCam")->activeSelf());
+    Wait(1);
+    EXPECT_NEAR(holder->position().y, eyes + 3, 0.05f) << "lifted aboard";
+    EXPECT_GT(Part("Helicopter")->transform()->position().y, 1) << "climbing away";
+    Wait(3 + 2.1f - 1);
     EXPECT_NE(LevelCompleteManager::Instance(), nullptr) << "the shell opened the level-complete screen";
 }
 

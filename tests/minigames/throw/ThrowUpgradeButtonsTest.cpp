@@ -113,13 +113,14 @@ TEST_F(ThrowUpgradeButtons, TheHomeScreenMarksThePlaceInTheBlockOfFive) {
         int yellow;  // the bar of this level; those before it are green
         const char *current, *next;  // the level pictures ("" where the rule leaves them)
     };
-    // Three level resources: (level + 1) mod 3 picks the pictures, 0 leaves them.
+    // Four level resources: (level + 1) mod 4 picks the pictures, 0 leaves them.
     const Case cases[] = {
         {0, 0, "throw/render1", "throw/render2"},
-        {3, 3, "throw/render1", "throw/render2"},
+        {3, 3, "", ""},
         {4, 4, "throw/render1", "throw/render2"},
-        {2, 2, "", ""},
-        {5, 0, "", ""},
+        {2, 2, "throw/render1", "throw/render2"},
+        {5, 0, "throw/render1", "throw/render2"},
+        {7, 2, "", ""},
     };
     const std::string home = "Canvas/HomeScreen";
     for (const Case& c : cases) {
