@@ -701,7 +701,7 @@ LEVEL_TYPES = [
 # the brush in one go, so the tooth brushing has two steps.
 INSTRUCTIONS = {
     27: [("BathroomFloorCleaner", 0, 34, 57), ("DirtSpot_0", 1, 35, 63), ("DirtSpot_1", 2, 36, 64), ("DirtSpot_2", 3, 37, 52)],
-    28: [("NoteBook", 0, 20, 57), ("Kid", 1, 22, 58)],
+    28: [("NoteBook", 0, 20, 57), ("Kid", 1, 44, 58)],
     29: [("drops", 0, 38, 59), ("Baby", 1, 4, 60)],
     30: [("ToothPaste", 0, 2, 61), ("KidToothBrush", 1, 39, 63)],
     31: [("BabyUT", 0, 23, 64), ("CradleMattress", 1, 4, 65), ("CribDoor", 2, 4, 66),
@@ -718,7 +718,7 @@ MAP_POINTS = [
     ("Toilet", "ToiletBowl"), ("Washbasin", "Washbasin"), ("Kid's Room", "StudyTable"),
     ("Sofa", "Sofa"), ("TV", "TV_Bedroom"), ("Front Door", "FrontDoor"), ("Bus Stop", "Cube_bus_2"),
     ("Washing Machine", "WashingMachine"), ("Oven", "Microwave"), ("Study Table", "StudyTable"),
-    ("Second Basin", "Basin2"), ("Kid", "KidTargetRoom"), ("Under The Table", "DiningTable"),
+    ("Second Basin", "Basin2"), ("Kid", "KidTargetHall"), ("Under The Table", "DiningTable"),
     ("Bye", "MomyEnterByePosition"),
     ("Mother's Room", "MotherBed"), ("Pram", "Pram"), ("Fire Extinguisher", "FireExtinguisher"), ("Coffee Machine", "CoffeeMachine"),
     ("Toaster", "Toaster"), ("Laundry Basket", "Basket"), ("Baby In The Bathroom", (-7.2, 0.0, -9.5)),  # where the bathroom baby sits
@@ -727,7 +727,7 @@ MAP_POINTS = [
     ("Floor Cleaner", "BathroomFloorCleaner"), ("Bathroom Floor", "DirtSpot_0"), ("Baby Room Floor", "DirtSpot_1"),
     ("Jack's Room Floor", "DirtSpot_2"), ("Vitamin Drops", "drops"), ("Jack At The Basin", "KidBrushingSpot"),
     ("Feeder On The Floor", "FloorFeeder"), ("Feeder Shelf", "FeederShelfSpot"),
-    ("Freezer", "Chicken"), ("Lounge Wardrobe", "Blanket"),
+    ("Freezer", "Chicken"), ("Lounge Wardrobe", "Blanket"), ("Jack's Room", "KidTargetRoom"),
 ]
 
 PATH_COUNT = 69

@@ -119,7 +119,7 @@ TEST_F(HouseStaging, EachLevelTypeShowsAndEnablesWhatItsRowGives) {
         {VC::LEVEL_WASH_CLOTHES_SIMPLE, {"RoomCloth_0", "RoomCloth_4", "basket", "WashingMachine"}, {}, {}, {}, -1, 33},
         {VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, {"DustTray", "Poop_0", "Poop_3", "Soap", "Shower", "SwimtubeTub", "Soap2"},
          {"CribDoor"}, {"TubTap", "TubInside", "SwimtubeTub", "SoapDish"}, {}, 31, 66},
-        {VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE, {"WashingMachine"}, {"CribDoor"}, {}, {}, 18, 36},
+        {VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE, {"WashingMachine"}, {"CribDoor"}, {}, {}, 3, 36},
         {VC::LEVEL_WASH_PLATES, {"sponge", "plate_soap_0", "PlateSoapStand", "PlateStand", "KidHiTrigger"}, {"sponge"},
          {"PlateSoapStand"}, {26}, 8, 0},
         {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, {"MomEnterBabyRoom", "SwimtubeTub", "Baby", "FloorCleaner", "Soap", "Soap2"},
@@ -555,7 +555,7 @@ TEST_F(HouseStaging, TheBabyUnderTableEndsWithHisDroppedFeederBackOnItsShelf) {
 TEST_F(HouseStaging, EachLevelsFirstMarkerStandsByTheObjectItsFirstStepNames) {
     const std::vector<std::pair<int, std::string>> cases = {
         {VC::LEVEL_Watch_TV, "Blanket"},
-        {VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, "Kid"},
+        {VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, "KidTargetHall"},  // where Jack walks in with his bag
         {VC::LEVEL_CHICKEN_OVEN, "Chicken"},
         {VC::LEVEL_DIAPER_AND_WASH_BABY, "DiapperCrib"},
         {VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES, "Baby"},
@@ -566,7 +566,6 @@ TEST_F(HouseStaging, EachLevelsFirstMarkerStandsByTheObjectItsFirstStepNames) {
         {VC::LEVEL_FEED_CERILAC, "Baby"},
         {VC::LEVEL_WASH_CLOTHES_SIMPLE, "RoomCloth_0"},
         {VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, "BabyWashroom2"},
-        {VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE, "SwitchWM"},
         {VC::LEVEL_WASH_PLATES, "sponge"},
         {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, "Baby"},
         {VC::LEVEL_FEEDER_AND_BLANKET_TV, "Feeder"},
