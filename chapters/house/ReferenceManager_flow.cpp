@@ -86,6 +86,9 @@ void ReferenceManager::BindFlowMethods(wm::MethodTable& t) {
 
 void ReferenceManager::OnLevelSetUpStart() {
     SetShown(LevelMenu, false);  // a level started by any road closes the house's own menu
+    // The control tutorial's key may have been saved since the house started (a level set up
+    // on its own, or the tutorial finished in the level before): its first play gate reads it now.
+    has_to_show_tutorial = wm::PlayerPrefs::GetInt(VC::CONTROL_TUTORIAL, 0);
     if (auto* view = MainViewCamera())
         if (auto* camera = view->GetComponent<wm::Camera>()) camera->farClipPlane = 40;
     if (auto* ads = AdManager_Intersititial::Instance()) ads->adCounter = 0;

@@ -37,6 +37,11 @@ constexpr int kToyGlowBase = 14;  // toy glows follow the toy ids
 constexpr float kWantedToyGrowth = 1.4f;
 constexpr float kCrawlStartMove = 0.5f;  // seconds before the baby, or the kid, is put in place
 constexpr float kToothBrushReach = 2.5f;  // the kid at the basin is further off than a prop
+// Map points of our house where a level's first object stands apart from the point its
+// chores share with other levels.
+constexpr int kCradlePoint = 1;
+constexpr int kFreezerPoint = 42;
+constexpr int kLoungeWardrobePoint = 43;
 
 void Usable(wm::GameObject* o, bool on) {
     if (!o) return;
@@ -510,7 +515,7 @@ void ReferenceManager::SetupWatchTV() {
     SetShown(tv_bedroom, true);
     has_remote = false;
     activatePath(41);
-    SetMapPoint(6);
+    SetMapPoint(kLoungeWardrobePoint);
     EnableGlow(30, true);
 }
 
@@ -544,7 +549,7 @@ void ReferenceManager::SetupChickenOven() {
     StopParticles(chickenSteam);
     StopParticles(chickenSteamTable);
     VC::SetMessage(0);
-    SetMapPoint(9);
+    SetMapPoint(kFreezerPoint);
     SetShown(chickenFridge, true);
     if (auto* env = EnvironmentManager::Instance()) SetShown(env->microwaveoven_dummy, false);
     Usable(objectOven, false);
@@ -850,7 +855,7 @@ void ReferenceManager::SetupBathAndPee() {
     SetShown(showerWashroom, true);
     isBabyInTub = hasSoaped = hasShampooed = false;
     SetShown(baby_hairs_shampoo, false);
-    SetMapPoint(12);
+    SetMapPoint(kCradlePoint);
     activatePath(37);
 }
 

@@ -406,7 +406,7 @@ def build_house():
     k.add(usable("kitchen_Spatula", [-10.95, 0.95, -27.9], [0.04, 0.02, 0.22], STEEL))
     k.add(usable("kitchen_PlateAndSpoon", [-10.9, 0.93, -27.5], [0.26, 0.03, 0.26], CERAMIC, mesh="Cylinder"))
     k.add(usable("Cup1", [-11.0, 0.97, -30.9], [0.08, 0.1, 0.08], [0.9, 0.5, 0.3], mesh="Cylinder"))
-    k.add(usable("Cup2", [-11.0, 0.97, -31.2], [0.08, 0.1, 0.08], [0.3, 0.7, 0.9], mesh="Cylinder"))
+    k.add(usable("Cup2", [-6.7, 0.98, -24.5], [0.08, 0.1, 0.08], [0.3, 0.7, 0.9], mesh="Cylinder"))
     k.add(usable("CoffeeMachine", [-8.1, 1.1, -27.8], [0.35, 0.4, 0.3], DARK))
     k.add(usable("CoffeeMachineCup", [-8.1, 0.96, -27.55], [0.08, 0.1, 0.08], WHITE, mesh="Cylinder"))
     k.add(usable("CoffeeMug", [-7.5, 0.96, -27.5], [0.09, 0.11, 0.09], [0.8, 0.2, 0.3], mesh="Cylinder"))
@@ -701,11 +701,11 @@ LEVEL_TYPES = [
 # the brush in one go, so the tooth brushing has two steps.
 INSTRUCTIONS = {
     27: [("BathroomFloorCleaner", 0, 34, 57), ("DirtSpot_0", 1, 35, 63), ("DirtSpot_1", 2, 36, 64), ("DirtSpot_2", 3, 37, 52)],
-    28: [("NoteBook", 0, 20, 57), ("Kid", 1, 20, 58)],
+    28: [("NoteBook", 0, 20, 57), ("Kid", 1, 44, 58)],
     29: [("drops", 0, 38, 59), ("Baby", 1, 4, 60)],
-    30: [("ToothPaste", 0, 21, 61), ("KidToothBrush", 1, 39, 63)],
+    30: [("ToothPaste", 0, 2, 61), ("KidToothBrush", 1, 39, 63)],
     31: [("BabyUT", 0, 23, 64), ("CradleMattress", 1, 4, 65), ("CribDoor", 2, 4, 66),
-         ("FloorFeeder/Feeder", 3, 39, 67), ("FeederShelfSpot", 4, 40, 68)],
+         ("FloorFeeder/Feeder", 3, 40, 67), ("FeederShelfSpot", 4, 41, 68)],
     32: [("Toy_0", 0, 33, 33), ("Baby", 1, 4, 34)],
 }
 
@@ -720,13 +720,14 @@ MAP_POINTS = [
     ("Washing Machine", "WashingMachine"), ("Oven", "Microwave"), ("Study Table", "StudyTable"),
     ("Second Basin", "Basin2"), ("Kid", "KidTargetHall"), ("Under The Table", "DiningTable"),
     ("Bye", "MomyEnterByePosition"),
-    ("Mother's Room", "MotherBed"), ("Pram", "Pram"), ("Shower", "Shower"), ("Coffee Machine", "CoffeeMachine"),
-    ("Toaster", "Toaster"), ("Laundry Basket", "Basket"), ("Trash Bin", "TrashBin"),
+    ("Mother's Room", "MotherBed"), ("Pram", "Pram"), ("Fire Extinguisher", "FireExtinguisher"), ("Coffee Machine", "CoffeeMachine"),
+    ("Toaster", "Toaster"), ("Laundry Basket", "Basket"), ("Baby In The Bathroom", (-7.2, 0.0, -9.5)),  # where the bathroom baby sits
     ("Baby Room Shelves", (-11.2, 0.0, -19.0)),  # the changing table's powder and the chest's diapers
     ("Toys", "Toys"),
     ("Floor Cleaner", "BathroomFloorCleaner"), ("Bathroom Floor", "DirtSpot_0"), ("Baby Room Floor", "DirtSpot_1"),
     ("Jack's Room Floor", "DirtSpot_2"), ("Vitamin Drops", "drops"), ("Jack At The Basin", "KidBrushingSpot"),
     ("Feeder On The Floor", "FloorFeeder"), ("Feeder Shelf", "FeederShelfSpot"),
+    ("Freezer", "Chicken"), ("Lounge Wardrobe", "Blanket"), ("Jack's Room", "KidTargetRoom"),
 ]
 
 PATH_COUNT = 69

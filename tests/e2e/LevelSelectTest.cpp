@@ -67,6 +67,22 @@ TEST(LevelSelect, RefusesWhatIsNoLevelTypeAndAHouseWithTheGameManager) {
     EXPECT_NE(LastAnswer(story, "level-select").value("error", "").find("on its own"), std::string::npos);
 }
 
+// A type set up directly, with the control tutorial's key saved after the house started,
+// plays its own countdown in minutes with no walking hint over it.
+TEST(LevelSelect, ADirectlySetUpTypeCountsDownInMinutesWithoutTheTutorialOnceItIsDone) {
+    for (int type : {kButtonTypes, kButtonTypes + 2, kLastType}) {
+        SCOPED_TRACE("type " + std::to_string(type));
+        const auto run = RunGame("frames 30\nset-pref control_t int 1\nlevel-select " + std::to_string(type) +
+                                     "\ntap Dialogs/Message/Box/OK\nframes 60\ntexts\nfind TutorialCanvas/JoyStickHint\n",
+                                 "--scene House");
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
+        EXPECT_FALSE(ShowsText(run, "", "00")) << "the countdown runs";
+        EXPECT_TRUE(ShowsText(run, "", "min")) << "the countdown's unit";
+        EXPECT_FALSE(ShowsText(run, "", "Walk with the joystick"));
+        EXPECT_EQ(LastAnswer(run, "find")["active"], false);
+    }
+}
+
 TEST(LevelSelect, TheBotEndsAStandAloneLevelAtItsCompletionWithoutCoins) {
     const auto run = RunGame("frames 30\nlevel-select 1\nbot 1 200\npref player_coins\n", "--scene House");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();

@@ -65,6 +65,11 @@ protected:
             if (paths[i] && paths[i]->activeSelf()) ids.push_back(static_cast<int>(i));
         return ids;
     }
+    // How far apart two points are over the floor, heights aside.
+    static float FloorDistance(glm::vec3 a, glm::vec3 b) {
+        a.y = b.y = 0;
+        return glm::distance(a, b);
+    }
     static glm::vec3 MapPoint(int id) {
         return wm::World::FindObjectOfType<LevelManager>(true)->mapPositions[static_cast<size_t>(id)].position;
     }
@@ -97,9 +102,9 @@ TEST_F(HouseStaging, EachLevelTypeShowsAndEnablesWhatItsRowGives) {
         {VC::LEVEL_PLAY_MUSIC_DEVICE, {"MusicPhone"}, {"FaceCollider"}, {}, {37}, -1, 56},
         {VC::LEVEL_MOTHER_POOP_SIMPLE, {}, {}, {}, {63}, 7, 22},
         {VC::LEVEL_Watch_TV, {"TVRemote", "Blanket", "TV_Bedroom"}, {"Blanket", "FaceCollider"}, {"TVRemote"}, {30},
-         6, 41},
+         43, 41},
         {VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, {"Kid", "KidClothes"}, {"StudyTable"}, {}, {}, 22, 40},
-        {VC::LEVEL_CHICKEN_OVEN, {"Chicken"}, {}, {"OvenInside"}, {38}, 9, 0},
+        {VC::LEVEL_CHICKEN_OVEN, {"Chicken"}, {}, {"OvenInside"}, {38}, 42, 0},
         {VC::LEVEL_DIAPER_AND_WASH_BABY, {"Swim tube", "Shower", "shampoo", "DiapperCrib"},
          {"DiapperCollider"}, {"FaceCollider", "shampoo", "Tub"}, {}, 1, 5},
         {VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES, {"Powder", "Diapper", "Diapper1", "Diapper2"}, {"FaceCollider"},
@@ -118,7 +123,7 @@ TEST_F(HouseStaging, EachLevelTypeShowsAndEnablesWhatItsRowGives) {
         {VC::LEVEL_WASH_PLATES, {"sponge", "plate_soap_0", "PlateSoapStand", "PlateStand", "KidHiTrigger"}, {"sponge"},
          {"PlateSoapStand"}, {26}, 8, 0},
         {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, {"MomEnterBabyRoom", "SwimtubeTub", "Baby", "FloorCleaner", "Soap", "Soap2"},
-         {"FaceCollider", "TubInside", "CribDoor"}, {"TubTap", "SoapDish"}, {}, 12, 37},
+         {"FaceCollider", "TubInside", "CribDoor"}, {"TubTap", "SoapDish"}, {}, 1, 37},
         {VC::LEVEL_FEEDER_AND_BLANKET_TV, {"Feeder", "milk_pickup", "Blanket"}, {"Blanket", "FaceCollider"},
          {"DiapperCollider"}, {}, 0, 0},
     };
@@ -543,4 +548,51 @@ TEST_F(HouseStaging, TheBabyUnderTableEndsWithHisDroppedFeederBackOnItsShelf) {
     EXPECT_FALSE(house()->feederHands->activeSelf());
     EXPECT_TRUE(house()->feederKitchen->activeInHierarchy()) << "back on its shelf";
     EXPECT_TRUE(house()->is_current_level_completed);
+}
+
+// The marker a level starts with stands by the object its first step names, so a player who
+// follows the mini-map finds what the text asks for.
+TEST_F(HouseStaging, EachLevelsFirstMarkerStandsByTheObjectItsFirstStepNames) {
+    const std::vector<std::pair<int, std::string>> cases = {
+        {VC::LEVEL_Watch_TV, "Blanket"},
+        {VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, "KidTargetHall"},  // where Jack walks in with his bag
+        {VC::LEVEL_CHICKEN_OVEN, "Chicken"},
+        {VC::LEVEL_DIAPER_AND_WASH_BABY, "DiapperCrib"},
+        {VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES, "Baby"},
+        {VC::LEVEL_PRAM_BABY, "Baby"},
+        {VC::LEVEL_MAKE_COFEE_SIMPLE, "Cup2"},
+        {VC::LEVEL_EXTINGUISH_FIRE, "FireExtinguisher"},
+        {VC::LEVEL_MAKE_CERILAC_SIMPLE, "kitchen_Cerelac"},
+        {VC::LEVEL_FEED_CERILAC, "Baby"},
+        {VC::LEVEL_WASH_CLOTHES_SIMPLE, "RoomCloth_0"},
+        {VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, "BabyWashroom2"},
+        {VC::LEVEL_WASH_PLATES, "sponge"},
+        {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, "Baby"},
+        {VC::LEVEL_FEEDER_AND_BLANKET_TV, "Feeder"},
+    };
+    auto* marker = house()->mapObject.get();
+    ASSERT_NE(marker, nullptr);
+    for (const auto& [type, name] : cases) {
+        house()->InitLevel(type, true);
+        auto* target = Named(name);
+        ASSERT_NE(target, nullptr) << name;
+        const float off = FloorDistance(marker->transform()->localPosition(), target->transform()->position());
+        EXPECT_LT(off, 2.5f) << "type " << type << ": the marker is " << off << " m from " << name;
+    }
+}
+
+// Each step of the list-run levels puts its marker by that step's own object.
+TEST_F(HouseStaging, EachListStepsMarkerStandsByItsObject) {
+    auto* levels = wm::World::FindObjectOfType<LevelManager>(true);
+    for (int type = VC::LEVEL_CLEAN_HOME; type < static_cast<int>(levels->levels_data.size()); ++type) {
+        house()->InitLevel(type, true);
+        const auto& steps = levels->levels_data[static_cast<size_t>(type)]._instructions;
+        for (size_t i = 0; i < steps.size(); ++i) {
+            auto* target = steps[i].instruction_object.get();
+            ASSERT_NE(target, nullptr) << "type " << type << " step " << i;
+            const float off = FloorDistance(MapPoint(steps[i].map_point_id), target->transform()->position());
+            EXPECT_LT(off, 2.5f) << "type " << type << " step " << i << ": the marker is " << off << " m from "
+                                 << target->name();
+        }
+    }
 }
