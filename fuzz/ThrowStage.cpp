@@ -15,7 +15,7 @@ namespace wm::fuzz {
 
 namespace {
 
-constexpr int kShippedLevels = 3;
+constexpr int kShippedLevels = 4;
 
 std::string Shipped(const std::string& relative) {
     std::stringstream text;
