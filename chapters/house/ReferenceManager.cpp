@@ -249,4 +249,5 @@ void ReferenceManager::visit(wm::FieldVisitor& v) {
     VisitBathing(v);
     VisitKitchen(v);
     VisitToyFields(v);
+    VisitResetProps(v);
 }

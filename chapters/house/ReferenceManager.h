@@ -9,6 +9,7 @@
 //   ReferenceManager_flow.cpp     level set-up frame, start of play, use icon, completion, hand-over
 //   ReferenceManager_setup.cpp    the per-type level set-ups and level props
 //   ReferenceManager_reset.cpp    the object reset between levels
+//   ReferenceManager_resetprops.cpp the reset's share of the chores' props and looks
 //   ReferenceManager_guidance.cpp glow, footstep paths, mini-map, chore poses, object moves, hands
 //   ReferenceManager_chores.cpp   the timed chores' bar, the per-frame dispatch, the control cover
 //   ReferenceManager_feeding.cpp  pouring, feeding, powder and drops
@@ -255,6 +256,17 @@ public:
     wm::Ref<wm::GameObject> tub, tubWater, tubeWashroom, swimtube_tub, showerWashroom, soapWashroom, shampooWashroom,
         dustTray, cleaning_machine, music_phone, basket, basketWashroom;
     std::vector<wm::Ref<wm::GameObject>> babyPoops, dustTrayPoops, babyRoomClothes, basketClothes, handWashClothes;
+    // Looks and spots that only the reset and a few set-ups switch: the baby's bodies, its bib,
+    // the outfit in hand and on the pram baby, the used diaper on the changing table, the
+    // pacifier, feeder and tube at the cradle, the breakfast's fridge cover, slice and table
+    // plate, the baby food's plate, chair and its stand-in, the oven's glass door, the pram's
+    // goal and the house seen from the street.
+    wm::Ref<wm::GameObject> baby_body2, baby_body_hand, baby_nono_sprite, babydressObjectHand,
+        babydressObjectPramHand, babyPramDressObject, diaperOnTable, choosnCrib, choosniCrib2, feederCrib,
+        feederCribe2, tubeCrib;
+    wm::Ref<wm::GameObject> fridgeNoInteraction, toast_slice_hand, breads_plate_table, catle, chair, baby_chair_dummy,
+        microwaveOven, pram_target_point, home_exterior;
+    void VisitResetProps(wm::FieldVisitor& v);
     // Chore flags and counters, cleared for every level (the chores set them as they run).
     bool is_ad_giving_reward = false, hasdusttray = false, hasBabyBathed = false, has_kid_bag = false,
          hasBabyInHands = false, isFavSoundPlayed = false, has_baby_in_pram = false,
@@ -848,6 +860,12 @@ private:
     void ResetKitchen(EnvironmentManager* env);
     void ResetBathroom(EnvironmentManager* env);
     void ResetFlags();
+    // (resetprops) The reset's share of the props the chores swap in and out.
+    void ResetGuidanceProps();
+    void ResetBabyProps();
+    void ResetKidProps();
+    void ResetKitchenProps();
+    void ResetBathroomProps();
     // (chores) One frame of a speed-driven chore; `done` runs once its fill reaches 1.
     void RunChore(bool& running, bool pauses, const std::function<void()>& done);
 };

@@ -492,8 +492,9 @@ void ReferenceManager::ResetBathingObjects() {
     TapHandle::SetUsable(hose2, true);
     if (showerWater)
         if (auto* spray = showerWater->GetComponentInChildren<wm::ParticleSystem>(true)) spray->Stop();
-    for (auto* animator : {WMSwitchAnim.get(), VMRotatorAnim.get()})
-        if (animator) animator->SetBool("isOpen", false);
+    // the switch only on the laundry levels' machine, when it stands there
+    if (WMSwitchAnim && washingmachine && washingmachine->activeSelf()) WMSwitchAnim->SetBool("isOpen", false);
+    if (VMRotatorAnim) VMRotatorAnim->SetBool("isOpen", false);
     if (babyAnimWashroom2)  // the poop level's crawler back from his crawl
         for (const char* pose : {"isIdl", "isCrawlIdle"}) babyAnimWashroom2->SetBool(pose, false);
     StopSource(&SoundsManager::wmSound);

@@ -78,6 +78,7 @@ void ReferenceManager::ResetAllObjects() {
               &particlesCamera, &canvas_particles, &kid_hi_trigger_object, &mom_enter_garage_1, &mom_enter_garage_2,
               &rateDialog, &MsgCompleteDialog},
              false);
+    ResetGuidanceProps();
     for (int i = 0; i < static_cast<int>(highlightedObjects.size()); ++i) DisableGlow(i);
     if (ProgressPanel && ProgressPanel->transform()->parent())
         if (auto* holder = ProgressPanel->transform()->parent()->gameObject()->GetComponent<wm::RectTransform>())
@@ -138,6 +139,7 @@ void ReferenceManager::ResetBaby() {
         baby->SetActive(true);
         baby->transform()->SetEulerAngles({-82, 90, 0});
     }
+    ResetBabyProps();
     SetShown({&diapperCrib, &diapperCrib2, &baby_body}, true);
     SetShown({&babyWM, &diapper1, &diapper2, &diapper3, &powder, &choosniHands, &feederHands, &choosniKitchen,
               &feederKitchen, &babyWashRooom, &babyWashRooom2, &babyHand, &tubeBabyHand, &babyDressObject,
@@ -186,6 +188,7 @@ void ReferenceManager::ResetKid() {
               &kid_clothes_wardrobe, &remote_tv_room, &tv_bedroom, &tooth_paste_hand, &toot_paste_hand_mat},
              false);
     SetUsable(breads_plate.get(), true);
+    ResetKidProps();
     if (tooth_paste_room && tooth_paste_room->transform()->childCount() > 0)
         tooth_paste_room->transform()->GetChild(0)->gameObject()->SetActive(true);
 }
@@ -227,10 +230,12 @@ void ReferenceManager::ResetKitchen(EnvironmentManager* env) {
     }
     SetShown(foods, false);
     ResetFeedingProps();
+    ResetKitchenProps();
 }
 
 void ReferenceManager::ResetBathroom(EnvironmentManager* env) {
     ResetBathingObjects();
+    ResetBathroomProps();
     SetShown({&poopToilet}, false);
     SetUsable({&tub, &swimtube_tub, &basketWashroom}, false);
     if (tubWater) {

@@ -2,6 +2,8 @@
 // props show and take the use-ray, the chore flags a type starts from and its first
 // guidance (map point, footstep path, glow).
 
+#include <initializer_list>
+
 #include "chapters/house/EnvironmentManager.h"
 #include "chapters/house/KidPickup.h"
 #include "chapters/house/MsgArray.h"
@@ -209,11 +211,13 @@ void ReferenceManager::SoapDishReady() {
 void ReferenceManager::DressedForBed() {
     SetShown(babyDressObject, true);
     SetShown(baby_body, false);
+    SetShown(baby_body2, false);
     RendererOn(diapperCrib, false);
     SetShown(babyDressObject2, true);
     DressTexture(babyDressObject2);
     DressTexture(babyDressObject);
     RendererOn(diapperCrib2, false);
+    SetShown(baby_nono_sprite, false);
 }
 
 // The baby goes to a stored pose half a second into the level.
@@ -224,6 +228,8 @@ void ReferenceManager::MoveBabyLater(const ObjectPosition& pose) {
 
 void ReferenceManager::BabyUndressed() {
     SetShown(baby_body, true);
+    SetShown(baby_body2, true);
+    SetShown(baby_nono_sprite, false);
     RendererOn(diapperCrib, true);
     RendererOn(diapperCrib2, true);
     SetShown(roomBlanket, false);
@@ -409,6 +415,7 @@ void ReferenceManager::SetupBreakfast() {
     hasToasted = has_breads_in_plate = is_plate_on_table = is_jam_on_table = has_toast_plate = false;
     has_jam = true;
     is_kid_eating = has_kid_eated = false;
+    SetShown(fridgeNoInteraction, true);
     SetShown(toaster, true);
     SetShown(jam_table, true);
     SetMapPoint(0);
@@ -551,6 +558,7 @@ void ReferenceManager::SetupChickenOven() {
     VC::SetMessage(0);
     SetMapPoint(kFreezerPoint);
     SetShown(chickenFridge, true);
+    SetShown(microwaveOven, true);
     if (auto* env = EnvironmentManager::Instance()) SetShown(env->microwaveoven_dummy, false);
     Usable(objectOven, false);
     EnableGlow(38, true);
@@ -579,6 +587,7 @@ void ReferenceManager::SetupDiaperAndBath() {
     Usable(shampooWashroom, false);
     if (soapWashroom2 && soapWashroom2->transform()->parent())
         Usable(soapWashroom2->transform()->parent()->gameObject(), false);
+    SetShown(soap2Plate, true);
     Usable(tubePutObject, false);
     SetShown(tubeWashroom, true);
     SetShown(tubeHand, false);
@@ -623,11 +632,17 @@ void ReferenceManager::SetupPram() {
         SetClothId(0);
     }
     DressedForBed();
+    // the baby in the arms and in the pram wears the outfit too
+    SetShown(baby_body_hand, false);
+    SetShown(babydressObjectHand, true);
+    for (const Obj* dress : {&babydressObjectHand, &babydressObjectPramHand, &babyPramDressObject})
+        DressTexture(*dress);
     FaceFree();
     if (auto* env = EnvironmentManager::Instance()) SetShown(env->garage_gate, false);
     is_start_baby_cry = true;
     SetShown(pram, true);
     SetShown(pram_hand, false);
+    SetShown(pram_target_point, true);
     has_baby_in_pram = has_reached_to_pram_target = false;
     activatePath(5);
     SetMapPoint(1);
@@ -710,11 +725,15 @@ void ReferenceManager::SetupFeedCerilac() {
         SetShown(env->drawer_collider, true);
         Usable(env->drawer_collider, true);
     }
+    SetShown(chair, true);
+    Usable(baby_chair_dummy, false);
+    SetShown(catle, true);
     SetShown(napkin, true);
     SetShown(babyChair, false);
     SetShown(bowlFridge, true);
     SetShown(bowl, false);
     for (const Obj* o : {&catleChair, &spoonHand, &napkinHand, &napkinBabyChair}) SetShown(*o, false);
+    Usable(chair, true);
     Usable(kitchenItemDrop, false);
     FaceFree();
     Usable(fridgeObject, true);

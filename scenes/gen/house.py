@@ -559,6 +559,8 @@ def build_house():
     machine = w.add(group("WashingMachine", pos=[-4.7, 0, -5.0]))
     machine.comp("NavMeshStatic", area=1)
     machine.add(usable("machineOld", [0, 0.45, 0], [0.6, 0.9, 0.6], WHITE))
+    # the machine of the laundry levels: the drum, the switch and the door on the old one's body
+    machine = machine.add(group("WashingMachineNew"))
     drum = machine.add(shape("WMDrum", [-0.31, 0.45, 0], [0.02, 0.4, 0.4], [0.5, 0.55, 0.6], mesh="Cylinder",
                              collider=False, rot=[0, 0, 90]))
     drum.comp("Animator", **door_animator())
@@ -1996,7 +1998,7 @@ def bath_pickups(controller):
     """The bathroom's, the cradle's and the washing machine's pickups, and the hand and room
     models they swap in: the baby in hand and in the tub, the soap, shampoo and tube in hand,
     the tube's place after the bath, the clothes in the drum."""
-    w, hands, machine = NAMED["Bathroom"], NAMED["Hands"], NAMED["WashingMachine"]
+    w, hands, machine = NAMED["Bathroom"], NAMED["Hands"], NAMED["WashingMachineNew"]
     # the tub's use target: the water's top, so the tub itself stays solid furniture
     tx, _, tz = world_pos("Tub")
     w.add(use_target("TubInside", [tx, 0.62, tz], [1.6, 0.04, 2.8]))
@@ -2210,6 +2212,120 @@ def later_levels(controller):
     controller.components[0]["fields"].update(baby_ut=P("BabyUT"), sponge_plate=P("SpongePlate"))
 
 
+def dress_shape(name, pos, size, color, mesh="Capsule", active=False):
+    """An outfit's model: its second material takes the chosen outfit's look."""
+    o = shape(name, pos, size, color, mesh=mesh, collider=False, active=active)
+    o.components[0]["fields"]["materials"].append({"color": [1, 1, 1, 1]})
+    return o
+
+
+def baby_hand_controller():
+    """The baby in the mother's arms: the baby's poses and the one it rests in while held."""
+    with open(os.path.join(ROOT, "assets", "animators", "baby.json")) as f:
+        c = json.loads("".join(line for line in f if not line.lstrip().startswith("//")))
+    c["name"] = "BabyInHands"
+    c["parameters"].append({"name": "isIdle2", "type": "bool"})
+    return c
+
+
+def reset_props(controller):
+    """The looks and spots the level reset puts back and a few levels switch: the baby's bodies,
+    outfits, dirty hair and the things shown with it in the cradle, in the arms, in the machine and
+    in the pram; the used diaper on the changing table; the breakfast's fridge cover, slice and
+    plate on the table; the baby food's plate, spoon and chair with the chair's stand-in; the oven's
+    glass door; the pram's goal by the front door; the blanket in hand and on the baby."""
+    skin, suit, dress, hair = [1.0, 0.85, 0.75], [0.95, 0.95, 1.0], [0.55, 0.7, 0.95], [0.45, 0.35, 0.2]
+    cradle, baby_, hands, k, b = NAMED["Cradle"], NAMED["Baby"], NAMED["Hands"], NAMED["Kitchen"], NAMED["BabyRoom"]
+    # the cradle baby: its skin under the suit, the bib it wears by day, its dirty hair, the
+    # outfit of the bed and pram levels, the feeder and the swim tube given to it
+    baby_.add(shape("BabyBody", [0, 0, -0.15], [1.0, 1.0, 0.58], skin, mesh="Capsule", collider=False))
+    baby_.add(shape("BabyNonoSprite", [0, 0.5, -0.05], [0.45, 0.06, 0.3], PINK, mesh="Cylinder", collider=False))
+    baby_.add(shape("BabyBadHairCrib", [0, 0.05, 0.47], [0.82, 0.9, 0.22], hair, mesh="Sphere", collider=False,
+                    active=False))
+    baby_.add(dress_shape("BabyDress", [0, 0, -0.1], [1.12, 1.12, 0.82], dress))
+    baby_.add(shape("CribFeeder", [0.2, 0.5, 0.35], [0.12, 0.12, 0.3], [0.3, 0.6, 0.95], mesh="Cylinder",
+                    collider=False, active=False))
+    baby_.add(shape("CribTube", [0, 0, -0.1], [1.5, 1.5, 0.2], [1.0, 0.6, 0.2], mesh="Cylinder", collider=False,
+                    active=False))
+    # its seated twin, with its own body, diaper and outfit, pacifier and feeder
+    twin = cradle.add(shape("Baby2", [baby_.pos[0], baby_.pos[1] + 0.1, baby_.pos[2]], [0.3, 0.35, 0.3], skin,
+                            mesh="Capsule", collider=False, active=False))
+    twin.add(shape("BabyBody2", [0, 0, 0], [0.95, 0.95, 0.95], skin, mesh="Capsule", collider=False))
+    twin.add(shape("DiapperCrib2", [0, -0.35, 0], [1.05, 0.3, 1.05], WHITE, mesh="Capsule", collider=False))
+    twin.add(dress_shape("BabyDress2", [0, -0.1, 0], [1.08, 0.8, 1.08], dress))
+    twin.add(shape("CribChoosni2", [0, 0.3, 0.5], [0.3, 0.2, 0.15], YELLOW, collider=False, active=False))
+    twin.add(shape("CribFeeder2", [0.35, 0.2, 0.5], [0.2, 0.5, 0.2], [0.3, 0.6, 0.95], mesh="Cylinder",
+                   collider=False, active=False))
+    bx, by, bz = world_pos("Baby")
+    b.add(shape("BabyBlanketCrib", [bx, by + 0.12, bz - 0.1], [0.5, 0.04, 0.45], FABRIC, collider=False,
+                active=False))
+    tx, ty, tz = world_pos("ChangingTable")
+    b.add(shape("DiaperOnTable", [tx, ty + 0.47, tz], [0.25, 0.05, 0.2], WHITE, collider=False, active=False))
+    # the baby in the arms: its body, its outfit, its dirty hair and the swim tube round it
+    held = NAMED["BabyHand"]
+    held.comp("Animator", controller=baby_hand_controller())
+    held.add(shape("BabyBodyHand", [0, 0, 0], [0.95, 0.95, 0.95], skin, mesh="Capsule", collider=False))
+    held.add(dress_shape("BabyDressHand", [0, 0, 0], [1.05, 1.05, 1.05], dress))
+    held.add(shape("BabyBadHairHand", [0, 0.45, 0], [0.8, 0.2, 0.8], hair, mesh="Sphere", collider=False,
+                   active=False))
+    held.add(shape("BabyTubeHand", [0, 0, 0], [1.5, 0.2, 1.5], [1.0, 0.6, 0.2], mesh="Cylinder", collider=False,
+                   active=False))
+    # the pram baby's outfit, in the pram and pushed along
+    NAMED["PramBaby"].add(dress_shape("PramBabyDress", [0, 0, 0], [1.05, 1.05, 1.05], dress, active=True))
+    NAMED["PramHand"].add(dress_shape("PramBabyDressHand", [0, 0.05, 0], [0.4, 0.18, 0.45], dress, active=True))
+    # in the house the laundry levels' machine stands in for the old one with its own body, shown
+    # by those levels only; the baby of one of them sits in its drum, seen through its door
+    machine = NAMED["WashingMachineNew"]
+    machine.active = False
+    machine.add(shape("WashingMachineNewBody", [0, 0.45, 0], [0.6, 0.9, 0.6], [0.92, 0.94, 0.97]))
+    machine.add(shape("BabyInMachine", [-0.1, 0.45, 0], [0.25, 0.25, 0.35], skin,
+                                         mesh="Capsule", collider=False, active=False))
+    # the models in the mother's hands
+    for name, size, color in (("BlanketHand", [0.4, 0.06, 0.3], FABRIC), ("NapkinHand", [0.15, 0.02, 0.15], WHITE),
+                              ("CatleHand", [0.26, 0.03, 0.26], CERAMIC),
+                              ("ToastSliceHand", [0.1, 0.1, 0.02], [0.85, 0.65, 0.35])):
+        hands.add(shape(name, [0.25, -0.3, 0.5], size, color, collider=False, active=False))
+    NAMED["CatleHand"].add(shape("PlateSpoon", [0.2, 1.0, 0], [0.1, 1.0, 0.6], STEEL, collider=False))
+    # the baby food: its plate on the chair, the napkin on the seated baby, the chair's stand-in
+    # that stands in the kitchen while the chair itself waits for its level
+    px, py, pz = world_pos("BabyChairPlate")
+    k.add(shape("CatleChair", [px, py + 0.02, pz], [0.26, 0.03, 0.26], CERAMIC, mesh="Cylinder", collider=False,
+                active=False))
+    NAMED["BabyInChair"].add(shape("NapkinBabyChair", [0, 0.1, 0.45], [0.7, 0.3, 0.1], WHITE, collider=False,
+                                   active=False))
+    chair = NAMED["BabyChair"]
+    k.add(shape("BabyChairDummy", list(world_pos("BabyChair")), list(chair.scale), [0.95, 0.85, 0.4]))
+    # breakfast: the fridge kept shut, the slice in hand, the kid's plate of breads on the table
+    NAMED["Fridge"].add(group("FridgeNoInteraction", active=False))
+    dx, dy, dz = world_pos("DiningTableTop")
+    k.add(shape("BreadPlateTable", [dx + 0.4, dy + 0.05, dz], [0.26, 0.03, 0.26], CERAMIC, mesh="Cylinder",
+                collider=False, active=False))
+    # the chicken level's oven shows its glass door in place of the plain one
+    NAMED["microwaveoven_dummy"].parent.add(shape("MicrowaveGlassDoor", [0.02, 0, 0.24], [0.005, 0.2, 0.34],
+                                                  [0.35, 0.45, 0.5], collider=False, active=False))
+    # where the pram is pushed to, by the front door where the bus stops
+    gx, _, gz = world_pos("Cube_bus_1")
+    NAMED["LivingRoom"].add(shape("PramTargetPoint", [gx, 0.02, gz], [0.9, 0.01, 0.9], YELLOW, mesh="Cylinder",
+                                  collider=False, active=False))
+    fields = {
+        "baby_body": "BabyBody", "baby_nono_sprite": "BabyNonoSprite", "baby_bad_hair_crib": "BabyBadHairCrib",
+        "babyDressObject": "BabyDress", "feederCrib": "CribFeeder", "tubeCrib": "CribTube",
+        "baby2": "Baby2", "baby_body2": "BabyBody2", "diapperCrib2": "DiapperCrib2", "babyDressObject2": "BabyDress2",
+        "choosniCrib2": "CribChoosni2", "feederCribe2": "CribFeeder2", "babyBlanket": "BabyBlanketCrib",
+        "diaperOnTable": "DiaperOnTable", "babyAnimHand": "BabyHand", "baby_body_hand": "BabyBodyHand",
+        "babydressObjectHand": "BabyDressHand", "baby_bad_hair_hand": "BabyBadHairHand",
+        "tubeBabyHand": "BabyTubeHand", "babyPramDressObject": "PramBabyDress",
+        "babydressObjectPramHand": "PramBabyDressHand", "babyWM": "BabyInMachine", "handBlanket": "BlanketHand",
+        "napkinHand": "NapkinHand", "catleHand": "CatleHand", "spoonPlate": "PlateSpoon", "spoonPlateHand": "handSpoon",
+        "toast_slice_hand": "ToastSliceHand", "catle": "kitchen_PlateAndSpoon", "catleChair": "CatleChair",
+        "napkinBabyChair": "NapkinBabyChair", "chair": "BabyChair", "baby_chair_dummy": "BabyChairDummy",
+        "fridgeNoInteraction": "FridgeNoInteraction", "breads_plate_table": "BreadPlateTable",
+        "microwaveOven": "MicrowaveGlassDoor", "pram_target_point": "PramTargetPoint",
+        "home_exterior": "HomeExterior", "babyMatrix": "CradleMattress",
+    }
+    controller.components[0]["fields"].update({field: P(name) for field, name in fields.items()})
+
+
 def dropped_toy():
     """The pig, the toy no level asks for, is carried as itself: it sits in the hand's holder and,
     let go, falls by physics back among the other toys and lands upright."""
@@ -2354,7 +2470,8 @@ def main():
     instruction_objects(levels)
     dropped_toy()
     # the later levels' machine, the soap's dish and the tub's tap
-    rm_fields.update({"washingmachine": P("WashingMachine"), "soap2Plate": P("SoapDish"), "tubfillShower": P("TubTap")})
+    rm_fields.update({"washingmachine": P("WashingMachineNew"), "soap2Plate": P("SoapDish"), "tubfillShower": P("TubTap")})
+    reset_props(mgrs[0])
     mgrs[0].comp("HouseStoreLooks", **store_looks())
     grid_surfaces(env)
     finder = path_finder()

@@ -229,7 +229,7 @@ def main():
         "plates_on_stand": slots["plates_on_stand"],
         "weaponCamera": "FPS Player/Pivot/Main Camera/HandsCamera",
         "choosniHands": "FPS Player/Pivot/Main Camera/Hands/ChoosniHand", "choosniKitchen": "Environment/BabyRoom/Choosni",
-        "baby": BABY, "currentTaskMsg": "Canvas/Instruction", "btnUse": "Canvas/UseButton",
+        "baby": BABY, "choosnCrib": BABY + "/CribChoosni", "currentTaskMsg": "Canvas/Instruction", "btnUse": "Canvas/UseButton",
         "MsgCanvas": "Dialogs", "mgsDialog": "Dialogs/Message", "dialogTitleTxt": "Dialogs/Message/Box/Title",
         "msgTxt": "Dialogs/Message/Box/Text", "timesUpDialog": "Dialogs/TimesUp", "rewardDialog": "Dialogs/Reward",
         "gameOverPanel": "Dialogs/GameOver", "btn_skip": "Dialogs/GameOver/Box/SkipLevel",

@@ -16,6 +16,7 @@
 #include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
 #include "engine/core/Application.h"
+#include "engine/core/ObjectSerializer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -229,6 +230,165 @@ TEST_F(HouseStaging, TheResetLeavesTheHouseInItsNeutralState) {
     EXPECT_FLOAT_EQ(Named("TubWater")->transform()->localPosition().y, -1.74f);
     EXPECT_EQ(house()->RequiredToyId, 5) << "the reset leaves the wanted toy";
     EXPECT_EQ(house()->BabyItem.get(), nullptr);
+}
+
+// The single objects of the house controller that the reset leaves in a set state, by field:
+// shown, hidden or as it was, and usable (its collider on), not usable or as it was.
+enum class Use { Either, Yes, No };
+constexpr int kAsItWas = -1;
+struct ResetRow {
+    const char* field;
+    int shown;  // 1 shown, 0 hidden, or kAsItWas
+    Use use = Use::Either;
+};
+const ResetRow kResetRows[] = {
+    // guidance, the play screen's panels and dialogs, the story's trigger spots
+    {"footSteps", 0}, {"hintButton", 0}, {"ringChoosni", 0}, {"ringTapWater", 0},
+    {"ProgressPanel", 0}, {"healthProgress", 0}, {"poopProgress", 0}, {"poopToilet", 0},
+    {"HandsWashObject", 0}, {"currenTaskContent", 0}, {"PauseMenu", 0}, {"ratingDialog", 0},
+    {"timesUpDialog", 0}, {"not_pad_dialog", 0}, {"clothesDialog", 0}, {"particlesCamera", 0},
+    {"canvas_particles", 0}, {"mom_bye_positoin", 0}, {"home_exterior", 0},
+    {"mom_enter_baby_room", 0}, {"mom_enter_garage_1", 0}, {"mom_enter_garage_2", 0},
+    {"kid_hi_trigger_object", 0}, {"rateDialog", 0}, {"MsgCompleteDialog", 0}, {"miniMap", 1},
+    {"dustbin", kAsItWas, Use::Yes}, {"hands", 1},
+    // the baby, its looks and what is given to it
+    {"baby", 1}, {"baby_nono_sprite", 1}, {"baby_body", 1}, {"baby_body2", 1}, {"baby_body_hand", 1},
+    {"baby2", 0}, {"babyWM", 0}, {"babyWashRooom", 0}, {"babyWashRooom2", 0}, {"babyHand", 0},
+    {"tubeBabyHand", 0}, {"baby_bad_hair_whasroom", 0}, {"baby_bad_hair_hand", 0},
+    {"baby_bad_hair_crib", 0}, {"babyDressObject", 0}, {"babyDressObject2", 0},
+    {"babydressObjectHand", 0}, {"diapper1", 0}, {"diapper2", 0}, {"diapper3", 0},
+    {"diapperHand", 0}, {"diaperOnTable", 0}, {"powder", 0, Use::Yes}, {"babyBlanket", 0},
+    {"handBlanket", 0}, {"choosniHands", 0}, {"feederHands", 0}, {"choosniKitchen", 0},
+    {"choosnCrib", 0}, {"choosniCrib2", 0}, {"feederKitchen", 0}, {"feederCrib", 0},
+    {"feederCribe2", 0}, {"milkHand", 0}, {"roomBlanket", 1, Use::Yes},
+    {"diapperCollider", kAsItWas, Use::No}, {"faceCollider", kAsItWas, Use::No}, {"babyMatrix", kAsItWas, Use::No},
+    // the kid and his breakfast, bag, clothes, TV and brushes
+    {"active_kid", 0}, {"school_bus", 0}, {"jelly_jar", 0}, {"butter_jar", 0}, {"jelly_spoon", 0},
+    {"butter_spoon", 0}, {"butter_spoon_hand", 0}, {"jelly_spoon_hand", 0},
+    {"fridgeNoInteraction", 0}, {"toast1", 0}, {"toast2", 0}, {"toast_1_in_plate", 0},
+    {"toast_2_pn_plate", 0}, {"toast_slice_hand", 0}, {"toast_1_hand", 0},
+    {"breads_plate", 0, Use::Yes}, {"toasts_plate_hand", 0}, {"breads_plate_table", 0},
+    {"toast_slice_kids_hand", 0}, {"toaster", 0}, {"jam_fridge", 0}, {"jam_hand", 0},
+    {"jam_table", 0}, {"bag_room", 0}, {"bag_hand", 0}, {"bag_kid", 0},
+    {"kid_clothes_wardrobe", 0}, {"kid_clothes_hand", 0}, {"remote_tv_room", 0},
+    {"remote_tv_hand", 0}, {"tv_bedroom", 0}, {"kid_brush_hand", 0}, {"toot_paste_hand_mat", 0},
+    {"tooth_brush_hand", 0}, {"tooth_paste_hand", 0}, {"drops_hand", 0},
+    // the kitchen: milk, baby food, coffee, the oven, the dishes and the fire
+    {"milkKitchen", 0, Use::Yes}, {"cerlacMatSpoon", 0}, {"cerilacPack", 0}, {"spoon", 0},
+    {"bowl", 0}, {"catle", 0}, {"cerilacPackHand", 0}, {"spoonHand", 0}, {"bowlHand", 0},
+    {"catleHand", 0}, {"cerilacMat", 0}, {"cerilacMatHand", 0}, {"cerilacMatComplete", 0},
+    {"waterBowl", 0}, {"cerlacMatPlate", 0}, {"chair", 0, Use::Yes}, {"napkin", 0},
+    {"babyChair", 0}, {"bowlFridge", 0}, {"catleChair", 0}, {"napkinHand", 0},
+    {"napkinBabyChair", 0}, {"spoonPlateHand", 0}, {"spoonPlate", 1}, {"fridgeObject", kAsItWas, Use::No},
+    {"kitchenItemDrop", kAsItWas, Use::No}, {"baby_chair_dummy", kAsItWas, Use::Yes}, {"cofeeSprite", 0},
+    {"mugMachine", 0}, {"mugHand", 0}, {"cup1Table", 0}, {"cupHand1", 0}, {"cup2Table", 0},
+    {"cupHand2", 0}, {"teaPack", 0}, {"teaPackHand", 0}, {"teaMaker", 0}, {"microwaveOven", 0},
+    {"tablePickup", kAsItWas, Use::No}, {"ovenStart", kAsItWas, Use::No}, {"chickenFridge", 0}, {"chickenHand", 0},
+    {"chickenOven", 0}, {"chickenTable", 0}, {"spotLight", 0}, {"plate_hand_left", 0},
+    {"plate_hand_right", 0}, {"plate_soap", 0}, {"plate_wash", 0, Use::No}, {"plate_stand", 0},
+    {"sponge", 0}, {"sponge_hand", 0}, {"sponge_plate", 0}, {"fire_extinguisher", 0},
+    {"fire_extinguisher_hand", 0},
+    // the bathroom, the floors, the pram and the laundry
+    {"tub", kAsItWas, Use::No}, {"showerWater", 0}, {"tubeWashroom", 0}, {"tubeHand", 0},
+    {"tubeCrib", 0}, {"swimtube_tub", 0, Use::No}, {"showerWashroom", 0}, {"showerHand", 0},
+    {"soapHand", 0}, {"shampooHand", 0}, {"shampooWashroom", 0}, {"soapWashroom2", 0},
+    {"soap2Plate", 0}, {"dustTray", 0}, {"dustTrayHand", 0}, {"baby_pee", 0},
+    {"cleaning_machine", 0}, {"cleaning_machine_hand", 0}, {"music_phone", 0},
+    {"music_phone_hand", 0}, {"pram", 0}, {"pram_hand", 0}, {"pram_target_point", 0},
+    {"basketWashroom", 0, Use::No}, {"washingmachine", 0}, {"basket", 0}, {"basketHand", 0},
+    {"whashingmachineClothes", 0},
+};
+
+// The object a field of the house controller holds in the scene, or null.
+GameObject* Bound(const char* field) {
+    const wm::Json fields = wm::ObjectSerializer::DumpComponent(ReferenceManager::Instance());
+    const auto it = fields.find(field);
+    return it != fields.end() && it->is_string() ? wm::World::FindByPath(it->get<std::string>()) : nullptr;
+}
+
+wm::Collider* ColliderOf(const GameObject* o) { return o ? o->GetComponent<wm::Collider>() : nullptr; }
+
+TEST_F(HouseStaging, EveryObjectTheResetPutsBackIsBoundInTheShippedHouse) {
+    std::set<std::string> missing;
+    for (const auto& row : kResetRows) {
+        auto* o = Bound(row.field);
+        if (!o) missing.insert(row.field);
+        if (o && row.use != Use::Either) EXPECT_NE(ColliderOf(o), nullptr) << row.field << " takes no use-ray";
+    }
+    EXPECT_TRUE(missing.empty()) << "unbound: " << ::testing::PrintToString(missing);
+}
+
+TEST_F(HouseStaging, TheResetPutsEveryPropItListsBackWhateverALevelLeft) {
+    // A level left every prop the other way round, the looks and bools changed with them.
+    house()->InitLevel(VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE, true);
+    house()->currentLevel = 7;
+    for (const auto& row : kResetRows) {
+        auto* o = Bound(row.field);
+        ASSERT_NE(o, nullptr) << row.field;
+        if (row.shown != kAsItWas) o->SetActive(row.shown == 0);
+        if (auto* collider = ColliderOf(o); collider && row.use != Use::Either) collider->SetEnabled(row.use == Use::No);
+    }
+    house()->washingmachine->SetActive(true);
+    for (auto* renderer : {house()->diapperCrib.get(), house()->diapperCrib2.get(), house()->tv_bedroom.get()})
+        renderer->GetComponent<wm::Renderer>()->SetEnabled(renderer == house()->tv_bedroom.get());
+    house()->WMSwitchAnim->SetBool("isOpen", true);
+    house()->babyAnimHand->SetBool("isIdle2", true);
+    house()->babyAnimWashroom->SetBool("isIdle", false);
+    house()->babyBadHairRendrer = nullptr;
+    house()->baby_hairs_shampooRendrer = nullptr;
+
+    house()->ResetAllObjects();
+
+    for (const auto& row : kResetRows) {
+        auto* o = Bound(row.field);
+        if (row.shown != kAsItWas) EXPECT_EQ(o->activeSelf(), row.shown == 1) << row.field << " shown";
+        if (row.use == Use::Either) continue;
+        auto* collider = ColliderOf(o);
+        EXPECT_EQ(collider && collider->enabled(), row.use == Use::Yes) << row.field << " usable";
+    }
+    EXPECT_TRUE(house()->diapperCrib->GetComponent<wm::Renderer>()->enabled());
+    EXPECT_TRUE(house()->diapperCrib2->GetComponent<wm::Renderer>()->enabled());
+    EXPECT_FALSE(house()->tv_bedroom->GetComponent<wm::Renderer>()->enabled());
+    EXPECT_FALSE(house()->WMSwitchAnim->GetBool("isOpen")) << "the machine stood there: its switch is off";
+    EXPECT_FALSE(house()->babyAnimHand->GetBool("isIdle2"));
+    EXPECT_TRUE(house()->babyAnimWashroom->GetBool("isIdle"));
+    EXPECT_EQ(house()->babyBadHairRendrer.get(), house()->baby_bad_hair_whasroom->GetComponent<wm::Renderer>());
+    EXPECT_EQ(house()->baby_hairs_shampooRendrer.get(), house()->baby_hairs_shampoo->GetComponent<wm::Renderer>());
+    auto* env = EnvironmentManager::Instance();
+    ASSERT_NE(env, nullptr);
+    EXPECT_TRUE(env->machineOld->activeInHierarchy()) << "the old machine stands in the new one's place";
+    EXPECT_TRUE(env->microwaveoven_dummy->activeSelf());
+}
+
+TEST_F(HouseStaging, TheLevelsThatSwapAPropForItsStandInShowItAndTheResetSwapsItBack) {
+    struct Case {
+        int type;
+        std::vector<const char*> shown, hidden, usable, notUsable;
+    };
+    const Case cases[] = {
+        {VC::LEVEL_MAKE_BREAKFAST_FOR_KID, {"fridgeNoInteraction"}, {"toast_slice_hand"}, {}, {}},
+        {VC::LEVEL_CHICKEN_OVEN, {"microwaveOven", "baby_body", "baby_body2"}, {"baby_nono_sprite"}, {}, {}},
+        {VC::LEVEL_DIAPER_AND_WASH_BABY, {"soap2Plate", "soapWashroom2"}, {"tubeCrib"}, {}, {}},
+        {VC::LEVEL_PRAM_BABY, {"babydressObjectHand", "pram_target_point", "babyDressObject"},
+         {"baby_body", "baby_body2", "baby_body_hand", "baby_nono_sprite"}, {}, {}},
+        {VC::LEVEL_FEED_CERILAC, {"chair", "catle"}, {}, {"chair"}, {"baby_chair_dummy"}},
+        {VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE, {"washingmachine", "babyWM"}, {}, {"babyMatrix"}, {}},
+        {VC::LEVEL_FEEDER_AND_BLANKET_TV, {"babyDressObject2"}, {"baby_body", "baby_body2", "baby_nono_sprite"}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        house()->InitLevel(c.type, true);
+        const std::string row = "type " + std::to_string(c.type);
+        for (auto* field : c.shown) EXPECT_TRUE(Bound(field)->activeSelf()) << row << " shows " << field;
+        for (auto* field : c.hidden) EXPECT_FALSE(Bound(field)->activeSelf()) << row << " hides " << field;
+        for (auto* field : c.usable) EXPECT_TRUE(ColliderOf(Bound(field))->enabled()) << row << " uses " << field;
+        for (auto* field : c.notUsable) EXPECT_FALSE(ColliderOf(Bound(field))->enabled()) << row << " " << field;
+        house()->ResetAllObjects();
+        for (auto* field : c.shown) {
+            const auto& r = *std::find_if(std::begin(kResetRows), std::end(kResetRows),
+                                          [&](const ResetRow& x) { return std::string(x.field) == field; });
+            EXPECT_EQ(Bound(field)->activeSelf(), r.shown == 1) << row << " then the reset: " << field;
+        }
+    }
 }
 
 TEST_F(HouseStaging, TheMusicLevelNeverAsksForTheLastClipAndCopesWithNone) {
