@@ -1386,6 +1386,8 @@ def diaper_props():
     crib = NAMED["DiapperCrib"]
     crib.pos, crib.scale, crib.tag = [0, 1.37, -0.1], [0.24, 0.1, 0.2], "Usable"
     crib.comp("BoxCollider").comp("DiaperPickup")
+    # its tint fades the worn diaper in and out; the level reset and the diaper levels set its alpha
+    crib.components[0]["fields"]["materials"][0]["colors"] = {"_Tint": [1, 1, 1, 1]}
     for i, name in enumerate(("Diapper", "Diapper1", "Diapper2")):
         NAMED[name].pos = [0.1, 0.83, -0.3 + 0.3 * i]
     for name in ("Diapper", "Diapper1", "Diapper2", "DiapperWithRb"):
