@@ -23,7 +23,7 @@ void GridSearch::Prepare(Grid& grid) {
     // A new stamp opens a new search; a wrapped one or another grid's size starts afresh.
     if (reach.size() != cells || stamp >= kLastStamp) {
         reach.assign(cells, Reach{0, 0});
-        parent.assign(cells, 0);
+        parent.assign(cells, Parent{0, 0});
         stamp = 0;
     }
     ++stamp;
@@ -59,7 +59,7 @@ bool GridSearch::Search(Grid& grid, Node& start, Node& goal) {
     const int to = (goal.GridX + 1) * w + goal.GridY + 1;
     const int* entryCost = grid.EntryCosts().data();
     Reach* known = reach.data();
-    int* parents = parent.data();
+    Parent* parents = parent.data();
     // The neighbours of range 1 in the grid's order (x outer, y inner), with their steps;
     // the blocked border spares the loop any bounds check.
     const int dxs[8] = {-1, -1, -1, 0, 0, 1, 1, 1}, dys[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
@@ -94,6 +94,8 @@ bool GridSearch::Search(Grid& grid, Node& start, Node& goal) {
         const int cx = here / w, cy = here % w;  // bordered coordinates
         const int gx = goal.GridX + 1 - cx, gy = goal.GridY + 1 - cy;
         const int g = known[here].cost;
+        const unsigned long long rank =
+            static_cast<unsigned long long>(lowest) << 32 | static_cast<unsigned>(Octile(gx, gy));
 #pragma GCC unroll 8  // the constant steps and offsets fold into each copy
         for (int k = 0; k < 8; ++k) {
             const int slot = here + offsets[k];
@@ -102,9 +104,12 @@ bool GridSearch::Search(Grid& grid, Node& start, Node& goal) {
             const int entry = entryCost[slot];
             if (entry < 0) continue;
             const int c = g + steps[k] + entry;
-            if (seen == opened && c >= known[slot].cost) continue;
+            if (seen == opened && c >= known[slot].cost) {
+                if (c == known[slot].cost && rank < parents[slot].rank) parents[slot] = {rank, here};
+                continue;
+            }
             known[slot] = {opened, c};
-            parents[slot] = here;
+            parents[slot] = {rank, here};
             const int estimate = c + Octile(gx - dxs[k], gy - dys[k]);
             if (estimate - lowest > mask) {
                 Widen(lowest, estimate - lowest);
@@ -123,7 +128,8 @@ void GridSearch::LeaveRoute(Grid& grid, int start, int goal) const {
     const int w = stride, sizeY = grid.GridSizeY();
     Node* nodes = grid.Cells();
     const auto node = [&](int slot) { return nodes + (slot / w - 1) * sizeY + slot % w - 1; };
-    for (int slot = goal; slot != start; slot = parent[slot]) node(slot)->Parent = node(parent[slot]);
+    for (int slot = goal; slot != start; slot = parent[slot].cell)
+        node(slot)->Parent = node(parent[slot].cell);
 }
 
 void GridSearch::RetracePath(const Node& start, const Node& goal, std::vector<glm::vec3>& out) {

@@ -31,15 +31,22 @@ private:
         uint32_t mark;
         int cost;
     };
+    // The cell a cell was reached from, with that cell's rank: its F cost, then its H cost.
+    // Of the cheapest ways in, the one from the best-ranked cell is kept, so that a route
+    // takes its diagonal steps together and its straight ones together, not in a zigzag.
+    struct Parent {
+        unsigned long long rank;
+        int cell;
+    };
 
     void Prepare(Grid& grid);
     void Widen(int lowest, int span);
     void LeaveRoute(Grid& grid, int start, int goal) const;
     void Simplify(std::vector<glm::vec3>& out) const;
 
-    // Per cell of the bordered layout of Grid::EntryCosts(), with the cell each came from.
+    // Per cell of the bordered layout of Grid::EntryCosts().
     std::vector<Reach> reach;
-    std::vector<int> parent;
+    std::vector<Parent> parent;
     uint32_t stamp = 0;
     static constexpr uint32_t kLastStamp = 0x7fffffff;
     // The open list: a ring of buckets by estimate (F cost), each a stack of entries, so

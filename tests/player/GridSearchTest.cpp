@@ -159,6 +159,11 @@ TEST_F(Retrace, RoutesShrinkToTheirTurningPointsGoalFirst) {
     } cases[] = {
         {2, 10, 9, 10, {{9, 10}, {2, 10}}},  // straight along a row
         {2, 10, 8, 16, {{8, 16}, {2, 10}}},  // one diagonal
+        // Of the many routes of equal cost, the diagonal steps first, then the straight
+        // ones: a single turn, not a zigzag.
+        {2, 10, 12, 14, {{12, 14}, {6, 14}, {2, 10}}},
+        {30, 5, 10, 9, {{10, 9}, {26, 9}, {30, 5}}},
+        {5, 40, 9, 20, {{9, 20}, {9, 36}, {5, 40}}},
         {5, 5, 5, 5, {}},                    // the same cell: empty
     };
     for (const Case& c : cases) {
