@@ -32,7 +32,8 @@ void GridSearch::Prepare(Grid& grid) {
     if (entries.empty()) entries.resize(kFirstBuckets);
 }
 
-// Makes the ring hold estimates from lowest to lowest + span, keeping every entry in it.
+// Makes the ring hold estimates from lowest to lowest + span. Each bucket's estimate lies in
+// the old ring's window, so its stack moves whole into its place in the wider ring.
 void GridSearch::Widen(int lowest, int span) {
     const std::vector<int> old = buckets;
     const int oldMask = static_cast<int>(old.size()) - 1;
@@ -40,15 +41,7 @@ void GridSearch::Widen(int lowest, int span) {
     while (size <= static_cast<size_t>(span)) size *= 2;
     buckets.assign(size, kEmpty);
     const int mask = static_cast<int>(size) - 1;
-    for (int b = 0; b <= oldMask; ++b) {
-        const int estimate = lowest + ((b - lowest) & oldMask);
-        for (int e = old[b]; e != kEmpty;) {
-            const int next = entries[e].next;
-            entries[e].next = buckets[estimate & mask];
-            buckets[estimate & mask] = e;
-            e = next;
-        }
-    }
+    for (int b = 0; b <= oldMask; ++b) buckets[(lowest + ((b - lowest) & oldMask)) & mask] = old[b];
 }
 
 bool GridSearch::Search(Grid& grid, Node& start, Node& goal) {
