@@ -13,6 +13,11 @@ namespace {
 
 constexpr float kRayHeight = 100;
 constexpr int kTaggedPenalty = 10;
+// What the search may pay to enter a cell: far above any blurred penalty of the scenes, so
+// that only a damaged one is held to it (and a negative one to 0): the search's costs then
+// never overflow, nor fall along a route.
+constexpr int kMostEntryCost = 1 << 16;
+constexpr int kBlocked = -1;
 
 // Nearest integer, halves to even (the default rounding mode).
 int RoundHalfEven(float value) {
@@ -50,6 +55,7 @@ void Grid::Initialize() {
     penaltyMin = std::numeric_limits<int>::max();
     penaltyMax = std::numeric_limits<int>::min();
     gridArray.assign(static_cast<size_t>(gridSizeX) * gridSizeY, Node{});
+    entryCosts.assign(static_cast<size_t>(gridSizeX + 2) * (gridSizeY + 2), kBlocked);
 }
 
 void Grid::Sample() {
@@ -121,6 +127,18 @@ void Grid::BlurPenaltyMap(int blurSize) {
             if (y == 0) continue;
             penaltyMax = std::max(penaltyMax, blurred);
             penaltyMin = std::min(penaltyMin, blurred);
+        }
+    }
+    PackEntryCosts();
+}
+
+void Grid::PackEntryCosts() {
+    const int stride = gridSizeY + 2;
+    for (int x = 0; x < gridSizeX; ++x) {
+        for (int y = 0; y < gridSizeY; ++y) {
+            const Node& n = gridArray[static_cast<size_t>(x) * gridSizeY + y];
+            entryCosts[static_cast<size_t>(x + 1) * stride + y + 1] =
+                n.IsWalkable ? std::clamp(n.Penalty, 0, kMostEntryCost) : kBlocked;
         }
     }
 }

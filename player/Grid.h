@@ -44,6 +44,10 @@ public:
     }
     // Every cell, x-major: cell (x, y) at x * GridSizeY() + y.
     Node* Cells() { return gridArray.data(); }
+    // What entering each cell costs beyond the step (its penalty), or -1 where it is blocked,
+    // with a blocked border around the grid: cell (x, y) at (x + 1) * (GridSizeY() + 2) + y + 1.
+    // Kept by Create and BlurPenaltyMap, the only writers of the cells.
+    const std::vector<int>& EntryCosts() const { return entryCosts; }
     // The cell containing a world point (its height ignored), or null outside the grid.
     Node* GetNodeFromWorldPoint(const glm::vec3& worldPoint);
     // The cells of the square of side 2 * range + 1 around node, without it, in x-major order.
@@ -61,8 +65,10 @@ private:
     void Initialize();
     void Sample();
     int RawPenaltyAt(int x, int y) const;
+    void PackEntryCosts();
 
     std::vector<Node> gridArray;  // x-major: index x * gridSizeY + y
+    std::vector<int> entryCosts;
     float nodeDiameter = 0.2f;
     int gridSizeX = 0, gridSizeY = 0;
     int penaltyMin = 0, penaltyMax = 0;

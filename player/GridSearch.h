@@ -8,28 +8,52 @@
 #include <glm/glm.hpp>
 
 #include "player/Grid.h"
-#include "player/Heap.h"
 #include "player/Node.h"
 
 class GridSearch {
 public:
     // A* from start to goal, both walkable cells of grid; true when the goal was reached.
-    // The route is left in the nodes' Parent links.
+    // The route is left in the Parent links of its nodes, from goal back to start.
     bool Search(Grid& grid, Node& start, Node& goal);
 
     // The route from goal back to start, reduced to its turning points (goal first).
     void RetracePath(const Node& start, const Node& goal, std::vector<glm::vec3>& out);
 
 private:
+    // A cell waiting in the open list's bucket of its estimate, linked to the next in it.
+    struct Entry {
+        int cell;
+        int next;
+    };
+    // What this search knows of a cell: its mark (the search's stamp * 2 while open, + 1
+    // once closed, anything else new) beside its cost so far, read together.
+    struct Reach {
+        uint32_t mark;
+        int cost;
+    };
+    // The cell a cell was reached from, with that cell's rank: its F cost, then its H cost.
+    // Of the cheapest ways in, the one from the best-ranked cell is kept, so that a route
+    // takes its diagonal steps together and its straight ones together, not in a zigzag.
+    struct Parent {
+        unsigned long long rank;
+        int cell;
+    };
+
     void Prepare(Grid& grid);
-    size_t Slot(const Node& n) const { return static_cast<size_t>(n.GridX) * sizeY + n.GridY; }
+    void Widen(int lowest, int span);
+    void LeaveRoute(Grid& grid, int start, int goal) const;
     void Simplify(std::vector<glm::vec3>& out) const;
 
-    Heap<Node> open{0};
-    // Per cell: this search's stamp * 2 while open, + 1 once closed; anything else is new.
-    std::vector<uint32_t> state;
+    // Per cell of the bordered layout of Grid::EntryCosts().
+    std::vector<Reach> reach;
+    std::vector<Parent> parent;
     uint32_t stamp = 0;
     static constexpr uint32_t kLastStamp = 0x7fffffff;
-    int sizeY = 0;
+    // The open list: a ring of buckets by estimate (F cost), each a stack of entries, so
+    // that the newest of the lowest estimate, the one furthest along, leaves first. A cell
+    // queued again at a lower estimate leaves its older entry behind, skipped once closed.
+    std::vector<int> buckets;
+    std::vector<Entry> entries;
+    int stride = 0;
     std::vector<const Node*> route;
 };

@@ -28,6 +28,7 @@ Grid* MakeGrid(const GridSettings& s) {
     grid->gridCenter = s.centre;
     grid->nodeRadius = s.nodeRadius;
     grid->blurPenaltyIterations = s.blur;
+    grid->obstacleProximityPenalty = s.obstaclePenalty;
     World::ReleaseAwake();
     return grid;
 }

@@ -20,6 +20,7 @@ struct GridSettings {
     glm::vec3 centre{1.5f, 0, 0};
     float nodeRadius = 0.1f;
     int blur = 5;
+    int obstaclePenalty = 30;
 };
 
 // A grid whose settings are set before it builds itself, as a scene file would.

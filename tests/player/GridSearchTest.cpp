@@ -15,19 +15,30 @@ namespace {
 
 constexpr int kW = 9, kH = 7;
 
+// What a random grid is made of: its seed, the tenths of its cells that are obstacles and
+// floors (the rest bare), and the penalty an obstacle spreads to its neighbours.
+struct Makeup {
+    unsigned seed;
+    unsigned obstacles = 3, floors = 4;
+    int obstaclePenalty = 30;
+};
+
 // A 9 x 7 grid of 1-unit cells at random: bare, floor or obstacle, blurred by 1.
-Grid* RandomGrid(std::mt19937& rng) {
+Grid* RandomGrid(std::mt19937& rng, const Makeup& m) {
     for (int x = 0; x < kW; ++x)
         for (int y = 0; y < kH; ++y) {
             const glm::vec3 at(x + 0.5f, 0, y + 0.5f);
             const unsigned roll = rng() % 10;
-            if (roll < 3)
+            if (roll < m.obstacles)
                 Obstacle(at, {0.9f, 0.9f});
-            else if (roll < 7)
+            else if (roll < m.obstacles + m.floors)
                 Floor(at, {0.9f, 0.9f});
         }
-    return MakeGrid(
-        {.size = {kW, kH}, .centre = {kW / 2.0f, 0, kH / 2.0f}, .nodeRadius = 0.5f, .blur = 1});
+    return MakeGrid({.size = {kW, kH},
+                     .centre = {kW / 2.0f, 0, kH / 2.0f},
+                     .nodeRadius = 0.5f,
+                     .blur = 1,
+                     .obstaclePenalty = m.obstaclePenalty});
 }
 
 // Bellman-Ford style relaxation until nothing changes: entering a cell costs the step
@@ -72,11 +83,11 @@ int RouteCost(const Node& start, const Node& goal) {
 }
 
 class AStarAgainstBruteForce : public EngineFixture,
-                               public ::testing::WithParamInterface<unsigned> {};
+                               public ::testing::WithParamInterface<Makeup> {};
 
 TEST_P(AStarAgainstBruteForce, EveryQueryFindsACheapestRouteOrFailsExactlyWhenNoneExists) {
-    std::mt19937 rng(GetParam());
-    Grid* grid = RandomGrid(rng);
+    std::mt19937 rng(GetParam().seed);
+    Grid* grid = RandomGrid(rng, GetParam());
     std::vector<Node*> walkable;
     for (int x = 0; x < kW; ++x)
         for (int y = 0; y < kH; ++y)
@@ -98,7 +109,42 @@ TEST_P(AStarAgainstBruteForce, EveryQueryFindsACheapestRouteOrFailsExactlyWhenNo
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AStarAgainstBruteForce,
-                         ::testing::Values(1u, 2u, 3u, 5u, 8u, 13u, 21u, 34u, 55u, 89u));
+                         ::testing::Values(Makeup{1u}, Makeup{2u}, Makeup{3u}, Makeup{5u},
+                                           Makeup{8u}, Makeup{13u}, Makeup{21u}, Makeup{34u},
+                                           Makeup{55u}, Makeup{89u}));
+
+// A plain floor, where most routes tie with others of the same cost; a few obstacles whose
+// penalty spreads far beyond a step, so that the costs of one search's open cells lie further
+// apart than at first; and both together.
+INSTANTIATE_TEST_SUITE_P(TiesAndSteepPenalties, AStarAgainstBruteForce,
+                         ::testing::Values(Makeup{4u, 0, 10}, Makeup{6u, 0, 0},
+                                           Makeup{7u, 2, 4, 5000}, Makeup{9u, 3, 4, 50000},
+                                           Makeup{10u, 1, 9, 5000}));
+
+using SearchReuse = EngineFixture;
+
+// Each grid has as many cells as the one before it but another shape, or another size.
+TEST_F(SearchReuse, OneSearchServesGridsOfOtherShapesInTurn) {
+    GridSearch search;
+    struct Shape {
+        glm::vec2 size;
+        int fromX, fromY, toX, toY, cost;
+    } shapes[] = {
+        {{9, 7}, 0, 0, 8, 6, 6 * 14 + 2 * 10},
+        {{7, 9}, 0, 0, 6, 8, 6 * 14 + 2 * 10},
+        {{9, 7}, 8, 0, 0, 6, 6 * 14 + 2 * 10},
+        {{63, 1}, 0, 0, 62, 0, 62 * 10},
+    };
+    for (const Shape& s : shapes) {
+        Runtime::ResetAll();
+        Grid* grid = MakeGrid(
+            {.size = s.size, .centre = {s.size.x / 2, 0, s.size.y / 2}, .nodeRadius = 0.5f, .blur = 0});
+        Node& start = *grid->At(s.fromX, s.fromY);
+        Node& goal = *grid->At(s.toX, s.toY);
+        ASSERT_TRUE(search.Search(*grid, start, goal)) << s.size.x << " x " << s.size.y;
+        EXPECT_EQ(RouteCost(start, goal), s.cost) << s.size.x << " x " << s.size.y;
+    }
+}
 
 using Retrace = EngineFixture;
 
@@ -113,6 +159,11 @@ TEST_F(Retrace, RoutesShrinkToTheirTurningPointsGoalFirst) {
     } cases[] = {
         {2, 10, 9, 10, {{9, 10}, {2, 10}}},  // straight along a row
         {2, 10, 8, 16, {{8, 16}, {2, 10}}},  // one diagonal
+        // Of the many routes of equal cost, the diagonal steps first, then the straight
+        // ones: a single turn, not a zigzag.
+        {2, 10, 12, 14, {{12, 14}, {6, 14}, {2, 10}}},
+        {30, 5, 10, 9, {{10, 9}, {26, 9}, {30, 5}}},
+        {5, 40, 9, 20, {{9, 20}, {9, 36}, {5, 40}}},
         {5, 5, 5, 5, {}},                    // the same cell: empty
     };
     for (const Case& c : cases) {

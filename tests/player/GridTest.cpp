@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "player/Grid.h"
 #include "player/GridScene.h"
 #include "support/EngineFixture.h"
@@ -83,6 +86,37 @@ TEST_F(GridBuild, DamagedSettingsGiveAnEmptyGridThatAnswersNone) {
     World::ReleaseAwake();
     EXPECT_EQ(grid->MaxSize(), 0);
     EXPECT_EQ(grid->GetNodeFromWorldPoint({1.5f, 0, 0}), nullptr);
+}
+
+// The search's view of the cells: their penalty, or -1 where blocked, framed by blocked
+// cells; a damaged penalty is held between 0 and a bound the search's costs can carry.
+TEST_F(GridBuild, EntryCostsFrameTheCellsWithABlockedBorderAndHoldDamagedPenalties) {
+    struct Case {
+        const char* what;
+        int obstaclePenalty;
+    } cases[] = {{"as shipped", 30}, {"negative", -1000}, {"huge", 1 << 24}};
+    for (const Case& c : cases) {
+        Runtime::ResetAll();
+        Floor({2.5f, 0, 1.5f}, {5, 3});
+        Obstacle({2.5f, 0, 1.5f}, {0.9f, 0.9f});
+        Grid* grid = MakeGrid({.size = {5, 3},
+                               .centre = {2.5f, 0, 1.5f},
+                               .nodeRadius = 0.5f,
+                               .blur = 1,
+                               .obstaclePenalty = c.obstaclePenalty});
+        const std::vector<int>& costs = grid->EntryCosts();
+        const int stride = grid->GridSizeY() + 2;
+        ASSERT_EQ(costs.size(), static_cast<size_t>((grid->GridSizeX() + 2) * stride)) << c.what;
+        for (int x = -1; x <= grid->GridSizeX(); ++x)
+            for (int y = -1; y <= grid->GridSizeY(); ++y) {
+                const Node* n = grid->At(x, y);
+                const int expected =
+                    !n || !n->IsWalkable ? -1 : std::clamp(n->Penalty, 0, 1 << 16);
+                EXPECT_EQ(costs[(x + 1) * stride + y + 1], expected)
+                    << c.what << " at " << x << "," << y;
+            }
+        EXPECT_FALSE(grid->At(2, 1)->IsWalkable) << c.what;
+    }
 }
 
 struct PointCase {
