@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -36,15 +37,18 @@ bool Drawn(const Renderer* r, const Camera& camera) {
     return r->isActiveAndEnabled() && camera.DrawsLayer(r->gameObject()->layer());
 }
 
-void AddSurfaces(Renderer* r, const Mesh* mesh, const Camera& camera, const VideoFrames& videos, DrawList& list) {
-    const glm::vec3 eye = camera.transform()->position();
-    const float distance = glm::length(r->bounds().center - eye);
+void AddSurfaces(Renderer* r, const Mesh* mesh, const Camera& camera, const Frustum& view, const VideoFrames& videos,
+                 DrawList& list) {
+    const Bounds bounds = r->bounds();
+    const bool inView = view.MayShow(bounds);
+    const float distance = glm::length(bounds.center - camera.transform()->position());
     const glm::mat4 model = r->transform()->localToWorldMatrix();
     // Every material draws the whole mesh: extra ones (glow, outline) lie over the first.
     for (const auto& material : r->sharedMaterials()) {
         if (!material) continue;
         DrawItem item{mesh, model, SurfaceStyle::Of(*material), -1, distance};
-        if (!item.style.visible) continue;
+        // A shell grows by pixels on the screen, so it may show round a mesh just out of view.
+        if (!item.style.visible || (!inView && !item.style.outline)) continue;
         if (auto v = videos.find(item.style.texture.get()); item.style.texture && v != videos.end())
             item.videoFrame = v->second;
         (item.style.transparent || item.style.outline ? list.blended : list.opaque).push_back(std::move(item));
@@ -56,12 +60,13 @@ void AddSurfaces(Renderer* r, const Mesh* mesh, const Camera& camera, const Vide
 DrawList DrawList::Collect(const Camera& camera) {
     DrawList list;
     const VideoFrames videos = CollectVideoFrames();
+    const Frustum view(camera.projectionMatrix() * camera.worldToCameraMatrix());
     for (Renderer* r : World::FindObjectsOfType<Renderer>()) {
         if (!Drawn(r, camera)) continue;
         if (auto* line = dynamic_cast<LineRenderer*>(r)) {
             LineGeometry::Append(*line, camera.transform()->position(), list.lines);
         } else if (const Mesh* mesh = MeshOf(r)) {
-            AddSurfaces(r, mesh, camera, videos, list);
+            AddSurfaces(r, mesh, camera, view, videos, list);
         }
     }
     const Transform* eye = camera.transform();

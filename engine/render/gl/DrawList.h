@@ -2,7 +2,8 @@
 // What one camera draws this frame, in drawing order: opaque surfaces front to back,
 // then blended ones (and outline shells) back to front, the ribbons of line renderers and
 // the quads of particle systems.
-// Only enabled renderers and systems in active objects on a layer the camera draws are taken.
+// Only enabled renderers and systems in active objects on a layer the camera draws are taken,
+// and of surfaces only those whose bounds reach into the camera's view.
 
 #include <vector>
 
@@ -30,6 +31,7 @@ struct DrawList {
     ColoredMesh particles;
 
     static DrawList Collect(const Camera& camera);
+    bool empty() const { return opaque.empty() && blended.empty() && lines.indices.empty() && particles.indices.empty(); }
 };
 
 }  // namespace wm

@@ -40,17 +40,30 @@ GlMeshCache::~GlMeshCache() {
     glDeleteBuffers(1, &streamIbo_);
 }
 
-GLsizei GlMeshCache::Bind(const Mesh& mesh) {
+glm::vec3 GlMeshCache::NormalOf(const Mesh& mesh, size_t i) {
+    return i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
+}
+
+bool GlMeshCache::HasFlatFaces(const Mesh& mesh) {
+    const std::vector<uint32_t>& t = mesh.triangles;
+    for (size_t i = 0; i + 2 < t.size(); i += 3) {
+        const glm::vec3 n = NormalOf(mesh, t[i]);
+        if (NormalOf(mesh, t[i + 1]) != n || NormalOf(mesh, t[i + 2]) != n) return false;
+    }
+    return true;
+}
+
+GlMeshCache::Bound GlMeshCache::Bind(const Mesh& mesh) {
     auto it = meshes_.find(&mesh);
     if (it == meshes_.end()) {
         std::vector<MeshVertex> vertices(mesh.vertices.size());
         for (size_t i = 0; i < vertices.size(); ++i) {
             vertices[i].position = mesh.vertices[i];
-            vertices[i].normal = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
+            vertices[i].normal = NormalOf(mesh, i);
             vertices[i].uv = i < mesh.uv.size() ? mesh.uv[i] : glm::vec2(0);
         }
         Uploaded u;
-        u.count = static_cast<GLsizei>(mesh.triangles.size());
+        u.bound = {static_cast<GLsizei>(mesh.triangles.size()), HasFlatFaces(mesh)};
         glGenVertexArrays(1, &u.vao);
         glGenBuffers(1, &u.vbo);
         glGenBuffers(1, &u.ibo);
@@ -67,7 +80,7 @@ GLsizei GlMeshCache::Bind(const Mesh& mesh) {
         it = meshes_.emplace(&mesh, u).first;
     }
     glBindVertexArray(it->second.vao);
-    return it->second.count;
+    return it->second.bound;
 }
 
 void GlMeshCache::DrawColored(const ColoredMesh& mesh) {

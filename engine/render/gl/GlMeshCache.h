@@ -18,15 +18,23 @@ public:
     GlMeshCache(const GlMeshCache&) = delete;
     GlMeshCache& operator=(const GlMeshCache&) = delete;
 
-    // Binds the mesh's vertex array and returns its index count.
-    GLsizei Bind(const Mesh& mesh);
+    struct Bound {
+        GLsizei count = 0;        // indices to draw
+        bool flatFaces = false;   // see HasFlatFaces
+    };
+    // Binds the mesh's vertex array.
+    Bound Bind(const Mesh& mesh);
+    // Whether the corners of every triangle share one normal (as uploaded: a vertex
+    // without one faces up), so that light is even across each face.
+    static bool HasFlatFaces(const Mesh& mesh);
     // Uploads `mesh` into the streaming buffer and draws its triangles.
     void DrawColored(const ColoredMesh& mesh);
 
 private:
+    static glm::vec3 NormalOf(const Mesh& mesh, size_t i);
     struct Uploaded {
         GLuint vao = 0, vbo = 0, ibo = 0;
-        GLsizei count = 0;
+        Bound bound;
     };
     std::map<const Mesh*, Uploaded> meshes_;
     GLuint streamVao_ = 0, streamVbo_ = 0, streamIbo_ = 0;

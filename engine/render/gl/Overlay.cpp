@@ -36,6 +36,7 @@ Overlay::Overlay(const std::string& fontFile, bool labels) : labels_(labels) {
     if (!font_) font_ = io.Fonts->AddFontDefault();
     ImGui_ImplOpenGL3_Init("#version 330 core");
     ui_ = std::make_unique<UiDrawer>(font_, [this](const std::string& path) { return sprites_.Get(path); });
+    renderer_ = std::make_unique<UiRenderer>();
 }
 
 Overlay::~Overlay() {
@@ -54,7 +55,7 @@ void Overlay::Draw(int screenWidth, int screenHeight, float deltaSeconds) {
     ui_->Draw(*ImGui::GetBackgroundDrawList(), io.DisplaySize.y);
     DrawShowingAd(io.DisplaySize.x, io.DisplaySize.y);
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    renderer_->Render(*ImGui::GetDrawData());
 }
 
 void Overlay::DrawLabels(float screenHeight) {

@@ -9,6 +9,7 @@
 
 #include "engine/render/gl/GlTextureCache.h"
 #include "engine/render/gl/UiDrawer.h"
+#include "engine/render/gl/UiRenderer.h"
 
 struct ImFont;
 
@@ -32,6 +33,7 @@ private:
     ImFont* font_ = nullptr;
     GlTextureCache sprites_;
     std::unique_ptr<UiDrawer> ui_;
+    std::unique_ptr<UiRenderer> renderer_;
 };
 
 }  // namespace wm

@@ -1,11 +1,15 @@
 #include "engine/render/gl/SceneRenderer.h"
 
+#include <vector>
+
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/VideoPlayer.h"
+#include "engine/render/gl/DepthClears.h"
 #include "engine/render/gl/SceneShaders.h"
+#include "engine/render/gl/SurfaceFeatures.h"
 #include "engine/render/gl/VideoPlaceholder.h"
 
 namespace wm {
@@ -46,8 +50,7 @@ ColoredMesh VideoPlane(long frame) {
 }  // namespace
 
 SceneRenderer::SceneRenderer()
-    : surface_(std::make_unique<GlProgram>(shaders::kSurfaceVertex, shaders::kSurfaceFragment)),
-      colored_(std::make_unique<GlProgram>(shaders::kColoredVertex, shaders::kColoredFragment)) {}
+    : colored_(std::make_unique<GlProgram>(shaders::kColoredVertex, shaders::kColoredFragment)) {}
 
 void SceneRenderer::Render(int screenWidth, int screenHeight) {
     glEnable(GL_SCISSOR_TEST);
@@ -55,33 +58,39 @@ void SceneRenderer::Render(int screenWidth, int screenHeight) {
     glViewport(0, 0, screenWidth, screenHeight);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (Camera* camera : Camera::allCameras())
-        if (!camera->targetTexture) DrawCamera(*camera, screenWidth, screenHeight);
+    std::vector<Camera*> cameras;
+    std::vector<DrawList> lists;
+    std::vector<DepthClears::Pass> passes;
+    for (Camera* camera : Camera::allCameras()) {
+        if (camera->targetTexture) continue;
+        cameras.push_back(camera);
+        lists.push_back(DrawList::Collect(*camera));
+        passes.push_back({camera->clearFlags, !lists.back().empty()});
+    }
+    const std::vector<bool> clears = DepthClears::Needed(passes);
+    for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i], lists[i], clears[i], screenWidth, screenHeight);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, screenWidth, screenHeight);
 }
 
-void SceneRenderer::DrawCamera(const Camera& camera, int screenWidth, int screenHeight) {
+void SceneRenderer::DrawCamera(const Camera& camera, const DrawList& list, bool clear, int screenWidth,
+                               int screenHeight) {
     const int x = static_cast<int>(camera.rect.x * static_cast<float>(screenWidth));
     const int y = static_cast<int>(camera.rect.y * static_cast<float>(screenHeight));
     const int w = camera.pixelWidth(), h = camera.pixelHeight();
     if (w <= 0 || h <= 0) return;
     glViewport(x, y, w, h);
     glScissor(x, y, w, h);
-    Clear(camera);
+    if (clear) Clear(camera);
 
-    const Pass pass{camera.projectionMatrix() * camera.worldToCameraMatrix(), glm::vec2(w, h)};
-    const DrawList list = DrawList::Collect(camera);
+    const glm::mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
     DrawVideoPlanes(camera, true);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);  // meshes wind clockwise seen from their front
-    surface_->Use();
-    surface_->Set("uViewProjection", pass.viewProjection);
-    surface_->Set("uViewport", pass.viewport);
-    SetLighting();
+    surfaces_.BeginPass(PassFor(viewProjection, glm::vec2(w, h)));
     glDisable(GL_BLEND);
     for (const DrawItem& item : list.opaque) DrawSurface(item);
     glEnable(GL_BLEND);
@@ -89,15 +98,15 @@ void SceneRenderer::DrawCamera(const Camera& camera, int screenWidth, int screen
     glDepthMask(GL_FALSE);
     for (const DrawItem& item : list.blended) DrawSurface(item);
     glDisable(GL_CULL_FACE);
-    DrawColored(list.lines, pass.viewProjection);
-    DrawColored(list.particles, pass.viewProjection);
+    DrawColored(list.lines, viewProjection);
+    DrawColored(list.particles, viewProjection);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     DrawVideoPlanes(camera, false);
     glDisable(GL_BLEND);
 }
 
-void SceneRenderer::SetLighting() {
+SurfaceShaders::Pass SceneRenderer::PassFor(const glm::mat4& viewProjection, glm::vec2 viewport) {
     const RenderSettings& settings = RenderSettings::current();
     const Light* sun = nullptr;
     bool anyLight = false;
@@ -107,46 +116,47 @@ void SceneRenderer::SetLighting() {
         if (!sun && light->type == LightType::Directional) sun = light;
     }
     lit_ = anyLight;
-    surface_->Set("uLightDirection", sun ? sun->transform()->forward() : glm::vec3(0, -1, 0));
-    surface_->Set("uLightColor", sun ? Rgb(sun->color) * sun->intensity : glm::vec3(0));
-    surface_->Set("uTrilight", settings.ambientMode == AmbientMode::Flat ? 0 : 1);
+    SurfaceShaders::Pass pass;
+    pass.viewProjection = viewProjection;
+    pass.viewport = viewport;
+    if (sun) {
+        pass.lightDirection = sun->transform()->forward();
+        pass.lightColor = Rgb(sun->color) * sun->intensity;
+    }
+    pass.trilight = settings.ambientMode != AmbientMode::Flat;
     const float k = settings.ambientIntensity;
-    surface_->Set("uAmbientSky", Rgb(settings.ambientSkyColor) * k);
-    surface_->Set("uAmbientEquator", Rgb(settings.ambientEquatorColor) * k);
-    surface_->Set("uAmbientGround", Rgb(settings.ambientGroundColor) * k);
-    surface_->Set("uTexture", 0);
-    surface_->Set("uMask", 1);
+    pass.ambientSky = Rgb(settings.ambientSkyColor) * k;
+    pass.ambientEquator = Rgb(settings.ambientEquatorColor) * k;
+    pass.ambientGround = Rgb(settings.ambientGroundColor) * k;
+    return pass;
 }
 
 void SceneRenderer::DrawSurface(const DrawItem& item) {
     const SurfaceStyle& s = item.style;
-    surface_->Set("uModel", item.model);
-    surface_->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
-    surface_->Set("uColor", Rgba(item.videoFrame >= 0 ? VideoPlaceholder::Tint(item.videoFrame) : s.color));
-    surface_->Set("uEmission", s.emission);
-    surface_->Set("uOutlinePixels", s.outline ? s.outlineWidth : 0.0f);
-    surface_->Set("uLit", lit_ && !s.outline ? 1 : 0);  // an outline keeps its colour all round
-    surface_->Set("uVideoBar", item.videoFrame >= 0 ? VideoPlaceholder::Bar(item.videoFrame) : -1.0f);
-    const bool textured = s.texture && item.videoFrame < 0 && !s.outline;
-    surface_->Set("uHasTexture", textured ? 1 : 0);
-    if (textured) {
+    const GlMeshCache::Bound mesh = meshes_.Bind(*item.mesh);
+    const SurfaceFeatures features = SurfaceFeatures::Of(item, lit_, mesh.flatFaces);
+    GlProgram& program = surfaces_.Use(features);
+    program.Set("uModel", item.model);
+    program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+    program.Set("uColor", Rgba(features.video ? VideoPlaceholder::Tint(item.videoFrame) : s.color));
+    program.Set("uEmission", s.emission);
+    if (features.outline) program.Set("uOutlinePixels", s.outlineWidth);
+    if (features.video) program.Set("uVideoBar", VideoPlaceholder::Bar(item.videoFrame));
+    if (features.textured) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, textures_.Get(*s.texture));
-        surface_->Set("uTextureOffset", s.textureOffset);
-        surface_->Set("uTextureScale", s.textureScale);
+        program.Set("uTextureOffset", s.textureOffset);
+        program.Set("uTextureScale", s.textureScale);
     }
-    const bool masked = s.mask && item.videoFrame < 0 && !s.outline;
-    surface_->Set("uHasMask", masked ? 1 : 0);
-    if (masked) {
+    if (features.masked) {
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, textures_.Get(s.mask));
         glActiveTexture(GL_TEXTURE0);
-        surface_->Set("uDirtColor", Rgb(s.dirtColor));
+        program.Set("uDirtColor", Rgb(s.dirtColor));
     }
     // A shell shows only its far side, so that the surface inside stays in view.
     glCullFace(s.outline ? GL_FRONT : GL_BACK);
-    const GLsizei count = meshes_.Bind(*item.mesh);
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
     glCullFace(GL_BACK);
 }
 
@@ -165,7 +175,6 @@ void SceneRenderer::DrawColored(const ColoredMesh& mesh, const glm::mat4& viewPr
     colored_->Use();
     colored_->Set("uViewProjection", viewProjection);
     meshes_.DrawColored(mesh);
-    surface_->Use();
 }
 
 }  // namespace wm

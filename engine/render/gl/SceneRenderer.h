@@ -1,6 +1,6 @@
 #pragma once
 // Draws what every camera sees, in depth order, each into its rectangle of the screen:
-// the clear its flags ask for, a video on its far plane, opaque surfaces, blended ones
+// the clear its flags ask for (unless nothing would show it), a video on its far plane, opaque surfaces, blended ones
 // and outline shells, line ribbons, particles, and a video on its near plane. Surfaces are lit by the
 // first directional light and the scene's ambient colours when the scene has a light,
 // and drawn flat in their own colours when it has none. Needs a current OpenGL context.
@@ -12,6 +12,7 @@
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlTextureCache.h"
+#include "engine/render/gl/SurfaceShaders.h"
 
 namespace wm {
 
@@ -24,17 +25,15 @@ public:
     void Render(int screenWidth, int screenHeight);
 
 private:
-    struct Pass {
-        glm::mat4 viewProjection;
-        glm::vec2 viewport;  // pixels
-    };
-    void DrawCamera(const Camera& camera, int screenWidth, int screenHeight);
-    void SetLighting();
+    // `clear`: whether the camera's clear is needed (see DepthClears).
+    void DrawCamera(const Camera& camera, const DrawList& list, bool clear, int screenWidth, int screenHeight);
+    // The view and the light shared by every surface of a camera; notes whether the scene is lit.
+    SurfaceShaders::Pass PassFor(const glm::mat4& viewProjection, glm::vec2 viewport);
     void DrawSurface(const DrawItem& item);
     void DrawVideoPlanes(const Camera& camera, bool farPlane);
     void DrawColored(const ColoredMesh& mesh, const glm::mat4& viewProjection);
 
-    std::unique_ptr<GlProgram> surface_;
+    SurfaceShaders surfaces_;
     std::unique_ptr<GlProgram> colored_;
     GlMeshCache meshes_;
     GlTextureCache textures_;

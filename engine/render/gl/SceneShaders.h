@@ -4,65 +4,103 @@
 
 namespace wm::shaders {
 
-inline constexpr const char* kSurfaceVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-uniform float uOutlinePixels;
-uniform vec2 uViewport;
-out vec3 vNormal;
-out vec2 vUv;
-void main() {
-    vec4 clip = uViewProjection * uModel * vec4(aPosition, 1.0);
-    vNormal = normalize(uNormalMatrix * aNormal);
-    if (uOutlinePixels > 0.0) {
-        // Grow the shell outwards on the screen by a steady number of pixels.
-        vec2 d = (uViewProjection * vec4(vNormal, 0.0)).xy;
-        float len = length(d);
-        if (len > 1e-5) clip.xy += d / len * uOutlinePixels * 2.0 / uViewport * clip.w;
-    }
-    vUv = aUv;
-    gl_Position = clip;
-}
-)";
+// The surface shaders start with the version line, then the defines of a SurfaceFeatures
+// mix, then the lighting both stages may use.
+inline constexpr const char* kVersion = "#version 330 core\n";
 
-inline constexpr const char* kSurfaceFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform int uLit;
+inline constexpr const char* kSurfaceLighting = R"(
+#ifdef LIT
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform int uTrilight;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
-uniform int uHasTexture;
+vec3 LightFor(vec3 n) {
+    vec3 ambient = uAmbientSky;
+    if (uTrilight == 1)
+        ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
+    return ambient + uLightColor * max(dot(n, -uLightDirection), 0.0);
+}
+#endif
+)";
+
+inline constexpr const char* kSurfaceVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+#ifdef OUTLINE
+uniform float uOutlinePixels;
+uniform vec2 uViewport;
+#endif
+#ifdef LIGHT_AT_CORNERS
+out vec3 vLight;
+#elif defined(LIT)
+out vec3 vNormal;
+#endif
+out vec2 vUv;
+void main() {
+    vec4 clip = uViewProjection * uModel * vec4(aPosition, 1.0);
+    vec3 normal = normalize(uNormalMatrix * aNormal);
+#ifdef OUTLINE
+    // Grow the shell outwards on the screen by a steady number of pixels.
+    vec2 d = (uViewProjection * vec4(normal, 0.0)).xy;
+    float len = length(d);
+    if (len > 1e-5) clip.xy += d / len * uOutlinePixels * 2.0 / uViewport * clip.w;
+#endif
+#ifdef LIGHT_AT_CORNERS
+    vLight = LightFor(normal);
+#elif defined(LIT)
+    vNormal = normal;
+#endif
+    vUv = aUv;
+    gl_Position = clip;
+}
+)";
+
+inline constexpr const char* kSurfaceFragment = R"(
+#ifdef LIGHT_AT_CORNERS
+in vec3 vLight;
+#elif defined(LIT)
+in vec3 vNormal;
+#endif
+in vec2 vUv;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+#ifdef TEXTURED
 uniform sampler2D uTexture;
 uniform vec2 uTextureOffset;
 uniform vec2 uTextureScale;
-uniform float uVideoBar;
-uniform int uHasMask;
+#endif
+#ifdef MASKED
 uniform sampler2D uMask;
 uniform vec3 uDirtColor;
+#endif
+#ifdef VIDEO
+uniform float uVideoBar;
+#endif
 out vec4 fragColor;
 void main() {
     vec4 base = uColor;
-    if (uHasTexture == 1) base *= texture(uTexture, vUv * uTextureScale + uTextureOffset);
-    if (uHasMask == 1) base.rgb = mix(uDirtColor, base.rgb, texture(uMask, vUv).r);
-    if (uVideoBar >= 0.0 && abs(vUv.y - uVideoBar) < 0.04) base.rgb = vec3(1.0);
+#ifdef TEXTURED
+    base *= texture(uTexture, vUv * uTextureScale + uTextureOffset);
+#endif
+#ifdef MASKED
+    base.rgb = mix(uDirtColor, base.rgb, texture(uMask, vUv).r);
+#endif
+#ifdef VIDEO
+    if (abs(vUv.y - uVideoBar) < 0.04) base.rgb = vec3(1.0);
+#endif
+#ifdef LIGHT_AT_CORNERS
+    vec3 light = vLight;
+#elif defined(LIT)
+    vec3 light = LightFor(normalize(vNormal));
+#else
     vec3 light = vec3(1.0);
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        vec3 ambient = uAmbientSky;
-        if (uTrilight == 1)
-            ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
-        light = ambient + uLightColor * max(dot(n, -uLightDirection), 0.0);
-    }
+#endif
     fragColor = vec4(base.rgb * light + uEmission, base.a);
 }
 )";

@@ -127,6 +127,21 @@ TEST_F(DrawListTest, OnlyEnabledRenderersOfActiveObjectsOnDrawnLayers) {
     EXPECT_EQ(Distances(DrawList::Collect(*camera_).opaque), (std::vector<float>{11}));
 }
 
+TEST_F(DrawListTest, SurfacesOutOfViewAreLeftOutButTheirOutlinesStay) {
+    const Json solid = {{"color", {1, 0, 0}}}, glass = {{"color", {1, 1, 1, 0.5}}};
+    const Json ring = {{"colors", {{"_OutlineColor", {0, 1, 0, 1}}}}, {"floats", {{"_OutlineWidth", 4}}}};
+    Box("Ahead", {0, 0, 0}, {solid});
+    Box("Half in view at the edge", {0, 6, 0}, {solid});
+    Box("Behind", {0, 0, -20}, {solid, glass, ring});
+    Box("Far to the side", {40, 0, -5}, {solid});
+    const DrawList list = DrawList::Collect(*camera_);
+    EXPECT_EQ(list.opaque.size(), 2u);
+    for (const DrawItem& item : list.opaque) EXPECT_GT(item.model[3].z, -1) << "only the boxes ahead";
+    // A shell grows by pixels on the screen, so that of a box just out of view may show.
+    ASSERT_EQ(list.blended.size(), 1u);
+    EXPECT_TRUE(list.blended[0].style.outline);
+}
+
 TEST_F(DrawListTest, EveryMaterialOfARendererDrawsTheMeshGlowAndOutlineOverTheSurface) {
     Box("Target", {0, 0, 0},
         {{{"color", {1, 1, 1}}},

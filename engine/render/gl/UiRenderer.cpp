@@ -1,0 +1,154 @@
+#include "engine/render/gl/UiRenderer.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace wm {
+
+namespace {
+
+constexpr const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kTextured = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(uTexture, vUv); }
+)";
+
+constexpr const char* kFlat = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+constexpr uint32_t kAlphaMask = 0xFFu << IM_COL32_A_SHIFT;
+
+UiRenderer::Look LookOf(const ImDrawVert& a, const ImDrawVert& b, const ImDrawVert& c, bool atlas, ImVec2 white) {
+    const auto isWhite = [white](const ImDrawVert& v) { return v.uv.x == white.x && v.uv.y == white.y; };
+    if (!atlas || !isWhite(a) || !isWhite(b) || !isWhite(c)) return UiRenderer::Look::Textured;
+    const bool opaque = (a.col & kAlphaMask) == kAlphaMask && (b.col & kAlphaMask) == kAlphaMask &&
+                        (c.col & kAlphaMask) == kAlphaMask;
+    return opaque ? UiRenderer::Look::Opaque : UiRenderer::Look::Flat;
+}
+
+void Attribute(GLuint index, GLint size, GLenum type, bool normalised, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, type, normalised ? GL_TRUE : GL_FALSE, sizeof(ImDrawVert),
+                          reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer()
+    : textured_(std::make_unique<GlProgram>(kVertex, kTextured)), flat_(std::make_unique<GlProgram>(kVertex, kFlat)) {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    Attribute(0, 2, GL_FLOAT, false, offsetof(ImDrawVert, pos));
+    Attribute(1, 2, GL_FLOAT, false, offsetof(ImDrawVert, uv));
+    Attribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(ImDrawVert, col));
+    glBindVertexArray(0);
+}
+
+UiRenderer::~UiRenderer() {
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteBuffers(1, &ibo_);
+}
+
+std::vector<UiRenderer::Run> UiRenderer::Runs(const ImDrawVert* vertices, const ImDrawIdx* indices, unsigned count,
+                                              bool atlas, ImVec2 whiteUv) {
+    std::vector<Run> runs;
+    for (unsigned i = 0; i + 2 < count; i += 3) {
+        const Look look = LookOf(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], atlas, whiteUv);
+        if (!runs.empty() && runs.back().look == look)
+            runs.back().count += 3;
+        else
+            runs.push_back({i, 3, look});
+    }
+    return runs;
+}
+
+void UiRenderer::SetUp(const ImDrawData& data) {
+    const float l = data.DisplayPos.x, r = data.DisplayPos.x + data.DisplaySize.x;
+    const float t = data.DisplayPos.y, b = data.DisplayPos.y + data.DisplaySize.y;
+    // ImGui's pixels run down from the top left.
+    const glm::mat4 projection(glm::vec4(2 / (r - l), 0, 0, 0), glm::vec4(0, 2 / (t - b), 0, 0), glm::vec4(0, 0, -1, 0),
+                               glm::vec4((r + l) / (l - r), (t + b) / (b - t), 0, 1));
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glViewport(0, 0, static_cast<GLsizei>(data.DisplaySize.x * data.FramebufferScale.x),
+               static_cast<GLsizei>(data.DisplaySize.y * data.FramebufferScale.y));
+    for (GlProgram* p : {textured_.get(), flat_.get()}) {
+        p->Use();
+        p->Set("uProjection", projection);
+    }
+    textured_->Set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);  // not part of the vertex array's state
+}
+
+void UiRenderer::Render(const ImDrawData& data) {
+    const int height = static_cast<int>(data.DisplaySize.y * data.FramebufferScale.y);
+    if (data.DisplaySize.x <= 0 || height <= 0) return;
+    SetUp(data);
+    const ImTextureID atlas = ImGui::GetIO().Fonts->TexID;
+    const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
+    const ImVec2 offset = data.DisplayPos, scale = data.FramebufferScale;
+    for (int n = 0; n < data.CmdListsCount; ++n) {
+        const ImDrawList& list = *data.CmdLists[n];
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.VtxBuffer.Size * sizeof(ImDrawVert)),
+                     list.VtxBuffer.Data, GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.IdxBuffer.Size * sizeof(ImDrawIdx)),
+                     list.IdxBuffer.Data, GL_STREAM_DRAW);
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            if (cmd.UserCallback) continue;  // the game sets none
+            const ImVec2 lo((cmd.ClipRect.x - offset.x) * scale.x, (cmd.ClipRect.y - offset.y) * scale.y);
+            const ImVec2 hi((cmd.ClipRect.z - offset.x) * scale.x, (cmd.ClipRect.w - offset.y) * scale.y);
+            if (hi.x <= lo.x || hi.y <= lo.y) continue;
+            glScissor(static_cast<GLint>(lo.x), static_cast<GLint>(static_cast<float>(height) - hi.y),
+                      static_cast<GLsizei>(hi.x - lo.x), static_cast<GLsizei>(hi.y - lo.y));
+            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<intptr_t>(cmd.GetTexID())));
+            const ImDrawVert* vertices = list.VtxBuffer.Data + cmd.VtxOffset;
+            const ImDrawIdx* indices = list.IdxBuffer.Data + cmd.IdxOffset;
+            for (const Run& run : Runs(vertices, indices, cmd.ElemCount, cmd.GetTexID() == atlas, white))
+                DrawRun(run, cmd);
+        }
+    }
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+void UiRenderer::DrawRun(const Run& run, const ImDrawCmd& cmd) {
+    (run.look == Look::Textured ? textured_ : flat_)->Use();
+    run.look == Look::Opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+    const auto at = reinterpret_cast<const void*>(static_cast<uintptr_t>((cmd.IdxOffset + run.first) * sizeof(ImDrawIdx)));
+    glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(run.count),
+                             sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, const_cast<void*>(at),
+                             static_cast<GLint>(cmd.VtxOffset));
+}
+
+}  // namespace wm
