@@ -177,7 +177,7 @@ TEST_F(KeptMeshes, AFolderThatCannotBeUsedOnlyCostsTheBuild) {
         {"the folder's place taken by a file",
          [](const std::string& folder) { std::ofstream(folder) << "not a folder"; }},
         {"a folder where the mesh's file goes",
-         [&](const std::string& folder) {
+         [&](const std::string&) {
              Paths(kRoom);
              const auto file = Files()[0];
              fs::remove(file);
