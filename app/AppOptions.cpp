@@ -26,6 +26,13 @@ std::string DefaultDataDir() {
     return "wendmoor-data";
 }
 
+// Without a home there is nowhere sensible to keep things: nothing is kept.
+std::string DefaultCacheDir() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::string(xdg) + "/wendmoor";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/wendmoor";
+    return "";
+}
+
 // "WxH" with two whole numbers of pixels from 1 to 16384.
 bool ParseScreen(const std::string& text, int& width, int& height) {
     const size_t x = text.find('x');
@@ -69,6 +76,8 @@ std::optional<AppOptions> CommandLine::Parse(int argc, char** argv, int& exitCod
     app.set_version_flag("--version", std::string("wendmoor ") + WENDMOOR_VERSION);
     app.add_flag("--headless", options.headless, "No window: a fixed frame step, driven by a script");
     app.add_option("--data", options.dataDir, "Data folder (default $XDG_DATA_HOME/wendmoor)");
+    app.add_option("--cache", options.cacheDir,
+                   "Folder for what is kept across starts (default $XDG_CACHE_HOME/wendmoor; empty: none)");
     app.add_option("--seed", options.seed, "Seed of the game's random generator");
     app.add_option("--frame-ms", options.frameMs, "Frame step in milliseconds when headless or scripted")
         ->check(CLI::Range(0.1, 1000.0));
@@ -134,6 +143,7 @@ std::optional<AppOptions> CommandLine::Parse(int argc, char** argv, int& exitCod
     ParseScreen(screen, options.screenWidth, options.screenHeight);
     ParseScreen(window, options.windowWidth, options.windowHeight);
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+    if (!options.cacheDir) options.cacheDir = DefaultCacheDir();
     std::string error;
     const auto executable = ContentRoot::Executable(argc > 0 ? argv[0] : nullptr);
     auto content =

@@ -10,6 +10,7 @@ namespace wm {
 struct AppOptions {
     bool headless = false;
     std::string dataDir;
+    std::optional<std::string> cacheDir;  // what can be made again, kept across starts; "" keeps nothing
     std::string contentRoot;
     unsigned long long seed = 0;
     double frameMs = 1000.0 / 60.0;

@@ -10,6 +10,7 @@
 #include "engine/core/ObjectSerializer.h"
 #include "engine/core/Random.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/prefs/PrefsStorage.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/BuildList.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     wm::Application::SetPaths(options->dataDir, options->contentRoot);
+    if (!options->cacheDir->empty()) wm::NavMesh::SetCacheFolder(*options->cacheDir + "/nav");
     if (!wm::PrefsStorage::Open(options->dataDir, error)) {
         std::cerr << "wendmoor: " << error << "\n";
         return 2;

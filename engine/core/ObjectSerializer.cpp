@@ -59,9 +59,10 @@ public:
     }
 };
 
+// The fields stay in the entry they came from, which outlives the build.
 struct PendingFields {
     Component* component;
-    Json fields;
+    const Json* fields;
     std::string where;
 };
 
@@ -95,7 +96,8 @@ public:
 
     void ApplyFields() {
         for (auto& p : pending_) {
-            FieldVisitor v(FieldVisitor::Mode::Read, p.fields, &refs_);
+            // A reading visitor only looks the fields up.
+            FieldVisitor v(FieldVisitor::Mode::Read, const_cast<Json&>(*p.fields), &refs_);
             try {
                 p.component->visit(v);
             } catch (const FieldError& e) {
@@ -168,7 +170,7 @@ private:
         }
         if (c.contains("fields")) {
             if (!c["fields"].is_object()) Fail(where, "component '" + typeName + "': 'fields' must be an object");
-            pending_.push_back({component, c["fields"], where + "': component '" + typeName});
+            pending_.push_back({component, &c["fields"], where + "': component '" + typeName});
         }
     }
 

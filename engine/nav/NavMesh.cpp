@@ -1,6 +1,7 @@
 #include "engine/nav/NavMesh.h"
 
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshStatic.h"
 #include "engine/nav/NavWorld.h"
@@ -18,5 +19,7 @@ void NavMesh::Install() {
 }
 
 void NavMesh::Reset() { NavWorld::Destroy(); }
+
+void NavMesh::SetCacheFolder(std::string folder) { NavMeshCache::SetFolder(std::move(folder)); }
 
 }  // namespace wm

@@ -1,8 +1,10 @@
 #pragma once
 // Inside the navigation module only: turns triangles and carved footprints into a Detour
 // navigation mesh with Recast, sized for agents half a metre round and two metres tall
-// that step up to 0.4 m and walk slopes of up to 45 degrees.
+// that step up to 0.4 m and walk slopes of up to 45 degrees. A mesh once built is kept in
+// NavMeshCache under the hash of everything the build read, and taken from there next time.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -36,6 +38,9 @@ public:
 
     // Null when nothing in the geometry is walkable.
     static NavMeshPtr Build(const NavGeometry& geometry);
+    // The hash of what Build reads: the triangles, their areas, the carves, the settings and
+    // the layout of Detour's data. Equal keys build equal meshes.
+    static uint64_t Key(const NavGeometry& geometry);
 };
 
 }  // namespace wm
