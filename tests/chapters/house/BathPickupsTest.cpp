@@ -93,6 +93,7 @@ TEST_F(BathPickups, EachUseByLevelAndHand) {
 
 TEST_F(BathPickups, TheMachineOpensForTheBasketThenTakesTheClothesAndWashes) {
     Play(VC::LEVEL_CHOOSNI_SIMPLE);
+    house()->washingmachine->SetActive(true);  // the laundry levels' machine, as they stand it there
     Hold("Basket");
     Use("WMDoor");
     EXPECT_TRUE(house()->WMDoorAnim->GetBool("isOpen")) << "the first use only opens the door";
