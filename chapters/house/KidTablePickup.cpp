@@ -11,6 +11,7 @@ WM_REGISTER_COMPONENT(KidTablePickup)
 
 namespace {
 using VC = VariableConstants;
+constexpr int kMapKidsWardrobe = 47;
 }
 
 void KidTablePickup::PickUpItem() {
@@ -27,5 +28,5 @@ void KidTablePickup::PickUpItem() {
     house->is_bag_on_table = true;
     VC::SetMessage(2);
     house->activatePath(47);
-    house->SetMapPoint(23);
+    house->SetMapPoint(kMapKidsWardrobe);
 }

@@ -12,6 +12,7 @@ WM_REGISTER_COMPONENT(SwimTubePickup)
 namespace {
 using VC = VariableConstants;
 using House = ReferenceManager;
+constexpr int kMapWashingMachine = 18, kMapTub = 45;  // the tube goes back on the machine
 }  // namespace
 
 void SwimTubePickup::visit(wm::FieldVisitor& v) {
@@ -28,7 +29,7 @@ void SwimTubePickup::PickUpItem() {
         VC::EnableCollider(house->tubePutObject.get(), true);
         SetShown(house->tubeHand, true);
         SetShown(house->swimtube_tub, false);
-        house->SetMapPoint(3);
+        house->SetMapPoint(kMapWashingMachine);
         house->activatePath(12);
     } else {
         VC::EnableCollider(house->tub.get(), true);
@@ -38,7 +39,7 @@ void SwimTubePickup::PickUpItem() {
         VC::EnableCollider(house->tubePutObject.get(), true);
         SetShown(house->tubeHand, true);
         VC::SetMessage(5);
-        house->SetMapPoint(21);
+        house->SetMapPoint(kMapTub);
         house->activatePath(44);
     }
     house->hasSwimTube = true;
