@@ -16,7 +16,6 @@ WM_REGISTER_COMPONENT(BasketPickup)
 namespace {
 using VC = VariableConstants;
 constexpr int kClothes = 5;
-constexpr int kMapWashingMachine = 18;
 constexpr float kUnusableAfterCloth = 1;
 
 bool InList(int index, const std::vector<wm::Ref<wm::GameObject>>& list) {
@@ -47,7 +46,7 @@ void BasketPickup::TakeFull(ReferenceManager& house) {
     PickupSounds::PickupAt(transform()->position());
     house.HoldItem(gameObject());
     if (house.WMDoorAnim) house.WMDoorAnim->SetBool("isOpen", true);
-    house.SetMapPoint(kMapWashingMachine);
+    house.SetMapPoint(3);
     house.activatePath(34);
     VC::EnableCollider(house.WMPickup_.get(), true);
     gameObject()->SetActive(false);

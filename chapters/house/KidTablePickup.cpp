@@ -11,7 +11,6 @@ WM_REGISTER_COMPONENT(KidTablePickup)
 
 namespace {
 using VC = VariableConstants;
-constexpr int kMapKidsWardrobe = 47;
 }
 
 void KidTablePickup::PickUpItem() {
@@ -28,5 +27,5 @@ void KidTablePickup::PickUpItem() {
     house->is_bag_on_table = true;
     VC::SetMessage(2);
     house->activatePath(47);
-    house->SetMapPoint(kMapKidsWardrobe);
+    house->SetMapPoint(23);
 }

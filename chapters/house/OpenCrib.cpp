@@ -8,7 +8,7 @@ WM_REGISTER_COMPONENT(OpenCrib)
 using Calls = HouseControllerCalls;
 
 namespace {
-constexpr int kMapCleaningThings = 48;  // the dust tray and the floor cleaner
+constexpr int kMapCleaningThings = 45;  // the dust tray and the floor cleaner
 }  // namespace
 
 void OpenCrib::BindMethods(wm::MethodTable& t) { t.Add("PickUpItem", &OpenCrib::PickUpItem); }

@@ -10,7 +10,7 @@ using Calls = HouseControllerCalls;
 using Held = HouseControllerCalls::Held;
 
 namespace {
-constexpr int kMapCleaningThings = 48;  // the dust tray and the floor cleaner
+constexpr int kMapCleaningThings = 45;  // the dust tray and the floor cleaner
 }  // namespace
 
 void OpenOven::BindMethods(wm::MethodTable& t) {

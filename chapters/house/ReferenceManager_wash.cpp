@@ -32,7 +32,6 @@ constexpr float kTurnToTargetSeconds = 1;
 constexpr float kSinkNearClip = 0.16f;  // the hand camera, close to the tap
 constexpr float kPlatesPitch = -32.90574f;
 constexpr int kThirdBasinPose = 3;
-constexpr int kMapTub = 45;  // the tub's tap fills it for the bath
 
 // The shortest way from angle `from` to `to`, in degrees.
 float AngleDelta(float from, float to) { return std::remainder(to - from, 360.0f); }
@@ -177,7 +176,6 @@ void ReferenceManager::OnHandsWashed() {
             VC::SetMessage(3);
             EnableGlow(24, true);
             activatePath(15);
-            SetMapPoint(kMapTub);
             break;
         case VC::LEVEL_CHICKEN_OVEN:
             SetMapPoint(9);

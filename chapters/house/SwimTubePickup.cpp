@@ -12,7 +12,6 @@ WM_REGISTER_COMPONENT(SwimTubePickup)
 namespace {
 using VC = VariableConstants;
 using House = ReferenceManager;
-constexpr int kMapWashingMachine = 18, kMapTub = 45;  // the tube goes back on the machine
 }  // namespace
 
 void SwimTubePickup::visit(wm::FieldVisitor& v) {
@@ -29,7 +28,7 @@ void SwimTubePickup::PickUpItem() {
         VC::EnableCollider(house->tubePutObject.get(), true);
         SetShown(house->tubeHand, true);
         SetShown(house->swimtube_tub, false);
-        house->SetMapPoint(kMapWashingMachine);
+        house->SetMapPoint(3);
         house->activatePath(12);
     } else {
         VC::EnableCollider(house->tub.get(), true);
@@ -39,7 +38,7 @@ void SwimTubePickup::PickUpItem() {
         VC::EnableCollider(house->tubePutObject.get(), true);
         SetShown(house->tubeHand, true);
         VC::SetMessage(5);
-        house->SetMapPoint(kMapTub);
+        house->SetMapPoint(21);
         house->activatePath(44);
     }
     house->hasSwimTube = true;

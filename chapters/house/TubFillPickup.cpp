@@ -15,7 +15,6 @@ WM_REGISTER_COMPONENT(TubFillPickup)
 namespace {
 using VC = VariableConstants;
 using House = ReferenceManager;
-constexpr int kMapSwimTube = 46;
 }  // namespace
 
 void TubFillPickup::visit(wm::FieldVisitor& v) {
@@ -37,7 +36,7 @@ void TubFillPickup::PickUpItem() {
     VC::EnableCollider(house->tub.get(), true);
     if (bath) {
         VC::SetMessage(4);
-        house->SetMapPoint(kMapSwimTube);
+        house->SetMapPoint(3);
         house->activatePath(13);
     } else {
         VC::SetMessage(house->isBabyInTub ? 2 : 1);

@@ -17,7 +17,6 @@ WM_REGISTER_COMPONENT(TubPickup)
 namespace {
 using VC = VariableConstants;
 using House = ReferenceManager;
-constexpr int kMapTub = 45;  // the soap and the shower wait by the tub
 }  // namespace
 
 void TubPickup::visit(wm::FieldVisitor& v) {
@@ -60,7 +59,7 @@ void TubPickup::BabyIn(House& house) {
     ParentCollider(house.soapWashroom2, true);
     house.SetBabyLaughingAnim(true);
     ParentCollider(house.soapWashroom, true);
-    house.SetMapPoint(kMapTub);
+    house.SetMapPoint(4);
     house.activatePath(14);
     SetShown(house.baby_bad_hair_whasroom, true);
     SetShown(house.tubeBabyWashroom, house.hasSwimTube);

@@ -12,7 +12,6 @@ WM_REGISTER_COMPONENT(WashClothPickup)
 namespace {
 using VC = VariableConstants;
 using House = ReferenceManager;
-constexpr int kMapBasket = 32;  // the laundry basket stands by the baby room's shelves
 }  // namespace
 
 void WashClothPickup::visit(wm::FieldVisitor& v) {
@@ -32,6 +31,6 @@ void WashClothPickup::PickUpItem() {
     if (clothes_id >= 0 && static_cast<size_t>(clothes_id) < house->handWashClothes.size())
         SetShown(house->handWashClothes[static_cast<size_t>(clothes_id)], true);
     house->EnableGlow(51, false);
-    house->SetMapPoint(kMapBasket);
+    house->SetMapPoint(12);
     if (house->currentLevel == VC::LEVEL_WASH_CLOTHES_SIMPLE) VC::SetMessage(1);
 }

@@ -728,7 +728,6 @@ MAP_POINTS = [
     ("Jack's Room Floor", "DirtSpot_2"), ("Vitamin Drops", "drops"), ("Jack At The Basin", "KidBrushingSpot"),
     ("Feeder On The Floor", "FloorFeeder"), ("Feeder Shelf", "FeederShelfSpot"),
     ("Freezer", "Chicken"), ("Lounge Wardrobe", "Blanket"), ("Jack's Room", "KidTargetRoom"),
-    ("Tub", "Tub"), ("Swim Tube", "Swim tube"), ("Jack's Wardrobe", "KidClothes"),
     ("Cleaning Things", (-4.6, 0.0, -21.5)),  # the dust tray and the floor cleaner by the baby room's door
 ]
 

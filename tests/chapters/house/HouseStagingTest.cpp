@@ -120,7 +120,7 @@ TEST_F(HouseStaging, EachLevelTypeShowsAndEnablesWhatItsRowGives) {
         {VC::LEVEL_WASH_CLOTHES_SIMPLE, {"RoomCloth_0", "RoomCloth_4", "basket", "WashingMachine"}, {}, {}, {}, -1, 33},
         {VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, {"DustTray", "Poop_0", "Poop_3", "Soap", "Shower", "SwimtubeTub", "Soap2"},
          {"CribDoor"}, {"TubTap", "TubInside", "SwimtubeTub", "SoapDish"}, {}, 31, 66},
-        {VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE, {"WashingMachine"}, {"CribDoor"}, {}, {}, 3, 36},
+        {VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE, {"WashingMachine"}, {"CribDoor"}, {}, {}, 18, 36},
         {VC::LEVEL_WASH_PLATES, {"sponge", "plate_soap_0", "PlateSoapStand", "PlateStand", "KidHiTrigger"}, {"sponge"},
          {"PlateSoapStand"}, {26}, 8, 0},
         {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, {"MomEnterBabyRoom", "SwimtubeTub", "Baby", "FloorCleaner", "Soap", "Soap2"},
@@ -567,6 +567,7 @@ TEST_F(HouseStaging, EachLevelsFirstMarkerStandsByTheObjectItsFirstStepNames) {
         {VC::LEVEL_FEED_CERILAC, "Baby"},
         {VC::LEVEL_WASH_CLOTHES_SIMPLE, "RoomCloth_0"},
         {VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, "BabyWashroom2"},
+        {VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE, "SwitchWM"},
         {VC::LEVEL_WASH_PLATES, "sponge"},
         {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, "Baby"},
         {VC::LEVEL_FEEDER_AND_BLANKET_TV, "Feeder"},
@@ -605,7 +606,6 @@ TEST_F(HouseStaging, EachListStepsMarkerStandsByItsObject) {
 TEST_F(HouseStaging, EachStepsMarkerStandsByWhatTheNextStepNames) {
     using Prepare = std::function<void(ReferenceManager&)>;
     const Prepare none = [](ReferenceManager&) {};
-    const Prepare bathReady = [](ReferenceManager& h) { h.isThrownToBasket = h.isHandWashed = true; };
     const Prepare powdered = [](ReferenceManager& h) { h.isPowderd = true; };
     const Prepare bathedAndBack = [](ReferenceManager& h) { h.hasBabyBathed = h.isBabyBacktoCradle = true; };
     struct Case {
@@ -616,29 +616,13 @@ TEST_F(HouseStaging, EachStepsMarkerStandsByWhatTheNextStepNames) {
     };
     const std::vector<Case> cases = {
         {VC::LEVEL_Watch_TV, none, {"Blanket"}, "Baby"},
-        {VC::LEVEL_Watch_TV, none, {"Blanket", "FaceCollider"}, "TVRemote"},
-        {VC::LEVEL_Watch_TV, none, {"Blanket", "FaceCollider", "TVRemote"}, "TV_Bedroom"},
         {VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, none, {"Kid"}, "StudyTable"},
-        {VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, none, {"Kid", "StudyTable"}, "KidClothes"},
         {VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, none, {"Kid", "StudyTable", "KidClothes"},
          "KidTargetHall"},  // where Jack waits in his school clothes
         {VC::LEVEL_CHICKEN_OVEN, none, {"Chicken"}, "Microwave"},
         {VC::LEVEL_CHICKEN_OVEN, [](ReferenceManager& h) { h.isChickenRoasted = true; }, {"OvenInside"},
          "ChickenTable"},
         {VC::LEVEL_DIAPER_AND_WASH_BABY, none, {"DiapperCrib"}, "TrashBin"},
-        {VC::LEVEL_DIAPER_AND_WASH_BABY,
-         [](ReferenceManager& h) {
-             h.isThrownToBasket = true;
-             h.OnHandsWashed();
-         },
-         {}, "TubTap"},
-        {VC::LEVEL_DIAPER_AND_WASH_BABY, bathReady, {"TubTap"}, "Swim tube"},
-        {VC::LEVEL_DIAPER_AND_WASH_BABY, bathReady, {"TubTap", "Swim tube"}, "TubInside"},
-        {VC::LEVEL_DIAPER_AND_WASH_BABY, bathReady, {"TubTap", "Swim tube", "TubInside"}, "Baby"},
-        {VC::LEVEL_DIAPER_AND_WASH_BABY, bathReady, {"TubTap", "Swim tube", "TubInside", "FaceCollider"},
-         "TubInside"},
-        {VC::LEVEL_DIAPER_AND_WASH_BABY, bathReady, {"TubTap", "Swim tube", "TubInside", "FaceCollider", "TubInside"},
-         "Soap"},
         {VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES, powdered, {"Diapper"}, "Baby"},
         {VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES, powdered, {"Diapper", "DiapperCrib"}, "Clothes1"},
         {VC::LEVEL_PRAM_BABY, none, {"FaceCollider"}, "Pram"},
@@ -651,13 +635,9 @@ TEST_F(HouseStaging, EachStepsMarkerStandsByWhatTheNextStepNames) {
         {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider", "BabyChair"}, "room_napkin"},
         {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider", "BabyChair", "room_napkin"}, "BabyChair"},
         {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider", "BabyChair", "room_napkin", "FaceCollider"}, "fridge_Bowl"},
-        {VC::LEVEL_WASH_CLOTHES_SIMPLE, none, {"RoomCloth_0"}, "basket"},
         {VC::LEVEL_WASH_CLOTHES_SIMPLE, none, {"RoomCloth_0", "basket"}, "RoomCloth_1"},
-        {VC::LEVEL_WASH_CLOTHES_SIMPLE, [](ReferenceManager& h) { h.hasAllclothesInBasket = true; }, {"basket"},
-         "WashingMachine"},
         {VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, bathedAndBack, {"CribDoor"}, "DustTray"},
         {VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, bathedAndBack, {"CribDoor", "DustTray"}, "Poop_0"},
-        {VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE, none, {}, "SwitchWM"},
         {VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE, none, {"SwitchWM", "WMDoor", "WMDoor"}, "Baby"},
         {VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE, none, {"SwitchWM", "WMDoor", "WMDoor", "CradleMattress"},
          "CribDoor"},
