@@ -15,7 +15,7 @@
 WM_REGISTER_COMPONENT(PramPickup)
 
 namespace {
-constexpr int kMapStreet = 17, kPathOut = 50, kPathStreet = 51;
+constexpr int kMapStreet = 26, kPathOut = 50, kPathStreet = 51;
 
 }  // namespace
 

@@ -40,7 +40,6 @@ constexpr float kToothBrushReach = 2.5f;  // the kid at the basin is further off
 // Map points of our house where a level's first object stands apart from the point its
 // chores share with other levels.
 constexpr int kCradlePoint = 1;
-constexpr int kWashingMachinePoint = 18;
 constexpr int kFreezerPoint = 42;
 constexpr int kLoungeWardrobePoint = 43;
 
@@ -793,7 +792,7 @@ void ReferenceManager::SetupBabyInMachine() {
     if (auto* env = EnvironmentManager::Instance()) SetShown(env->machineOld, false);
     SetShown(baby, false);
     Usable(babyMatrix, true);
-    SetMapPoint(kWashingMachinePoint);
+    SetMapPoint(3);
     activatePath(36);
 }
 
