@@ -12,6 +12,7 @@ WM_REGISTER_COMPONENT(CleanerPickup)
 
 namespace {
 using VC = VariableConstants;
+constexpr int kMapCradle = 1;  // the pee is on the floor by the cradle
 }  // namespace
 
 void CleanerPickup::visit(wm::FieldVisitor& v) {
@@ -34,7 +35,7 @@ void CleanerPickup::ForThePee(ReferenceManager& house) {
     if (house.handsAnim) house.handsAnim->SetBool("isPickingCleanMachin", true);
     gameObject()->SetActive(false);
     VC::SetMessage(9);
-    house.SetMapPoint(12);
+    house.SetMapPoint(kMapCradle);
     house.activatePath(53);
 }
 

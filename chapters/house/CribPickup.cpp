@@ -24,6 +24,7 @@ using VC = VariableConstants;
 
 constexpr int kBabyGlow = 2;
 constexpr int kTutorialGiveStep = 4;
+constexpr int kMapPram = 26;  // the pram waits by the front door
 
 bool Shown(const wm::Ref<wm::GameObject>& object) {
     return object && object->activeSelf();
@@ -440,7 +441,7 @@ bool CribPickup::LiftForPram(ReferenceManager& house) {
     house.hasBabyInHands = true;
     SetShown(house.babyHand, true);
     house.PlayPickupAnimation(true);
-    house.SetMapPoint(25);
+    house.SetMapPoint(kMapPram);
     house.activatePath(54);
     Carry(house, house.baby);
     VC::SetMessage(1);

@@ -7,6 +7,10 @@ WM_REGISTER_COMPONENT(OpenCrib)
 
 using Calls = HouseControllerCalls;
 
+namespace {
+constexpr int kMapCleaningThings = 45;  // the dust tray and the floor cleaner
+}  // namespace
+
 void OpenCrib::BindMethods(wm::MethodTable& t) { t.Add("PickUpItem", &OpenCrib::PickUpItem); }
 
 void OpenCrib::visit(wm::FieldVisitor& v) { v.field("animator", animator); }
@@ -24,7 +28,7 @@ void OpenCrib::PickUpItem() {
     if ((poop || pee) && Calls::Is(Calls::Flag::BabyBathed)) {
         Calls::Step(poop ? 7 : 8);
         Calls::SetCradleDoorOpened(false);
-        Calls::MapPoint(3);
+        Calls::MapPoint(kMapCleaningThings);
         Calls::Path(4);
         Calls::Glow(poop ? 45 : 46);  // the garbage tray, or the floor cleaner
     } else if (level == VariableConstants::LEVEL_BABY_UNDER_TABLE) {

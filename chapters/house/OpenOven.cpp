@@ -9,6 +9,10 @@ WM_REGISTER_COMPONENT(OpenOven)
 using Calls = HouseControllerCalls;
 using Held = HouseControllerCalls::Held;
 
+namespace {
+constexpr int kMapCleaningThings = 45;  // the dust tray and the floor cleaner
+}  // namespace
+
 void OpenOven::BindMethods(wm::MethodTable& t) {
     t.Add("PickUpItem", &OpenOven::PickUpItem);
     t.Add("SetIsDoorCloseOpen", &OpenOven::SetIsDoorCloseOpen);
@@ -47,7 +51,7 @@ void OpenOven::Closed(int level) {
                 level == VariableConstants::LEVEL_WASH_BABY_AND_CLEAN_PEE) &&
                Calls::Is(Calls::Flag::BabyBathed) && backInCradle) {
         Calls::Step(8);
-        Calls::MapPoint(3);
+        Calls::MapPoint(kMapCleaningThings);
         Calls::Path(4);
     }
 }

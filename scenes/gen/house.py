@@ -715,8 +715,8 @@ INSTRUCTIONS = {
 # to the cradle with point 1 and to the kitchen tap with point 8.
 MAP_POINTS = [
     ("Kitchen Counter", "KitchenCounter"), ("Cradle", "Cradle"), ("Washbasin", "Washbasin"), ("Trash Bin", "TrashBin"),
-    ("Cradle", "Cradle"), ("Tub", "Tub"), ("Changing Table", "ChangingTable"), ("Drawer", "Chest"),
-    ("Sink", "Sink"), ("Baby Chair", "BabyChair"), ("Dining Table", "DiningTable"),
+    ("Cradle", "Cradle"), ("Baby Chair", "BabyChair"), ("Baby Wardrobe", "Blanket"), ("Drawer", "Chest"),
+    ("Sink", "Sink"), ("Fridge", "FridgeShelf"), ("Dining Table", "DiningTable"),
     ("Toilet", "ToiletBowl"), ("Washbasin", "Washbasin"), ("Kid's Room", "StudyTable"),
     ("Sofa", "Sofa"), ("TV", "TV_Bedroom"), ("Front Door", "FrontDoor"), ("Bus Stop", "Cube_bus_2"),
     ("Washing Machine", "WashingMachine"), ("Oven", "Microwave"), ("Study Table", "StudyTable"),
@@ -730,6 +730,7 @@ MAP_POINTS = [
     ("Jack's Room Floor", "DirtSpot_2"), ("Vitamin Drops", "drops"), ("Jack At The Basin", "KidBrushingSpot"),
     ("Feeder On The Floor", "FloorFeeder"), ("Feeder Shelf", "FeederShelfSpot"),
     ("Freezer", "Chicken"), ("Lounge Wardrobe", "Blanket"), ("Jack's Room", "KidTargetRoom"),
+    ("Cleaning Things", (-4.6, 0.0, -21.5)),  # the dust tray and the floor cleaner by the baby room's door
 ]
 
 PATH_COUNT = 69

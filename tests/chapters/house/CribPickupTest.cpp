@@ -301,7 +301,7 @@ const Case kCases[] = {
     {.name = "PeeLevelLiftsTheBabyToTheTub", .held = nullptr, .level = VC::LEVEL_WASH_BABY_AND_CLEAN_PEE,
      .sound = "pickup", .heldAfter = "Baby", .step = 2, .path = 23, .glow = 52, .map = kTubX},
     {.name = "PramLevelLiftsTheBaby", .held = nullptr, .level = VC::LEVEL_PRAM_BABY, .sound = "pickup",
-     .heldAfter = "Baby", .step = 1, .path = 54, .map = 25},
+     .heldAfter = "Baby", .step = 1, .path = 54, .map = 26},
     {.name = "BabyAlreadyInThePramStays", .held = nullptr, .level = VC::LEVEL_PRAM_BABY, .state = InPram,
      .sound = "error click"},
     {.name = "NoRowForTheLevelGetsTheErrorClick", .held = nullptr, .level = VC::LEVEL_CHOOSNI_SIMPLE,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -754,5 +755,78 @@ TEST_F(HouseStaging, EachListStepsMarkerStandsByItsObject) {
             EXPECT_LT(off, 2.5f) << "type " << type << " step " << i << ": the marker is " << off << " m from "
                                  << target->name();
         }
+    }
+}
+
+// Each step's use leaves the marker by what the step after it names, so a player who follows the
+// mini-map from one step to the next finds each thing in turn. A row plays its uses from the
+// level's start (after its own preparation for the steps that take time, such as a wash) and
+// names where the marker must then stand, or that a glow shows the next thing.
+TEST_F(HouseStaging, EachStepsMarkerStandsByWhatTheNextStepNames) {
+    using Prepare = std::function<void(ReferenceManager&)>;
+    const Prepare none = [](ReferenceManager&) {};
+    const Prepare powdered = [](ReferenceManager& h) { h.isPowderd = true; };
+    const Prepare bathedAndBack = [](ReferenceManager& h) { h.hasBabyBathed = h.isBabyBacktoCradle = true; };
+    struct Case {
+        int type;
+        Prepare prepare;
+        std::vector<std::string> uses;
+        std::string next;  // the object the next step names; empty: a glow shows it
+    };
+    const std::vector<Case> cases = {
+        {VC::LEVEL_Watch_TV, none, {"Blanket"}, "Baby"},
+        {VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, none, {"Kid"}, "StudyTable"},
+        {VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, none, {"Kid", "StudyTable", "KidClothes"},
+         "KidTargetHall"},  // where Jack waits in his school clothes
+        {VC::LEVEL_CHICKEN_OVEN, none, {"Chicken"}, "Microwave"},
+        {VC::LEVEL_CHICKEN_OVEN, [](ReferenceManager& h) { h.isChickenRoasted = true; }, {"OvenInside"},
+         "ChickenTable"},
+        {VC::LEVEL_DIAPER_AND_WASH_BABY, none, {"DiapperCrib"}, "TrashBin"},
+        {VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES, powdered, {"Diapper"}, "Baby"},
+        {VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES, powdered, {"Diapper", "DiapperCrib"}, "Clothes1"},
+        {VC::LEVEL_PRAM_BABY, none, {"FaceCollider"}, "Pram"},
+        {VC::LEVEL_MAKE_COFEE_SIMPLE, none, {"Cup2"}, "Sink"},
+        {VC::LEVEL_EXTINGUISH_FIRE, none, {"FireExtinguisher"}, "Fire_0"},
+        {VC::LEVEL_MAKE_CERILAC_SIMPLE, [](ReferenceManager& h) { h.isCerilacReady = true; }, {"kitchen_Bowl"},
+         "FridgeShelf"},
+        {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider"}, "BabyChair"},
+        {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider", "BabyChair"}, "room_napkin"},
+        {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider", "BabyChair", "room_napkin"}, "BabyChair"},
+        {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider", "BabyChair", "room_napkin", "FaceCollider"}, "fridge_Bowl"},
+        {VC::LEVEL_WASH_CLOTHES_SIMPLE, none, {"RoomCloth_0", "basket"}, "RoomCloth_1"},
+        {VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, bathedAndBack, {"CribDoor"}, "DustTray"},
+        {VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, bathedAndBack, {"CribDoor", "DustTray"}, "Poop_0"},
+        {VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE, none, {"SwitchWM", "WMDoor", "WMDoor"}, "Baby"},
+        {VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE, none, {"SwitchWM", "WMDoor", "WMDoor", "CradleMattress"},
+         "CribDoor"},
+        {VC::LEVEL_WASH_PLATES, none, {"sponge"}, ""},  // the plates at the sink
+        {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, bathedAndBack, {"CribDoor"}, "FloorCleaner"},
+        {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, bathedAndBack, {"CribDoor", "FloorCleaner"}, "BabyPee"},
+        {VC::LEVEL_FEEDER_AND_BLANKET_TV, none, {"Feeder"}, "Sink"},
+        {VC::LEVEL_FEEDER_AND_BLANKET_TV,
+         [](ReferenceManager& h) {
+             h.HoldItem(h.feederKitchen.get());
+             h.isWashed = h.isMilkAdded = true;
+         },
+         {"FaceCollider"}, "Blanket"},
+    };
+    VC::current_level_id = 0;
+    auto* marker = house()->mapObject.get();
+    ASSERT_NE(marker, nullptr);
+    for (const auto& c : cases) {
+        std::string row = "type " + std::to_string(c.type);
+        for (const auto& use : c.uses) row += ", " + use;
+        house()->InitLevel(c.type, true);
+        Frames(60);  // the set-up's timed moves: the kid into his place
+        c.prepare(*house());
+        for (const auto& use : c.uses) Use(use);
+        if (c.next.empty()) {
+            EXPECT_FALSE(Glowing().empty()) << row << ": nothing glows";
+            continue;
+        }
+        auto* next = Named(c.next);
+        ASSERT_NE(next, nullptr) << row;
+        const float off = FloorDistance(marker->transform()->position(), next->transform()->position());
+        EXPECT_LT(off, 3.0f) << row << ": the marker is " << off << " m from " << c.next;
     }
 }
