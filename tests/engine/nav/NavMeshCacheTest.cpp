@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/ObjectSerializer.h"
@@ -25,25 +26,21 @@ namespace {
 namespace fs = std::filesystem;
 
 // A floor with a solid wall across its middle and a carved crate beside the wall's end.
-constexpr const char* kRoom = R"([
+std::string Room(int floorWidth) {
+    return R"([
   {"name": "Floor", "position": [0, -0.5, 0],
-   "components": [{"type": "BoxCollider", "fields": {"size": [20, 1, 20]}}, {"type": "NavMeshStatic"}]},
+   "components": [{"type": "BoxCollider", "fields": {"size": [)" +
+           std::to_string(floorWidth) + R"(, 1, 20]}}, {"type": "NavMeshStatic"}]},
   {"name": "Wall", "position": [-1, 1, 0],
    "components": [{"type": "BoxCollider", "fields": {"size": [12, 2, 1]}},
                   {"type": "NavMeshStatic", "fields": {"area": 1}}]},
   {"name": "Crate", "position": [7, 0.5, 2],
    "components": [{"type": "NavMeshObstacle", "fields": {"shape": 1, "size": [1, 1, 1]}}]}
 ])";
+}
+const std::string kRoom = Room(20);
 // The same room with a floor a little wider.
-constexpr const char* kWiderRoom = R"([
-  {"name": "Floor", "position": [0, -0.5, 0],
-   "components": [{"type": "BoxCollider", "fields": {"size": [21, 1, 20]}}, {"type": "NavMeshStatic"}]},
-  {"name": "Wall", "position": [-1, 1, 0],
-   "components": [{"type": "BoxCollider", "fields": {"size": [12, 2, 1]}},
-                  {"type": "NavMeshStatic", "fields": {"area": 1}}]},
-  {"name": "Crate", "position": [7, 0.5, 2],
-   "components": [{"type": "NavMeshObstacle", "fields": {"shape": 1, "size": [1, 1, 1]}}]}
-])";
+const std::string kWiderRoom = Room(21);
 
 using Path = std::vector<glm::vec3>;
 
@@ -61,7 +58,7 @@ protected:
     }
 
     // Each trip in a world of its own, so that every one of them gets its mesh at the start.
-    static std::vector<Path> Paths(const char* scene) {
+    static std::vector<Path> Paths(const std::string& scene) {
         const std::pair<glm::vec3, glm::vec3> trips[] = {
             {{-5, 0, -5}, {-5, 0, 5}},  // round the wall's open end, past the crate
             {{8, 0, -8}, {8, 0, 8}},    // past the crate
@@ -80,7 +77,7 @@ protected:
         }
         return paths;
     }
-    static std::vector<Path> FreshPaths(const char* scene) {
+    static std::vector<Path> FreshPaths(const std::string& scene) {
         const std::string folder = NavMeshCache::folder();
         NavMesh::SetCacheFolder("");
         auto paths = Paths(scene);
