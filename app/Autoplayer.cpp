@@ -626,6 +626,11 @@ void Autoplayer::Approach(FPSPlayer& player, const Target& target, double now) {
                   (hit ? "'" + hit->gameObject()->path() + "'" : std::string("nothing")) + ")";
     const bool onTarget = hit && (hit->gameObject() == goalObject ||
                                   hit->gameObject()->transform()->IsChildOf(goalObject->transform()));
+    if (onTarget && player.useButtonBlokcer) {
+        // A tap just after the last use is not taken: it would count as a use that did nothing.
+        waitingFor_ = "the use button to take a tap again";
+        return;
+    }
     if (onTarget) {
         Input::FeedButton("Use", true);
         useHeld_ = true;

@@ -15,7 +15,7 @@ WM_REGISTER_COMPONENT(BasketPickup)
 
 namespace {
 using VC = VariableConstants;
-constexpr int kClothes = 5;
+constexpr int kClothes = 5, kMapMachine = 18;
 constexpr float kUnusableAfterCloth = 1;
 
 bool InList(int index, const std::vector<wm::Ref<wm::GameObject>>& list) {
@@ -46,7 +46,7 @@ void BasketPickup::TakeFull(ReferenceManager& house) {
     PickupSounds::PickupAt(transform()->position());
     house.HoldItem(gameObject());
     if (house.WMDoorAnim) house.WMDoorAnim->SetBool("isOpen", true);
-    house.SetMapPoint(3);
+    house.SetMapPoint(kMapMachine);
     house.activatePath(34);
     VC::EnableCollider(house.WMPickup_.get(), true);
     gameObject()->SetActive(false);

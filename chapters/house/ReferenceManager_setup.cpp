@@ -44,6 +44,7 @@ constexpr float kToothBrushReach = 2.5f;  // the kid at the basin is further off
 constexpr int kCradlePoint = 1;
 constexpr int kFreezerPoint = 42;
 constexpr int kLoungeWardrobePoint = 43;
+constexpr int kWashingMachinePoint = 18;
 
 void Usable(wm::GameObject* o, bool on) {
     if (!o) return;
@@ -811,7 +812,7 @@ void ReferenceManager::SetupBabyInMachine() {
     if (auto* env = EnvironmentManager::Instance()) SetShown(env->machineOld, false);
     SetShown(baby, false);
     Usable(babyMatrix, true);
-    SetMapPoint(3);
+    SetMapPoint(kWashingMachinePoint);
     activatePath(36);
 }
 

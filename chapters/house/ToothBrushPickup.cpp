@@ -10,7 +10,8 @@ WM_REGISTER_COMPONENT(ToothBrushPickup)
 
 void ToothBrushPickup::PickUpItem() {
     auto* house = ReferenceManager::Instance();
-    if (!house) return;
+    // the brush at the basin is a step of the brushing level only; elsewhere it would end the level
+    if (!house || house->currentLevel != VariableConstants::LEVEL_KID_TOOTH_BRUSH) return;
     PickupSounds::PickupAt(transform()->position());
     gameObject()->SetActive(false);
     SetShown(house->tooth_brush_hand, true);

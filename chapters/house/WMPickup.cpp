@@ -50,7 +50,7 @@ void WMPickup::PickUpItem() {
     if (!house) return;
     PickupSounds::PickupAt(transform()->position());
     if (house->HasBabyItem) {
-        if (house->HoldsNamed("Basket")) LoadBasket(*house);
+        if (house->HoldsNamed("Basket") || house->hasBasket) LoadBasket(*house);  // the baby room's basket too
     } else if (house->currentLevel != VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE) {
         if (!house->hasclothesinWM) return;
         house->DisableGlow(50);

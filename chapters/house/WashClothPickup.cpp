@@ -12,6 +12,7 @@ WM_REGISTER_COMPONENT(WashClothPickup)
 namespace {
 using VC = VariableConstants;
 using House = ReferenceManager;
+constexpr int kMapWashbasin = 12, kMapRoomBasket = 46;  // the hand wash; the laundry of the baby room
 }  // namespace
 
 void WashClothPickup::visit(wm::FieldVisitor& v) {
@@ -31,6 +32,7 @@ void WashClothPickup::PickUpItem() {
     if (clothes_id >= 0 && static_cast<size_t>(clothes_id) < house->handWashClothes.size())
         SetShown(house->handWashClothes[static_cast<size_t>(clothes_id)], true);
     house->EnableGlow(51, false);
-    house->SetMapPoint(12);
-    if (house->currentLevel == VC::LEVEL_WASH_CLOTHES_SIMPLE) VC::SetMessage(1);
+    const bool toBasket = house->currentLevel == VC::LEVEL_WASH_CLOTHES_SIMPLE;
+    house->SetMapPoint(toBasket ? kMapRoomBasket : kMapWashbasin);
+    if (toBasket) VC::SetMessage(1);
 }

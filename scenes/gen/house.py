@@ -731,6 +731,7 @@ MAP_POINTS = [
     ("Feeder On The Floor", "FloorFeeder"), ("Feeder Shelf", "FeederShelfSpot"),
     ("Freezer", "Chicken"), ("Lounge Wardrobe", "Blanket"), ("Jack's Room", "KidTargetRoom"),
     ("Cleaning Things", (-4.6, 0.0, -21.5)),  # the dust tray and the floor cleaner by the baby room's door
+    ("Baby Room Basket", "basket"),
 ]
 
 PATH_COUNT = 69

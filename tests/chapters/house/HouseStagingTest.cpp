@@ -121,7 +121,7 @@ TEST_F(HouseStaging, EachLevelTypeShowsAndEnablesWhatItsRowGives) {
         {VC::LEVEL_WASH_CLOTHES_SIMPLE, {"RoomCloth_0", "RoomCloth_4", "basket", "WashingMachine"}, {}, {}, {}, -1, 33},
         {VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, {"DustTray", "Poop_0", "Poop_3", "Soap", "Shower", "SwimtubeTub", "Soap2"},
          {"CribDoor"}, {"TubTap", "TubInside", "SwimtubeTub", "SoapDish"}, {}, 31, 66},
-        {VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE, {"WashingMachine"}, {"CribDoor"}, {}, {}, 3, 36},
+        {VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE, {"WashingMachine"}, {"CribDoor"}, {}, {}, 18, 36},
         {VC::LEVEL_WASH_PLATES, {"sponge", "plate_soap_0", "PlateSoapStand", "PlateStand", "KidHiTrigger"}, {"sponge"},
          {"PlateSoapStand"}, {26}, 8, 0},
         {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, {"MomEnterBabyRoom", "SwimtubeTub", "Baby", "FloorCleaner", "Soap", "Soap2"},
@@ -727,6 +727,7 @@ TEST_F(HouseStaging, EachLevelsFirstMarkerStandsByTheObjectItsFirstStepNames) {
         {VC::LEVEL_FEED_CERILAC, "Baby"},
         {VC::LEVEL_WASH_CLOTHES_SIMPLE, "RoomCloth_0"},
         {VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, "BabyWashroom2"},
+        {VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE, "WMDoor"},
         {VC::LEVEL_WASH_PLATES, "sponge"},
         {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, "Baby"},
         {VC::LEVEL_FEEDER_AND_BLANKET_TV, "Feeder"},
@@ -793,7 +794,10 @@ TEST_F(HouseStaging, EachStepsMarkerStandsByWhatTheNextStepNames) {
         {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider", "BabyChair"}, "room_napkin"},
         {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider", "BabyChair", "room_napkin"}, "BabyChair"},
         {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider", "BabyChair", "room_napkin", "FaceCollider"}, "fridge_Bowl"},
+        {VC::LEVEL_WASH_CLOTHES_SIMPLE, none, {"RoomCloth_0"}, "basket"},
         {VC::LEVEL_WASH_CLOTHES_SIMPLE, none, {"RoomCloth_0", "basket"}, "RoomCloth_1"},
+        {VC::LEVEL_WASH_CLOTHES_SIMPLE, [](ReferenceManager& h) { h.hasAllclothesInBasket = true; }, {"basket"},
+         "WMDoor"},
         {VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, bathedAndBack, {"CribDoor"}, "DustTray"},
         {VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, bathedAndBack, {"CribDoor", "DustTray"}, "Poop_0"},
         {VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE, none, {"SwitchWM", "WMDoor", "WMDoor"}, "Baby"},
@@ -829,4 +833,18 @@ TEST_F(HouseStaging, EachStepsMarkerStandsByWhatTheNextStepNames) {
         const float off = FloorDistance(marker->transform()->position(), next->transform()->position());
         EXPECT_LT(off, 3.0f) << row << ": the marker is " << off << " m from " << c.next;
     }
+}
+
+// The full basket of the baby room goes into the machine; the basin's tooth brush on the way
+// does not end the level.
+TEST_F(HouseStaging, TheBabyRoomsBasketLoadsTheMachineAndTheToothBrushEndsNothing) {
+    VC::current_level_id = 0;
+    house()->InitLevel(VC::LEVEL_WASH_CLOTHES_SIMPLE, true);
+    house()->hasAllclothesInBasket = true;
+    Use("basket");
+    ASSERT_TRUE(house()->hasBasket);
+    Use("ToothBrush");
+    EXPECT_FALSE(house()->is_current_level_completed) << "the tooth brush ended the laundry level";
+    Use("WMDoor");
+    EXPECT_TRUE(house()->hasclothesinWM) << "the machine did not take the baby room's basket";
 }
