@@ -16,7 +16,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/physics/Collider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -42,10 +41,7 @@ void SetShown(const Objs& objects, bool on) {
         if (o) o->SetActive(on);
 }
 
-void SetUsable(wm::GameObject* obj, bool on) {
-    if (!obj) return;
-    if (auto* collider = obj->GetComponent<wm::Collider>()) collider->SetEnabled(on);
-}
+void SetUsable(wm::GameObject* obj, bool on) { VC::EnableCollider(obj, on); }
 
 void SetUsable(std::initializer_list<const Obj*> objects, bool on) {
     for (const Obj* o : objects) SetUsable(o->get(), on);

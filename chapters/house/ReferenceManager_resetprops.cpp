@@ -10,7 +10,6 @@
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
@@ -21,9 +20,7 @@ void Shown(std::initializer_list<const Obj*> objects, bool on) {
     for (const Obj* o : objects) SetShown(*o, on);
 }
 
-void Usable(const Obj& o, bool on) {
-    if (auto* collider = o ? o->GetComponent<wm::Collider>() : nullptr) collider->SetEnabled(on);
-}
+void Usable(const Obj& o, bool on) { VariableConstants::EnableCollider(o.get(), on); }
 
 void RendererOn(const Obj& o, bool on) {
     if (auto* renderer = o ? o->GetComponent<wm::Renderer>() : nullptr) renderer->SetEnabled(on);

@@ -20,7 +20,6 @@
 #include "engine/core/Random.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -46,10 +45,7 @@ constexpr int kFreezerPoint = 42;
 constexpr int kLoungeWardrobePoint = 43;
 constexpr int kWashingMachinePoint = 18;
 
-void Usable(wm::GameObject* o, bool on) {
-    if (!o) return;
-    if (auto* collider = o->GetComponent<wm::Collider>()) collider->SetEnabled(on);
-}
+void Usable(wm::GameObject* o, bool on) { VC::EnableCollider(o, on); }
 
 void Usable(const Obj& o, bool on) { Usable(o.get(), on); }
 
