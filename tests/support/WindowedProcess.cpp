@@ -60,10 +60,12 @@ WindowedRun Run(const std::string& prefix, const std::string& args) {
 
 namespace {
 // A virtual display that never came up (two runs raced for one number, or the server was
-// slow under load) is the harness's failure, not the game's: such a run is tried again.
-bool DisplayNeverCameUp(const WindowedRun& run) {
-    return (run.exitCode == 1 && run.stderrText.find("Xvfb failed to start") != std::string::npos) ||
-           (run.exitCode == 3 && run.stderrText.find("Without a display") != std::string::npos);
+// slow under load), or one whose clean-up failed and so hid the game's exit code, is the
+// harness's failure, not the game's: such a run is tried again.
+bool VirtualDisplayFailed(const WindowedRun& run) {
+    auto says = [&](const char* text) { return run.stderrText.find(text) != std::string::npos; };
+    return (run.exitCode == 1 && says("Xvfb failed to start")) || (run.exitCode == 3 && says("Without a display")) ||
+           (run.exitCode == 5 && says("problem while cleaning up temporary directory"));
 }
 }  // namespace
 
@@ -74,7 +76,7 @@ WindowedRun RunWindowed(const std::string& args) {
         // Tests run side by side: each looks for a free display number from its own start.
         const std::string first = std::to_string(100 + (getpid() * 7 + attempt * 97) % 800);
         run = Run("xvfb-run -a -n " + first + " -s '-screen 0 1280x720x24' ", args);
-        if (!DisplayNeverCameUp(run)) break;
+        if (!VirtualDisplayFailed(run)) break;
     }
     return run;
 }
