@@ -3,6 +3,7 @@
 #include "chapters/house/MsgArray.h"
 #include "chapters/house/PickupSounds.h"
 #include "chapters/house/ReferenceManager.h"
+#include "chapters/house/SoapPickup.h"
 #include "chapters/house/TutorialManager.h"
 #include "core/SetShown.h"
 #include "core/SoundsManager.h"
@@ -130,7 +131,7 @@ void CribPickup::WithItem(ReferenceManager& house) {
         house.HideCFCanvas();
         return house.StartDropsAnim();
     }
-    if (Holds(house, "Soap")) {
+    if (SoapPickup::Held(house)) {
         PickupSound();
         return house.StartSoapAnim();
     }

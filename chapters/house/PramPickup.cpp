@@ -15,7 +15,7 @@
 WM_REGISTER_COMPONENT(PramPickup)
 
 namespace {
-constexpr int kMapStreet = 26, kPathOut = 50, kPathStreet = 51;
+constexpr int kMapStreet = 54, kPathOut = 50, kPathStreet = 51;  // the pram's spot in the street
 
 }  // namespace
 

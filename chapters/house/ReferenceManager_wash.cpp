@@ -26,6 +26,7 @@ namespace {
 using VC = VariableConstants;
 
 constexpr float kHandWashSpeed = 0.4f;  // of the progress bar, per second
+constexpr int kMapTubTap = 50;  // the bath fills from the tub's tap
 constexpr float kTurnToBabySeconds = 0.5f;
 constexpr float kBabyYaw = -219.6f, kBabyPitch = -37.6f;  // from the tutorial's spot by the pacifier's table
 constexpr float kTurnToTargetSeconds = 1;
@@ -175,6 +176,7 @@ void ReferenceManager::OnHandsWashed() {
         case VC::LEVEL_DIAPER_AND_WASH_BABY:
             VC::SetMessage(3);
             EnableGlow(24, true);
+            SetMapPoint(kMapTubTap);
             activatePath(15);
             break;
         case VC::LEVEL_CHICKEN_OVEN:

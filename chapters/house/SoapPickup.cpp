@@ -18,11 +18,15 @@ void SoapPickup::visit(wm::FieldVisitor& v) {
     v.field("id", id);
 }
 
+bool SoapPickup::Held(const ReferenceManager& house) {
+    return house.HoldsNamed("Soap") || (house.HasBabyItem && house.soapWashroom2 && house.BabyItem == house.soapWashroom2);
+}
+
 void SoapPickup::PickUpItem() {
     auto* house = House::Instance();
     if (!house) return;
     const wm::Ref<wm::GameObject>& room = id == 0 ? house->soapWashroom : house->soapWashroom2;
-    if (house->HoldsNamed("Soap")) {
+    if (Held(*house)) {
         house->HasBabyItem = false;
         SetShown(room, true);
         SetShown(house->soapHand, false);

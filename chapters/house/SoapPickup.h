@@ -4,11 +4,15 @@
 #include "engine/core/MonoBehaviour.h"
 #include "player/IPickable.h"
 
+class ReferenceManager;
+
 class SoapPickup : public wm::MonoBehaviour, public IPickable {
     WM_COMPONENT(SoapPickup, wm::MonoBehaviour)
 public:
     void visit(wm::FieldVisitor& v) override;
     void PickUpItem() override;
+    // Whether the mother holds a soap: the first by its name, or the dish's, whose model is named apart.
+    static bool Held(const ReferenceManager& house);
 
     int id = 48;
 };

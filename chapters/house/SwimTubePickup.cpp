@@ -12,6 +12,7 @@ WM_REGISTER_COMPONENT(SwimTubePickup)
 namespace {
 using VC = VariableConstants;
 using House = ReferenceManager;
+constexpr int kMapTub = 52;
 }  // namespace
 
 void SwimTubePickup::visit(wm::FieldVisitor& v) {
@@ -38,7 +39,7 @@ void SwimTubePickup::PickUpItem() {
         VC::EnableCollider(house->tubePutObject.get(), true);
         SetShown(house->tubeHand, true);
         VC::SetMessage(5);
-        house->SetMapPoint(21);
+        house->SetMapPoint(kMapTub);
         house->activatePath(44);
     }
     house->hasSwimTube = true;

@@ -15,6 +15,7 @@ WM_REGISTER_COMPONENT(TubFillPickup)
 namespace {
 using VC = VariableConstants;
 using House = ReferenceManager;
+constexpr int kMapSwimTube = 51;
 }  // namespace
 
 void TubFillPickup::visit(wm::FieldVisitor& v) {
@@ -36,7 +37,7 @@ void TubFillPickup::PickUpItem() {
     VC::EnableCollider(house->tub.get(), true);
     if (bath) {
         VC::SetMessage(4);
-        house->SetMapPoint(3);
+        house->SetMapPoint(kMapSwimTube);
         house->activatePath(13);
     } else {
         VC::SetMessage(house->isBabyInTub ? 2 : 1);

@@ -17,6 +17,7 @@ WM_REGISTER_COMPONENT(TubPickup)
 namespace {
 using VC = VariableConstants;
 using House = ReferenceManager;
+constexpr int kMapSoap = 53;  // the soap by the tub
 }  // namespace
 
 void TubPickup::visit(wm::FieldVisitor& v) {
@@ -59,7 +60,7 @@ void TubPickup::BabyIn(House& house) {
     ParentCollider(house.soapWashroom2, true);
     house.SetBabyLaughingAnim(true);
     ParentCollider(house.soapWashroom, true);
-    house.SetMapPoint(4);
+    house.SetMapPoint(kMapSoap);
     house.activatePath(14);
     SetShown(house.baby_bad_hair_whasroom, true);
     SetShown(house.tubeBabyWashroom, house.hasSwimTube);

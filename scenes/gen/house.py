@@ -736,6 +736,14 @@ MAP_POINTS = [
 
 PATH_COUNT = 69
 
+# Points of their own numbers, after the list above; a number the list does not reach yet marks
+# the cradle. The bath's steps lead to its tap, the swim tube, the tub and the soaps on its rim;
+# the pushed pram to its spot in the street.
+NUMBERED_MAP_POINTS = {
+    50: ("Tub Tap", "TubTap"), 51: ("Swim Tube", "Swim tube"), 52: ("Tub", "Tub"), 53: ("Soap", "Soap"),
+    54: ("Street", "Cube_bus_1"),
+}
+
 # Chore poses set in the scene: player position, camera rotation, hand-camera rotation.
 FPS_ANIM_TRANSFORMS = [
     ((-10.0, 1.3, -8.6), (35.0, -90.0, 0.0), (0.0, 0.0, 0.0)),     # 0 shower
@@ -965,6 +973,11 @@ def list_level_props(roots):
     spot.comp("FeederPickupUT")
 
 
+def map_point(name, where):
+    """A mini-map point at an object's place, or at a point given as it is."""
+    return {"name": name, "position": [round(x, 3) for x in (world_pos(where) if isinstance(where, str) else where)]}
+
+
 def level_manager(root, roots):
     roots = [r.path() for r in roots]
     levels = []
@@ -977,8 +990,10 @@ def level_manager(root, roots):
                 for _, step, mp, path in INSTRUCTIONS[t]]
         levels.append(level)
     story = [{"id": t, "name": LEVEL_TYPES[t][0]} for t in range(31)]
-    points = [{"name": n, "position": [round(x, 3) for x in (world_pos(o) if isinstance(o, str) else o)]}
-              for n, o in MAP_POINTS]
+    points = [map_point(n, o) for n, o in MAP_POINTS]
+    for number, (n, o) in sorted(NUMBERED_MAP_POINTS.items()):
+        assert len(points) <= number, f"map point {number} is taken"
+        points += [map_point("Spare", "Cradle")] * (number - len(points)) + [map_point(n, o)]
     lm = root.add(group("LevelManager"))
     lm.comp("LevelsData")
     lm.comp("LevelManager", levels_data=levels, mapPositions=points, LevelMainObjectList=roots,
@@ -1524,6 +1539,8 @@ def bathing_props():
     bath.add(shape("BabyShampooHair", [0, 0.14, 0.32], [0.17, 0.06, 0.17], WHITE, mesh="Sphere", collider=False))
     bath.add(running_water("SoapyBubbles", [0, 0.1, 0]))
     bath.add(running_water("ShampooParticles", [0, 0.2, 0.3]))
+    # the baby in the tub takes the soap, the shampoo and the shower, and is lifted out, as in the cradle
+    bath.add(use_target("BabyWashroomTarget", [0, 0.05, 0.1], [0.4, 0.3, 0.8])).comp("CribPickup")
     # the poop level's baby, crawled off across the bathroom's floor: lifted from there to the tub
     crawler = w.add(usable("BabyWashroom2", [-7.2, 0.12, -9.5], [0.3, 0.2, 0.6], [1.0, 0.9, 0.45], mesh="Capsule",
                            active=False, rot=[0, 40, 0]))
@@ -2309,8 +2326,10 @@ def reset_props(controller):
                                                   [0.35, 0.45, 0.5], collider=False, active=False))
     # where the pram is pushed to, by the front door where the bus stops
     gx, _, gz = world_pos("Cube_bus_1")
-    NAMED["LivingRoom"].add(shape("PramTargetPoint", [gx, 0.02, gz], [0.9, 0.01, 0.9], YELLOW, mesh="Cylinder",
-                                  collider=False, active=False))
+    target = NAMED["LivingRoom"].add(shape("PramTargetPoint", [gx, 0.02, gz], [0.9, 0.01, 0.9], YELLOW,
+                                           mesh="Cylinder", collider=False, active=False))
+    # the pushed pram's level ends as the mother steps onto its spot, 2 m tall over the thin disc
+    target.add(volume("PramStreetTrigger", [0, 100, 0], [1, 200, 1])).comp("MomEnterBabyRoom")
     fields = {
         "baby_body": "BabyBody", "baby_nono_sprite": "BabyNonoSprite", "baby_bad_hair_crib": "BabyBadHairCrib",
         "babyDressObject": "BabyDress", "feederCrib": "CribFeeder", "tubeCrib": "CribTube",

@@ -768,6 +768,13 @@ TEST_F(HouseStaging, EachStepsMarkerStandsByWhatTheNextStepNames) {
     const Prepare none = [](ReferenceManager&) {};
     const Prepare powdered = [](ReferenceManager& h) { h.isPowderd = true; };
     const Prepare bathedAndBack = [](ReferenceManager& h) { h.hasBabyBathed = h.isBabyBacktoCradle = true; };
+    const Prepare bathReady = [](ReferenceManager& h) { h.isThrownToBasket = h.isHandWashed = true; };
+    const Prepare handsWashed = [](ReferenceManager& h) {  // the diaper in the bin, the hand wash at its end
+        h.isThrownToBasket = h.isWashingHand = true;
+        h.progress = 1;
+        h.showHandwashProgress();
+    };
+    const std::vector<std::string> babyInTub = {"TubTap", "Swim tube", "TubInside", "FaceCollider", "TubInside"};
     struct Case {
         int type;
         Prepare prepare;
@@ -783,9 +790,14 @@ TEST_F(HouseStaging, EachStepsMarkerStandsByWhatTheNextStepNames) {
         {VC::LEVEL_CHICKEN_OVEN, [](ReferenceManager& h) { h.isChickenRoasted = true; }, {"OvenInside"},
          "ChickenTable"},
         {VC::LEVEL_DIAPER_AND_WASH_BABY, none, {"DiapperCrib"}, "TrashBin"},
+        {VC::LEVEL_DIAPER_AND_WASH_BABY, handsWashed, {}, "TubTap"},
+        {VC::LEVEL_DIAPER_AND_WASH_BABY, bathReady, {"TubTap"}, "Swim tube"},
+        {VC::LEVEL_DIAPER_AND_WASH_BABY, bathReady, {"TubTap", "Swim tube"}, "TubInside"},
+        {VC::LEVEL_DIAPER_AND_WASH_BABY, bathReady, babyInTub, "SoapDish"},  // this bath's soap is the dish's
         {VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES, powdered, {"Diapper"}, "Baby"},
         {VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES, powdered, {"Diapper", "DiapperCrib"}, "Clothes1"},
         {VC::LEVEL_PRAM_BABY, none, {"FaceCollider"}, "Pram"},
+        {VC::LEVEL_PRAM_BABY, none, {"FaceCollider", "Pram", "Pram"}, "PramStreetTrigger"},  // pushed to the street
         {VC::LEVEL_MAKE_COFEE_SIMPLE, none, {"Cup2"}, "Sink"},
         {VC::LEVEL_EXTINGUISH_FIRE, none, {"FireExtinguisher"}, "Fire_0"},
         {VC::LEVEL_MAKE_CERILAC_SIMPLE, [](ReferenceManager& h) { h.isCerilacReady = true; }, {"kitchen_Bowl"},
@@ -832,6 +844,37 @@ TEST_F(HouseStaging, EachStepsMarkerStandsByWhatTheNextStepNames) {
         ASSERT_NE(next, nullptr) << row;
         const float off = FloorDistance(marker->transform()->position(), next->transform()->position());
         EXPECT_LT(off, 3.0f) << row << ": the marker is " << off << " m from " << c.next;
+    }
+}
+
+// Each bath's soap, taken by the tub, soaps the baby in the tub, not only the baby room's.
+TEST_F(HouseStaging, TheSoapFromTheTubsRimSoapsTheBabyInTheTub) {
+    const auto bathReady = [](ReferenceManager& h) { h.isThrownToBasket = h.isHandWashed = true; };
+    struct Case {
+        int type;
+        std::function<void(ReferenceManager&)> prepare;
+        std::vector<std::string> uses;  // to the baby in the tub
+        std::string soap;
+    };
+    const std::vector<Case> cases = {
+        {VC::LEVEL_DIAPER_AND_WASH_BABY, bathReady, {"TubTap", "Swim tube", "TubInside", "FaceCollider", "TubInside"},
+         "SoapDish"},
+        {VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, [](ReferenceManager&) {}, {"TubTap", "BabyWashroom2", "TubInside"}, "Soap"},
+        {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, [](ReferenceManager&) {}, {"FaceCollider", "TubInside"}, "Soap"},
+    };
+    VC::current_level_id = 0;
+    for (const auto& c : cases) {
+        house()->InitLevel(c.type, true);
+        Frames(60);
+        c.prepare(*house());
+        for (const auto& use : c.uses) Use(use);
+        ASSERT_TRUE(house()->isBabyInTub) << "type " << c.type;
+        Use(c.soap);
+        ASSERT_TRUE(house()->HasBabyItem) << "type " << c.type << ": the " << c.soap << " was not taken";
+        Use("BabyWashroomTarget");
+        EXPECT_TRUE(house()->isSoaping) << "type " << c.type << ": the " << c.soap << " did not soap the baby";
+        Frames(400);  // the soaping runs out
+        EXPECT_TRUE(house()->hasSoaped) << "type " << c.type;
     }
 }
 

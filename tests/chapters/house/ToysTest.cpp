@@ -57,7 +57,7 @@ protected:
         for (int i = 0; i < 62; ++i) house->levelPaths.push_back(Hidden("Path_" + std::to_string(i)));
         for (int i = 0; i < 40; ++i) house->highlightedObjects.push_back(wm::GameObject::Create("Slot"));
         auto* levels = wm::GameObject::Create("Levels")->AddComponent<LevelManager>();
-        for (int k = 0; k < 30; ++k) levels->mapPositions.push_back({"", glm::vec3(k, 0, 0)});
+        for (int k = 0; k < 60; ++k) levels->mapPositions.push_back({"", glm::vec3(k, 0, 0)});
         house->levelManager = levels->gameObject();
         house->mapObject = Hidden("MapTarget");
         Frames(1);  // the texts load; the steps of every type read "step n" from here on
@@ -471,7 +471,7 @@ TEST_F(PramLevel, PushingTheLoadedPramSwapsItIntoTheHandsAndShowsTheWayOut) {
     EXPECT_FALSE(house->baby->activeSelf());
     EXPECT_TRUE(house->levelPaths[50]->activeSelf());
     EXPECT_TRUE(house->levelPaths[51]->activeSelf());
-    EXPECT_EQ(static_cast<int>(house->mapObject->transform()->localPosition().x), 26);
+    EXPECT_EQ(static_cast<int>(house->mapObject->transform()->localPosition().x), 54) << "the marker leads to the street";
 
     pram->PickUpItem();  // pushing it again changes nothing
     EXPECT_TRUE(house->pram_hand->activeSelf());
