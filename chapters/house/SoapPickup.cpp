@@ -19,7 +19,8 @@ void SoapPickup::visit(wm::FieldVisitor& v) {
 }
 
 bool SoapPickup::Held(const ReferenceManager& house) {
-    return house.HoldsNamed("Soap") || (house.HasBabyItem && house.soapWashroom2 && house.BabyItem == house.soapWashroom2);
+    return house.HoldsNamed("Soap") ||
+           (house.HasBabyItem && house.soapWashroom2 && house.BabyItem == house.soapWashroom2);
 }
 
 void SoapPickup::PickUpItem() {

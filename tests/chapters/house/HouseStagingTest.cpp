@@ -850,6 +850,7 @@ TEST_F(HouseStaging, EachStepsMarkerStandsByWhatTheNextStepNames) {
 // Each bath's soap, taken by the tub, soaps the baby in the tub, not only the baby room's.
 TEST_F(HouseStaging, TheSoapFromTheTubsRimSoapsTheBabyInTheTub) {
     const auto bathReady = [](ReferenceManager& h) { h.isThrownToBasket = h.isHandWashed = true; };
+    const auto none = [](ReferenceManager&) {};
     struct Case {
         int type;
         std::function<void(ReferenceManager&)> prepare;
@@ -859,8 +860,8 @@ TEST_F(HouseStaging, TheSoapFromTheTubsRimSoapsTheBabyInTheTub) {
     const std::vector<Case> cases = {
         {VC::LEVEL_DIAPER_AND_WASH_BABY, bathReady, {"TubTap", "Swim tube", "TubInside", "FaceCollider", "TubInside"},
          "SoapDish"},
-        {VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, [](ReferenceManager&) {}, {"TubTap", "BabyWashroom2", "TubInside"}, "Soap"},
-        {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, [](ReferenceManager&) {}, {"FaceCollider", "TubInside"}, "Soap"},
+        {VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, none, {"TubTap", "BabyWashroom2", "TubInside"}, "Soap"},
+        {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, none, {"FaceCollider", "TubInside"}, "Soap"},
     };
     VC::current_level_id = 0;
     for (const auto& c : cases) {
