@@ -777,6 +777,7 @@ TEST_F(HouseStaging, EachStepsMarkerStandsByWhatTheNextStepNames) {
     const std::vector<Case> cases = {
         {VC::LEVEL_Watch_TV, none, {"Blanket"}, "Baby"},
         {VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, none, {"Kid"}, "StudyTable"},
+        {VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, none, {"Kid", "StudyTable"}, "KidClothes"},
         {VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, none, {"Kid", "StudyTable", "KidClothes"},
          "KidTargetHall"},  // where Jack waits in his school clothes
         {VC::LEVEL_CHICKEN_OVEN, none, {"Chicken"}, "Microwave"},
