@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "chapters/house/EnvironmentManager.h"
 #include "chapters/house/MsgArray.h"
@@ -101,6 +102,21 @@ TEST_F(HouseScene, UsableObjectsCarryTheUsableTagAndAColliderTheUseRayCanHit) {
         ASSERT_NE(collider, nullptr) << name;
         EXPECT_FALSE(collider->isTrigger()) << name;
         EXPECT_NE(o->layer(), wm::Physics::IgnoreRaycastLayer) << name;
+    }
+}
+
+// A wardrobe stands with its back on a wall: the collider of its own, which the way to it leads
+// to, sits at its doors, so that way ends in front of them and not in the room behind the wall.
+TEST_F(HouseScene, EachWardrobeTakesItsUseAtItsDoorsNotAtTheWallBehind) {
+    for (const auto& [target, hinge] : {std::pair{"wardrobe_dr", "BabyWardrobeHingeL"},
+                                        std::pair{"wardrobe_kr", "KidsWardrobeHingeL"}}) {
+        const wm::Transform* body = Named(target)->transform();
+        const glm::vec3 front = body->rotation() * glm::vec3(0, 0, -1);
+        const auto* collider = Named(target)->GetComponent<wm::Collider>();
+        ASSERT_NE(collider, nullptr) << target;
+        const float use = glm::dot(collider->bounds().center - body->position(), front);
+        const float doors = glm::dot(Named(hinge)->transform()->position() - body->position(), front);
+        EXPECT_GE(use, doors - 0.05f) << target << "'s collider lies " << doors - use << " m behind its doors";
     }
 }
 
