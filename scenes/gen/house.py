@@ -1144,7 +1144,7 @@ def canvas():
 
 TASK_ROWS = 12  # the longest checklist of a level type
 # the checklist's centre from the top right and its size, on a tall and on a wide screen
-TASK_LIST_TALL, TASK_LIST_WIDE = ([-230, -760], [420, 560]), ([-500, -430], [400, 560])
+TASK_LIST_TALL, TASK_LIST_WIDE = ([-230, -760], [420, 560]), ([-500, -600], [400, 560])
 
 
 def ui_rect(pos=(0, 0), size=(0, 0), anchor=None):
@@ -1264,7 +1264,7 @@ def controller_screens(own_level_menu=False, hint_offer=False):
 
     checklist = screen_canvas("TaskCanvas", 1)
     # tall: in the right-hand column under the countdown; wide: that column's buttons stand
-    # where the list would, so it moves left of them, under the top row and clear of the bars
+    # where the list would, so it moves left of them, under the task panel and clear of the bars
     (tall, tall_size), (wide, wide_size) = TASK_LIST_TALL, TASK_LIST_WIDE
     view = checklist.add(panel("TaskListView", tall, tall_size, (1, 1), (1, 1, 1, 0.92)))
     view.comp("OrientationPlacement", portraitPosition=tall, portraitSize=tall_size, landscapePosition=wide,

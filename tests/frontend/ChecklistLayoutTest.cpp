@@ -1,6 +1,7 @@
-// The house's task checklist at every window shape the game runs in: the panel stays on the
-// screen and clear of the controls and texts around it, and its longest list scrolls inside
-// it, each row shown only within the panel and each ticked row brought into view.
+// The task checklist of the chapters that share the house's screens, at every window shape the
+// game runs in: the panel stays on the screen and clear of the controls and texts around it,
+// and its longest list scrolls inside it, each row shown only within the panel and each ticked
+// row brought into view.
 
 #include <gtest/gtest.h>
 
@@ -24,13 +25,16 @@ struct Shape {
     int width, height;
 };
 constexpr Shape kShapes[] = {{540, 1170}, {1080, 2340}, {1280, 720}, {1920, 1080}};
+constexpr const char* kScenes[] = {"House", "Hospital", "Night", "Shopping"};
 
-// What shows around the checklist during a level, each shown for the check.
+// What shows around the checklist during a level, each shown for the check; the house has
+// them all, the other chapters those they use.
 constexpr const char* kNeighbours[] = {
-    "PlayScreen/HintButton",        "PlayScreen/SkipButton",         "PlayScreen/SoundButton",
-    "PlayScreen/ChallengesButton",  "Canvas/Timer",                  "Canvas/TimerUnit",
-    "Canvas/Instruction",           "Canvas/UseButton",              "MiniMapCanvas/MiniMap",
-    "ProgressCanvas/ProgressHolder", "ProgressCanvas/PoopProgress", "ProgressCanvas/HealthProgress",
+    "PlayScreen/TaskContent",        "PlayScreen/HintButton",       "PlayScreen/SkipButton",
+    "PlayScreen/SoundButton",        "PlayScreen/ChallengesButton", "Canvas/Timer",
+    "Canvas/TimerUnit",              "Canvas/Instruction",          "Canvas/UseButton",
+    "MiniMapCanvas/MiniMap",         "ProgressCanvas/ProgressHolder", "ProgressCanvas/PoopProgress",
+    "ProgressCanvas/HealthProgress",
 };
 constexpr const char* kPanel = "TaskCanvas/TaskListView";
 
@@ -53,19 +57,22 @@ bool Inside(const Rect& inner, const Rect& outer) {
 
 class ChecklistLayout : public wm::test::PrefsFixture {
 protected:
-    void Open(const Shape& shape) {
+    void Open(const std::string& scene, const Shape& shape) {
         wm::Runtime::ResetAll();
         Reopen();
         wm::Application::SetPaths(dir, WENDMOOR_SOURCE_DIR);
         wm::BuildList::Load(WENDMOOR_SOURCE_DIR);
         wm::Screen::SetSize(shape.width, shape.height);
         wm::Camera::SetScreenSize(shape.width, shape.height);
-        ASSERT_TRUE(wm::SceneManager::LoadNow(*wm::BuildList::ByIndex(1), wm::LoadSceneMode::Single));
+        ASSERT_TRUE(wm::SceneManager::LoadNow(*wm::BuildList::ByName(scene), wm::LoadSceneMode::Single));
         Frames(10);
+        neighbours.clear();
         for (const char* path : kNeighbours) {
             GameObject* o = ByPath(path);
-            ASSERT_NE(o, nullptr) << path;
+            ASSERT_TRUE(o || scene != "House") << path;
+            if (!o) continue;
             o->SetActive(true);
+            neighbours.push_back(path);
         }
         tasks = TaskListManager::Instance();
         ASSERT_NE(tasks, nullptr);
@@ -81,26 +88,28 @@ protected:
     static std::string Label(const Shape& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 
     TaskListManager* tasks = nullptr;
+    std::vector<const char*> neighbours;  // those the scene has
 };
 
 TEST_F(ChecklistLayout, ThePanelStaysOnTheScreenAndClearOfTheControlsAtEveryShape) {
-    for (const Shape& shape : kShapes) {
-        SCOPED_TRACE(Label(shape));
-        Open(shape);
-        const Rect panel = ScreenRectOf(kPanel);
-        EXPECT_TRUE(Inside(panel, Rect{0, 0, float(shape.width), float(shape.height)})) << Where(panel);
-        for (const char* path : kNeighbours) {
-            const Rect other = ScreenRectOf(path);
-            EXPECT_TRUE(Rect::Intersect(panel, other).empty())
-                << "the checklist " << Where(panel) << " overlaps " << path << " " << Where(other);
+    for (const char* scene : kScenes)
+        for (const Shape& shape : kShapes) {
+            SCOPED_TRACE(std::string(scene) + " at " + Label(shape));
+            Open(scene, shape);
+            const Rect panel = ScreenRectOf(kPanel);
+            EXPECT_TRUE(Inside(panel, Rect{0, 0, float(shape.width), float(shape.height)})) << Where(panel);
+            for (const char* path : neighbours) {
+                const Rect other = ScreenRectOf(path);
+                EXPECT_TRUE(Rect::Intersect(panel, other).empty())
+                    << "the checklist " << Where(panel) << " overlaps " << path << " " << Where(other);
+            }
         }
-    }
 }
 
 TEST_F(ChecklistLayout, TheLongestListScrollsInsideThePanelToEachTickedRow) {
     for (const Shape& shape : kShapes) {
         SCOPED_TRACE(Label(shape));
-        Open(shape);
+        Open("House", shape);
         ASSERT_GE(tasks->tasksList.size(), 12u) << "the bath's twelve steps have their rows";
         const Rect panel = ScreenRectOf(kPanel);
         for (size_t i = 0; i < tasks->tasksList.size(); ++i) {
