@@ -1144,6 +1144,8 @@ def canvas():
 # progress bars, the task checklist and the dialogs (all dialogs sit on the message canvas).
 
 TASK_ROWS = 12  # the longest checklist of a level type
+# the checklist's centre from the top right and its size, on a tall and on a wide screen
+TASK_LIST_TALL, TASK_LIST_WIDE = ([-230, -760], [420, 560]), ([-500, -600], [400, 560])
 
 
 def ui_rect(pos=(0, 0), size=(0, 0), anchor=None):
@@ -1262,7 +1264,13 @@ def controller_screens(own_level_menu=False, hint_offer=False):
     out.append(bars)
 
     checklist = screen_canvas("TaskCanvas", 1)
-    view = checklist.add(panel("TaskListView", (-230, -760), (420, 560), (1, 1), (1, 1, 1, 0.92)))
+    # tall: in the right-hand column under the countdown; wide: that column's buttons stand
+    # where the list would, so it moves left of them, under the task panel and clear of the bars
+    (tall, tall_size), (wide, wide_size) = TASK_LIST_TALL, TASK_LIST_WIDE
+    view = checklist.add(panel("TaskListView", tall, tall_size, (1, 1), (1, 1, 1, 0.92)))
+    view.comp("OrientationPlacement", portraitPosition=tall, portraitSize=tall_size, landscapePosition=wide,
+              landscapeSize=wide_size)
+    view.comp("RectMask")  # the rows past the panel scroll into it
     content = view.add(panel("TaskRows", (0, 0), (420, 60 * TASK_ROWS), (0.5, 1)))
     rows = []
     for i in range(TASK_ROWS):

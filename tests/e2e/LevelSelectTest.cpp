@@ -118,6 +118,8 @@ TEST(LevelSelect, TheBotPlaysTheKidsTheBathsAndTheMothersLevelsToTheirCompletion
         wm::test::PrintMatrixLine(type, "level-select", run, "none");
         const auto bot = LastAnswer(run, "bot");
         EXPECT_EQ(bot["completed"], true) << bot.dump();
+        EXPECT_EQ(run.stderrText.find("' does not exist"), std::string::npos)
+            << "every animator the level drives knows the parameters it is given:\n" << run.stderrText;
         if (type < kButtonTypes) {
             EXPECT_EQ(bot["level"], type + 1) << "the button's level number";
         }

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <utility>
 
+#include "chapters/house/CribPickup.h"
 #include "chapters/house/EnvironmentManager.h"
 #include "chapters/house/MsgArray.h"
 #include "chapters/house/ReferenceManager.h"
@@ -393,6 +394,24 @@ TEST_F(HouseScene, FloorsConnectTheRoomsForWalkers) {
 }
 
 }  // namespace
+
+// The cradle baby and its face and diaper volumes take what the mother gives it: the pacifier
+// and the feeder show at its mouth whichever of them she uses.
+TEST_F(HouseScene, TheCradleBabysUseTargetsShowThePacifierAndTheFeederAtItsMouth) {
+    GameObject* baby = wm::World::FindByPath("Environment/BabyRoom/Cradle/Baby");
+    ASSERT_NE(baby, nullptr);
+    int targets = 0;
+    for (auto* pickup : wm::World::FindObjectsOfType<CribPickup>(true)) {
+        if (pickup->gameObject()->path().rfind("Environment/BabyRoom/", 0) != 0) continue;
+        ++targets;
+        SCOPED_TRACE(pickup->gameObject()->path());
+        for (const auto* shown : {&pickup->cribChoosni, &pickup->cribFeeder}) {
+            ASSERT_NE(shown->get(), nullptr);
+            EXPECT_EQ((*shown)->transform()->parent(), baby->transform()) << (*shown)->name();
+        }
+    }
+    EXPECT_GE(targets, 3) << "the baby and its face and diaper volumes";
+}
 
 TEST_F(HouseScene, TheHouseControllerIsWiredWithItsScreensTextsChecklistAndSlotLists) {
     auto* house = wm::World::FindObjectOfType<ReferenceManager>(true);
