@@ -42,8 +42,10 @@ test: build build-asan
 	cd build/asan && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) fuzz
 
-# The benchmarks and the game they start, optimised in a build of their own (-O3 -DNDEBUG).
+# The benchmarks and the game they start, optimised in a build of their own (-O3 -DNDEBUG),
+# with the peer engine whose frame they are measured beside.
 bench: deps
+	scripts/deps godot3-server
 	$(CONFIGURE) -B build/bench -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/bench -j $(JOBS) --target wendmoor_bench
 	build/bench/wendmoor_bench $(ARGS)

@@ -55,6 +55,11 @@ void LevelSelect(ScriptDriver& d, const ScriptLine& line, Json& answer) {
     const int type = NeedType(line.arg(0));
     ReferenceManager& house = NeedStandAloneHouse();
     answer["type"] = type;
+    // A player picks a level once the house's own menu has opened, every level unlocked; a
+    // level set up before that would be taken over by the opening.
+    if (!d.RunUntil([&house] { return house.MaxCompletedLevel == ReferenceManager::kStandAloneLevels; },
+                    LevelSelectVerbs::kIntroSeconds))
+        throw ScriptError("the house's level menu did not open");
     if (LevelItem* button = ButtonFor(house, type)) {
         // The menu shows itself a moment after the house starts.
         const int id = button->levelNo;

@@ -202,7 +202,11 @@ public:
     // Story plans and bonus levels.
     void SwitchBonusScene();
     void PlayNextStoryLevel();
+    // The story's number (from 0) of place `level_id` of plan `story_level`: the place plus the
+    // lengths of the plans from `start_id` up to that plan.
     int GetGlobleCurrentLevel(int story_level, int level_id, int start_id) const;
+    // Whether plan `plan` has a level at place `position`.
+    bool HoldsPlace(int plan, int position) const;
 
     // Scene switching.
     void SwitchScene(int c_scene);

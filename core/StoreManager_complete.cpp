@@ -34,7 +34,10 @@ void StoreManager::DestroyCompleteParticles() {
 void StoreManager::ShowCompleteDialog(int level_id, float lt, Call onStart, Call, Call onBtnNoThanks, Call onBtnNxt,
                                       Call onbtnClaimed) {
     if (level_complete_panel) level_complete_panel->SetActive(true);
-    FrontendCalls::ShowCompleteDialog(GetGlobleCurrentLevel(VariableConstants::CURRENT_STORY_LEVEL, level_id, 0), lt,
+    // In the story the finished level is the plan's at the blackboard's place, whatever its id.
+    const int plan = VariableConstants::CURRENT_STORY_LEVEL, position = VariableConstants::CURRENT_LEVEL_ID_OF_LP;
+    const int place = HoldsPlace(plan, position) ? position : level_id;
+    FrontendCalls::ShowCompleteDialog(GetGlobleCurrentLevel(plan, place, 0), lt,
                                       std::move(onStart), std::move(onBtnNoThanks), std::move(onBtnNxt),
                                       std::move(onbtnClaimed));
     // Every completed level replaces the story reminders; a resume since has cancelled them.

@@ -2,6 +2,7 @@
 
 #include "core/StoreManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/VariableConstants.h"
@@ -28,8 +29,7 @@ void StoreManager::PlayNextStoryLevel() {
     wm::Time::SetTimeScale(1);
     if (level_plans.empty()) return;
     int plan = VariableConstants::CURRENT_STORY_LEVEL, position = VariableConstants::CURRENT_LEVEL_ID_OF_LP;
-    const bool held = plan >= 0 && plan < static_cast<int>(level_plans.size()) && position >= 0 &&
-                      position < static_cast<int>(level_plans[static_cast<size_t>(plan)].level_ids.size());
+    const bool held = HoldsPlace(plan, position);
     if (!held) {  // as the home's Play mends a saved position: plan 1, position 0, saved
         wm::Log::Warning("story: no level at plan " + std::to_string(plan) + ", position " + std::to_string(position) +
                          " after the bonus level; the story goes on at plan 1, position 0");
@@ -45,10 +45,14 @@ void StoreManager::PlayNextStoryLevel() {
     SwitchScene(held ? SceneOfLevel(current, current.level_ids[static_cast<size_t>(position)]) : current.type);
 }
 
+bool StoreManager::HoldsPlace(int plan, int position) const {
+    return plan >= 0 && plan < static_cast<int>(level_plans.size()) && position >= 0 &&
+           position < static_cast<int>(level_plans[static_cast<size_t>(plan)].level_ids.size());
+}
+
 int StoreManager::GetGlobleCurrentLevel(int story_level, int level_id, int start_id) const {
-    // The level id plus the lengths of the plans after `start_id` up to the current one.
     int global = level_id;
-    for (int p = start_id + 1; p <= story_level && p < static_cast<int>(level_plans.size()); ++p)
-        if (p >= 0) global += static_cast<int>(level_plans[p].level_ids.size());
+    for (int p = std::max(start_id, 0); p < story_level && p < static_cast<int>(level_plans.size()); ++p)
+        global += static_cast<int>(level_plans[static_cast<size_t>(p)].level_ids.size());
     return global;
 }

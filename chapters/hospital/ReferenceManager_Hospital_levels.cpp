@@ -20,17 +20,11 @@ namespace {
 using VC = VariableConstants;
 using Obj = wm::Ref<wm::GameObject>;
 
-void Hide(std::initializer_list<const Obj*> objects) {
-    for (const Obj* o : objects) SetShown(*o, false);
-}
+void Hide(std::initializer_list<const Obj*> objects) { SetShown(objects, false); }
 
-void Show(std::initializer_list<const Obj*> objects) {
-    for (const Obj* o : objects) SetShown(*o, true);
-}
+void Show(std::initializer_list<const Obj*> objects) { SetShown(objects, true); }
 
-void ShowSet(const std::vector<Obj>& set) {
-    for (const Obj& o : set) SetShown(o, true);
-}
+void ShowSet(const std::vector<Obj>& set) { SetShown(set, true); }
 
 void Pose(const Obj& object, const ObjectPosition& pose) {
     if (!object) return;

@@ -27,5 +27,5 @@ void KidTablePickup::PickUpItem() {
     house->is_bag_on_table = true;
     VC::SetMessage(2);
     house->activatePath(47);
-    house->SetMapPoint(23);
+    house->SetMapPoint(47);
 }

@@ -13,6 +13,7 @@
 #include "chapters/house/ToyPickup1.h"
 #include "core/Kid.h"
 #include "core/SetShown.h"
+#include "core/SetUsable.h"
 #include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
 #include "engine/audio/AudioSource.h"
@@ -29,8 +30,6 @@ constexpr float kFireFadeRate = 0.4f;
 constexpr float kBite = 0.15f, kHungerDecay = 0.002f;
 constexpr float kJellyColliderDelay = 0.5f, kKidEatSoundDelay = 1.5f, kOvenStartDelay = 1.3f;
 constexpr float kSpriteFadeStep = 0.02f;  // per frame, as the spread's clip was made for
-
-void Usable(const Obj& obj, bool on) { VC::EnableCollider(obj.get(), on); }
 
 std::shared_ptr<wm::Material> MaterialOf(const Obj& obj) {
     auto* renderer = obj ? obj->GetComponent<wm::Renderer>() : nullptr;
@@ -152,7 +151,7 @@ void ReferenceManager::ResetPickupHands() {
     // the second bread rides on the first in hand; it goes with the level too
     if (toast_1_hand && toast_1_hand->transform()->childCount() > 0)
         toast_1_hand->transform()->GetChild(0)->gameObject()->SetActive(false);
-    Usable(tablePickup, false);
+    SetUsable(tablePickup, false);
     hasCup = false;
     clothCount = 0;
 }
@@ -187,11 +186,11 @@ void ReferenceManager::ShowToasterProgress() {
         EnableGlow(64, true);
         SetShown(toast1, true);
         SetShown(toast2, true);
-        Usable(toaster, false);
+        SetUsable(toaster, false);
         ShowCFCanvas();
         // The first toast is picked first.
-        Usable(toast1, true);
-        Usable(toast2, false);
+        SetUsable(toast1, true);
+        SetUsable(toast2, false);
     });
 }
 
@@ -203,7 +202,7 @@ void ReferenceManager::OnToasterAnimEnd() {}
 namespace {
 // The start shared by both spreads; `finish` runs once the spread is on the toast.
 void StartSpread(ReferenceManager& house, const Spread& s, std::function<void()> finish) {
-    Usable(s.jar, false);
+    SetUsable(s.jar, false);
     house.HideCFCanvas();
     SetShown(s.spoonHand, true);
     SetShown(s.spoon, false);
@@ -246,7 +245,7 @@ void ReferenceManager::PlayJellyApplyAnim() {
         VC::SetMessage(3);
         EnableGlow(72, true);
         // The second toast is picked next.
-        Usable(toast2, true);
+        SetUsable(toast2, true);
     });
 }
 
@@ -263,7 +262,7 @@ void ReferenceManager::ShowButterApplyProgress(std::function<void(float)> onProg
         std::move(onProgressConmplete));
 }
 
-void ReferenceManager::ApplyJellyCollider() { Usable(jelly_jar, true); }
+void ReferenceManager::ApplyJellyCollider() { SetUsable(jelly_jar, true); }
 
 void ReferenceManager::OnButterApplyMidEvent() {
     SetShown(butter_spoon, false);
@@ -280,13 +279,13 @@ void ReferenceManager::OnButterApplyOnToastStart() { StartFadeIn(*this, butter_s
 void ReferenceManager::OnJellyApplyOnToastStart() { StartFadeIn(*this, jelly_sprite); }
 
 void ReferenceManager::OnButterAppliedEvent() {
-    Usable(jelly_jar, true);
+    SetUsable(jelly_jar, true);
     ShowCFCanvas();
 }
 
 void ReferenceManager::OnJellyAppliedEvent() {
     ShowCFCanvas();
-    Usable(toast2, true);
+    SetUsable(toast2, true);
 }
 
 // ---- the kid's breakfast --------------------------------------------------------------------------

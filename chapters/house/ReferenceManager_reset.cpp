@@ -2,8 +2,6 @@
 // colliders back to their defaults, the baby in the cradle, the kid away, every chore flag
 // cleared, guidance and the play screen idle. The set-ups then change only what they need.
 
-#include <initializer_list>
-
 #include "chapters/house/EnvironmentManager.h"
 #include "chapters/house/MomHouseInOutTrigger.h"
 #include "chapters/house/OpenOven.h"
@@ -11,6 +9,8 @@
 #include "chapters/house/ReferenceManager.h"
 #include "core/CountDownTimer.h"
 #include "core/Kid.h"
+#include "core/SetShown.h"
+#include "core/SetUsable.h"
 #include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
@@ -29,23 +29,6 @@
 namespace {
 using VC = VariableConstants;
 using Obj = wm::Ref<wm::GameObject>;
-using Objs = std::vector<Obj>;
-
-void SetShown(std::initializer_list<const Obj*> objects, bool on) {
-    for (const Obj* o : objects)
-        if (*o) (*o)->SetActive(on);
-}
-
-void SetShown(const Objs& objects, bool on) {
-    for (const Obj& o : objects)
-        if (o) o->SetActive(on);
-}
-
-void SetUsable(wm::GameObject* obj, bool on) { VC::EnableCollider(obj, on); }
-
-void SetUsable(std::initializer_list<const Obj*> objects, bool on) {
-    for (const Obj* o : objects) SetUsable(o->get(), on);
-}
 
 void SetOpen(wm::Animator* animator, bool open) {
     if (animator) animator->SetBool("isOpen", open);

@@ -2,11 +2,10 @@
 // the baby's bodies, outfits and the things shown with it, the hand models, the kitchen's and
 // the bathroom's stand-ins, and the animator bools and looks they start from.
 
-#include <initializer_list>
-
 #include "chapters/house/FeederPickup.h"
 #include "chapters/house/ReferenceManager.h"
 #include "core/SetShown.h"
+#include "core/SetUsable.h"
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -15,12 +14,6 @@
 
 namespace {
 using Obj = wm::Ref<wm::GameObject>;
-
-void Shown(std::initializer_list<const Obj*> objects, bool on) {
-    for (const Obj* o : objects) SetShown(*o, on);
-}
-
-void Usable(const Obj& o, bool on) { VariableConstants::EnableCollider(o.get(), on); }
 
 void RendererOn(const Obj& o, bool on) {
     if (auto* renderer = o ? o->GetComponent<wm::Renderer>() : nullptr) renderer->SetEnabled(on);
@@ -63,19 +56,19 @@ void ReferenceManager::VisitResetProps(wm::FieldVisitor& v) {
 }
 
 void ReferenceManager::ResetGuidanceProps() {
-    Shown({&mom_bye_positoin, &home_exterior, &mom_enter_baby_room}, false);
+    SetShown({&mom_bye_positoin, &home_exterior, &mom_enter_baby_room}, false);
 }
 
 void ReferenceManager::ResetBabyProps() {
-    Shown({&baby_nono_sprite, &baby_body2, &baby_body_hand}, true);
+    SetShown({&baby_nono_sprite, &baby_body2, &baby_body_hand}, true);
     // the bed and pram levels switch the diapers' renderers off under the outfit
     RendererOn(diapperCrib, true);
     RendererOn(diapperCrib2, true);
     SetTintAlpha(diapperCrib, 1);
-    Shown({&baby2, &babydressObjectHand, &diapperHand, &diaperOnTable, &choosnCrib, &choosniCrib2, &feederCrib,
+    SetShown({&baby2, &babydressObjectHand, &diapperHand, &diaperOnTable, &choosnCrib, &choosniCrib2, &feederCrib,
            &feederCribe2},
           false);
-    Usable(babyMatrix, false);
+    SetUsable(babyMatrix, false);
     if (babyAnimWashroom) babyAnimWashroom->SetBool("isIdle", true);
     if (babyAnimHand) babyAnimHand->SetBool("isIdle2", false);
     babyBadHairRendrer = RendererOf(baby_bad_hair_whasroom);
@@ -86,20 +79,20 @@ void ReferenceManager::ResetBabyProps() {
 }
 
 void ReferenceManager::ResetKidProps() {
-    Shown({&bag_kid, &fridgeNoInteraction, &toast_slice_hand, &breads_plate_table, &kid_clothes_hand, &kid_brush_hand,
+    SetShown({&bag_kid, &fridgeNoInteraction, &toast_slice_hand, &breads_plate_table, &kid_clothes_hand, &kid_brush_hand,
            &tooth_brush_hand},
           false);
     RendererOn(tv_bedroom, false);
 }
 
 void ReferenceManager::ResetKitchenProps() {
-    Shown({&catle, &chair, &teaPack, &teaMaker, &mugHand, &microwaveOven, &sponge_plate}, false);
-    Usable(chair, true);
-    Usable(baby_chair_dummy, true);
+    SetShown({&catle, &chair, &teaPack, &teaMaker, &mugHand, &microwaveOven, &sponge_plate}, false);
+    SetUsable(chair, true);
+    SetUsable(baby_chair_dummy, true);
 }
 
 void ReferenceManager::ResetBathroomProps() {
-    Shown({&tubeHand, &tubeCrib, &soapHand, &shampooHand, &soap2Plate, &washingmachine, &whashingmachineClothes,
+    SetShown({&tubeHand, &tubeCrib, &soapHand, &shampooHand, &soap2Plate, &washingmachine, &whashingmachineClothes,
            &pram_target_point},
           false);
 }

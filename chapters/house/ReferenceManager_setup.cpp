@@ -13,6 +13,7 @@
 #include "core/Kid.h"
 #include "core/LevelManager.h"
 #include "core/SetShown.h"
+#include "core/SetUsable.h"
 #include "core/SoundsManager.h"
 #include "core/VariableConstants.h"
 #include "engine/anim/Animator.h"
@@ -45,10 +46,6 @@ constexpr int kFreezerPoint = 42;
 constexpr int kLoungeWardrobePoint = 43;
 constexpr int kWashingMachinePoint = 18;
 
-void Usable(wm::GameObject* o, bool on) { VC::EnableCollider(o, on); }
-
-void Usable(const Obj& o, bool on) { Usable(o.get(), on); }
-
 void Glowing(const Obj& o) {
     if (!o) return;
     o->SetActive(true);
@@ -78,11 +75,11 @@ void SetMainTexture(const Obj& o, const std::string& texture) {
 void CleanDiapersOnShow(const ReferenceManager& h) {
     for (const Obj* diaper : {&h.diapper1, &h.diapper2, &h.diapper3}) {
         SetShown(*diaper, true);
-        Usable(*diaper, false);
+        SetUsable(*diaper, false);
     }
     if (auto* env = EnvironmentManager::Instance()) {
-        Usable(env->drawer, false);
-        Usable(env->drawer_collider, false);
+        SetUsable(env->drawer, false);
+        SetUsable(env->drawer_collider, false);
     }
 }
 
@@ -167,25 +164,25 @@ void ReferenceManager::HideLevelObjects(int type) {
 // ---- shared groups ---------------------------------------------------------------------------------
 
 void ReferenceManager::FaceFree() {
-    Usable(diapperCollider, false);
-    Usable(faceCollider, true);
+    SetUsable(diapperCollider, false);
+    SetUsable(faceCollider, true);
 }
 
 void ReferenceManager::DiaperWorn() {
-    Usable(diapperCollider, true);
+    SetUsable(diapperCollider, true);
     SetShown(diapperCrib, true);
     if (diapperCrib)
         if (auto* renderer = diapperCrib->GetComponent<wm::Renderer>()) renderer->SetEnabled(true);
-    Usable(faceCollider, false);
+    SetUsable(faceCollider, false);
     VC::SetMateraial(diapperCrib.get(), 1);
 }
 
 // The diaper is already off and in the bin: only the face takes the use-ray.
 void ReferenceManager::DiaperOff() {
-    Usable(diapperCollider, false);
+    SetUsable(diapperCollider, false);
     SetShown(diapperCrib, false);
     RendererOn(diapperCrib, false);
-    Usable(faceCollider, true);
+    SetUsable(faceCollider, true);
     VC::SetMateraial(diapperCrib.get(), 0);
 }
 
@@ -193,13 +190,13 @@ void ReferenceManager::CribDoorOpen() {
     auto* env = EnvironmentManager::Instance();
     if (!env || !env->cribDoor) return;
     if (auto* animator = env->cribDoor->GetComponentInChildren<wm::Animator>()) animator->SetBool("isOpen", true);
-    Usable(env->cribDoor, true);
+    SetUsable(env->cribDoor, true);
 }
 
 // The second soap waits on its dish, the dish itself out of the use-ray.
 void ReferenceManager::SoapDishReady() {
     if (soapWashroom2 && soapWashroom2->transform()->parent())
-        Usable(soapWashroom2->transform()->parent()->gameObject(), false);
+        SetUsable(soapWashroom2->transform()->parent()->gameObject(), false);
     SetShown(soap2Plate, true);
     SetShown(soapWashroom2, true);
 }
@@ -280,11 +277,11 @@ void ReferenceManager::SetupDiaperChange() {
     activatePath(61);
     for (const Obj* diaper : {&diapper1, &diapper2, &diapper3}) SetShown(*diaper, true);
     if (auto* env = EnvironmentManager::Instance()) {
-        Usable(env->drawer, true);
+        SetUsable(env->drawer, true);
         SetShown(env->drawer_collider, true);
-        Usable(env->drawer_collider, true);
+        SetUsable(env->drawer_collider, true);
     }
-    Usable(basketWashroom, true);
+    SetUsable(basketWashroom, true);
     DiaperWorn();
     SetTintAlpha(diapperCrib, 1);
     EnableGlow(5, false);
@@ -301,12 +298,12 @@ void ReferenceManager::SetupFindToy() {
     for (size_t i = 0; i < babyToys.size() && i < roomToys.size(); ++i) {
         if (static_cast<int>(i) == RequiredToyId || !roomToys[i]) continue;
         roomToys[i]->SetTag("Untagged");
-        Usable(roomToys[i], false);
+        SetUsable(roomToys[i], false);
     }
     if (RequiredToyId < static_cast<int>(roomToys.size()))
         if (const Obj& toy = roomToys[static_cast<size_t>(RequiredToyId)]) {
             if (toy->transform()->childCount() > 0) toy->transform()->GetChild(0)->gameObject()->SetActive(true);
-            Usable(toy, true);
+            SetUsable(toy, true);
             toy->SetTag("Usable");
             GrowWantedToy(toy);
         }
@@ -318,7 +315,7 @@ void ReferenceManager::SetupFindToy() {
 
 void ReferenceManager::SetupCrawlingToys() {
     activatePath(33);
-    for (size_t i = 0; i < babyToys.size() && i < roomToys.size(); ++i) Usable(roomToys[i], true);
+    for (size_t i = 0; i < babyToys.size() && i < roomToys.size(); ++i) SetUsable(roomToys[i], true);
     FaceFree();
     // Toys 0 to 8 can be asked for, but never the pig (7), nor the red truck (9).
     do RequiredToyId = wm::Random::Range(0, 9);
@@ -395,10 +392,10 @@ void ReferenceManager::SetupBreakfast() {
     SetShown(jelly_jar, true);
     SetShown(butter_jar, true);
     StageBreakfastSpreads();
-    Usable(jelly_jar, false);
-    Usable(butter_jar, false);
+    SetUsable(jelly_jar, false);
+    SetUsable(butter_jar, false);
     SetShown(breads_plate, true);
-    if (auto* env = EnvironmentManager::Instance()) Usable(env->fridgeDoorUpper, false);
+    if (auto* env = EnvironmentManager::Instance()) SetUsable(env->fridgeDoorUpper, false);
     if (active_kid) {
         if (auto* kid = active_kid->GetComponentInChildren<Kid>()) {
             kid->PlayKidSitIdleAnim(true);
@@ -408,7 +405,7 @@ void ReferenceManager::SetupBreakfast() {
         active_kid->transform()->SetEulerAngles({-3.3f, 0, 0});
         if (auto* animator = active_kid->GetComponentInChildren<wm::Animator>()) animator->applyRootMotion = false;
     }
-    Usable(toaster, true);
+    SetUsable(toaster, true);
     hasToasted = has_breads_in_plate = is_plate_on_table = is_jam_on_table = has_toast_plate = false;
     has_jam = true;
     is_kid_eating = has_kid_eated = false;
@@ -425,7 +422,7 @@ void ReferenceManager::SetupSchoolBag() {
     SetKid1Active(true);
     SetShown(mom_enter_garage_1, true);
     SetShown(mom_enter_garage_2, true);
-    Usable(kid_table, false);
+    SetUsable(kid_table, false);
     if (school_bus) {
         school_bus->SetActive(false);
         if (auto* animator = school_bus->GetComponentInChildren<wm::Animator>()) animator->SetBool("isOpen", false);
@@ -442,7 +439,7 @@ void ReferenceManager::SetupSchoolBag() {
         if (auto* kid = active_kid->GetComponentInChildren<Kid>()) kid->PlayKidIdleAnim(true);
     }
     SetShown(bag_room, true);
-    Usable(bag_room, true);
+    SetUsable(bag_room, true);
     has_bag_in_hand = false;
     SetMapPoint(13);
     SetShown(footSteps, false);
@@ -462,8 +459,8 @@ void ReferenceManager::SetupFood() {
     if (healthBar) healthBar->SetValue(HungerLevel);
     if (healthText) healthText->text = std::to_string(static_cast<int>(HungerLevel * 100 + 0.5f)) + "%";
     activatePath(0);
-    Usable(diapperCollider, false);
-    Usable(faceCollider, false);
+    SetUsable(diapperCollider, false);
+    SetUsable(faceCollider, false);
 }
 
 void ReferenceManager::SetupDiaperPowder() {
@@ -486,7 +483,7 @@ void ReferenceManager::SetupMusic() {
     is_start_baby_cry = true;
     SetShown(music_phone, true);
     EnableGlow(37, true);
-    Usable(faceCollider, true);
+    SetUsable(faceCollider, true);
     if (music_phone) SetMapPoint(music_phone->transform()->position());
     activatePath(56);
     // The last clip is never the one asked for; without clips the first is.
@@ -512,10 +509,10 @@ void ReferenceManager::SetupWatchTV() {
     SetShown(remote_tv_room, true);
     SetShown(remote_tv_hand, false);
     SetShown(roomBlanket, true);
-    Usable(remote_tv_room, false);
+    SetUsable(remote_tv_room, false);
     RendererOn(tv_bedroom, false);
-    Usable(roomBlanket, true);
-    Usable(faceCollider, true);
+    SetUsable(roomBlanket, true);
+    SetUsable(faceCollider, true);
     SetShown(tv_bedroom, true);
     has_remote = false;
     activatePath(41);
@@ -526,7 +523,7 @@ void ReferenceManager::SetupWatchTV() {
 void ReferenceManager::SetupKidBagAndClothes() {
     is_bag_on_table = false;
     SetShown(kid_clothes_wardrobe, true);
-    Usable(kid_table, true);
+    SetUsable(kid_table, true);
     SetShown(kid_clothes_hand, false);
     SetKid1Active(true);
     if (active_kid) {
@@ -557,7 +554,7 @@ void ReferenceManager::SetupChickenOven() {
     SetShown(chickenFridge, true);
     SetShown(microwaveOven, true);
     if (auto* env = EnvironmentManager::Instance()) SetShown(env->microwaveoven_dummy, false);
-    Usable(objectOven, false);
+    SetUsable(objectOven, false);
     EnableGlow(38, true);
     if (baby)
         if (auto* model = baby->GetComponent<Baby>()) model->SetBabySleepAnim(true);
@@ -576,16 +573,16 @@ void ReferenceManager::SetupDiaperAndBath() {
     isBabyInTub = false;
     if (progressText) progressText->text = "0%";
     if (auto* env = EnvironmentManager::Instance()) {
-        Usable(env->tub, false);
-        Usable(env->tubtap, true);  // the tap fills the tub
+        SetUsable(env->tub, false);
+        SetUsable(env->tubtap, true);  // the tap fills the tub
     }
     hasBabyBathed = hasBabyInHands = hasSoaped = hasShampooed = false;
     SetMapPoint(1);
-    Usable(shampooWashroom, false);
+    SetUsable(shampooWashroom, false);
     if (soapWashroom2 && soapWashroom2->transform()->parent())
-        Usable(soapWashroom2->transform()->parent()->gameObject(), false);
+        SetUsable(soapWashroom2->transform()->parent()->gameObject(), false);
     SetShown(soap2Plate, true);
-    Usable(tubePutObject, false);
+    SetUsable(tubePutObject, false);
     SetShown(tubeWashroom, true);
     SetShown(tubeHand, false);
     SetShown(swimtube_tub, false);
@@ -617,7 +614,7 @@ void ReferenceManager::SetupPowderAndClothes() {
     for (size_t i = 0; i < clothesHand.size() && i < clothesWardrobe.size(); ++i) {
         SetShown(clothesHand[i], false);
         SetShown(clothesWardrobe[i], true);
-        Usable(clothesWardrobe[i], true);
+        SetUsable(clothesWardrobe[i], true);
     }
     SetShown(roomBlanket, false);
 }
@@ -686,15 +683,15 @@ void ReferenceManager::SetupFire() {
 void ReferenceManager::SetupCerilac() {
     SetShown(kid_hi_trigger_object, true);
     activatePath(0);
-    Usable(milkKitchen, false);
-    if (auto* env = EnvironmentManager::Instance()) Usable(env->fridgeDoorUpper, false);
-    Usable(fridgeObject, true);
+    SetUsable(milkKitchen, false);
+    if (auto* env = EnvironmentManager::Instance()) SetUsable(env->fridgeDoorUpper, false);
+    SetUsable(fridgeObject, true);
     SetShown(cerilacPack, true);
-    Usable(cerilacPack, true);
+    SetUsable(cerilacPack, true);
     EnableGlow(56, true);
     for (const Obj* o : {&spoon, &bowl}) {
         SetShown(*o, true);
-        Usable(*o, false);
+        SetUsable(*o, false);
     }
     SetShown(bowl_gun_layer, true);
     for (const Obj* o : {&bowl_gun_layer, &cerilacMatComplete, &cerilacMat, &waterBowl})
@@ -718,22 +715,22 @@ void ReferenceManager::SetupFeedCerilac() {
     activatePath(5);
     is_start_baby_cry = true;
     if (auto* env = EnvironmentManager::Instance()) {
-        Usable(env->fridgeDoorUpper, false);
+        SetUsable(env->fridgeDoorUpper, false);
         SetShown(env->drawer_collider, true);
-        Usable(env->drawer_collider, true);
+        SetUsable(env->drawer_collider, true);
     }
     SetShown(chair, true);
-    Usable(baby_chair_dummy, false);
+    SetUsable(baby_chair_dummy, false);
     SetShown(catle, true);
     SetShown(napkin, true);
     SetShown(babyChair, false);
     SetShown(bowlFridge, true);
     SetShown(bowl, false);
     for (const Obj* o : {&catleChair, &spoonHand, &napkinHand, &napkinBabyChair}) SetShown(*o, false);
-    Usable(chair, true);
-    Usable(kitchenItemDrop, false);
+    SetUsable(chair, true);
+    SetUsable(kitchenItemDrop, false);
     FaceFree();
-    Usable(fridgeObject, true);
+    SetUsable(fridgeObject, true);
     if (cerlacMatPlateChair) cerlacMatPlateChair->transform()->SetLocalScale(chair_plate_cerilac_mat_scale);
     SetMapPoint(1);
 }
@@ -762,8 +759,8 @@ void ReferenceManager::SetupWashClothes() {
 void ReferenceManager::SetupBathAndPoop() {
     SoapDishReady();
     isCradleDoorOpened = true;
-    Usable(tubfillShower, false);
-    Usable(tub, false);
+    SetUsable(tubfillShower, false);
+    SetUsable(tub, false);
     HasBabyItem = hasBabyBathed = hasBabyInHands = false;
     CribDoorOpen();
     isDropingPoop = false;
@@ -787,7 +784,7 @@ void ReferenceManager::SetupBathAndPoop() {
         tubWater->transform()->SetLocalPosition(at);
     }
     isTubFilled = true;
-    Usable(swimtube_tub, false);
+    SetUsable(swimtube_tub, false);
     hasSoaped = hasShampooed = false;
     SetShown(baby_hairs_shampoo, false);
     VC::SetMessage(0);
@@ -807,7 +804,7 @@ void ReferenceManager::SetupBabyInMachine() {
     if (VMRotatorAnim) VMRotatorAnim->SetBool("isOpen", true);
     if (auto* env = EnvironmentManager::Instance()) SetShown(env->machineOld, false);
     SetShown(baby, false);
-    Usable(babyMatrix, true);
+    SetUsable(babyMatrix, true);
     SetMapPoint(kWashingMachinePoint);
     activatePath(36);
 }
@@ -839,8 +836,8 @@ void ReferenceManager::SetupWashPlates() {
     SetShown(sponge_hand, false);
     SetMapPoint(8);
     activatePath(0);
-    Usable(plate_soap, false);
-    Usable(sponge, true);
+    SetUsable(plate_soap, false);
+    SetUsable(sponge, true);
     SetShown(kid_hi_trigger_object, true);
     VC::SetMessage(0);
 }
@@ -857,13 +854,13 @@ void ReferenceManager::SetupBathAndPee() {
     RendererOn(diapperCrib, false);
     SetShown(baby_bad_hair_crib, true);
     if (model) model->SetBabySitIdleAnim(true);
-    Usable(faceCollider, true);
-    Usable(baby_pee, false);
+    SetUsable(faceCollider, true);
+    SetUsable(baby_pee, false);
     SetShown(cleaning_machine, true);
     SetShown(cleaning_machine_hand, false);
     SoapDishReady();
-    Usable(tubfillShower, false);
-    Usable(tub, true);
+    SetUsable(tubfillShower, false);
+    SetUsable(tub, true);
     HasBabyItem = hasBabyBathed = hasBabyInHands = false;
     isCradleDoorOpened = true;
     CribDoorOpen();
@@ -886,7 +883,7 @@ void ReferenceManager::SetupBedtimeMilk() {
     progress = 0;
     DressedForBed();
     SetShown(roomBlanket, true);
-    Usable(roomBlanket, true);
+    SetUsable(roomBlanket, true);
     Baby* model = baby ? baby->GetComponent<Baby>() : nullptr;
     if (!model) return;
     if (auto* animator = baby->GetComponent<wm::Animator>()) animator->applyRootMotion = false;
@@ -919,7 +916,7 @@ void ReferenceManager::SetupUnderTableExtras() {
         SetShown(steps[1].instruction_object, true);
         SetShown(steps[2].instruction_object, true);
     }
-    Usable(babyMatrix, true);
+    SetUsable(babyMatrix, true);
     if (auto* sounds = SoundsManager::Instance(); sounds && baby_ut)
         sounds->PlayMSound(baby_ut.get(), sounds->baby_crawling_sound, 1);
 }

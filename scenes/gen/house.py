@@ -732,6 +732,7 @@ MAP_POINTS = [
     ("Freezer", "Chicken"), ("Lounge Wardrobe", "Blanket"), ("Jack's Room", "KidTargetRoom"),
     ("Cleaning Things", (-4.6, 0.0, -21.5)),  # the dust tray and the floor cleaner by the baby room's door
     ("Baby Room Basket", "basket"),
+    ("Jack's Wardrobe", "KidClothes"),
 ]
 
 PATH_COUNT = 69
@@ -826,7 +827,7 @@ PATH_ROUTES = {
     30: (19, "fridge_Bowl"), 39: (4, "SmallBag"), 45: (7, "TVRemote"), 56: (14, "MusicPhone"),
     61: (1, "DiapperCrib"), 32: (2, "Soother_Point"), 4: ("DiapperCrib", "TrashBin"),
     40: ("SmallBag", "KidTargetHall"), 10: ("TrashBin", "Washbasin"), 26: ("Toilet", "Washbasin"),
-    50: ("KidTargetHall", "MomyEnterByePosition"), 67: ("Cradle", "FloorFeeder"), 68: ("FloorFeeder", "FeederShelfSpot"),
+    47: ("StudyTable", "KidsWardrobeFront"), 50: ("KidTargetHall", "MomyEnterByePosition"), 67: ("Cradle", "FloorFeeder"), 68: ("FloorFeeder", "FeederShelfSpot"),
 }
 
 
@@ -1158,6 +1159,8 @@ def canvas():
 # progress bars, the task checklist and the dialogs (all dialogs sit on the message canvas).
 
 TASK_ROWS = 12  # the longest checklist of a level type
+# the checklist's centre from the top right and its size, on a tall and on a wide screen
+TASK_LIST_TALL, TASK_LIST_WIDE = ([-230, -760], [420, 560]), ([-500, -600], [400, 560])
 
 
 def ui_rect(pos=(0, 0), size=(0, 0), anchor=None):
@@ -1276,7 +1279,13 @@ def controller_screens(own_level_menu=False, hint_offer=False):
     out.append(bars)
 
     checklist = screen_canvas("TaskCanvas", 1)
-    view = checklist.add(panel("TaskListView", (-230, -760), (420, 560), (1, 1), (1, 1, 1, 0.92)))
+    # tall: in the right-hand column under the countdown; wide: that column's buttons stand
+    # where the list would, so it moves left of them, under the task panel and clear of the bars
+    (tall, tall_size), (wide, wide_size) = TASK_LIST_TALL, TASK_LIST_WIDE
+    view = checklist.add(panel("TaskListView", tall, tall_size, (1, 1), (1, 1, 1, 0.92)))
+    view.comp("OrientationPlacement", portraitPosition=tall, portraitSize=tall_size, landscapePosition=wide,
+              landscapeSize=wide_size)
+    view.comp("RectMask")  # the rows past the panel scroll into it
     content = view.add(panel("TaskRows", (0, 0), (420, 60 * TASK_ROWS), (0.5, 1)))
     rows = []
     for i in range(TASK_ROWS):
@@ -2368,11 +2377,15 @@ def house_props_in_place():
     NAMED["Chicken"].pos = [0.2, 1.2, -0.15]
     lower = component(NAMED["FridgeDoorLower"], "OpenDoorFridge")["fields"]
     lower["objectToOnOff"] = [p for p in lower["objectToOnOff"] if p != P("Chicken")]
-    # The baby's wardrobe has its back on the bathroom's wall: its own collider is the strip over
-    # its doors, so the way to it ends at its doors and not in the bathroom behind, and what hangs
-    # inside stays in reach.
-    box = component(NAMED["wardrobe_dr"], "BoxCollider")["fields"]
-    box.update(center=[0, 0.97, -0.32], size=[1.4, 0.06, 0.04])
+    # The wardrobes have their backs on a wall (the baby's on the bathroom's, Jack's on the mother's
+    # room's): their own collider is the strip over their doors, so the way to them ends at their
+    # doors and not in the room behind, and what hangs inside stays in reach.
+    for target in ("wardrobe_dr", "wardrobe_kr"):
+        box = component(NAMED[target], "BoxCollider")["fields"]
+        box.update(center=[0, 0.97, -0.32], size=[1.4, 0.06, 0.04])
+    # Where a person stands to open Jack's wardrobe (its doors face -x) and take his clothes.
+    x, _, z = world_pos("KidsWardrobe")
+    NAMED["KidsRoom"].add(group("KidsWardrobeFront", pos=[round(x - 1.2, 3), 0, z]))
     # The dirty plates' stand takes the use over the stack on it, as the plates do.
     NAMED["PlateSoapStand"].components = [c for c in NAMED["PlateSoapStand"].components if c["type"] != "BoxCollider"]
     NAMED["PlateSoapStand"].comp("BoxCollider", center=[0, 0.55, 0], size=[1, 2.1, 1])

@@ -209,10 +209,11 @@ def main():
         {"name": "CribChoosni", "active": False, "position": [0, 0.05, 0.35], "scale": [0.25, 0.3, 0.12],
          "components": [{"type": "MeshRenderer", "fields": {"mesh": "Sphere",
                                                             "materials": [{"color": [1.0, 0.6, 0.75]}]}}]}]
-    add_component(BABY, "CribPickup", cribChoosni=BABY + "/CribChoosni")
+    at_mouth = {"cribChoosni": BABY + "/CribChoosni", "cribFeeder": BABY + "/CribFeeder"}
+    add_component(BABY, "CribPickup", **at_mouth)
     # the baby's face and diaper volumes are the baby too
     for volume in ("Environment/BabyRoom/FaceCollider", "Environment/BabyRoom/DiapperCollider"):
-        add_component(volume, "CribPickup", cribChoosni=BABY + "/CribChoosni")
+        add_component(volume, "CribPickup", **at_mouth)
     for point in ("Environment/BabyRoom/Soother_Point", "Environment/BabyRoom/Cradle_Point"):
         add_component(point, "Level1Collider")
 

@@ -55,6 +55,7 @@ TEST(HouseStoryRoad, EveryStoryLevelPlaysFromItsSavedPositionToItsPaidEnd) {
             ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
             EXPECT_EQ(bot["completed"], true) << bot.dump();
             EXPECT_GT(bot.value("coins", 0), 0) << bot.dump();
+            EXPECT_EQ(bot["level"], storyId + 1) << "the screen numbers the story level just played";
             const auto prefs = AnswersTo(run, "pref");
             ASSERT_EQ(prefs.size(), 3u);
             EXPECT_EQ(prefs[0]["value"], bot["coins"]) << "what it reports is what the level paid";

@@ -95,6 +95,15 @@ TEST(LevelSelect, TheBotEndsAStandAloneLevelAtItsCompletionWithoutCoins) {
     EXPECT_TRUE(coins.is_null() || coins == 0) << "nothing paid: " << coins.dump();
 }
 
+// A script's first line may choose the level: it waits for the house's menu as a player would,
+// rather than setting the level up under the house's opening.
+TEST(LevelSelect, AScriptsFirstLineChoosesALevelThatThenPlays) {
+    const auto run = RunGame("level-select 1\ntap Dialogs/Message/Box/OK\nbot 1 200\n", "--scene House");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText << "\n" << run.answers.back().dump();
+    EXPECT_EQ(LastAnswer(run, "level-select")["id"], 1) << "chosen from the menu";
+    EXPECT_EQ(LastAnswer(run, "bot")["completed"], true) << LastAnswer(run, "bot").dump();
+}
+
 // The kid's, the bath's, the kitchen's, the laundry's and the mother's level types, played by the
 // bot through the house's own menu (or set up directly) as a person would: by the glow, else by the
 // mini-map marker, trying what is at it in turn; the homework's notebook is marked answer by
@@ -109,6 +118,8 @@ TEST(LevelSelect, TheBotPlaysTheKidsTheBathsAndTheMothersLevelsToTheirCompletion
         wm::test::PrintMatrixLine(type, "level-select", run, "none");
         const auto bot = LastAnswer(run, "bot");
         EXPECT_EQ(bot["completed"], true) << bot.dump();
+        EXPECT_EQ(run.stderrText.find("' does not exist"), std::string::npos)
+            << "every animator the level drives knows the parameters it is given:\n" << run.stderrText;
         if (type < kButtonTypes) {
             EXPECT_EQ(bot["level"], type + 1) << "the button's level number";
         }

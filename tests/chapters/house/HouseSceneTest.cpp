@@ -9,7 +9,9 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <utility>
 
+#include "chapters/house/CribPickup.h"
 #include "chapters/house/EnvironmentManager.h"
 #include "chapters/house/MsgArray.h"
 #include "chapters/house/ReferenceManager.h"
@@ -101,6 +103,21 @@ TEST_F(HouseScene, UsableObjectsCarryTheUsableTagAndAColliderTheUseRayCanHit) {
         ASSERT_NE(collider, nullptr) << name;
         EXPECT_FALSE(collider->isTrigger()) << name;
         EXPECT_NE(o->layer(), wm::Physics::IgnoreRaycastLayer) << name;
+    }
+}
+
+// A wardrobe stands with its back on a wall: the collider of its own, which the way to it leads
+// to, sits at its doors, so that way ends in front of them and not in the room behind the wall.
+TEST_F(HouseScene, EachWardrobeTakesItsUseAtItsDoorsNotAtTheWallBehind) {
+    for (const auto& [target, hinge] : {std::pair{"wardrobe_dr", "BabyWardrobeHingeL"},
+                                        std::pair{"wardrobe_kr", "KidsWardrobeHingeL"}}) {
+        const wm::Transform* body = Named(target)->transform();
+        const glm::vec3 front = body->rotation() * glm::vec3(0, 0, -1);
+        const auto* collider = Named(target)->GetComponent<wm::Collider>();
+        ASSERT_NE(collider, nullptr) << target;
+        const float use = glm::dot(collider->bounds().center - body->position(), front);
+        const float doors = glm::dot(Named(hinge)->transform()->position() - body->position(), front);
+        EXPECT_GE(use, doors - 0.05f) << target << "'s collider lies " << doors - use << " m behind its doors";
     }
 }
 
@@ -377,6 +394,24 @@ TEST_F(HouseScene, FloorsConnectTheRoomsForWalkers) {
 }
 
 }  // namespace
+
+// The cradle baby and its face and diaper volumes take what the mother gives it: the pacifier
+// and the feeder show at its mouth whichever of them she uses.
+TEST_F(HouseScene, TheCradleBabysUseTargetsShowThePacifierAndTheFeederAtItsMouth) {
+    GameObject* baby = wm::World::FindByPath("Environment/BabyRoom/Cradle/Baby");
+    ASSERT_NE(baby, nullptr);
+    int targets = 0;
+    for (auto* pickup : wm::World::FindObjectsOfType<CribPickup>(true)) {
+        if (pickup->gameObject()->path().rfind("Environment/BabyRoom/", 0) != 0) continue;
+        ++targets;
+        SCOPED_TRACE(pickup->gameObject()->path());
+        for (const auto* shown : {&pickup->cribChoosni, &pickup->cribFeeder}) {
+            ASSERT_NE(shown->get(), nullptr);
+            EXPECT_EQ((*shown)->transform()->parent(), baby->transform()) << (*shown)->name();
+        }
+    }
+    EXPECT_GE(targets, 3) << "the baby and its face and diaper volumes";
+}
 
 TEST_F(HouseScene, TheHouseControllerIsWiredWithItsScreensTextsChecklistAndSlotLists) {
     auto* house = wm::World::FindObjectOfType<ReferenceManager>(true);

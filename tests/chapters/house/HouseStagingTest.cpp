@@ -22,6 +22,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "player/FPSPlayer.h"
@@ -784,6 +785,7 @@ TEST_F(HouseStaging, EachStepsMarkerStandsByWhatTheNextStepNames) {
     const std::vector<Case> cases = {
         {VC::LEVEL_Watch_TV, none, {"Blanket"}, "Baby"},
         {VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, none, {"Kid"}, "StudyTable"},
+        {VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, none, {"Kid", "StudyTable"}, "KidClothes"},
         {VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, none, {"Kid", "StudyTable", "KidClothes"},
          "KidTargetHall"},  // where Jack waits in his school clothes
         {VC::LEVEL_CHICKEN_OVEN, none, {"Chicken"}, "Microwave"},
@@ -876,6 +878,37 @@ TEST_F(HouseStaging, TheSoapFromTheTubsRimSoapsTheBabyInTheTub) {
         EXPECT_TRUE(house()->isSoaping) << "type " << c.type << ": the " << c.soap << " did not soap the baby";
         Frames(400);  // the soaping runs out
         EXPECT_TRUE(house()->hasSoaped) << "type " << c.type;
+    }
+}
+
+// The school bag level's footsteps, step by step, end by what the next step names: the bag on
+// Jack, his table, the clothes in his wardrobe, Jack again where he waits.
+TEST_F(HouseStaging, TheSchoolBagLevelsFootstepsEndByWhatEachNextStepNames) {
+    struct Case {
+        std::vector<std::string> uses;
+        std::string next;
+    };
+    const std::vector<Case> cases = {
+        {{}, "KidTargetHall"},
+        {{"Kid"}, "StudyTable"},
+        {{"Kid", "StudyTable"}, "KidClothes"},
+        {{"Kid", "StudyTable", "KidClothes"}, "KidTargetHall"},
+    };
+    VC::current_level_id = 0;
+    for (const auto& c : cases) {
+        std::string row = "after";
+        for (const auto& use : c.uses) row += " " + use;
+        house()->InitLevel(VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, true);
+        Frames(60);  // the kid into his place
+        for (const auto& use : c.uses) Use(use);
+        const auto shown = Paths();
+        ASSERT_EQ(shown.size(), 1u) << row;
+        const auto* line = house()->levelPaths[static_cast<size_t>(shown[0])]->GetComponent<wm::LineRenderer>();
+        ASSERT_TRUE(line && line->positionCount() > 0) << row;
+        auto* next = Named(c.next);
+        ASSERT_NE(next, nullptr) << row;
+        const float off = FloorDistance(line->GetPosition(line->positionCount() - 1), next->transform()->position());
+        EXPECT_LT(off, 3.0f) << row << ": path " << shown[0] << " ends " << off << " m from " << c.next;
     }
 }
 
