@@ -2254,7 +2254,6 @@ def baby_hand_controller():
     with open(os.path.join(ROOT, "assets", "animators", "baby.json")) as f:
         c = json.loads("".join(line for line in f if not line.lstrip().startswith("//")))
     c["name"] = "BabyInHands"
-    c["parameters"].append({"name": "isIdle2", "type": "bool"})
     return c
 
 
