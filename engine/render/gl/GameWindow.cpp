@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
@@ -11,6 +15,15 @@ namespace {
 bool Set(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value;
+}
+
+// A software rasteriser takes and frees megabytes of working memory every frame; handed back
+// to the system each time, every page of it faults in again in the next frame.
+void KeepFrameMemory() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+#endif
 }
 }  // namespace
 
@@ -25,6 +38,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;
     }
+    KeepFrameMemory();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/gl/MipChain.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Texture2D.h"
 
@@ -55,7 +56,10 @@ GLuint GlTextureCache::Get(const std::string& name) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image->pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    GLint level = 0;
+    for (const MipLevel& m : MipChain::Below(image->width, image->height, image->pixels))
+        glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, m.width, m.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, m.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);

@@ -32,6 +32,12 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
+// A surface's colours belong to the vertex stage: the rasteriser stores its pixel stage's state
+// anew for every draw whose pixel uniforms change, which costs more than a flat varying.
+uniform vec4 uColor;
+uniform vec3 uEmission;
+flat out vec4 vColor;
+flat out vec3 vEmission;
 #ifdef OUTLINE
 uniform float uOutlinePixels;
 uniform vec2 uViewport;
@@ -57,6 +63,8 @@ void main() {
     vNormal = normal;
 #endif
     vUv = aUv;
+    vColor = uColor;
+    vEmission = uEmission;
     gl_Position = clip;
 }
 )";
@@ -68,8 +76,8 @@ in vec3 vLight;
 in vec3 vNormal;
 #endif
 in vec2 vUv;
-uniform vec4 uColor;
-uniform vec3 uEmission;
+flat in vec4 vColor;
+flat in vec3 vEmission;
 #ifdef TEXTURED
 uniform sampler2D uTexture;
 uniform vec2 uTextureOffset;
@@ -84,7 +92,7 @@ uniform float uVideoBar;
 #endif
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor;
+    vec4 base = vColor;
 #ifdef TEXTURED
     base *= texture(uTexture, vUv * uTextureScale + uTextureOffset);
 #endif
@@ -101,7 +109,7 @@ void main() {
 #else
     vec3 light = vec3(1.0);
 #endif
-    fragColor = vec4(base.rgb * light + uEmission, base.a);
+    fragColor = vec4(base.rgb * light + vEmission, base.a);
 }
 )";
 
