@@ -3,9 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <SDL.h>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/MixerAudioDevice.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/PlaceholderClips.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/audio/VoiceMixer.h"
@@ -362,6 +366,14 @@ TEST_F(Sound, SoundCardDeviceOpensPlaysAndClosesCleanly) {
     EXPECT_FLOAT_EQ(s->time(), 10 * kStep) << "the model runs as it does headless";
     Audio::Reset();
     EXPECT_STREQ(Audio::device().name(), "silent");
+}
+
+TEST_F(Sound, WithoutTheMixerLibraryTheCardIsNotOpened) {
+    const MixerLibrary absent("libwendmoor-absent.so.9");
+    std::string error;
+    EXPECT_EQ(MixerAudioDevice::Open(error, absent), nullptr);
+    EXPECT_THAT(error, HasSubstr("libwendmoor-absent.so.9"));
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "no audio subsystem is left open";
 }
 
 }  // namespace
