@@ -14,7 +14,19 @@ std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& Registry()
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int frequency, std::vector<float> samples)
-    : name_(std::move(name)), frequency_(frequency), data_(std::move(samples)) {}
+    : name_(std::move(name)), frequency_(frequency), count_(samples.size()), data_(std::move(samples)) {}
+
+AudioClip::AudioClip(std::string name, int frequency, size_t count, Maker make)
+    : name_(std::move(name)), frequency_(frequency), count_(count), make_(std::move(make)) {}
+
+const std::vector<float>& AudioClip::data() const {
+    std::call_once(made_, [this] {
+        if (!make_) return;
+        data_ = make_();
+        data_.resize(count_, 0.0f);  // the length told before the samples were made holds
+    });
+    return data_;
+}
 
 namespace {
 AudioClip::Loader& ClipLoader() {

@@ -1,30 +1,39 @@
 #include "engine/audio/MixerAudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+
+#include "engine/audio/MixerLibrary.h"
 
 namespace wm {
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error) {
+    return Open(error, MixerLibrary::Get());
+}
+
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error, const MixerLibrary& mixer) {
+    if (!mixer.loaded()) {
+        error = "no audio library: " + mixer.error();
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("no audio: ") + SDL_GetError();
         return nullptr;
     }
     // No changes allowed: SDL converts to the card's own format, so the mixer always
     // writes 16-bit stereo at kRate.
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    if (mixer.OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
         error = std::string("no audio device: ") + Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice());
-    Mix_HookMusic(&MixerAudioDevice::Fill, device.get());
+    std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice(mixer));
+    mixer.HookMusic(&MixerAudioDevice::Fill, device.get());
     return device;
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_CloseAudio();
+    library_.HookMusic(nullptr, nullptr);
+    library_.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

@@ -11,19 +11,24 @@
 
 namespace wm {
 
+class MixerLibrary;
+
 class MixerAudioDevice final : public AudioDevice {
 public:
     static constexpr int kRate = 44100;
-    // Opens the system's audio output; null, with `error` set, when there is none.
+    // Opens the system's audio output through the process's mixer library; null, with `error`
+    // set, when there is none or the library did not load.
     static std::unique_ptr<MixerAudioDevice> Open(std::string& error);
+    static std::unique_ptr<MixerAudioDevice> Open(std::string& error, const MixerLibrary& mixer);
     ~MixerAudioDevice() override;
 
     const char* name() const override { return "sdl-mixer"; }
     void Submit(const std::vector<Voice>& voices) override;
 
 private:
-    MixerAudioDevice() : mixer_(kRate) {}
+    explicit MixerAudioDevice(const MixerLibrary& library) : library_(library), mixer_(kRate) {}
     static void Fill(void* self, unsigned char* stream, int bytes);
+    const MixerLibrary& library_;
     std::mutex mutex_;
     VoiceMixer mixer_;
 };

@@ -140,6 +140,18 @@ void Render(const Note& note, uint32_t& noise, std::vector<float>& out) {
     }
 }
 
+// The recipe's samples, normalised to a peak of 0.8.
+std::vector<float> Synthesise(const Recipe& recipe, size_t count) {
+    std::vector<float> samples(count, 0.0f);
+    uint32_t noise = Hash(recipe.name);
+    for (const Note& n : recipe.notes) Render(n, noise, samples);
+    float peak = 0;
+    for (float s : samples) peak = std::max(peak, std::abs(s));
+    if (peak > 0)
+        for (float& s : samples) s *= 0.8f / peak;
+    return samples;
+}
+
 }  // namespace
 
 std::shared_ptr<const AudioClip> PlaceholderClips::Make(std::string_view name) {
@@ -147,14 +159,9 @@ std::shared_ptr<const AudioClip> PlaceholderClips::Make(std::string_view name) {
         if (name != recipe.name) continue;
         float end = 0;
         for (const Note& n : recipe.notes) end = std::max(end, n.at + n.duration);
-        std::vector<float> samples(static_cast<size_t>(end * kFrequency) + 1, 0.0f);
-        uint32_t noise = Hash(name);
-        for (const Note& n : recipe.notes) Render(n, noise, samples);
-        float peak = 0;
-        for (float s : samples) peak = std::max(peak, std::abs(s));
-        if (peak > 0)
-            for (float& s : samples) s *= 0.8f / peak;
-        return std::make_shared<AudioClip>(recipe.name, kFrequency, std::move(samples));
+        const size_t count = static_cast<size_t>(end * kFrequency) + 1;
+        return std::make_shared<AudioClip>(recipe.name, kFrequency, count,
+                                           [&recipe, count] { return Synthesise(recipe, count); });
     }
     return nullptr;
 }

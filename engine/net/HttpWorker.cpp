@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Log.h"
+#include "engine/net/CurlLibrary.h"
+
 namespace wm {
 
 struct HttpWorker::Transfer {
@@ -74,54 +77,69 @@ void DecodeImage(HttpResult& r) {
 }  // namespace
 
 HttpWorker& HttpWorker::Get() {
-    static HttpWorker worker;
+    static HttpWorker worker(CurlLibrary::Get());
     return worker;
 }
 
-HttpWorker::HttpWorker() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
+HttpWorker::HttpWorker(const CurlLibrary& curl) : curl_(curl) {
+    if (curl_.loaded()) {
+        curl_.global_init(CURL_GLOBAL_DEFAULT);
+        multi_ = curl_.multi_init();
+    }
+    if (!multi_) {
+        offline_ = curl_.loaded() ? std::string("libcurl made no transfer handle") : curl_.error();
+        Log::Error("Working without network: " + offline_);
+        return;
+    }
     thread_ = std::thread([this] { Loop(); });
 }
 
 HttpWorker::~HttpWorker() {
+    if (!multi_) return;
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
         cancelAll_ = true;
     }
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    curl_.multi_wakeup(static_cast<CURLM*>(multi_));
     thread_.join();
-    curl_multi_cleanup(static_cast<CURLM*>(multi_));
-    curl_global_cleanup();
+    curl_.multi_cleanup(static_cast<CURLM*>(multi_));
+    curl_.global_cleanup();
 }
 
 void HttpWorker::Submit(Job job) {
-    {
-        std::lock_guard lock(mutex_);
-        queued_.push_back(std::move(job));
+    std::lock_guard lock(mutex_);
+    if (!multi_) {
+        // Without the library every transfer fails as it would with no network.
+        Finished f;
+        f.id = job.id;
+        f.result.error = HttpError::CannotConnect;
+        f.result.message = "no network library: " + offline_;
+        finished_.push_back(std::move(f));
+        return;
     }
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    queued_.push_back(std::move(job));
+    Wake();
 }
 
 void HttpWorker::Cancel(uint64_t id) {
-    {
-        std::lock_guard lock(mutex_);
-        cancelled_.push_back(id);
-        std::erase_if(queued_, [&](const Job& j) { return j.id == id; });
-        std::erase_if(finished_, [&](const Finished& f) { return f.id == id; });
-    }
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    std::lock_guard lock(mutex_);
+    cancelled_.push_back(id);
+    std::erase_if(queued_, [&](const Job& j) { return j.id == id; });
+    std::erase_if(finished_, [&](const Finished& f) { return f.id == id; });
+    Wake();
 }
 
 void HttpWorker::CancelAll() {
-    {
-        std::lock_guard lock(mutex_);
-        queued_.clear();
-        finished_.clear();
-        cancelAll_ = true;
-    }
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    std::lock_guard lock(mutex_);
+    queued_.clear();
+    finished_.clear();
+    cancelAll_ = true;
+    Wake();
+}
+
+void HttpWorker::Wake() {
+    if (multi_) curl_.multi_wakeup(static_cast<CURLM*>(multi_));
 }
 
 std::vector<HttpWorker::Finished> HttpWorker::TakeFinished() {
@@ -147,9 +165,9 @@ void HttpWorker::Loop() {
         if (stop) break;
         StartTransfers(jobs, running);
         int still = 0;
-        curl_multi_perform(multi, &still);
+        curl_.multi_perform(multi, &still);
         FinishDone(running);
-        curl_multi_poll(multi, nullptr, 0, 100, nullptr);
+        curl_.multi_poll(multi, nullptr, 0, 100, nullptr);
     }
 }
 
@@ -157,27 +175,27 @@ void HttpWorker::StartTransfers(std::vector<Job>& jobs, std::vector<Transfer*>& 
     for (Job& job : jobs) {
         auto* t = new Transfer;
         t->job = std::move(job);
-        CURL* e = curl_easy_init();
+        CURL* e = curl_.easy_init();
         t->easy = e;
         const HttpOptions& o = t->job.options;
-        curl_easy_setopt(e, CURLOPT_URL, t->job.url.c_str());
-        curl_easy_setopt(e, CURLOPT_PRIVATE, t);
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
-        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, o.maxRedirects);
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(o.timeoutSeconds * 1000));
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
+        curl_.easy_setopt(e, CURLOPT_URL, t->job.url.c_str());
+        curl_.easy_setopt(e, CURLOPT_PRIVATE, t);
+        curl_.easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+        curl_.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl_.easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_.easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_.easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_.easy_setopt(e, CURLOPT_MAXREDIRS, o.maxRedirects);
+        curl_.easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_.easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_.easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(o.timeoutSeconds * 1000));
+        curl_.easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
                          static_cast<long>(o.connectTimeoutSeconds * 1000));
-        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(o.maxBytes));
-        curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(e, CURLOPT_USERAGENT, "wendmoor");
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, t);
-        curl_easy_setopt(
+        curl_.easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(o.maxBytes));
+        curl_.easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+        curl_.easy_setopt(e, CURLOPT_USERAGENT, "wendmoor");
+        curl_.easy_setopt(e, CURLOPT_WRITEDATA, t);
+        curl_.easy_setopt(
             e, CURLOPT_WRITEFUNCTION,
             +[](char* data, size_t size, size_t count, void* user) -> size_t {
                 auto* tr = static_cast<Transfer*>(user);
@@ -190,7 +208,7 @@ void HttpWorker::StartTransfers(std::vector<Job>& jobs, std::vector<Transfer*>& 
                 tr->body.append(data, n);
                 return n;
             });
-        curl_multi_add_handle(static_cast<CURLM*>(multi_), e);
+        curl_.multi_add_handle(static_cast<CURLM*>(multi_), e);
         running.push_back(t);
     }
 }
@@ -199,8 +217,8 @@ void HttpWorker::DropCancelled(std::vector<uint64_t>& ids, bool all,
                                std::vector<Transfer*>& running) {
     std::erase_if(running, [&](Transfer* t) {
         if (!all && std::find(ids.begin(), ids.end(), t->job.id) == ids.end()) return false;
-        curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
-        curl_easy_cleanup(t->easy);
+        curl_.multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
+        curl_.easy_cleanup(t->easy);
         delete t;
         return true;
     });
@@ -208,19 +226,19 @@ void HttpWorker::DropCancelled(std::vector<uint64_t>& ids, bool all,
 
 void HttpWorker::FinishDone(std::vector<Transfer*>& running) {
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(static_cast<CURLM*>(multi_), &left)) {
+    while (CURLMsg* msg = curl_.multi_info_read(static_cast<CURLM*>(multi_), &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         Transfer* t = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+        curl_.easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
         Finished f;
         f.id = t->job.id;
         HttpResult& r = f.result;
-        curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &r.status);
+        curl_.easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &r.status);
         r.error = ErrorOf(msg->data.result, t->tooLarge);
         if (r.error == HttpError::TooLarge) {
             r.message = "answer larger than " + std::to_string(t->job.options.maxBytes) + " bytes";
         } else if (r.error != HttpError::None) {
-            r.message = t->errorText[0] ? t->errorText : curl_easy_strerror(msg->data.result);
+            r.message = t->errorText[0] ? t->errorText : curl_.easy_strerror(msg->data.result);
         } else if (r.status >= 400) {
             r.error = HttpError::HttpStatus;
             r.message = "HTTP " + std::to_string(r.status);
@@ -228,8 +246,8 @@ void HttpWorker::FinishDone(std::vector<Transfer*>& running) {
         r.body = std::move(t->body);
         if (r.error == HttpError::TooLarge) r.body.clear();
         if (r.ok() && t->job.image) DecodeImage(r);
-        curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
-        curl_easy_cleanup(t->easy);
+        curl_.multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
+        curl_.easy_cleanup(t->easy);
         std::erase(running, t);
         delete t;
         std::lock_guard lock(mutex_);

@@ -13,6 +13,8 @@
 
 namespace wm {
 
+class CurlLibrary;
+
 class HttpWorker {
 public:
     struct Job {
@@ -27,7 +29,11 @@ public:
     };
 
     static HttpWorker& Get();
+    // Transfers through `curl`; when it did not load, each one fails at once as unconnected.
+    explicit HttpWorker(const CurlLibrary& curl);
     ~HttpWorker();
+    HttpWorker(const HttpWorker&) = delete;
+    HttpWorker& operator=(const HttpWorker&) = delete;
 
     void Submit(Job job);
     void Cancel(uint64_t id);
@@ -37,13 +43,15 @@ public:
 
 private:
     struct Transfer;
-    HttpWorker();
+    void Wake();
     void Loop();
     void StartTransfers(std::vector<Job>& jobs, std::vector<Transfer*>& running);
     void DropCancelled(std::vector<uint64_t>& ids, bool all, std::vector<Transfer*>& running);
     void FinishDone(std::vector<Transfer*>& running);
 
-    void* multi_ = nullptr;
+    const CurlLibrary& curl_;
+    void* multi_ = nullptr;  // null when the library did not load
+    std::string offline_;    // and why
     std::mutex mutex_;
     std::vector<Job> queued_;
     std::vector<uint64_t> cancelled_;

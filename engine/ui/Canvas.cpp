@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UiTree.h"
 
 namespace wm {
 
@@ -10,20 +11,20 @@ WM_REGISTER_COMPONENT(Canvas)
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (t->gameObject()->GetComponent<Canvas>()) return false;
+        if (UiTree::ComponentOf<Canvas>(t->gameObject())) return false;
     return true;
 }
 
 Canvas* Canvas::rootCanvas() {
     Canvas* root = this;
     for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (auto* c = t->gameObject()->GetComponent<Canvas>()) root = c;
+        if (auto* c = UiTree::ComponentOf<Canvas>(t->gameObject())) root = c;
     return root;
 }
 
 float Canvas::scaleFactor() {
     Canvas* root = rootCanvas();
-    auto* scaler = root->GetComponent<CanvasScaler>();
+    auto* scaler = UiTree::ComponentOf<CanvasScaler>(root->gameObject());
     if (!scaler || !scaler->enabled()) return 1;
     return scaler->ScaleFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
 }

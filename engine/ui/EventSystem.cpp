@@ -171,7 +171,7 @@ bool PassesFilters(const UiNode& node, glm::vec2 point) {
 }
 
 bool IsUiTarget(const UiNode& node, glm::vec2 point) {
-    auto* graphic = node.object->GetComponent<Graphic>();
+    auto* graphic = UiTree::ComponentOf<Graphic>(node.object);
     return graphic && graphic->raycastTarget && graphic->enabled() && node.canvasEnabled && node.blocksRaycasts &&
            node.visibleRect().Contains(point) && PassesFilters(node, point);
 }

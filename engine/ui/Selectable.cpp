@@ -55,7 +55,7 @@ void Selectable::OnDisable() {
 
 Graphic* Selectable::graphic() const {
     if (Graphic* g = targetGraphic.get()) return g;
-    return GetComponent<Graphic>();
+    return UiTree::ComponentOf<Graphic>(gameObject());
 }
 
 void Selectable::visit(FieldVisitor& v) {

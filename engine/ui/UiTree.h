@@ -31,6 +31,8 @@
 
 namespace wm {
 
+struct UiParts;
+
 class UiTree {
 public:
     // The object as laid out now, laying out its ancestors on the way; empty when no
@@ -52,6 +54,12 @@ public:
     static T* ComponentOf(const GameObject* object) {
         return static_cast<T*>(object->GetComponent(T::StaticType()));
     }
+
+private:
+    // The same with the object's layout parts found once (`parts` gets the object's own).
+    static std::optional<UiNode> Describe(GameObject* object, UiParts& parts);
+    static UiNode Child(const UiNode& parent, GameObject* child, const UiParts& parts);
+    static void VisitSubtree(const UiNode& node, const UiParts& parts, const std::function<void(const UiNode&)>& visit);
 };
 
 }  // namespace wm

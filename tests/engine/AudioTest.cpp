@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
+
+#include <SDL.h>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/MixerAudioDevice.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/PlaceholderClips.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/audio/VoiceMixer.h"
@@ -249,6 +255,8 @@ TEST_F(Sound, PlaceholderClipsAreSynthesisedAudibleAndTheSameEveryTime) {
     for (const std::string& name : names) {
         auto clip = PlaceholderClips::Make(name);
         ASSERT_NE(clip, nullptr) << name;
+        const int told = clip->samples();  // before the samples are made
+        EXPECT_EQ(clip->data().size(), static_cast<size_t>(told)) << name;
         EXPECT_EQ(clip->name(), name);
         EXPECT_EQ(clip->frequency(), PlaceholderClips::kFrequency);
         EXPECT_GT(clip->length(), 0.02f) << name;
@@ -261,6 +269,24 @@ TEST_F(Sound, PlaceholderClipsAreSynthesisedAudibleAndTheSameEveryTime) {
     }
     EXPECT_NE(PlaceholderClips::Make("water")->data(), PlaceholderClips::Make("pee")->data());
     EXPECT_EQ(PlaceholderClips::Make("no_such_sound"), nullptr);
+}
+
+TEST_F(Sound, AClipsSamplesAreMadeOnceWhenFirstReadFromAnyThread) {
+    std::atomic<int> made{0};
+    const AudioClip clip("hum", 1000, 4, [&] {
+        ++made;
+        return std::vector<float>{0.5f, -0.5f};  // short of the length told: padded with silence
+    });
+    EXPECT_EQ(clip.samples(), 4);
+    EXPECT_FLOAT_EQ(clip.length(), 0.004f);
+    EXPECT_EQ(made, 0) << "telling the length makes nothing";
+    const std::vector<float>* seen[2] = {};
+    std::thread card([&] { seen[0] = &clip.data(); });
+    seen[1] = &clip.data();
+    card.join();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_EQ(clip.data(), (std::vector<float>{0.5f, -0.5f, 0, 0}));
 }
 
 TEST_F(Sound, ClipsAreFoundByNameAddedOnesFirstAndUnknownNamesAreRefusedInSceneFields) {
@@ -362,6 +388,14 @@ TEST_F(Sound, SoundCardDeviceOpensPlaysAndClosesCleanly) {
     EXPECT_FLOAT_EQ(s->time(), 10 * kStep) << "the model runs as it does headless";
     Audio::Reset();
     EXPECT_STREQ(Audio::device().name(), "silent");
+}
+
+TEST_F(Sound, WithoutTheMixerLibraryTheCardIsNotOpened) {
+    const MixerLibrary absent("libwendmoor-absent.so.9");
+    std::string error;
+    EXPECT_EQ(MixerAudioDevice::Open(error, absent), nullptr);
+    EXPECT_THAT(error, HasSubstr("libwendmoor-absent.so.9"));
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "no audio subsystem is left open";
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/Log.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/Http.h"
+#include "engine/net/HttpWorker.h"
 #include "engine/net/Reachability.h"
 #include "support/EngineFixture.h"
 #include "support/LocalHttpServer.h"
@@ -124,6 +127,29 @@ TEST_F(HttpTest, ANobodyListeningPortCannotConnect) {
     auto request = Http::GetText("http://127.0.0.1:" + std::to_string(port) + "/");
     FramesUntilDone(request);
     EXPECT_EQ(request->result().error, HttpError::CannotConnect) << request->result().message;
+}
+
+TEST_F(HttpTest, WithoutTheNetworkLibraryEveryTransferFailsAsUnconnected) {
+    const CurlLibrary absent("libwendmoor-absent.so.9");
+    std::vector<std::string> errors;
+    Log::SetSink([&](Log::Level level, std::string_view m) {
+        if (level == Log::Level::Error) errors.emplace_back(m);
+    });
+    {
+        HttpWorker worker(absent);
+        worker.Submit({1, "http://127.0.0.1:1/text", false, {}});
+        worker.Submit({2, "http://127.0.0.1:1/text", true, {}});
+        worker.Cancel(2);
+        const auto finished = worker.TakeFinished();
+        ASSERT_EQ(finished.size(), 1u) << "a cancelled transfer never answers";
+        EXPECT_EQ(finished[0].id, 1u);
+        EXPECT_EQ(finished[0].result.error, HttpError::CannotConnect);
+        EXPECT_THAT(finished[0].result.message, ::testing::HasSubstr("libwendmoor-absent.so.9"));
+        worker.CancelAll();
+    }
+    Log::SetSink(nullptr);
+    ASSERT_EQ(errors.size(), 1u) << "the missing library is logged once";
+    EXPECT_THAT(errors[0], ::testing::HasSubstr("libwendmoor-absent.so.9"));
 }
 
 TEST_F(HttpTest, PicturesAreDecodedAndOtherBytesAreRefused) {

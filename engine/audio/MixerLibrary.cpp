@@ -1,0 +1,16 @@
+#include "engine/audio/MixerLibrary.h"
+
+namespace wm {
+
+const MixerLibrary& MixerLibrary::Get() {
+    static const MixerLibrary library;
+    return library;
+}
+
+MixerLibrary::MixerLibrary(const char* soname) : library_(soname) {
+    library_.Bind(OpenAudioDevice, "Mix_OpenAudioDevice");
+    library_.Bind(HookMusic, "Mix_HookMusic");
+    library_.Bind(CloseAudio, "Mix_CloseAudio");
+}
+
+}  // namespace wm
