@@ -643,6 +643,7 @@ void ReferenceManager::SetupPram() {
 }
 
 void ReferenceManager::SetupCoffee() {
+    // The cup stands within reach of the start: no trail.
     clothes_id = 0;  // for this level only: the saved outfit stays
     BabyUndressed();
     SetMapPoint(10);
