@@ -27,6 +27,7 @@ void BowlPickup::PickUpItem() {
     house->HoldItem(gameObject());
     gameObject()->SetActive(false);
     house->SetMapPoint(9);
+    house->activatePath(71);
     for (const auto* shown : {&house->bowlHand, &house->cerilacMat, &house->cerilacMatHand}) SetShown(*shown, true);
     house->PlayPickupAnimation(true);
     if (house->currentLevel == VC::LEVEL_MAKE_CERILAC_SIMPLE) {

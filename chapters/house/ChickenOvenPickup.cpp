@@ -34,6 +34,7 @@ void ChickenOvenPickup::PickUpItem() {
     VC::SetMateraial(house->chickenHand.get(), 1);
     VC::EnableCollider(house->tablePickup.get(), true);
     house->SetMapPoint(10);
+    house->activatePath(70);
     house->EnableGlow(32, true);
 }
 

@@ -24,6 +24,6 @@ void ChickenPickup::PickUpItem() {
     if (house->fridgeAnim1 && house->fridgeAnim1->GetBool("isOpen")) house->fridgeAnim1->SetBool("isOpen", false);
     VC::SetMessage(1);
     house->SetMapPoint(0);
-    house->activatePath(25);
+    house->activatePath(69);
     house->EnableGlow(39, true);
 }

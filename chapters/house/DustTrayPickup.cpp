@@ -32,5 +32,6 @@ void DustTrayPickup::PickUpItem() {
     VC::SetMessage(8);
     if (!house->babyPoops.empty() && house->babyPoops.front())
         house->SetMapPoint(house->babyPoops.front()->transform()->position());
+    house->activatePath(75);
     if (house->handsAnim) house->handsAnim->SetBool("isPickingDusttray", true);
 }

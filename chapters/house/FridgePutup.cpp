@@ -33,7 +33,7 @@ void FridgePutup::PickUpItem() {
     SetShown(house->bowlHand, true);
     SetShown(house->cerilacMatHand, true);
     CloseFridge(*house);
-    house->activatePath(25);
+    house->activatePath(72);
     house->SetMapPoint(0);
     house->EnableGlow(29, true);
     house->HoldItem(house->bowlFridge.get());

@@ -8,7 +8,7 @@ WM_REGISTER_COMPONENT(OpenCrib)
 using Calls = HouseControllerCalls;
 
 namespace {
-constexpr int kMapCleaningThings = 45;  // the dust tray and the floor cleaner
+constexpr int kMapCleaningThings = 45, kPathCleaningThings = 74;  // the dust tray and the floor cleaner
 }  // namespace
 
 void OpenCrib::BindMethods(wm::MethodTable& t) { t.Add("PickUpItem", &OpenCrib::PickUpItem); }
@@ -29,7 +29,7 @@ void OpenCrib::PickUpItem() {
         Calls::Step(poop ? 7 : 8);
         Calls::SetCradleDoorOpened(false);
         Calls::MapPoint(kMapCleaningThings);
-        Calls::Path(4);
+        Calls::Path(kPathCleaningThings);
         Calls::Glow(poop ? 45 : 46);  // the garbage tray, or the floor cleaner
     } else if (level == VariableConstants::LEVEL_BABY_UNDER_TABLE) {
         Calls::OnInstructionComplete();

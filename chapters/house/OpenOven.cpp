@@ -10,7 +10,7 @@ using Calls = HouseControllerCalls;
 using Held = HouseControllerCalls::Held;
 
 namespace {
-constexpr int kMapCleaningThings = 45;  // the dust tray and the floor cleaner
+constexpr int kMapCleaningThings = 45, kPathCleaningThings = 74;  // the dust tray and the floor cleaner
 }  // namespace
 
 void OpenOven::BindMethods(wm::MethodTable& t) {
@@ -52,7 +52,7 @@ void OpenOven::Closed(int level) {
                Calls::Is(Calls::Flag::BabyBathed) && backInCradle) {
         Calls::Step(8);
         Calls::MapPoint(kMapCleaningThings);
-        Calls::Path(4);
+        Calls::Path(kPathCleaningThings);
     }
 }
 

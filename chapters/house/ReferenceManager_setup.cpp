@@ -544,7 +544,7 @@ void ReferenceManager::SetupKidBagAndClothes() {
 }
 
 void ReferenceManager::SetupChickenOven() {
-    activatePath(0);
+    activatePath(76);
     isHandWashed = true;
     BabyUndressed();
     StopParticles(chickenSteam);
@@ -643,7 +643,7 @@ void ReferenceManager::SetupPram() {
 }
 
 void ReferenceManager::SetupCoffee() {
-    activatePath(0);
+    // The cup stands within reach of the start: no trail.
     clothes_id = 0;  // for this level only: the saved outfit stays
     BabyUndressed();
     SetMapPoint(10);
@@ -738,7 +738,7 @@ void ReferenceManager::SetupFeedCerilac() {
 // ---- types 20 to 25 and the list types' extras ----------------------------------------------------
 
 void ReferenceManager::SetupWashClothes() {
-    activatePath(33);
+    activatePath(73);
     if (!babyRoomClothes.empty() && babyRoomClothes[0]) SetMapPoint(babyRoomClothes[0]->transform()->position());
     if (WMDoorAnim) WMDoorAnim->SetBool("isOpen", true);
     if (auto* env = EnvironmentManager::Instance()) SetShown(env->machineOld, false);

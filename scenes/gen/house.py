@@ -735,7 +735,7 @@ MAP_POINTS = [
     ("Jack's Wardrobe", "KidClothes"),
 ]
 
-PATH_COUNT = 69
+PATH_COUNT = 77
 
 # Points of their own numbers, after the list above; a number the list does not reach yet marks
 # the cradle. The bath's steps lead to its tap, the swim tube, the tub and the soaps on its rim;
@@ -823,11 +823,21 @@ def inside(room, door, depth=0.6):
 PATH_ROUTES = {
     0: (2, "milk_pickup"), 1: ("Feeder", "KitchenTap"), 2: ("KitchenTap", "Baby"), 7: (7, "Baby"),
     8: (0, "Choosni"), 9: ("KitchenTap", "milk_pickup"), 14: (13, "shampoo"), 15: (13, "TubTap"),
-    18: (13, "Cradle"), 20: (8, "Baby"), 22: (9, "Toilet"), 23: (13, "SwimtubeTub"), 29: (13, "SwimtubeTub"),
+    20: (8, "Baby"), 22: (9, "Toilet"), 23: (13, "SwimtubeTub"), 29: (13, "SwimtubeTub"),
     30: (19, "fridge_Bowl"), 39: (4, "SmallBag"), 45: (7, "TVRemote"), 56: (14, "MusicPhone"),
-    61: (1, "DiapperCrib"), 32: (2, "Soother_Point"), 4: ("DiapperCrib", "TrashBin"),
+    61: (1, "DiapperCrib"), 4: ("DiapperCrib", "TrashBin"),
     40: ("SmallBag", "KidTargetHall"), 10: ("TrashBin", "Washbasin"), 26: ("Toilet", "Washbasin"),
     47: ("StudyTable", "KidsWardrobeFront"), 50: ("KidTargetHall", "MomyEnterByePosition"), 67: ("Cradle", "FloorFeeder"), 68: ("FloorFeeder", "FeederShelfSpot"),
+    # the later levels, each from where its step leaves the player to what the next step names
+    25: ("Jam", "DiningTable"), 41: (10, "Blanket"), 21: ("Cradle", "BabyWardrobeFront"), 54: ("Cradle", "Pram"),
+    69: ("Chicken", "Microwave"), 70: ("Microwave", "ChickenTable"), 55: (19, "FireExtinguisher"),
+    62: ("FireExtinguisher", "Fire_0"), 71: ("kitchen_Bowl", "FridgeShelf"), 18: ("Cradle", "BabyChair"),
+    31: ("BabyChair", "room_napkin"), 65: ("room_napkin", "BabyChair"), 27: ("BabyChair", "fridge_Bowl"),
+    72: ("fridge_Bowl", "kitchen_PlateAndSpoon"), 32: ("kitchen_PlateAndSpoon", "BabyChair"), 73: (20, "basket"), 34: ("basket", "WMDoor"),
+    74: ("Cradle", "CleaningThingsFront"), 75: ("DustTray", "Poop_0"), 36: (22, "SwitchWM"),
+    16: ("WMDoor", "Cradle"), 37: (24, "Cradle"), 76: (16, "Chicken"),
+    53: ("FloorCleaner", "Cradle"),  # the pee is on the floor by the cradle
+    66: (24, "BathroomFloor"),  # the bathroom's baby sits in the middle of its floor
 }
 
 
@@ -2385,6 +2395,11 @@ def house_props_in_place():
     # Where a person stands to open Jack's wardrobe (its doors face -x) and take his clothes.
     x, _, z = world_pos("KidsWardrobe")
     NAMED["KidsRoom"].add(group("KidsWardrobeFront", pos=[round(x - 1.2, 3), 0, z]))
+    # and the baby's, whose doors face -z, and the dust tray and floor cleaner by the baby room's door
+    x, _, z = world_pos("BabyWardrobe")
+    NAMED["BabyRoom"].add(group("BabyWardrobeFront", pos=[x, 0, round(z - 1.2, 3)]))
+    x, _, z = world_pos("DustTray")
+    NAMED["BabyRoom"].add(group("CleaningThingsFront", pos=[round(x - 1.0, 3), 0, -21.5]))
     # The dirty plates' stand takes the use over the stack on it, as the plates do.
     NAMED["PlateSoapStand"].components = [c for c in NAMED["PlateSoapStand"].components if c["type"] != "BoxCollider"]
     NAMED["PlateSoapStand"].comp("BoxCollider", center=[0, 0.55, 0], size=[1, 2.1, 1])

@@ -84,7 +84,7 @@ TEST_F(HouseStaging, EachLevelTypeShowsAndEnablesWhatItsRowGives) {
         std::vector<std::string> shown, usable, notUsable;
         std::vector<int> glows;  // in the chapter's first levels, where hints glow
         int mapPoint;            // -1: the marker stands on the first object shown
-        int path;
+        int path;                // -1: no trail
     };
     const std::vector<Case> cases = {
         {VC::LEVEL_CHOOSNI_SIMPLE, {"RingChoosni", "Choosni", "Soother_Point", "Cradle_Point"}, {"FaceCollider"},
@@ -107,19 +107,19 @@ TEST_F(HouseStaging, EachLevelTypeShowsAndEnablesWhatItsRowGives) {
         {VC::LEVEL_Watch_TV, {"TVRemote", "Blanket", "TV_Bedroom"}, {"Blanket", "FaceCollider"}, {"TVRemote"}, {30},
          43, 41},
         {VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, {"Kid", "KidClothes"}, {"StudyTable"}, {}, {}, 22, 40},
-        {VC::LEVEL_CHICKEN_OVEN, {"Chicken"}, {}, {"OvenInside"}, {38}, 42, 0},
+        {VC::LEVEL_CHICKEN_OVEN, {"Chicken"}, {}, {"OvenInside"}, {38}, 42, 76},
         {VC::LEVEL_DIAPER_AND_WASH_BABY, {"Swim tube", "Shower", "shampoo", "DiapperCrib"},
          {"DiapperCollider"}, {"FaceCollider", "shampoo", "Tub"}, {}, 1, 5},
         {VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES, {"Powder", "Diapper", "Diapper1", "Diapper2"}, {"FaceCollider"},
          {"DiapperCollider", "Diapper", "Drawer", "drawer_collider"}, {}, 1, 5},
         {VC::LEVEL_PRAM_BABY, {"Pram", "Cube_bus_1"}, {"FaceCollider"}, {"DiapperCollider"}, {}, 1, 5},
-        {VC::LEVEL_MAKE_COFEE_SIMPLE, {"Cup2", "milk_pickup"}, {}, {"milk_pickup"}, {40}, 10, 0},
+        {VC::LEVEL_MAKE_COFEE_SIMPLE, {"Cup2", "milk_pickup"}, {}, {"milk_pickup"}, {40}, 10, -1},
         {VC::LEVEL_EXTINGUISH_FIRE, {"FireExtinguisher"}, {}, {}, {68}, 27, 55},
         {VC::LEVEL_MAKE_CERILAC_SIMPLE, {"kitchen_Cerelac", "KidHiTrigger", "milk_pickup"},
          {"kitchen_Cerelac", "FridgeShelf"}, {"milk_pickup", "FridgeDoorUpper"}, {56}, 0, 0},
         {VC::LEVEL_FEED_CERILAC, {"room_napkin", "fridge_Bowl", "drawer_collider"},
          {"FaceCollider", "FridgeShelf", "drawer_collider"}, {"DiapperCollider", "FridgeDoorUpper"}, {}, 1, 5},
-        {VC::LEVEL_WASH_CLOTHES_SIMPLE, {"RoomCloth_0", "RoomCloth_4", "basket", "WashingMachine"}, {}, {}, {}, -1, 33},
+        {VC::LEVEL_WASH_CLOTHES_SIMPLE, {"RoomCloth_0", "RoomCloth_4", "basket", "WashingMachine"}, {}, {}, {}, -1, 73},
         {VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, {"DustTray", "Poop_0", "Poop_3", "Soap", "Shower", "SwimtubeTub", "Soap2"},
          {"CribDoor"}, {"TubTap", "TubInside", "SwimtubeTub", "SoapDish"}, {}, 31, 66},
         {VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE, {"WashingMachine"}, {"CribDoor"}, {}, {}, 18, 36},
@@ -145,7 +145,7 @@ TEST_F(HouseStaging, EachLevelTypeShowsAndEnablesWhatItsRowGives) {
         auto want = c.glows;
         std::erase_if(want, [](int id) { return id == 32; });
         EXPECT_EQ(glows, want) << row;
-        EXPECT_EQ(Paths(), std::vector<int>{c.path}) << row;
+        EXPECT_EQ(Paths(), c.path < 0 ? std::vector<int>{} : std::vector<int>{c.path}) << row;
         auto* marker = house()->mapObject.get();
         ASSERT_NE(marker, nullptr);
         EXPECT_TRUE(marker->activeSelf()) << row;
@@ -760,11 +760,12 @@ TEST_F(HouseStaging, EachListStepsMarkerStandsByItsObject) {
     }
 }
 
-// Each step's use leaves the marker by what the step after it names, so a player who follows the
-// mini-map from one step to the next finds each thing in turn. A row plays its uses from the
-// level's start (after its own preparation for the steps that take time, such as a wash) and
-// names where the marker must then stand, or that a glow shows the next thing.
-TEST_F(HouseStaging, EachStepsMarkerStandsByWhatTheNextStepNames) {
+// Each step's use leaves the marker, and the footsteps when a trail shows, by what the step after
+// it names, so a player who follows the mini-map or the trail from one step to the next finds each
+// thing in turn. A row plays its uses from the level's start (after its own preparation for the
+// steps that take time, such as a wash) and names where the marker and the trail's end must then
+// stand, or that a glow shows the next thing.
+TEST_F(HouseStaging, EachStepsMarkerAndFootstepsLeadToWhatTheNextStepNames) {
     using Prepare = std::function<void(ReferenceManager&)>;
     const Prepare none = [](ReferenceManager&) {};
     const Prepare powdered = [](ReferenceManager& h) { h.isPowderd = true; };
@@ -783,11 +784,14 @@ TEST_F(HouseStaging, EachStepsMarkerStandsByWhatTheNextStepNames) {
         std::string next;  // the object the next step names; empty: a glow shows it
     };
     const std::vector<Case> cases = {
+        {VC::LEVEL_Watch_TV, none, {}, "Blanket"},
         {VC::LEVEL_Watch_TV, none, {"Blanket"}, "Baby"},
+        {VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, none, {}, "KidTargetHall"},  // where Jack walks in with his bag
         {VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, none, {"Kid"}, "StudyTable"},
         {VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, none, {"Kid", "StudyTable"}, "KidClothes"},
         {VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, none, {"Kid", "StudyTable", "KidClothes"},
          "KidTargetHall"},  // where Jack waits in his school clothes
+        {VC::LEVEL_CHICKEN_OVEN, none, {}, "Chicken"},
         {VC::LEVEL_CHICKEN_OVEN, none, {"Chicken"}, "Microwave"},
         {VC::LEVEL_CHICKEN_OVEN, [](ReferenceManager& h) { h.isChickenRoasted = true; }, {"OvenInside"},
          "ChickenTable"},
@@ -796,30 +800,46 @@ TEST_F(HouseStaging, EachStepsMarkerStandsByWhatTheNextStepNames) {
         {VC::LEVEL_DIAPER_AND_WASH_BABY, bathReady, {"TubTap"}, "Swim tube"},
         {VC::LEVEL_DIAPER_AND_WASH_BABY, bathReady, {"TubTap", "Swim tube"}, "TubInside"},
         {VC::LEVEL_DIAPER_AND_WASH_BABY, bathReady, babyInTub, "SoapDish"},  // this bath's soap is the dish's
+        {VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES, none, {}, "Baby"},
         {VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES, powdered, {"Diapper"}, "Baby"},
         {VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES, powdered, {"Diapper", "DiapperCrib"}, "Clothes1"},
+        {VC::LEVEL_PRAM_BABY, none, {}, "Baby"},
         {VC::LEVEL_PRAM_BABY, none, {"FaceCollider"}, "Pram"},
         {VC::LEVEL_PRAM_BABY, none, {"FaceCollider", "Pram", "Pram"}, "PramStreetTrigger"},  // pushed to the street
+        {VC::LEVEL_MAKE_COFEE_SIMPLE, none, {}, "Cup2"},  // at hand: no trail
         {VC::LEVEL_MAKE_COFEE_SIMPLE, none, {"Cup2"}, "Sink"},
+        {VC::LEVEL_EXTINGUISH_FIRE, none, {}, "FireExtinguisher"},
         {VC::LEVEL_EXTINGUISH_FIRE, none, {"FireExtinguisher"}, "Fire_0"},
+        {VC::LEVEL_MAKE_CERILAC_SIMPLE, none, {}, "kitchen_Cerelac"},
         {VC::LEVEL_MAKE_CERILAC_SIMPLE, [](ReferenceManager& h) { h.isCerilacReady = true; }, {"kitchen_Bowl"},
          "FridgeShelf"},
+        {VC::LEVEL_FEED_CERILAC, none, {}, "Baby"},
         {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider"}, "BabyChair"},
         {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider", "BabyChair"}, "room_napkin"},
         {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider", "BabyChair", "room_napkin"}, "BabyChair"},
         {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider", "BabyChair", "room_napkin", "FaceCollider"}, "fridge_Bowl"},
+        {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider", "BabyChair", "room_napkin", "FaceCollider", "FridgeShelf"},
+         "kitchen_PlateAndSpoon"},
+        {VC::LEVEL_FEED_CERILAC, [](ReferenceManager& h) { h.hasPouredCerilacInPlate = true; },
+         {"FaceCollider", "BabyChair", "room_napkin", "FaceCollider", "FridgeShelf", "kitchen_PlateAndSpoon"},
+         "BabyChair"},
+        {VC::LEVEL_WASH_CLOTHES_SIMPLE, none, {}, "RoomCloth_0"},
         {VC::LEVEL_WASH_CLOTHES_SIMPLE, none, {"RoomCloth_0"}, "basket"},
         {VC::LEVEL_WASH_CLOTHES_SIMPLE, none, {"RoomCloth_0", "basket"}, "RoomCloth_1"},
         {VC::LEVEL_WASH_CLOTHES_SIMPLE, [](ReferenceManager& h) { h.hasAllclothesInBasket = true; }, {"basket"},
          "WMDoor"},
+        {VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, none, {}, "BabyWashroom2"},
         {VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, bathedAndBack, {"CribDoor"}, "DustTray"},
         {VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, bathedAndBack, {"CribDoor", "DustTray"}, "Poop_0"},
+        {VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE, none, {}, "WMDoor"},
         {VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE, none, {"SwitchWM", "WMDoor", "WMDoor"}, "Baby"},
         {VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE, none, {"SwitchWM", "WMDoor", "WMDoor", "CradleMattress"},
          "CribDoor"},
         {VC::LEVEL_WASH_PLATES, none, {"sponge"}, ""},  // the plates at the sink
+        {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, none, {}, "Baby"},
         {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, bathedAndBack, {"CribDoor"}, "FloorCleaner"},
         {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, bathedAndBack, {"CribDoor", "FloorCleaner"}, "BabyPee"},
+        {VC::LEVEL_FEEDER_AND_BLANKET_TV, none, {}, "Feeder"},
         {VC::LEVEL_FEEDER_AND_BLANKET_TV, none, {"Feeder"}, "Sink"},
         {VC::LEVEL_FEEDER_AND_BLANKET_TV,
          [](ReferenceManager& h) {
@@ -846,6 +866,12 @@ TEST_F(HouseStaging, EachStepsMarkerStandsByWhatTheNextStepNames) {
         ASSERT_NE(next, nullptr) << row;
         const float off = FloorDistance(marker->transform()->position(), next->transform()->position());
         EXPECT_LT(off, 3.0f) << row << ": the marker is " << off << " m from " << c.next;
+        for (int id : Paths()) {
+            const auto* line = house()->levelPaths[static_cast<size_t>(id)]->GetComponent<wm::LineRenderer>();
+            ASSERT_TRUE(line && line->positionCount() > 0) << row << ": path " << id << " has no line";
+            const float end = FloorDistance(line->GetPosition(line->positionCount() - 1), next->transform()->position());
+            EXPECT_LT(end, 3.0f) << row << ": path " << id << " ends " << end << " m from " << c.next;
+        }
     }
 }
 
@@ -878,37 +904,6 @@ TEST_F(HouseStaging, TheSoapFromTheTubsRimSoapsTheBabyInTheTub) {
         EXPECT_TRUE(house()->isSoaping) << "type " << c.type << ": the " << c.soap << " did not soap the baby";
         Frames(400);  // the soaping runs out
         EXPECT_TRUE(house()->hasSoaped) << "type " << c.type;
-    }
-}
-
-// The school bag level's footsteps, step by step, end by what the next step names: the bag on
-// Jack, his table, the clothes in his wardrobe, Jack again where he waits.
-TEST_F(HouseStaging, TheSchoolBagLevelsFootstepsEndByWhatEachNextStepNames) {
-    struct Case {
-        std::vector<std::string> uses;
-        std::string next;
-    };
-    const std::vector<Case> cases = {
-        {{}, "KidTargetHall"},
-        {{"Kid"}, "StudyTable"},
-        {{"Kid", "StudyTable"}, "KidClothes"},
-        {{"Kid", "StudyTable", "KidClothes"}, "KidTargetHall"},
-    };
-    VC::current_level_id = 0;
-    for (const auto& c : cases) {
-        std::string row = "after";
-        for (const auto& use : c.uses) row += " " + use;
-        house()->InitLevel(VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, true);
-        Frames(60);  // the kid into his place
-        for (const auto& use : c.uses) Use(use);
-        const auto shown = Paths();
-        ASSERT_EQ(shown.size(), 1u) << row;
-        const auto* line = house()->levelPaths[static_cast<size_t>(shown[0])]->GetComponent<wm::LineRenderer>();
-        ASSERT_TRUE(line && line->positionCount() > 0) << row;
-        auto* next = Named(c.next);
-        ASSERT_NE(next, nullptr) << row;
-        const float off = FloorDistance(line->GetPosition(line->positionCount() - 1), next->transform()->position());
-        EXPECT_LT(off, 3.0f) << row << ": path " << shown[0] << " ends " << off << " m from " << c.next;
     }
 }
 
