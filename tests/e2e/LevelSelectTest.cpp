@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "e2e/PlayabilityMatrix.h"
 #include "support/GameProcess.h"
@@ -108,16 +109,21 @@ TEST(LevelSelect, AScriptsFirstLineChoosesALevelThatThenPlays) {
 // bot through the house's own menu (or set up directly) as a person would: by the glow, else by the
 // mini-map marker, trying what is at it in turn; the homework's notebook is marked answer by
 // answer. Each prints its line of the playability matrix, coins "none": the house on its own pays
-// nothing.
+// nothing. A level ends by its own last step, every row of its checklist ticked, not by a use
+// that belongs to another level.
 TEST(LevelSelect, TheBotPlaysTheKidsTheBathsAndTheMothersLevelsToTheirCompletion) {
     for (int type : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
                      26, 27, 28, 29, 30, 31, 32}) {
         SCOPED_TRACE("type " + std::to_string(type));
-        const auto run = RunGame(
-            "frames 30\nlevel-select " + std::to_string(type) + "\ntime\nbot 1 300\ntime\n", "--scene House");
+        const auto run = RunGame("frames 30\nlevel-select " + std::to_string(type) + "\ntime\nbot 1 300\ntime\n" +
+                                     wm::test::ChecklistProbe(),
+                                 "--scene House");
         wm::test::PrintMatrixLine(type, "level-select", run, "none");
         const auto bot = LastAnswer(run, "bot");
         EXPECT_EQ(bot["completed"], true) << bot.dump();
+        const auto checklist = wm::test::ChecklistOf(run);
+        EXPECT_GT(checklist.rows, 0) << "the checklist shows at the end";
+        EXPECT_EQ(checklist.unticked, std::vector<int>{}) << "rows left unticked at the completion";
         EXPECT_EQ(run.stderrText.find("' does not exist"), std::string::npos)
             << "every animator the level drives knows the parameters it is given:\n" << run.stderrText;
         if (type < kButtonTypes) {

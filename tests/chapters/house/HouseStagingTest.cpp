@@ -73,6 +73,14 @@ protected:
         a.y = b.y = 0;
         return glm::distance(a, b);
     }
+    // The use a player can make: on something shown whose own collider takes the use-ray.
+    static void UseAsAPlayer(std::string_view name) {
+        auto* o = Named(name);
+        ASSERT_NE(o, nullptr);
+        auto* c = o->GetComponent<wm::Collider>();
+        EXPECT_TRUE(o->activeInHierarchy() && c && c->enabled()) << name << " is out of a player's reach";
+        Use(name);
+    }
     static glm::vec3 MapPoint(int id) {
         return wm::World::FindObjectOfType<LevelManager>(true)->mapPositions[static_cast<size_t>(id)].position;
     }
@@ -807,7 +815,7 @@ TEST_F(HouseStaging, EachStepsMarkerStandsByWhatTheNextStepNames) {
         {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider"}, "BabyChair"},
         {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider", "BabyChair"}, "room_napkin"},
         {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider", "BabyChair", "room_napkin"}, "BabyChair"},
-        {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider", "BabyChair", "room_napkin", "FaceCollider"}, "fridge_Bowl"},
+        {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider", "BabyChair", "room_napkin", "BabyInChair"}, "fridge_Bowl"},
         {VC::LEVEL_WASH_CLOTHES_SIMPLE, none, {"RoomCloth_0"}, "basket"},
         {VC::LEVEL_WASH_CLOTHES_SIMPLE, none, {"RoomCloth_0", "basket"}, "RoomCloth_1"},
         {VC::LEVEL_WASH_CLOTHES_SIMPLE, [](ReferenceManager& h) { h.hasAllclothesInBasket = true; }, {"basket"},
@@ -837,7 +845,7 @@ TEST_F(HouseStaging, EachStepsMarkerStandsByWhatTheNextStepNames) {
         house()->InitLevel(c.type, true);
         Frames(60);  // the set-up's timed moves: the kid into his place
         c.prepare(*house());
-        for (const auto& use : c.uses) Use(use);
+        for (const auto& use : c.uses) UseAsAPlayer(use);
         if (c.next.empty()) {
             EXPECT_FALSE(Glowing().empty()) << row << ": nothing glows";
             continue;
@@ -846,6 +854,12 @@ TEST_F(HouseStaging, EachStepsMarkerStandsByWhatTheNextStepNames) {
         ASSERT_NE(next, nullptr) << row;
         const float off = FloorDistance(marker->transform()->position(), next->transform()->position());
         EXPECT_LT(off, 3.0f) << row << ": the marker is " << off << " m from " << c.next;
+        // a hint glow, where one shows, stands on the same thing
+        for (int slot : Glowing()) {
+            const float glowOff = FloorDistance(house()->highlightedObjects[static_cast<size_t>(slot)]->transform()->position(),
+                                                next->transform()->position());
+            EXPECT_LT(glowOff, 3.0f) << row << ": glow " << slot << " is " << glowOff << " m from " << c.next;
+        }
     }
 }
 
@@ -924,4 +938,39 @@ TEST_F(HouseStaging, TheBabyRoomsBasketLoadsTheMachineAndTheToothBrushEndsNothin
     EXPECT_FALSE(house()->is_current_level_completed) << "the tooth brush ended the laundry level";
     Use("WMDoor");
     EXPECT_TRUE(house()->hasclothesinWM) << "the machine did not take the baby room's basket";
+}
+
+// What lies about the house for one level takes no use in another: the basin's paste, whose
+// animation ends a step, and the baby's own diaper, which stays on it unseen.
+TEST_F(HouseStaging, ThePasteAndTheWornDiaperTakeAUseOnlyInTheirOwnLevels) {
+    struct Case {
+        int type;
+        const char* use;
+        bool taken;
+    };
+    const auto took = [](const std::string& use) {
+        return use == "ToothPaste" ? Shown("ToothPasteHand") : house()->isBabyNaked || Shown("DiapperHand");
+    };
+    const Case cases[] = {
+        {VC::LEVEL_KID_TOOTH_BRUSH, "ToothPaste", true},         {VC::LEVEL_WASH_CLOTHES_SIMPLE, "ToothPaste", false},
+        {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, "ToothPaste", false}, {VC::LEVEL_FEED_CERILAC, "ToothPaste", false},
+        {VC::LEVEL_DIAPER_CHANGE_SIMPLE, "DiapperCrib", true},   {VC::LEVEL_DIAPER_AND_WASH_BABY, "DiapperCrib", true},
+        {VC::LEVEL_FEED_CERILAC, "DiapperCrib", false},          {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, "DiapperCrib", false},
+        {VC::LEVEL_PRAM_BABY, "DiapperCrib", false},             {VC::LEVEL_KID_TOOTH_BRUSH, "DiapperCrib", false},
+    };
+    VC::current_level_id = 0;
+    for (const Case& c : cases) {
+        const std::string row = "type " + std::to_string(c.type) + ", " + c.use;
+        house()->InitLevel(c.type, true);
+        Frames(2);
+        const std::string before = Instruction();
+        const int step = LevelManager::current_level_instruction;
+        Use(c.use);
+        Frames(120);  // the hands' animation to its end event
+        EXPECT_EQ(took(c.use), c.taken) << row;
+        if (c.taken) continue;
+        EXPECT_EQ(Instruction(), before) << row;
+        EXPECT_EQ(LevelManager::current_level_instruction, step) << row;
+        EXPECT_FALSE(house()->is_current_level_completed) << row;
+    }
 }
