@@ -1541,7 +1541,7 @@ def bathing_props():
     shower = w.add(group("ShowerWater", pos=[-11.7, 1.9, -8.4], active=False))
     shower.add(running_water("ShowerSpray", [0, 0, 0]))
     bath = w.add(group("BabyWashroom", pos=[-10.8, 0.7, -10.5], active=False))
-    bath.comp("Animator", controller="baby")
+    bath.comp("Animator", controller=baby_hand_controller("BabyInTub"))
     bath.add(shape("BabyWashroomBody", [0, 0, 0], [0.3, 0.2, 0.6], [1.0, 0.85, 0.75], mesh="Capsule", collider=False,
                    rot=[90, 0, 0]))
     bath.add(shape("BabyWashroomFace", [0, 0.05, 0.3], [0.18, 0.18, 0.18], [1.0, 0.85, 0.75], mesh="Sphere",
@@ -2253,11 +2253,12 @@ def dress_shape(name, pos, size, color, mesh="Capsule", active=False):
     return o
 
 
-def baby_hand_controller():
-    """The baby in the mother's arms: the baby's poses and the one it rests in while held."""
+def baby_hand_controller(name="BabyInHands"):
+    """The baby in the mother's arms, or in the tub: the baby's poses and the one it rests in
+    while held or shampooed."""
     with open(os.path.join(ROOT, "assets", "animators", "baby.json")) as f:
         c = json.loads("".join(line for line in f if not line.lstrip().startswith("//")))
-    c["name"] = "BabyInHands"
+    c["name"] = name
     c["parameters"].append({"name": "isIdle2", "type": "bool"})
     return c
 
