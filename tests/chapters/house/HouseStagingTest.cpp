@@ -770,6 +770,7 @@ TEST_F(HouseStaging, EachStepsMarkerStandsByWhatTheNextStepNames) {
     const Prepare powdered = [](ReferenceManager& h) { h.isPowderd = true; };
     const Prepare bathedAndBack = [](ReferenceManager& h) { h.hasBabyBathed = h.isBabyBacktoCradle = true; };
     const Prepare bathReady = [](ReferenceManager& h) { h.isThrownToBasket = h.isHandWashed = true; };
+    const Prepare tubReady = [](ReferenceManager& h) { h.isHandWashed = h.isTubFilled = true; };
     const Prepare handsWashed = [](ReferenceManager& h) {  // the diaper in the bin, the hand wash at its end
         h.isThrownToBasket = h.isWashingHand = true;
         h.progress = 1;
@@ -818,6 +819,8 @@ TEST_F(HouseStaging, EachStepsMarkerStandsByWhatTheNextStepNames) {
         {VC::LEVEL_BRING_OUT_BABY_FROM_WM_SIMPLE, none, {"SwitchWM", "WMDoor", "WMDoor", "CradleMattress"},
          "CribDoor"},
         {VC::LEVEL_WASH_PLATES, none, {"sponge"}, ""},  // the plates at the sink
+        {VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, tubReady, {"SwimtubeTub"}, "TubePlace"},  // back on the machine
+        {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, tubReady, {"SwimtubeTub"}, "TubePlace"},
         {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, bathedAndBack, {"CribDoor"}, "FloorCleaner"},
         {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, bathedAndBack, {"CribDoor", "FloorCleaner"}, "BabyPee"},
         {VC::LEVEL_FEEDER_AND_BLANKET_TV, none, {"Feeder"}, "Sink"},
