@@ -34,6 +34,12 @@ bool PowderLevel(int type) {
     return type == VC::LEVEL_DIAPER_AND_POWDER || type == VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES;
 }
 
+// The baby's own diaper stays on it (though unseen) in every level; only these change it.
+bool DiaperLevel(int type) {
+    return type == VC::LEVEL_DIAPER_CHANGE_SIMPLE || type == VC::LEVEL_DIAPER_AND_POWDER ||
+           type == VC::LEVEL_DIAPER_AND_WASH_BABY || type == VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES;
+}
+
 // A clean diaper waits for the dirty one off the baby (in the simple change also in the bin)
 // and for washed hands.
 bool CleanDiaperAllowed(const ReferenceManager& house) {
@@ -47,10 +53,11 @@ void DiaperPickup::Start() { myTransform = transform(); }
 void DiaperPickup::PickUpItem() {
     ReferenceManager* house = ReferenceManager::Instance();
     if (!house || (house->HasBabyItem && !house->hasBabyDiaper)) return;
+    const std::string& name = gameObject()->name();
+    if (name == "DiapperCrib" && !DiaperLevel(house->currentLevel)) return;
     Sound();
     house->SetBabyItem(gameObject());
     house->HasBabyItem = true;
-    const std::string& name = gameObject()->name();
     if (name == "DiapperWithRb") return TakeLoose(*house);
     if (name == "DiapperCrib") return AtTheBaby(*house);
     if (!DiaperLook::IsCleanDiaper(name)) return;

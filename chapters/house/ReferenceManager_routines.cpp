@@ -483,7 +483,8 @@ void ReferenceManager::OnToothPasteCompleteEvent() {
     SetShown(tooth_paste_hand, false);
     SetShown(tooth_paste_room, true);
     EnableGlow(61, true);
-    OnInstructionComplete();
+    // an animation still running when another level started ends no step of that level
+    if (currentLevel == VC::LEVEL_KID_TOOTH_BRUSH) OnInstructionComplete();
 }
 
 void ReferenceManager::StartKidBrushAnim(wm::GameObject* obj) {

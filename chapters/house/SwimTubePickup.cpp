@@ -13,6 +13,7 @@ namespace {
 using VC = VariableConstants;
 using House = ReferenceManager;
 constexpr int kMapTub = 52;
+constexpr int kMapMachine = 18;  // the tube goes back on the washing machine
 }  // namespace
 
 void SwimTubePickup::visit(wm::FieldVisitor& v) {
@@ -29,7 +30,7 @@ void SwimTubePickup::PickUpItem() {
         VC::EnableCollider(house->tubePutObject.get(), true);
         SetShown(house->tubeHand, true);
         SetShown(house->swimtube_tub, false);
-        house->SetMapPoint(3);
+        house->SetMapPoint(kMapMachine);
         house->activatePath(12);
     } else {
         VC::EnableCollider(house->tub.get(), true);

@@ -3,6 +3,7 @@
 #include "chapters/house/PickupSounds.h"
 #include "chapters/house/ReferenceManager.h"
 #include "core/SetShown.h"
+#include "core/VariableConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -10,7 +11,8 @@ WM_REGISTER_COMPONENT(ToothPastePickup)
 
 void ToothPastePickup::PickUpItem() {
     auto* house = ReferenceManager::Instance();
-    if (!house) return;
+    // the paste's animation ends by completing a step: only the brushing level has that step
+    if (!house || house->currentLevel != VariableConstants::LEVEL_KID_TOOTH_BRUSH) return;
     PickupSounds::PickupAt(transform()->position());
     gameObject()->SetActive(false);
     SetShown(house->tooth_paste_hand, true);

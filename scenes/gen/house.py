@@ -643,6 +643,8 @@ def build_house():
 # Slots the house controller indexes: glow targets, start points, footstep paths, map points.
 # Glow 33 is the jam, which the breakfast level lights when the fridge closes; the first
 # level's cradle zone also puts out glow 33 as it hides itself, and a hidden zone shows nothing.
+# The baby food: glow 29 is the counter's plate the bowl pours into, 42 the chair the baby and
+# then the plate go to, 43 the chair's plate that takes each spoonful.
 # Glow 6, the hand wash, lights the basin's tap: the basin sits on its stand out of reach, and
 # the tap is what takes the use.
 
@@ -650,9 +652,9 @@ GLOW_SLOTS = {
     0: "Choosni", 1: "WashEmpty", 2: "Baby", 3: "Drawer", 4: "Diapper", 5: "DiapperCrib", 6: "WashEmptyHand",
     7: "milk_pickup", 8: "CoffeePack", 9: "FeederCap", 10: "TVRemote", 11: "TV_Bedroom", 12: "CoffeeMachineCup",
     13: "TrashBin", 24: "TubTap", 25: "ToothPaste", 26: "sponge", 27: "FridgeDoorLower", 28: "Cup1",
-    29: "BabyChairPlate", 30: "wardrobe_dr", 31: "Toaster", 32: "DiningTableTop", 33: "Jam",
+    29: "kitchen_PlateAndSpoon", 30: "wardrobe_dr", 31: "Toaster", 32: "DiningTableTop", 33: "Jam",
     34: "PlateSoapStand", 35: "PlateStand", 36: "plate_wash", 37: "MusicPhone", 38: "FridgeDoorUpper",
-    39: "ChickenTable", 40: "CoffeeMug", 41: "Cup2", 42: "Cradle", 43: "BabyChair", 44: "CribDoor",
+    39: "ChickenTable", 40: "CoffeeMug", 41: "Cup2", 42: "BabyChair", 43: "BabyChairPlate", 44: "CribDoor",
     45: "DustTray", 46: "FloorCleaner", 47: "TrashBin", 48: "CoffeeMachine", 49: "machineOld", 50: "SwitchWM",
     51: "Basket", 52: "SwimtubeTub", 53: "shampoo", 54: "Soap", 55: "Shower", 56: "kitchen_Cerelac",
     57: "room_napkin", 58: "kitchen_Bowl", 59: "Powder", 60: "kitchen_Spatula", 61: "KidToothBrush", 62: "OvenInside",
@@ -1490,7 +1492,8 @@ def feeding_props():
     scaled_holder(k, "ChairPlateFoodHolder", [hx, hy + 0.02, hz], food).add(
         shape("ChairPlateFood", [0, 0, 0], PLATE_FOOD, [0.95, 0.88, 0.7], mesh="Cylinder", collider=False,
               active=False))
-    k.add(use_target("KitchenItemDrop", [hx, hy + 0.05, hz], [0.3, 0.1, 0.3]))
+    # the chair's tray, under its plate: the spoon's use-ray finds the plate first
+    k.add(use_target("KitchenItemDrop", [hx, hy - 0.05, hz], [0.3, 0.05, 0.3]))
     NAMED["BabyChair"].comp("Animator", controller="baby_chair")
     bx, by, bz = world_pos("Baby")
     b.add(particles("DropParticles", [bx, by + 0.1, bz + 0.2], [0.6, 0.85, 1, 1]))
@@ -1549,7 +1552,7 @@ def bathing_props():
     shower = w.add(group("ShowerWater", pos=[-11.7, 1.9, -8.4], active=False))
     shower.add(running_water("ShowerSpray", [0, 0, 0]))
     bath = w.add(group("BabyWashroom", pos=[-10.8, 0.7, -10.5], active=False))
-    bath.comp("Animator", controller="baby")
+    bath.comp("Animator", controller=baby_hand_controller("BabyInTub"))
     bath.add(shape("BabyWashroomBody", [0, 0, 0], [0.3, 0.2, 0.6], [1.0, 0.85, 0.75], mesh="Capsule", collider=False,
                    rot=[90, 0, 0]))
     bath.add(shape("BabyWashroomFace", [0, 0.05, 0.3], [0.18, 0.18, 0.18], [1.0, 0.85, 0.75], mesh="Sphere",
@@ -1957,8 +1960,9 @@ def kitchen_pickups(controller):
     hands.add(particles("ChickenSteam", [0.25, -0.2, 0.5], [1, 1, 1, 0.5]))
     NAMED["BabyChair"].tag = "Usable"  # it takes the baby
     cx, cy, cz = world_pos("BabyChair")
+    # the seated baby takes the bib and the plate; the chair under it stops taking uses
     NAMED["Kitchen"].add(shape("BabyInChair", [cx, cy + 0.6, cz], [0.3, 0.4, 0.3], [1.0, 0.85, 0.75], mesh="Capsule",
-                               collider=False, active=False))
+                               tag="Usable", active=False)).comp("CribPickup")
     tx, ty, tz = world_pos("ChickenTable")
     NAMED["Kitchen"].add(particles("ChickenSteamTable", [tx, ty + 0.1, tz], [1, 1, 1, 0.5]))
     fields = {
@@ -2260,11 +2264,12 @@ def dress_shape(name, pos, size, color, mesh="Capsule", active=False):
     return o
 
 
-def baby_hand_controller():
-    """The baby in the mother's arms: the baby's poses and the one it rests in while held."""
+def baby_hand_controller(name="BabyInHands"):
+    """The baby in the mother's arms, or in the tub: the baby's poses and the one it rests in
+    while held or shampooed."""
     with open(os.path.join(ROOT, "assets", "animators", "baby.json")) as f:
         c = json.loads("".join(line for line in f if not line.lstrip().startswith("//")))
-    c["name"] = "BabyInHands"
+    c["name"] = name
     return c
 
 

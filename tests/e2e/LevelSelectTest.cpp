@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "e2e/PlayabilityMatrix.h"
 #include "support/GameProcess.h"
@@ -18,6 +20,11 @@ using wm::test::RunGame;
 
 constexpr int kButtonTypes = 25;  // the story's levels: the buttons from there on finish the chapter
 constexpr int kLastType = 32;
+
+// Types the bot still ends before their last step: the baby room's vitamin dropper ends the
+// running step wherever it is taken (the powder levels 7 and 14, the poop bath 21), and the
+// plate washing starts inside the kitchen, past the door that shows its first step.
+const std::set<int> kEndsBeforeItsLastStep = {7, 14, 21, 23};
 
 // Whether the run's last `texts` answer shows a text at `path` that is not empty, or one
 // that starts with `prefix` anywhere.
@@ -108,16 +115,25 @@ TEST(LevelSelect, AScriptsFirstLineChoosesALevelThatThenPlays) {
 // bot through the house's own menu (or set up directly) as a person would: by the glow, else by the
 // mini-map marker, trying what is at it in turn; the homework's notebook is marked answer by
 // answer. Each prints its line of the playability matrix, coins "none": the house on its own pays
-// nothing.
+// nothing. A level ends by its own last step, every row of its checklist ticked, not by a use
+// that belongs to another level.
 TEST(LevelSelect, TheBotPlaysTheKidsTheBathsAndTheMothersLevelsToTheirCompletion) {
     for (int type : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
                      26, 27, 28, 29, 30, 31, 32}) {
         SCOPED_TRACE("type " + std::to_string(type));
-        const auto run = RunGame(
-            "frames 30\nlevel-select " + std::to_string(type) + "\ntime\nbot 1 300\ntime\n", "--scene House");
+        const auto run = RunGame("frames 30\nlevel-select " + std::to_string(type) + "\ntime\nbot 1 300\ntime\n" +
+                                     wm::test::ChecklistProbe(),
+                                 "--scene House");
         wm::test::PrintMatrixLine(type, "level-select", run, "none");
         const auto bot = LastAnswer(run, "bot");
         EXPECT_EQ(bot["completed"], true) << bot.dump();
+        const auto checklist = wm::test::ChecklistOf(run);
+        EXPECT_GT(checklist.rows, 0) << "the checklist shows at the end";
+        if (kEndsBeforeItsLastStep.count(type)) {
+            EXPECT_NE(checklist.unticked, std::vector<int>{}) << "it now ends by its last step: take it off the list";
+        } else {
+            EXPECT_EQ(checklist.unticked, std::vector<int>{}) << "rows left unticked at the completion";
+        }
         EXPECT_EQ(run.stderrText.find("' does not exist"), std::string::npos)
             << "every animator the level drives knows the parameters it is given:\n" << run.stderrText;
         if (type < kButtonTypes) {

@@ -771,6 +771,7 @@ TEST_F(HouseStaging, EachStepsMarkerAndFootstepsLeadToWhatTheNextStepNames) {
     const Prepare powdered = [](ReferenceManager& h) { h.isPowderd = true; };
     const Prepare bathedAndBack = [](ReferenceManager& h) { h.hasBabyBathed = h.isBabyBacktoCradle = true; };
     const Prepare bathReady = [](ReferenceManager& h) { h.isThrownToBasket = h.isHandWashed = true; };
+    const Prepare tubReady = [](ReferenceManager& h) { h.isHandWashed = h.isTubFilled = true; };
     const Prepare handsWashed = [](ReferenceManager& h) {  // the diaper in the bin, the hand wash at its end
         h.isThrownToBasket = h.isWashingHand = true;
         h.progress = 1;
@@ -817,11 +818,11 @@ TEST_F(HouseStaging, EachStepsMarkerAndFootstepsLeadToWhatTheNextStepNames) {
         {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider"}, "BabyChair"},
         {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider", "BabyChair"}, "room_napkin"},
         {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider", "BabyChair", "room_napkin"}, "BabyChair"},
-        {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider", "BabyChair", "room_napkin", "FaceCollider"}, "fridge_Bowl"},
-        {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider", "BabyChair", "room_napkin", "FaceCollider", "FridgeShelf"},
+        {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider", "BabyChair", "room_napkin", "BabyInChair"}, "fridge_Bowl"},
+        {VC::LEVEL_FEED_CERILAC, none, {"FaceCollider", "BabyChair", "room_napkin", "BabyInChair", "FridgeShelf"},
          "kitchen_PlateAndSpoon"},
         {VC::LEVEL_FEED_CERILAC, [](ReferenceManager& h) { h.hasPouredCerilacInPlate = true; },
-         {"FaceCollider", "BabyChair", "room_napkin", "FaceCollider", "FridgeShelf", "kitchen_PlateAndSpoon"},
+         {"FaceCollider", "BabyChair", "room_napkin", "BabyInChair", "FridgeShelf", "kitchen_PlateAndSpoon"},
          "BabyChair"},
         {VC::LEVEL_WASH_CLOTHES_SIMPLE, none, {}, "RoomCloth_0"},
         {VC::LEVEL_WASH_CLOTHES_SIMPLE, none, {"RoomCloth_0"}, "basket"},
@@ -837,6 +838,8 @@ TEST_F(HouseStaging, EachStepsMarkerAndFootstepsLeadToWhatTheNextStepNames) {
          "CribDoor"},
         {VC::LEVEL_WASH_PLATES, none, {"sponge"}, ""},  // the plates at the sink
         {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, none, {}, "Baby"},
+        {VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, tubReady, {"SwimtubeTub"}, "TubePlace"},  // back on the machine
+        {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, tubReady, {"SwimtubeTub"}, "TubePlace"},
         {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, bathedAndBack, {"CribDoor"}, "FloorCleaner"},
         {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, bathedAndBack, {"CribDoor", "FloorCleaner"}, "BabyPee"},
         {VC::LEVEL_FEEDER_AND_BLANKET_TV, none, {}, "Feeder"},
@@ -919,4 +922,39 @@ TEST_F(HouseStaging, TheBabyRoomsBasketLoadsTheMachineAndTheToothBrushEndsNothin
     EXPECT_FALSE(house()->is_current_level_completed) << "the tooth brush ended the laundry level";
     Use("WMDoor");
     EXPECT_TRUE(house()->hasclothesinWM) << "the machine did not take the baby room's basket";
+}
+
+// What lies about the house for one level takes no use in another: the basin's paste, whose
+// animation ends a step, and the baby's own diaper, which stays on it unseen.
+TEST_F(HouseStaging, ThePasteAndTheWornDiaperTakeAUseOnlyInTheirOwnLevels) {
+    struct Case {
+        int type;
+        const char* use;
+        bool taken;
+    };
+    const auto took = [](const std::string& use) {
+        return use == "ToothPaste" ? Shown("ToothPasteHand") : house()->isBabyNaked || Shown("DiapperHand");
+    };
+    const Case cases[] = {
+        {VC::LEVEL_KID_TOOTH_BRUSH, "ToothPaste", true},         {VC::LEVEL_WASH_CLOTHES_SIMPLE, "ToothPaste", false},
+        {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, "ToothPaste", false}, {VC::LEVEL_FEED_CERILAC, "ToothPaste", false},
+        {VC::LEVEL_DIAPER_CHANGE_SIMPLE, "DiapperCrib", true},   {VC::LEVEL_DIAPER_AND_WASH_BABY, "DiapperCrib", true},
+        {VC::LEVEL_FEED_CERILAC, "DiapperCrib", false},          {VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, "DiapperCrib", false},
+        {VC::LEVEL_PRAM_BABY, "DiapperCrib", false},             {VC::LEVEL_KID_TOOTH_BRUSH, "DiapperCrib", false},
+    };
+    VC::current_level_id = 0;
+    for (const Case& c : cases) {
+        const std::string row = "type " + std::to_string(c.type) + ", " + c.use;
+        house()->InitLevel(c.type, true);
+        Frames(2);
+        const std::string before = Instruction();
+        const int step = LevelManager::current_level_instruction;
+        Use(c.use);
+        EXPECT_EQ(took(c.use), c.taken) << row;
+        if (c.taken) continue;
+        Frames(120);  // a hands' animation would reach its end event
+        EXPECT_EQ(Instruction(), before) << row;
+        EXPECT_EQ(LevelManager::current_level_instruction, step) << row;
+        EXPECT_FALSE(house()->is_current_level_completed) << row;
+    }
 }
