@@ -829,7 +829,7 @@ PATH_ROUTES = {
     30: (19, "fridge_Bowl"), 39: (4, "SmallBag"), 45: (7, "TVRemote"), 56: (14, "MusicPhone"),
     61: (1, "DiapperCrib"), 4: ("DiapperCrib", "TrashBin"),
     40: ("SmallBag", "KidTargetHall"), 10: ("TrashBin", "Washbasin"), 26: ("Toilet", "Washbasin"),
-    13: ("TubTap", "Swim tube"), 44: ("Swim tube", "Tub"), 51: ("Pram", "Cube_bus_1"),
+    12: ("Tub", "WashingMachine"), 13: ("TubTap", "Swim tube"), 44: ("Swim tube", "Tub"), 51: ("Pram", "Cube_bus_1"),
     47: ("StudyTable", "KidsWardrobeFront"), 50: ("KidTargetHall", "MomyEnterByePosition"), 67: ("Cradle", "FloorFeeder"), 68: ("FloorFeeder", "FeederShelfSpot"),
     # the later levels, each from where its step leaves the player to what the next step names
     25: ("Jam", "DiningTable"), 41: (10, "Blanket"), 21: ("Cradle", "BabyWardrobeFront"), 54: ("Cradle", "Pram"),
