@@ -22,9 +22,8 @@ constexpr int kButtonTypes = 25;  // the story's levels: the buttons from there 
 constexpr int kLastType = 32;
 
 // Types the bot still ends before their last step: the baby room's vitamin dropper ends the
-// running step wherever it is taken (the powder levels 7 and 14, the poop bath 21), and the
-// plate washing starts inside the kitchen, past the door that shows its first step.
-const std::set<int> kEndsBeforeItsLastStep = {7, 14, 21, 23};
+// running step wherever it is taken (the powder levels 7 and 14, the poop bath 21).
+const std::set<int> kEndsBeforeItsLastStep = {7, 14, 21};
 
 // Whether the run's last `texts` answer shows a text at `path` that is not empty, or one
 // that starts with `prefix` anywhere.
