@@ -49,6 +49,7 @@ constexpr float kCornerReached = 0.35f;    // metres from a route corner that co
 constexpr double kSideStep = 0.6;          // seconds of a step aside when a walk makes no headway
 constexpr float kUseShare = 0.75f;         // of the use reach: near enough to use
 constexpr int kAimPatience = 10;           // frames of aiming before stepping closer
+constexpr int kBlockedPatience = 60;       // frames of aiming past another usable before trying the next
 constexpr double kWalkRound = 2;           // seconds of the route round a solid thing in the aim's way
 constexpr double kNextPatience = 8;        // seconds the complete screen has to show Next, or to pay
 constexpr double kMenuPatience = 3;        // seconds between taps of the menu's Play
@@ -649,7 +650,15 @@ void Autoplayer::Approach(FPSPlayer& player, const Target& target, double now) {
     // the use-ray sees the view this step leaves. A solid thing that takes no use (the cradle
     // before its rail, seen from behind) is walked round along the route to the target instead.
     if (++aimFrames_ <= kAimPatience) return;
-    if (hit && !hit->gameObject()->CompareTag(player.usableItemTag)) {
+    const bool usableInTheWay = hit && hit->gameObject()->CompareTag(player.usableItemTag);
+    if (usableInTheWay && !std::isinf(guide_.x) && aimFrames_ > kBlockedPatience) {
+        // Another usable at the marker hides this one from every step closer (the baby's body
+        // before its face): a person takes the next thing there.
+        tried_.push_back(goalObject);
+        aimFrames_ = 0;
+        return;
+    }
+    if (hit && !usableInTheWay) {
         roundUntil_ = now + kWalkRound;
         routeTime_ = -100;
         aimFrames_ = 0;

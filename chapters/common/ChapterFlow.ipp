@@ -387,6 +387,8 @@ void ChapterFlow<C>::OnInstructionComplete() {
     if (!c.current_level_obj || c.is_current_level_completed) return;
     auto& steps = c.current_level_obj->_instructions;
     const int count = static_cast<int>(steps.size());
+    // A level without a list completes by its own chores, never by a stray step.
+    if (count == 0) return;
     int& index = LevelManager::current_level_instruction;
     do {
         if (index >= 0 && index < count) steps[static_cast<size_t>(index)].is_completed = true;

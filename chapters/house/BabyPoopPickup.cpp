@@ -23,6 +23,8 @@ void BabyPoopPickup::visit(wm::FieldVisitor& v) {
 void BabyPoopPickup::PickUpItem() {
     ReferenceManager* house = ReferenceManager::Instance();
     if (!house || !house->HasBabyItem || !house->hasdusttray || !house->hasBabyBathed) return;
+    // one scoop at a time: its end event hides the poop that `poopId` names then
+    if (house->handsAnim && house->handsAnim->GetBool("isPickingPoop")) return;
     if (id < 0 || static_cast<size_t>(id) >= house->babyPoops.size()) {
         wm::Log::Warning("poop " + std::to_string(id) + ": no such poop in the controller's list");
         return;

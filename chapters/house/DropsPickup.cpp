@@ -20,7 +20,8 @@ void DropsPickup::visit(wm::FieldVisitor& v) {
 
 void DropsPickup::PickUpItem() {
     ReferenceManager* house = ReferenceManager::Instance();
-    if (!house) return;
+    // taking it completes a step: only the drops level has that step
+    if (!house || house->currentLevel != VC::LEVEL_BABY_VITAMIN_DROPS) return;
     PickupSounds::PickupAt(transform()->position());
     house->HoldItem(gameObject());
     gameObject()->SetActive(false);

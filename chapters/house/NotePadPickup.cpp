@@ -14,7 +14,8 @@ void NotePadPickup::BindMethods(wm::MethodTable& t) { t.Add("ShowNoteBook", &Not
 
 void NotePadPickup::PickUpItem() {
     auto* house = ReferenceManager::Instance();
-    if (!house) return;
+    // opening it completes a step: only the homework level has that step
+    if (!house || house->currentLevel != VariableConstants::LEVEL_KID_HOME_WORK) return;
     PickupSounds::PickupAt(transform()->position());
     house->SetBabyItem(gameObject());
     VariableConstants::EnableCollider(gameObject(), false);

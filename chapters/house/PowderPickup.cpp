@@ -12,6 +12,8 @@ WM_REGISTER_COMPONENT(PowderPickup)
 namespace {
 using VC = VariableConstants;
 using House = ReferenceManager;
+
+constexpr int kMapCradle = 1;
 }  // namespace
 
 void PowderPickup::visit(wm::FieldVisitor& v) {
@@ -27,6 +29,7 @@ void PowderPickup::PickUpItem() {
     SetShown(house->powderHands, true);
     SetShown(house->diapperHand, false);
     if (house->currentLevel == VC::LEVEL_DIAPER_AND_POWDER) VC::SetMessage(4);
+    house->SetMapPoint(kMapCradle);  // the powder is for the baby
     house->activatePath(7);
     VC::EnableCollider(house->diapperCollider.get(), false);
     VC::EnableCollider(house->faceCollider.get(), true);

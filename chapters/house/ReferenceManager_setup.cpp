@@ -45,6 +45,7 @@ constexpr int kCradlePoint = 1;
 constexpr int kFreezerPoint = 42;
 constexpr int kLoungeWardrobePoint = 43;
 constexpr int kWashingMachinePoint = 18;
+constexpr int kMapPowder = 55, kPathToPowder = 77;
 
 void Glowing(const Obj& o) {
     if (!o) return;
@@ -596,7 +597,7 @@ void ReferenceManager::SetupDiaperAndBath() {
 }
 
 void ReferenceManager::SetupPowderAndClothes() {
-    activatePath(5);
+    activatePath(kPathToPowder);
     DiaperOff();
     isThrownToBasket = true;
     isPowderd = false;
@@ -605,7 +606,7 @@ void ReferenceManager::SetupPowderAndClothes() {
     SetShown(ProgressPanel, false);
     isHandWashed = true;
     if (progressbar) progressbar->SetValue(0);
-    SetMapPoint(1);
+    SetMapPoint(kMapPowder);  // the first thing to take; its pickup leads on to the cradle
     powderLevel = 0;
     isBabyNaked = true;
     if (progressText) progressText->text = "0%";

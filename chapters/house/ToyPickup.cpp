@@ -37,7 +37,9 @@ void ToyPickup::PickUpItem() {
     ToyHands::Take(*house, id);
     VC::SetMessage(1);
     house->EnableGlow(kBabyGlow, false);
-    if (house->currentLevel == VC::LEVEL_FIND_TOY_SIMPLE) {
+    if (house->currentLevel == VC::LEVEL_KID_GIVE_TOYS_TO_BABY) {
+        house->OnInstructionComplete();  // its list's next step leads to Jack, who takes the toy
+    } else if (house->currentLevel == VC::LEVEL_FIND_TOY_SIMPLE) {
         house->SetMapPoint(kMapCradle);
         // The toy level always asks for the truck, so every first pick is reported as it.
         if (auto* analytics = AnalyticsManager::Instance())

@@ -655,7 +655,7 @@ GLOW_SLOTS = {
     29: "kitchen_PlateAndSpoon", 30: "wardrobe_dr", 31: "Toaster", 32: "DiningTableTop", 33: "Jam",
     34: "PlateSoapStand", 35: "PlateStand", 36: "plate_wash", 37: "MusicPhone", 38: "FridgeDoorUpper",
     39: "ChickenTable", 40: "CoffeeMug", 41: "Cup2", 42: "BabyChair", 43: "BabyChairPlate", 44: "CribDoor",
-    45: "DustTray", 46: "FloorCleaner", 47: "TrashBin", 48: "CoffeeMachine", 49: "machineOld", 50: "SwitchWM",
+    45: "DustTray", 46: "FloorCleaner", 47: "Poop_0", 48: "CoffeeMachine", 49: "machineOld", 50: "SwitchWM",
     51: "Basket", 52: "SwimtubeTub", 53: "shampoo", 54: "Soap", 55: "Shower", 56: "kitchen_Cerelac",
     57: "room_napkin", 58: "kitchen_Bowl", 59: "Powder", 60: "kitchen_Spatula", 61: "KidToothBrush", 62: "OvenInside",
     63: "toilet2", 64: "toast1", 65: "toast2", 66: "Chicken", 67: "OvenDoor", 68: "FireExtinguisher",
@@ -710,7 +710,7 @@ INSTRUCTIONS = {
     30: [("ToothPaste", 0, 2, 61), ("KidToothBrush", 1, 39, 63)],
     31: [("BabyUT", 0, 23, 64), ("CradleMattress", 1, 4, 65), ("CribDoor", 2, 4, 66),
          ("FloorFeeder/Feeder", 3, 40, 67), ("FeederShelfSpot", 4, 41, 68)],
-    32: [("Toy_0", 0, 33, 33), ("Baby", 1, 4, 34)],
+    32: [("Toy_0", 0, 33, 33), ("Kid", 1, 44, 78)],  # Jack takes the toy to the baby
 }
 
 # Mini-map points: (name, the object or the floor point it marks). The chores send the player
@@ -737,14 +737,14 @@ MAP_POINTS = [
     ("Jack's Wardrobe", "KidClothes"),
 ]
 
-PATH_COUNT = 77
+PATH_COUNT = 79
 
 # Points of their own numbers, after the list above; a number the list does not reach yet marks
 # the cradle. The bath's steps lead to its tap, the swim tube, the tub and the soaps on its rim;
 # the pushed pram to its spot in the street.
 NUMBERED_MAP_POINTS = {
     50: ("Tub Tap", "TubTap"), 51: ("Swim Tube", "Swim tube"), 52: ("Tub", "Tub"), 53: ("Soap", "Soap"),
-    54: ("Street", "Cube_bus_1"),
+    54: ("Street", "Cube_bus_1"), 55: ("Powder", "Powder"),
 }
 
 # Chore poses set in the scene: player position, camera rotation, hand-camera rotation.
@@ -841,6 +841,8 @@ PATH_ROUTES = {
     16: ("WMDoor", "Cradle"), 37: (24, "Cradle"), 76: (16, "Chicken"),
     53: ("FloorCleaner", "Cradle"),  # the pee is on the floor by the cradle
     66: (24, "BathroomFloor"),  # the bathroom's baby sits in the middle of its floor
+    77: (21, "Powder"),  # the powder level starts with the diaper off: the powder comes first
+    78: ("Toys", "Kid"),
 }
 
 
@@ -2171,6 +2173,17 @@ def write(path, header, objects):
         f.write("\n")
 
 
+def wall_shelf_spot(room):
+    """Where a renovated room's shelf hangs, from the room's centre: flush with its north or
+    south wall, whichever has no doorway, since at head height it stops whoever walks into it."""
+    x0, x1, z0, z1 = ROOMS[room][:4]
+    _, cz = centre(room)
+    sides = {side for side, *_ in ROOMS[room][6]}
+    inset = 0.15 + 0.06  # half the shelf's depth and half the wall's
+    assert not {"n", "s"} <= sides, f"{room}: no wall without a doorway for the shelf"
+    return [0, 1.6, (z1 - cz - inset) if "n" not in sides else (z0 - cz + inset)]
+
+
 def renovated_room(room, prefab_name):
     """A renovated room's decor as a prefab: its furniture in new colours, with its own baked
     lighting."""
@@ -2179,7 +2192,7 @@ def renovated_room(room, prefab_name):
     r.comp("LoadingLights", lightMapDay=[{"_light": f"{prefab_name}_day"}],
            lightMapNight=[{"_light": f"{prefab_name}_night"}])
     r.add(shape("Rug", [0, 0.015, 0], [2.4, 0.01, 1.8], [0.3, 0.75, 0.7], collider=False, register=False))
-    r.add(shape("Shelf", [0, 1.6, 3.8], [1.6, 0.05, 0.3], [0.95, 0.95, 0.98], register=False))
+    r.add(shape("Shelf", wall_shelf_spot(room), [1.6, 0.05, 0.3], [0.95, 0.95, 0.98], register=False))
     r.add(shape("LightPlane", [0, 2.95, 0], [1.2, 0.02, 1.2], [1.0, 1.0, 0.9], collider=False, register=False))
     return r, (x, 0, z)
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,10 +19,6 @@ using wm::test::RunGame;
 
 constexpr int kButtonTypes = 25;  // the story's levels: the buttons from there on finish the chapter
 constexpr int kLastType = 32;
-
-// Types the bot still ends before their last step: the baby room's vitamin dropper ends the
-// running step wherever it is taken (the powder levels 7 and 14, the poop bath 21).
-const std::set<int> kEndsBeforeItsLastStep = {7, 14, 21};
 
 // Whether the run's last `texts` answer shows a text at `path` that is not empty, or one
 // that starts with `prefix` anywhere.
@@ -128,11 +123,7 @@ TEST(LevelSelect, TheBotPlaysTheKidsTheBathsAndTheMothersLevelsToTheirCompletion
         EXPECT_EQ(bot["completed"], true) << bot.dump();
         const auto checklist = wm::test::ChecklistOf(run);
         EXPECT_GT(checklist.rows, 0) << "the checklist shows at the end";
-        if (kEndsBeforeItsLastStep.count(type)) {
-            EXPECT_NE(checklist.unticked, std::vector<int>{}) << "it now ends by its last step: take it off the list";
-        } else {
-            EXPECT_EQ(checklist.unticked, std::vector<int>{}) << "rows left unticked at the completion";
-        }
+        EXPECT_EQ(checklist.unticked, std::vector<int>{}) << "rows left unticked at the completion";
         EXPECT_EQ(run.stderrText.find("' does not exist"), std::string::npos)
             << "every animator the level drives knows the parameters it is given:\n" << run.stderrText;
         if (type < kButtonTypes) {

@@ -90,7 +90,7 @@ TEST_F(GridInHouse, TheGridReadsTheFloorsAsWalkableAndWallsAndFurnitureAsBlocked
 // ending as near its target as the floor lets it.
 TEST_F(GridInHouse, EveryTrailsRouteKeepsToTheDoorwaysAndEndsAtItsTarget) {
     const auto& trails = ReferenceManager::Instance()->levelPaths;
-    ASSERT_EQ(trails.size(), 77u);
+    ASSERT_EQ(trails.size(), 79u);
     for (const auto& trail : trails) {
         auto* drawing = trail->GetComponentInChildren<HighlightedPathLine>(true);
         ASSERT_NE(drawing, nullptr) << trail->name();

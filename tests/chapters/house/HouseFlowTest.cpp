@@ -243,6 +243,16 @@ TEST_F(HouseController, AnInstructionListLevelCompletesOnceAfterItsLastOpenStep)
     }
 }
 
+// A level staged by its own chores completes by them: a stray step report (a pickup of a
+// list level's object taken elsewhere) once ended it.
+TEST_F(HouseController, AStepReportEndsNoLevelWithoutAnInstructionList) {
+    Restart();
+    OpenAt(0, 0);
+    ASSERT_TRUE(Steps().empty()) << "type " << house()->currentLevel;
+    house()->OnInstructionComplete();
+    EXPECT_FALSE(house()->is_current_level_completed);
+}
+
 TEST_F(HouseController, AnEarlierLevelPlayedAgainLeavesTheRecordAlone) {
     PlayerPrefs::SetInt(VC::COMPLETED_LEVEL, 4);
     OpenAt(0, 0);

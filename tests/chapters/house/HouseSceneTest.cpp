@@ -358,6 +358,35 @@ TEST_F(HouseScene, FootstepPathsRunThroughDoorwaysNotWalls) {
     }
 }
 
+// Nothing stands in an open doorway below the player's head, the renovated rooms' decor
+// included: a shelf inside the kids' room door once stopped every walk into the room.
+TEST_F(HouseScene, OpenDoorwaysAreClearToThePlayersHeight) {
+    Frames(2);  // the kids' room's decor loads as the house starts, the others on renovation
+    for (const char* room : {"BabyRoomNew", "KitchenNew"})
+        ASSERT_TRUE(wm::SceneManager::LoadNow(*wm::BuildList::ByName(room), wm::LoadSceneMode::Additive)) << room;
+    ASSERT_NE(wm::World::FindByPath("RoomsLoader/kidsroom(Clone)"), nullptr);
+    struct Doorway {
+        const char* between;
+        glm::vec2 floor;   // the doorway's middle on the floor
+        glm::vec2 across;  // the way through it
+    };
+    const Doorway doorways[] = {
+        {"kitchen and baby room", {-8.0f, -22.5f}, {0, 1}},    {"kitchen and kids' room", {-3.0f, -27.0f}, {1, 0}},
+        {"kids' room and living room", {0.5f, -22.5f}, {0, 1}}, {"baby room and living room", {-4.0f, -18.5f}, {1, 0}},
+        {"bathroom and living room", {-4.0f, -9.0f}, {1, 0}},
+    };
+    constexpr float kReach = 1.6f;  // metres either side of the doorway
+    for (const Doorway& d : doorways) {
+        for (float height : {0.3f, 1.0f, 1.6f, 2.2f}) {
+            const glm::vec3 across(d.across.x, 0, d.across.y);
+            const glm::vec3 from = glm::vec3(d.floor.x, height, d.floor.y) - across * kReach;
+            wm::RaycastHit hit;
+            const bool blocked = wm::Physics::Raycast(from, across, hit, 2 * kReach) && !hit.collider->isTrigger();
+            EXPECT_FALSE(blocked) << d.between << " at " << height << " m: " << hit.collider->gameObject()->path();
+        }
+    }
+}
+
 // The player's body is felt by the walk-through doors as it walks up to them.
 TEST_F(HouseScene, TheFrontAndMothersDoorsOpenAsThePlayerWalksUp) {
     GameObject* player = Named("FPS Player");

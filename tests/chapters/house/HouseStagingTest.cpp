@@ -111,7 +111,7 @@ TEST_F(HouseStaging, EachLevelTypeShowsAndEnablesWhatItsRowGives) {
         {VC::LEVEL_DIAPER_AND_WASH_BABY, {"Swim tube", "Shower", "shampoo", "DiapperCrib"},
          {"DiapperCollider"}, {"FaceCollider", "shampoo", "Tub"}, {}, 1, 5},
         {VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES, {"Powder", "Diapper", "Diapper1", "Diapper2"}, {"FaceCollider"},
-         {"DiapperCollider", "Diapper", "Drawer", "drawer_collider"}, {}, 1, 5},
+         {"DiapperCollider", "Diapper", "Drawer", "drawer_collider"}, {}, 55, 77},  // the powder first
         {VC::LEVEL_PRAM_BABY, {"Pram", "Cube_bus_1"}, {"FaceCollider"}, {"DiapperCollider"}, {}, 1, 5},
         {VC::LEVEL_MAKE_COFEE_SIMPLE, {"Cup2", "milk_pickup"}, {}, {"milk_pickup"}, {40}, 10, -1},
         {VC::LEVEL_EXTINGUISH_FIRE, {"FireExtinguisher"}, {}, {}, {68}, 27, 55},
@@ -720,7 +720,7 @@ TEST_F(HouseStaging, EachLevelsFirstMarkerStandsByTheObjectItsFirstStepNames) {
         {VC::LEVEL_GET_SCHOOL_BAG_AND_CLOTHES, "KidTargetHall"},  // where Jack walks in with his bag
         {VC::LEVEL_CHICKEN_OVEN, "Chicken"},
         {VC::LEVEL_DIAPER_AND_WASH_BABY, "DiapperCrib"},
-        {VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES, "Baby"},
+        {VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES, "Powder"},  // what is sprinkled on the baby
         {VC::LEVEL_PRAM_BABY, "Baby"},
         {VC::LEVEL_MAKE_COFEE_SIMPLE, "Cup2"},
         {VC::LEVEL_EXTINGUISH_FIRE, "FireExtinguisher"},
@@ -801,7 +801,8 @@ TEST_F(HouseStaging, EachStepsMarkerAndFootstepsLeadToWhatTheNextStepNames) {
         {VC::LEVEL_DIAPER_AND_WASH_BABY, bathReady, {"TubTap"}, "Swim tube"},
         {VC::LEVEL_DIAPER_AND_WASH_BABY, bathReady, {"TubTap", "Swim tube"}, "TubInside"},
         {VC::LEVEL_DIAPER_AND_WASH_BABY, bathReady, babyInTub, "SoapDish"},  // this bath's soap is the dish's
-        {VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES, none, {}, "Baby"},
+        {VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES, none, {}, "Powder"},
+        {VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES, none, {"Powder"}, "Baby"},
         {VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES, powdered, {"Diapper"}, "Baby"},
         {VC::LEVEL_POWDER_AND_DIAPER_AND_CLOTHES, powdered, {"Diapper", "DiapperCrib"}, "Clothes1"},
         {VC::LEVEL_PRAM_BABY, none, {}, "Baby"},
@@ -850,6 +851,7 @@ TEST_F(HouseStaging, EachStepsMarkerAndFootstepsLeadToWhatTheNextStepNames) {
              h.isWashed = h.isMilkAdded = true;
          },
          {"FaceCollider"}, "Blanket"},
+        {VC::LEVEL_KID_GIVE_TOYS_TO_BABY, none, {"Toy_0"}, "Kid"},
     };
     VC::current_level_id = 0;
     auto* marker = house()->mapObject.get();

@@ -279,7 +279,7 @@ TEST_F(KitchenPickups, TheBathLevelsTrayPoopsCleanerAndDropperFollowTheBath) {
         {"no tray while the rail is open", VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, bathed(true), "DustTray", "",
          {"DustTray"}, {"DustTrayHand"}, -1, ""},
         {"the tray after the bath", VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, bathed(false), "DustTray", "DustTray",
-         {"DustTrayHand"}, {"DustTray"}, 8, "TrashBin", [](ReferenceManager& h) { return h.hasdusttray; }},
+         {"DustTrayHand"}, {"DustTray"}, 8, "Poop_0", [](ReferenceManager& h) { return h.hasdusttray; }},
         {"a poop needs the tray", VC::LEVEL_WASH_BABY_AND_CLEAN_POOP, bathed(false), "Poop_2", "", {}, {}, -1, "",
          [](ReferenceManager& h) { return h.poopId == 0; }},
         {"a poop scooped with the tray", VC::LEVEL_WASH_BABY_AND_CLEAN_POOP,
@@ -289,6 +289,14 @@ TEST_F(KitchenPickups, TheBathLevelsTrayPoopsCleanerAndDropperFollowTheBath) {
          },
          "Poop_2", "DustTray", {}, {}, -1, "",
          [](ReferenceManager& h) { return h.poopId == 2 && h.handsAnim->GetBool("isPickingPoop"); }},
+        {"no second poop while a scoop is under way", VC::LEVEL_WASH_BABY_AND_CLEAN_POOP,
+         [](ReferenceManager& h) {
+             h.hasBabyBathed = h.hasdusttray = true;
+             pickups::HoldNamed(h, "DustTray");
+             h.poopId = 1;
+             h.handsAnim->SetBool("isPickingPoop", true);
+         },
+         "Poop_2", "DustTray", {}, {}, -1, "", [](ReferenceManager& h) { return h.poopId == 1; }},
         {"the cleaner for the pee", VC::LEVEL_WASH_BABY_AND_CLEAN_PEE, bathed(false), "FloorCleaner", "FloorCleaner",
          {"CleanerHand"}, {"FloorCleaner"}, 9, ""},
         {"the cleaner of the cleaning level is no held item", VC::LEVEL_CLEAN_HOME, nullptr, "FloorCleaner", "",
@@ -296,6 +304,8 @@ TEST_F(KitchenPickups, TheBathLevelsTrayPoopsCleanerAndDropperFollowTheBath) {
         {"the dropper whatever the hands hold", VC::LEVEL_BABY_VITAMIN_DROPS,
          [](ReferenceManager& h) { pickups::HoldNamed(h, "sponge"); }, "drops", "drops", {"DropsHand"}, {"drops"},
          -2, ""},
+        {"no dropper outside its level", VC::LEVEL_DIAPER_AND_POWDER, nullptr, "drops", "", {"drops"}, {"DropsHand"},
+         -1, ""},
     };
     Run(cases);
 }

@@ -108,12 +108,12 @@ TEST_F(HouseItems, TheFirstToyTakenGoesIntoTheHandAndSendsThePlayerOnByLevel) {
     struct Case {
         int level;
         Guide guide;  // map -1: the marker stands at the baby instead of a map point
+        // (Jack's toy level is led on by its instruction list: the house staging tests it)
         std::vector<std::string> events;
     };
     const Case cases[] = {
         {VC::LEVEL_FIND_TOY_SIMPLE, {2, -1, 1}, {"Chapter1:PickedYellowTruck"}},
         {VC::LEVEL_GIVE_TOYS_TO_BABY_CRAWLING, {2, 61, -1}, {}},
-        {VC::LEVEL_KID_GIVE_TOYS_TO_BABY, {2, 61, -1}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
