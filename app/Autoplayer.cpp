@@ -60,46 +60,56 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// A button of `shown` whose label reads one of `labels`, in the order given.
-Button* LabelledButton(const std::vector<std::string>& labels, const std::vector<Button*>& shown) {
-    std::vector<std::optional<std::string>> read;  // each button's label, read once
-    for (Button* b : shown) {
-        auto label = UiQuery::LabelOf(b->gameObject());
-        read.push_back(label ? std::optional(Lower(*label)) : std::nullopt);
+}  // namespace
+
+// The visible, interactable buttons and their labels, read once for all of a step's
+// searches: nothing on screen changes within a step.
+struct Autoplayer::Shown {
+    std::vector<Button*> buttons;
+    std::vector<std::optional<std::string>> labels;  // as they read
+    std::vector<std::optional<std::string>> lower;   // in lower case
+
+    static Shown Read() {
+        Shown shown;
+        shown.buttons = UiQuery::VisibleButtons();
+        for (Button* b : shown.buttons) {
+            shown.labels.push_back(UiQuery::LabelOf(b->gameObject()));
+            shown.lower.push_back(shown.labels.back() ? std::optional(Lower(*shown.labels.back())) : std::nullopt);
+        }
+        return shown;
     }
+};
+
+namespace {
+
+// A button of `shown` whose label reads one of `labels`, in the order given.
+Button* LabelledButton(const std::vector<std::string>& labels, const Autoplayer::Shown& shown) {
     for (const std::string& wanted : labels) {
         const std::string want = Lower(wanted);
-        for (size_t i = 0; i < shown.size(); ++i)
-            if (read[i] == want) return shown[i];
+        for (size_t i = 0; i < shown.buttons.size(); ++i)
+            if (shown.lower[i] == want) return shown.buttons[i];
     }
     return nullptr;
 }
 
-// A visible, interactable button whose label reads one of `labels`, in the order given.
-Button* LabelledButton(const std::vector<std::string>& labels) {
-    return LabelledButton(labels, UiQuery::VisibleButtons());
-}
-
 // The home menu's main button, whatever it reads ("Play", or the saved story position);
 // elsewhere a button labelled Play.
-Button* MenuPlayButton() {
+Button* MenuPlayButton(const Autoplayer::Shown& shown) {
     const HomePanel* home = HomePanel::Instance();
-    if (home && home->btnPlay) {
-        const std::vector<Button*> shown = UiQuery::VisibleButtons();
-        if (std::find(shown.begin(), shown.end(), home->btnPlay.get()) != shown.end()) return home->btnPlay.get();
-    }
-    return LabelledButton({"Play"});
+    if (home && home->btnPlay &&
+        std::find(shown.buttons.begin(), shown.buttons.end(), home->btnPlay.get()) != shown.buttons.end())
+        return home->btnPlay.get();
+    return LabelledButton({"Play"}, shown);
 }
 
 // The level-complete screen's bonus box: its open button first, then its claim ("Claim 600").
-Button* GiftBoxButton(const std::vector<Button*>& shown) {
+Button* GiftBoxButton(const Autoplayer::Shown& shown) {
     Button* claim = nullptr;
-    for (Button* b : shown) {
-        const auto label = UiQuery::LabelOf(b->gameObject());
-        if (!label) continue;
-        const std::string read = Lower(*label);
-        if (read == "tap to open") return b;
-        if (read.rfind("claim", 0) == 0) claim = b;
+    for (size_t i = 0; i < shown.buttons.size(); ++i) {
+        if (!shown.lower[i]) continue;
+        const std::string& read = *shown.lower[i];
+        if (read == "tap to open") return shown.buttons[i];
+        if (read.rfind("claim", 0) == 0) claim = shown.buttons[i];
     }
     return claim;
 }
@@ -127,13 +137,12 @@ Button* TutorialStepButton(const std::vector<Button*>& shown) {
 
 // The Back of a shown panel of type `Panel`.
 template <class Panel>
-Button* PanelBack() {
+Button* PanelBack(const Autoplayer::Shown& shown) {
     for (Panel* panel : World::FindObjectsOfType<Panel>()) {
         if (!panel->gameObject()->activeInHierarchy()) continue;
-        for (Button* b : UiQuery::VisibleButtons())
-            if (b->transform()->IsChildOf(panel->transform()) &&
-                UiQuery::LabelOf(b->gameObject()) == "Back")
-                return b;
+        for (size_t i = 0; i < shown.buttons.size(); ++i)
+            if (shown.buttons[i]->transform()->IsChildOf(panel->transform()) && shown.labels[i] == "Back")
+                return shown.buttons[i];
     }
     return nullptr;
 }
@@ -308,22 +317,21 @@ Autoplayer::State Autoplayer::Step() {
     }
     if (!failedAtStart_ && VariableConstants::IS_LEVEL_FAILED)
         return Fail("the level failed: its time ran out waiting for " + waitingFor_);
-    // One look at the controls serves every search until a tap changes them.
-    const std::vector<Button*> shown = UiQuery::VisibleButtons();
+    const Shown shown = Shown::Read();
     if (Button* answer = LabelledButton(DefaultAnswers(), shown)) {
         Stand();
         waitingFor_ = "the dialog answered with '" + UiQuery::LabelOf(answer->gameObject()).value_or("") + "' to close";
         TapButton(answer);
         return State::Playing;
     }
-    if (Button* answer = NextHomeworkAnswer()) {
+    if (Button* answer = NextHomeworkAnswer(shown.buttons)) {
         Stand();
         waitingFor_ = "the notebook's answers to be marked";
         TapButton(answer);
         return State::Playing;
     }
     // The rank panel that opens a plan: its Back goes on into the plan's first level.
-    if (Button* back = PanelBack<RankDetailPanel>()) {
+    if (Button* back = PanelBack<RankDetailPanel>(shown)) {
         Stand();
         waitingFor_ = "the rank panel to close";
         TapButton(back);
@@ -361,7 +369,7 @@ Autoplayer::State Autoplayer::Step() {
     auto* player = World::FindObjectOfType<FPSPlayer>();
     if (!player || !player->lookOrigin() || !player->look()) {
         // Outside a level, the menu's Play goes into the story.
-        Button* play = MenuPlayButton();
+        Button* play = MenuPlayButton(shown);
         if (play && now - menuTapTime_ > kMenuPatience) {
             TapButton(play);
             menuTapTime_ = now;
@@ -384,27 +392,27 @@ Autoplayer::State Autoplayer::Step() {
 bool Autoplayer::FinishLevel(double now) {
     // The mini-games panel the first plan's mini-game tutorial opens over the screen: a player
     // going on with the story closes it, and the screen's buttons take the touch again.
-    if (Button* back = PanelBack<MiniGamesPanel>()) {
+    const Shown shown = Shown::Read();
+    if (Button* back = PanelBack<MiniGamesPanel>(shown)) {
         waitingFor_ = "the mini-games panel to close";
         TapButton(back);
         screenSince_ = now;
         return false;
     }
-    Button* next = LabelledButton({"Next"});
+    Button* next = LabelledButton({"Next"}, shown);
     if (!next) {
         // The reward offer's default: the coins without an ad.
-        if (Button* decline = LabelledButton({"No thanks"})) {
+        if (Button* decline = LabelledButton({"No thanks"}, shown)) {
             TapButton(decline);
             screenSince_ = now;
             return false;
         }
-        const std::vector<Button*> shown = UiQuery::VisibleButtons();
         if (Button* box = GiftBoxButton(shown)) {
             TapButton(box);
             screenSince_ = now;
             return false;
         }
-        if (Button* step = TutorialStepButton(shown)) {
+        if (Button* step = TutorialStepButton(shown.buttons)) {
             waitingFor_ = "the store tutorial's next step";
             TapButton(step);
             return false;
@@ -488,13 +496,13 @@ Autoplayer::State Autoplayer::StepArcade(double now) {
 
 // A person marks each question of the notebook, trying the next answer when one is wrong: a
 // right answer stops taking taps, a wrong one stays open and is not tried again.
-Button* Autoplayer::NextHomeworkAnswer() {
+Button* Autoplayer::NextHomeworkAnswer(const std::vector<Button*>& shown) {
     GameObject* notebook = ShownNotebook();
     if (!notebook) {
         homeworkTried_.clear();
         return nullptr;
     }
-    for (Button* b : UiQuery::VisibleButtons()) {
+    for (Button* b : shown) {
         if (!b->transform()->IsChildOf(notebook->transform())) continue;
         if (std::find(homeworkTried_.begin(), homeworkTried_.end(), b) != homeworkTried_.end()) continue;
         homeworkTried_.push_back(b);

@@ -1,6 +1,8 @@
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <tuple>
 #include <utility>
 
@@ -28,28 +30,48 @@ namespace {
 
 glm::vec2 Xy(const glm::vec3& v) { return {v.x, v.y}; }
 
+// Which parts a component type is, as bits: a type and its bases never change, so each is
+// worked out once and kept in a small table by the type's address.
+enum PartBit : uint8_t { kCanvas = 1, kRect = 2, kGroup = 4, kMask = 8, kLayout = 16 };
+
+uint8_t PartBitsFrom(const TypeInfo& type) {
+    uint8_t bits = 0;
+    if (type.IsA(Canvas::StaticType())) bits |= kCanvas;
+    if (type.IsA(RectTransform::StaticType())) bits |= kRect;
+    if (type.IsA(CanvasGroup::StaticType())) bits |= kGroup;
+    if (type.IsA(RectMask::StaticType())) bits |= kMask;
+    if (type.IsA(LayoutGroup::StaticType())) bits |= kLayout;
+    return bits;
+}
+
+uint8_t PartBitsOf(const TypeInfo& type) {
+    struct Slot {
+        const TypeInfo* type = nullptr;
+        uint8_t bits = 0;
+    };
+    static std::array<Slot, 256> slots;
+    Slot& slot = slots[(reinterpret_cast<uintptr_t>(&type) >> 4) % slots.size()];
+    if (slot.type != &type) slot = {&type, PartBitsFrom(type)};
+    return slot.bits;
+}
+
 template <class T>
-void Keep(T*& slot, const TypeInfo* type, const TypeInfo* wanted, Component* c) {
-    if (!slot && type == wanted) slot = static_cast<T*>(c);
+void Keep(T*& slot, uint8_t bits, PartBit wanted, Component* c) {
+    if (!slot && (bits & wanted)) slot = static_cast<T*>(c);
 }
 
 // The first component of each part's type, as GetComponent would find it.
 UiParts PartsOf(const GameObject* object) {
-    static const TypeInfo* const canvas = &Canvas::StaticType();
-    static const TypeInfo* const rect = &RectTransform::StaticType();
-    static const TypeInfo* const group = &CanvasGroup::StaticType();
-    static const TypeInfo* const mask = &RectMask::StaticType();
-    static const TypeInfo* const layout = &LayoutGroup::StaticType();
     UiParts p;
     for (const auto& owned : object->components()) {
         Component* c = owned.get();
-        for (const TypeInfo* t = &c->GetType(); t; t = t->base) {
-            Keep(p.canvas, t, canvas, c);
-            Keep(p.rect, t, rect, c);
-            Keep(p.group, t, group, c);
-            Keep(p.mask, t, mask, c);
-            Keep(p.layout, t, layout, c);
-        }
+        const uint8_t bits = PartBitsOf(c->GetType());
+        if (!bits) continue;
+        Keep(p.canvas, bits, kCanvas, c);
+        Keep(p.rect, bits, kRect, c);
+        Keep(p.group, bits, kGroup, c);
+        Keep(p.mask, bits, kMask, c);
+        Keep(p.layout, bits, kLayout, c);
     }
     return p;
 }
@@ -111,10 +133,9 @@ void ArrangeChildren(const UiNode& parent, LayoutGroup* group) {
 
 // Where the object comes in the hierarchy: its scene's place among the loaded scenes
 // (objects kept across loads last), then its sibling index at each level.
-std::vector<int> HierarchyOrder(GameObject* object) {
+std::vector<int> HierarchyOrder(GameObject* object, const std::vector<SceneRecord*>& scenes) {
     std::vector<int> order;
     for (Transform* t = object->transform(); t; t = t->parent()) order.push_back(t->GetSiblingIndex());
-    const auto scenes = World::LoadedScenes();
     int scene = static_cast<int>(scenes.size());
     for (size_t i = 0; i < scenes.size(); ++i)
         if (scenes[i]->handle == object->sceneHandle()) scene = static_cast<int>(i);
@@ -131,10 +152,11 @@ std::vector<Canvas*> SortedCanvases() {
         std::vector<int> hierarchy;
     };
     std::vector<Entry> entries;
+    const auto scenes = World::LoadedScenes();
     for (Canvas* c : World::FindObjectsOfType<Canvas>())
         if (c->sortsOnItsOwn()) {
             const bool overlay = c->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay;
-            entries.push_back({c, overlay ? 1 : 0, c->sortingOrder, HierarchyOrder(c->gameObject())});
+            entries.push_back({c, overlay ? 1 : 0, c->sortingOrder, HierarchyOrder(c->gameObject(), scenes)});
         }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return std::tie(a.group, a.order, a.hierarchy) < std::tie(b.group, b.order, b.hierarchy);
@@ -199,6 +221,22 @@ std::optional<UiNode> UiTree::Describe(GameObject* object, UiParts& parts) {
     }
     parts = chain.back().second;
     return node;
+}
+
+// Groups combine downwards, each ignoring the ones above when it says so: read upwards, the
+// object's own group first, they combine until the first group that ignores its parents, and
+// what counts is the combination as it stood at the topmost canvas.
+bool UiTree::GroupsAllowInteraction(GameObject* object) {
+    bool allowed = true, settled = false, atTopCanvas = true;
+    for (Transform* t = object->transform(); t; t = t->parent()) {
+        const UiParts parts = PartsOf(t->gameObject());
+        if (auto* group = parts.group; group && group->enabled() && !settled) {
+            allowed = allowed && group->interactable;
+            settled = group->ignoreParentGroups;
+        }
+        if (parts.canvas) atTopCanvas = allowed;
+    }
+    return atTopCanvas;
 }
 
 UiNode UiTree::Child(const UiNode& parent, GameObject* child) { return Child(parent, child, PartsOf(child)); }
