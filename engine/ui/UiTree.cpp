@@ -132,16 +132,15 @@ void ArrangeChildren(const UiNode& parent, LayoutGroup* group) {
 }
 
 // Where the object comes in the hierarchy: its scene's place among the loaded scenes
-// (objects kept across loads last), then its sibling index at each level.
-std::vector<int> HierarchyOrder(GameObject* object, const std::vector<SceneRecord*>& scenes) {
-    std::vector<int> order;
-    for (Transform* t = object->transform(); t; t = t->parent()) order.push_back(t->GetSiblingIndex());
+// (objects kept across loads last), then its sibling index at each level, appended to `out`.
+void AppendHierarchyOrder(GameObject* object, const std::vector<SceneRecord*>& scenes, std::vector<int>& out) {
+    const size_t start = out.size();
+    for (Transform* t = object->transform(); t; t = t->parent()) out.push_back(t->GetSiblingIndex());
     int scene = static_cast<int>(scenes.size());
     for (size_t i = 0; i < scenes.size(); ++i)
         if (scenes[i]->handle == object->sceneHandle()) scene = static_cast<int>(i);
-    order.push_back(scene);
-    std::reverse(order.begin(), order.end());
-    return order;
+    out.push_back(scene);
+    std::reverse(out.begin() + static_cast<std::ptrdiff_t>(start), out.end());
 }
 
 // Canvases that sort on their own, in the order they draw.
@@ -149,19 +148,31 @@ std::vector<Canvas*> SortedCanvases() {
     struct Entry {
         Canvas* canvas;
         int group, order;
-        std::vector<int> hierarchy;
+        size_t begin, end;  // its hierarchy order in `orders`
     };
     std::vector<Entry> entries;
+    std::vector<int> orders;  // every entry's hierarchy order, one after another
     const auto scenes = World::LoadedScenes();
-    for (Canvas* c : World::FindObjectsOfType<Canvas>())
-        if (c->sortsOnItsOwn()) {
-            const bool overlay = c->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay;
-            entries.push_back({c, overlay ? 1 : 0, c->sortingOrder, HierarchyOrder(c->gameObject(), scenes)});
-        }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return std::tie(a.group, a.order, a.hierarchy) < std::tie(b.group, b.order, b.hierarchy);
+    for (Canvas* c : World::FindObjectsOfType<Canvas>()) {
+        if (!c->sortsOnItsOwn()) continue;
+        const bool overlay = c->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay;
+        const size_t begin = orders.size();
+        AppendHierarchyOrder(c->gameObject(), scenes, orders);
+        entries.push_back({c, overlay ? 1 : 0, c->sortingOrder, begin, orders.size()});
+    }
+    const auto hierarchyBefore = [&](const Entry& a, const Entry& b) {
+        return std::lexicographical_compare(orders.begin() + static_cast<std::ptrdiff_t>(a.begin),
+                                            orders.begin() + static_cast<std::ptrdiff_t>(a.end),
+                                            orders.begin() + static_cast<std::ptrdiff_t>(b.begin),
+                                            orders.begin() + static_cast<std::ptrdiff_t>(b.end));
+    };
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        if (a.group != b.group) return a.group < b.group;
+        if (a.order != b.order) return a.order < b.order;
+        return hierarchyBefore(a, b);
     });
     std::vector<Canvas*> sorted;
+    sorted.reserve(entries.size());
     for (const auto& e : entries) sorted.push_back(e.canvas);
     return sorted;
 }
@@ -206,6 +217,7 @@ void UiTree::VisitSubtree(const UiNode& node, const UiParts& parts, const std::f
 std::optional<UiNode> UiTree::Describe(GameObject* object, UiParts& parts) {
     if (!object) return std::nullopt;
     std::vector<std::pair<GameObject*, UiParts>> chain;
+    chain.reserve(16);  // deeper than UI trees go: one allocation
     size_t top = 0;
     for (Transform* t = object->transform(); t; t = t->parent()) {
         chain.emplace_back(t->gameObject(), PartsOf(t->gameObject()));
