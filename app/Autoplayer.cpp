@@ -62,54 +62,84 @@ std::string Lower(std::string s) {
 
 }  // namespace
 
-// The visible, interactable buttons and their labels, read once for all of a step's
-// searches: nothing on screen changes within a step.
-struct Autoplayer::Shown {
-    std::vector<Button*> buttons;
-    std::vector<std::optional<std::string>> labels;  // as they read
-    std::vector<std::optional<std::string>> lower;   // in lower case
+// The buttons a step's searches look among, read once a step: nothing on screen changes
+// within a step. Finding the visible ones lays the whole UI out, so that waits until a search
+// needs them; a search by label needs them only when some active button reads a wanted label.
+class Autoplayer::Shown {
+public:
+    struct Visible {
+        std::vector<Button*> buttons;  // in draw order
+        std::vector<std::optional<std::string>> labels;  // as they read
+        std::vector<std::optional<std::string>> lower;   // in lower case
+    };
 
-    static Shown Read() {
-        Shown shown;
-        shown.buttons = UiQuery::VisibleButtons();
-        for (Button* b : shown.buttons) {
-            shown.labels.push_back(UiQuery::LabelOf(b->gameObject()));
-            shown.lower.push_back(shown.labels.back() ? std::optional(Lower(*shown.labels.back())) : std::nullopt);
-        }
-        return shown;
+    Shown() {
+        for (Button* b : World::FindObjectsOfType<Button>())
+            if (b->enabled() && b->interactable())
+                if (auto label = UiQuery::LabelOf(b->gameObject())) activeLabels_.push_back(Lower(*label));
     }
+
+    // Whether an active button reads one of `labels` (in lower case): the visible ones are
+    // among the active ones.
+    bool MayRead(const std::vector<std::string>& labels) const {
+        return std::any_of(labels.begin(), labels.end(), [&](const std::string& want) {
+            return std::find(activeLabels_.begin(), activeLabels_.end(), want) != activeLabels_.end();
+        });
+    }
+
+    const Visible& visible() {
+        if (!walked_) {
+            visible_.buttons = UiQuery::VisibleButtons();
+            for (Button* b : visible_.buttons) {
+                visible_.labels.push_back(UiQuery::LabelOf(b->gameObject()));
+                const auto& label = visible_.labels.back();
+                visible_.lower.push_back(label ? std::optional(Lower(*label)) : std::nullopt);
+            }
+            walked_ = true;
+        }
+        return visible_;
+    }
+
+private:
+    std::vector<std::string> activeLabels_;
+    bool walked_ = false;
+    Visible visible_;
 };
 
 namespace {
 
-// A button of `shown` whose label reads one of `labels`, in the order given.
-Button* LabelledButton(const std::vector<std::string>& labels, const Autoplayer::Shown& shown) {
-    for (const std::string& wanted : labels) {
-        const std::string want = Lower(wanted);
-        for (size_t i = 0; i < shown.buttons.size(); ++i)
-            if (shown.lower[i] == want) return shown.buttons[i];
-    }
+// A visible button whose label reads one of `labels`, in the order given.
+Button* LabelledButton(const std::vector<std::string>& labels, Autoplayer::Shown& shown) {
+    std::vector<std::string> wanted;
+    for (const std::string& label : labels) wanted.push_back(Lower(label));
+    if (!shown.MayRead(wanted)) return nullptr;
+    const auto& visible = shown.visible();
+    for (const std::string& want : wanted)
+        for (size_t i = 0; i < visible.buttons.size(); ++i)
+            if (visible.lower[i] == want) return visible.buttons[i];
     return nullptr;
 }
 
 // The home menu's main button, whatever it reads ("Play", or the saved story position);
 // elsewhere a button labelled Play.
-Button* MenuPlayButton(const Autoplayer::Shown& shown) {
+Button* MenuPlayButton(Autoplayer::Shown& shown) {
     const HomePanel* home = HomePanel::Instance();
-    if (home && home->btnPlay &&
-        std::find(shown.buttons.begin(), shown.buttons.end(), home->btnPlay.get()) != shown.buttons.end())
-        return home->btnPlay.get();
+    if (home && home->btnPlay) {
+        const auto& buttons = shown.visible().buttons;
+        if (std::find(buttons.begin(), buttons.end(), home->btnPlay.get()) != buttons.end()) return home->btnPlay.get();
+    }
     return LabelledButton({"Play"}, shown);
 }
 
 // The level-complete screen's bonus box: its open button first, then its claim ("Claim 600").
-Button* GiftBoxButton(const Autoplayer::Shown& shown) {
+Button* GiftBoxButton(Autoplayer::Shown& shown) {
+    const auto& visible = shown.visible();
     Button* claim = nullptr;
-    for (size_t i = 0; i < shown.buttons.size(); ++i) {
-        if (!shown.lower[i]) continue;
-        const std::string& read = *shown.lower[i];
-        if (read == "tap to open") return shown.buttons[i];
-        if (read.rfind("claim", 0) == 0) claim = shown.buttons[i];
+    for (size_t i = 0; i < visible.buttons.size(); ++i) {
+        if (!visible.lower[i]) continue;
+        const std::string& read = *visible.lower[i];
+        if (read == "tap to open") return visible.buttons[i];
+        if (read.rfind("claim", 0) == 0) claim = visible.buttons[i];
     }
     return claim;
 }
@@ -137,12 +167,13 @@ Button* TutorialStepButton(const std::vector<Button*>& shown) {
 
 // The Back of a shown panel of type `Panel`.
 template <class Panel>
-Button* PanelBack(const Autoplayer::Shown& shown) {
+Button* PanelBack(Autoplayer::Shown& shown) {
     for (Panel* panel : World::FindObjectsOfType<Panel>()) {
         if (!panel->gameObject()->activeInHierarchy()) continue;
-        for (size_t i = 0; i < shown.buttons.size(); ++i)
-            if (shown.buttons[i]->transform()->IsChildOf(panel->transform()) && shown.labels[i] == "Back")
-                return shown.buttons[i];
+        const auto& visible = shown.visible();
+        for (size_t i = 0; i < visible.buttons.size(); ++i)
+            if (visible.buttons[i]->transform()->IsChildOf(panel->transform()) && visible.labels[i] == "Back")
+                return visible.buttons[i];
     }
     return nullptr;
 }
@@ -317,14 +348,14 @@ Autoplayer::State Autoplayer::Step() {
     }
     if (!failedAtStart_ && VariableConstants::IS_LEVEL_FAILED)
         return Fail("the level failed: its time ran out waiting for " + waitingFor_);
-    const Shown shown = Shown::Read();
+    Shown shown;
     if (Button* answer = LabelledButton(DefaultAnswers(), shown)) {
         Stand();
         waitingFor_ = "the dialog answered with '" + UiQuery::LabelOf(answer->gameObject()).value_or("") + "' to close";
         TapButton(answer);
         return State::Playing;
     }
-    if (Button* answer = NextHomeworkAnswer(shown.buttons)) {
+    if (Button* answer = NextHomeworkAnswer(shown)) {
         Stand();
         waitingFor_ = "the notebook's answers to be marked";
         TapButton(answer);
@@ -392,7 +423,7 @@ Autoplayer::State Autoplayer::Step() {
 bool Autoplayer::FinishLevel(double now) {
     // The mini-games panel the first plan's mini-game tutorial opens over the screen: a player
     // going on with the story closes it, and the screen's buttons take the touch again.
-    const Shown shown = Shown::Read();
+    Shown shown;
     if (Button* back = PanelBack<MiniGamesPanel>(shown)) {
         waitingFor_ = "the mini-games panel to close";
         TapButton(back);
@@ -412,7 +443,7 @@ bool Autoplayer::FinishLevel(double now) {
             screenSince_ = now;
             return false;
         }
-        if (Button* step = TutorialStepButton(shown.buttons)) {
+        if (Button* step = TutorialStepButton(shown.visible().buttons)) {
             waitingFor_ = "the store tutorial's next step";
             TapButton(step);
             return false;
@@ -496,13 +527,13 @@ Autoplayer::State Autoplayer::StepArcade(double now) {
 
 // A person marks each question of the notebook, trying the next answer when one is wrong: a
 // right answer stops taking taps, a wrong one stays open and is not tried again.
-Button* Autoplayer::NextHomeworkAnswer(const std::vector<Button*>& shown) {
+Button* Autoplayer::NextHomeworkAnswer(Shown& shown) {
     GameObject* notebook = ShownNotebook();
     if (!notebook) {
         homeworkTried_.clear();
         return nullptr;
     }
-    for (Button* b : shown) {
+    for (Button* b : shown.visible().buttons) {
         if (!b->transform()->IsChildOf(notebook->transform())) continue;
         if (std::find(homeworkTried_.begin(), homeworkTried_.end(), b) != homeworkTried_.end()) continue;
         homeworkTried_.push_back(b);
