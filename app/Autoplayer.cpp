@@ -61,46 +61,86 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// A button of `shown` whose label reads one of `labels`, in the order given.
-Button* LabelledButton(const std::vector<std::string>& labels, const std::vector<Button*>& shown) {
-    std::vector<std::optional<std::string>> read;  // each button's label, read once
-    for (Button* b : shown) {
-        auto label = UiQuery::LabelOf(b->gameObject());
-        read.push_back(label ? std::optional(Lower(*label)) : std::nullopt);
-    }
-    for (const std::string& wanted : labels) {
-        const std::string want = Lower(wanted);
-        for (size_t i = 0; i < shown.size(); ++i)
-            if (read[i] == want) return shown[i];
-    }
-    return nullptr;
-}
+}  // namespace
 
-// A visible, interactable button whose label reads one of `labels`, in the order given.
-Button* LabelledButton(const std::vector<std::string>& labels) {
-    return LabelledButton(labels, UiQuery::VisibleButtons());
+// The buttons a step's searches look among, read once a step: nothing on screen changes
+// within a step. Finding the visible ones lays the whole UI out, so that waits until a search
+// needs them; a search by label needs them only when some active button reads a wanted label.
+class Autoplayer::Shown {
+public:
+    struct Visible {
+        std::vector<Button*> buttons;  // in draw order
+        std::vector<std::optional<std::string>> labels;  // as they read
+        std::vector<std::optional<std::string>> lower;   // in lower case
+    };
+
+    Shown() {
+        for (Button* b : World::FindObjectsOfType<Button>())
+            if (b->enabled() && b->interactable())
+                if (auto label = UiQuery::LabelOf(b->gameObject())) activeLabels_.push_back(Lower(*label));
+    }
+
+    // Whether an active button reads one of `labels` (in lower case): the visible ones are
+    // among the active ones.
+    bool MayRead(const std::vector<std::string>& labels) const {
+        return std::any_of(labels.begin(), labels.end(), [&](const std::string& want) {
+            return std::find(activeLabels_.begin(), activeLabels_.end(), want) != activeLabels_.end();
+        });
+    }
+
+    const Visible& visible() {
+        if (!walked_) {
+            visible_.buttons = UiQuery::VisibleButtons();
+            for (Button* b : visible_.buttons) {
+                visible_.labels.push_back(UiQuery::LabelOf(b->gameObject()));
+                const auto& label = visible_.labels.back();
+                visible_.lower.push_back(label ? std::optional(Lower(*label)) : std::nullopt);
+            }
+            walked_ = true;
+        }
+        return visible_;
+    }
+
+private:
+    std::vector<std::string> activeLabels_;
+    bool walked_ = false;
+    Visible visible_;
+};
+
+namespace {
+
+// A visible button whose label reads one of `labels`, in the order given.
+Button* LabelledButton(const std::vector<std::string>& labels, Autoplayer::Shown& shown) {
+    std::vector<std::string> wanted;
+    for (const std::string& label : labels) wanted.push_back(Lower(label));
+    if (!shown.MayRead(wanted)) return nullptr;
+    const auto& visible = shown.visible();
+    for (const std::string& want : wanted)
+        for (size_t i = 0; i < visible.buttons.size(); ++i)
+            if (visible.lower[i] == want) return visible.buttons[i];
+    return nullptr;
 }
 
 // The home menu's main button, whatever it reads ("Play", or the saved story position);
 // elsewhere a button labelled Play.
-Button* MenuPlayButton() {
+Button* MenuPlayButton(Autoplayer::Shown& shown) {
     const HomePanel* home = HomePanel::Instance();
     if (home && home->btnPlay) {
-        const std::vector<Button*> shown = UiQuery::VisibleButtons();
-        if (std::find(shown.begin(), shown.end(), home->btnPlay.get()) != shown.end()) return home->btnPlay.get();
+        const auto& buttons = shown.visible().buttons;
+        if (std::find(buttons.begin(), buttons.end(), home->btnPlay.get()) != buttons.end()) return home->btnPlay.get();
     }
-    return LabelledButton({"Play"});
+    return LabelledButton({"Play"}, shown);
 }
 
 // The level-complete screen's bonus box: its open button first, then its claim ("Claim 600").
-Button* GiftBoxButton(const std::vector<Button*>& shown) {
+Button* GiftBoxButton(Autoplayer::Shown& shown) {
+    const auto& visible = shown.visible();
     Button* claim = nullptr;
-    for (Button* b : shown) {
-        const auto label = UiQuery::LabelOf(b->gameObject());
-        if (!label) continue;
-        const std::string read = Lower(*label);
-        if (read == "tap to open") return b;
-        if (read.rfind("claim", 0) == 0) claim = b;
+    for (size_t i = 0; i < visible.buttons.size(); ++i) {
+        if (!visible.lower[i]) continue;
+        const std::string& read = *visible.lower[i];
+        if (read == "tap to open") return visible.buttons[i];
+        if (read.rfind("claim", 0) == 0) claim = visible.buttons[i];
     }
     return claim;
 }
@@ -128,13 +168,13 @@ Button* TutorialStepButton(const std::vector<Button*>& shown) {
 
 // The Back of a shown panel of type `Panel`.
 template <class Panel>
-Button* PanelBack() {
+Button* PanelBack(Autoplayer::Shown& shown) {
     for (Panel* panel : World::FindObjectsOfType<Panel>()) {
         if (!panel->gameObject()->activeInHierarchy()) continue;
-        for (Button* b : UiQuery::VisibleButtons())
-            if (b->transform()->IsChildOf(panel->transform()) &&
-                UiQuery::LabelOf(b->gameObject()) == "Back")
-                return b;
+        const auto& visible = shown.visible();
+        for (size_t i = 0; i < visible.buttons.size(); ++i)
+            if (visible.buttons[i]->transform()->IsChildOf(panel->transform()) && visible.labels[i] == "Back")
+                return visible.buttons[i];
     }
     return nullptr;
 }
@@ -309,22 +349,21 @@ Autoplayer::State Autoplayer::Step() {
     }
     if (!failedAtStart_ && VariableConstants::IS_LEVEL_FAILED)
         return Fail("the level failed: its time ran out waiting for " + waitingFor_);
-    // One look at the controls serves every search until a tap changes them.
-    const std::vector<Button*> shown = UiQuery::VisibleButtons();
+    Shown shown;
     if (Button* answer = LabelledButton(DefaultAnswers(), shown)) {
         Stand();
         waitingFor_ = "the dialog answered with '" + UiQuery::LabelOf(answer->gameObject()).value_or("") + "' to close";
         TapButton(answer);
         return State::Playing;
     }
-    if (Button* answer = NextHomeworkAnswer()) {
+    if (Button* answer = NextHomeworkAnswer(shown)) {
         Stand();
         waitingFor_ = "the notebook's answers to be marked";
         TapButton(answer);
         return State::Playing;
     }
     // The rank panel that opens a plan: its Back goes on into the plan's first level.
-    if (Button* back = PanelBack<RankDetailPanel>()) {
+    if (Button* back = PanelBack<RankDetailPanel>(shown)) {
         Stand();
         waitingFor_ = "the rank panel to close";
         TapButton(back);
@@ -362,7 +401,7 @@ Autoplayer::State Autoplayer::Step() {
     auto* player = World::FindObjectOfType<FPSPlayer>();
     if (!player || !player->lookOrigin() || !player->look()) {
         // Outside a level, the menu's Play goes into the story.
-        Button* play = MenuPlayButton();
+        Button* play = MenuPlayButton(shown);
         if (play && now - menuTapTime_ > kMenuPatience) {
             TapButton(play);
             menuTapTime_ = now;
@@ -385,27 +424,27 @@ Autoplayer::State Autoplayer::Step() {
 bool Autoplayer::FinishLevel(double now) {
     // The mini-games panel the first plan's mini-game tutorial opens over the screen: a player
     // going on with the story closes it, and the screen's buttons take the touch again.
-    if (Button* back = PanelBack<MiniGamesPanel>()) {
+    Shown shown;
+    if (Button* back = PanelBack<MiniGamesPanel>(shown)) {
         waitingFor_ = "the mini-games panel to close";
         TapButton(back);
         screenSince_ = now;
         return false;
     }
-    Button* next = LabelledButton({"Next"});
+    Button* next = LabelledButton({"Next"}, shown);
     if (!next) {
         // The reward offer's default: the coins without an ad.
-        if (Button* decline = LabelledButton({"No thanks"})) {
+        if (Button* decline = LabelledButton({"No thanks"}, shown)) {
             TapButton(decline);
             screenSince_ = now;
             return false;
         }
-        const std::vector<Button*> shown = UiQuery::VisibleButtons();
         if (Button* box = GiftBoxButton(shown)) {
             TapButton(box);
             screenSince_ = now;
             return false;
         }
-        if (Button* step = TutorialStepButton(shown)) {
+        if (Button* step = TutorialStepButton(shown.visible().buttons)) {
             waitingFor_ = "the store tutorial's next step";
             TapButton(step);
             return false;
@@ -489,13 +528,13 @@ Autoplayer::State Autoplayer::StepArcade(double now) {
 
 // A person marks each question of the notebook, trying the next answer when one is wrong: a
 // right answer stops taking taps, a wrong one stays open and is not tried again.
-Button* Autoplayer::NextHomeworkAnswer() {
+Button* Autoplayer::NextHomeworkAnswer(Shown& shown) {
     GameObject* notebook = ShownNotebook();
     if (!notebook) {
         homeworkTried_.clear();
         return nullptr;
     }
-    for (Button* b : UiQuery::VisibleButtons()) {
+    for (Button* b : shown.visible().buttons) {
         if (!b->transform()->IsChildOf(notebook->transform())) continue;
         if (std::find(homeworkTried_.begin(), homeworkTried_.end(), b) != homeworkTried_.end()) continue;
         homeworkTried_.push_back(b);

@@ -51,6 +51,8 @@ public:
     // level, with "levels" listing every level when there were several.
     nlohmann::ordered_json Summary() const;
 
+    class Shown;
+
 private:
     // What the bot heads for: the glowing object and the usable collider it belongs to
     // (none for a spot to walk into).
@@ -66,7 +68,7 @@ private:
     State Fail(std::string why);
     void ReleaseHeldControls();
     void TapButton(Button* button);
-    Button* NextHomeworkAnswer();
+    Button* NextHomeworkAnswer(Shown& shown);
     void NoteAGlowUsedInVain(double now);
     bool FollowHint();
     bool FindTarget(Target& found, double now);

@@ -20,24 +20,28 @@ glm::vec2 RectTransform::anchoredPosition() {
 // set changes.
 void RectTransform::SetAnchorMin(glm::vec2 value) {
     UiTree::Describe(gameObject());
+    if (anchorMin_ == value) return;  // the same value: the layout just made stands
     anchorMin_ = value;
     Changed();
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 value) {
     UiTree::Describe(gameObject());
+    if (anchorMax_ == value) return;  // the same value: the layout just made stands
     anchorMax_ = value;
     Changed();
 }
 
 void RectTransform::SetPivot(glm::vec2 value) {
     UiTree::Describe(gameObject());
+    if (pivot_ == value) return;  // the same value: the layout just made stands
     pivot_ = value;
     Changed();
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 value) {
     UiTree::Describe(gameObject());
+    if (sizeDelta_ == value) return;  // the same value: the layout just made stands
     sizeDelta_ = value;
     Changed();
 }

@@ -12,9 +12,7 @@ void Selectable::SetInteractable(bool value) {
 }
 
 bool Selectable::IsInteractable() const {
-    if (!interactable_) return false;
-    const auto node = UiTree::Describe(gameObject());
-    return !node || node->interactable;
+    return interactable_ && UiTree::GroupsAllowInteraction(gameObject());
 }
 
 Selectable::State Selectable::currentState() const {

@@ -1,6 +1,8 @@
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <tuple>
 #include <utility>
 
@@ -28,28 +30,48 @@ namespace {
 
 glm::vec2 Xy(const glm::vec3& v) { return {v.x, v.y}; }
 
+// Which parts a component type is, as bits: a type and its bases never change, so each is
+// worked out once and kept in a small table by the type's address.
+enum PartBit : uint8_t { kCanvas = 1, kRect = 2, kGroup = 4, kMask = 8, kLayout = 16 };
+
+uint8_t PartBitsFrom(const TypeInfo& type) {
+    uint8_t bits = 0;
+    if (type.IsA(Canvas::StaticType())) bits |= kCanvas;
+    if (type.IsA(RectTransform::StaticType())) bits |= kRect;
+    if (type.IsA(CanvasGroup::StaticType())) bits |= kGroup;
+    if (type.IsA(RectMask::StaticType())) bits |= kMask;
+    if (type.IsA(LayoutGroup::StaticType())) bits |= kLayout;
+    return bits;
+}
+
+uint8_t PartBitsOf(const TypeInfo& type) {
+    struct Slot {
+        const TypeInfo* type = nullptr;
+        uint8_t bits = 0;
+    };
+    static std::array<Slot, 256> slots;
+    Slot& slot = slots[(reinterpret_cast<uintptr_t>(&type) >> 4) % slots.size()];
+    if (slot.type != &type) slot = {&type, PartBitsFrom(type)};
+    return slot.bits;
+}
+
 template <class T>
-void Keep(T*& slot, const TypeInfo* type, const TypeInfo* wanted, Component* c) {
-    if (!slot && type == wanted) slot = static_cast<T*>(c);
+void Keep(T*& slot, uint8_t bits, PartBit wanted, Component* c) {
+    if (!slot && (bits & wanted)) slot = static_cast<T*>(c);
 }
 
 // The first component of each part's type, as GetComponent would find it.
 UiParts PartsOf(const GameObject* object) {
-    static const TypeInfo* const canvas = &Canvas::StaticType();
-    static const TypeInfo* const rect = &RectTransform::StaticType();
-    static const TypeInfo* const group = &CanvasGroup::StaticType();
-    static const TypeInfo* const mask = &RectMask::StaticType();
-    static const TypeInfo* const layout = &LayoutGroup::StaticType();
     UiParts p;
     for (const auto& owned : object->components()) {
         Component* c = owned.get();
-        for (const TypeInfo* t = &c->GetType(); t; t = t->base) {
-            Keep(p.canvas, t, canvas, c);
-            Keep(p.rect, t, rect, c);
-            Keep(p.group, t, group, c);
-            Keep(p.mask, t, mask, c);
-            Keep(p.layout, t, layout, c);
-        }
+        const uint8_t bits = PartBitsOf(c->GetType());
+        if (!bits) continue;
+        Keep(p.canvas, bits, kCanvas, c);
+        Keep(p.rect, bits, kRect, c);
+        Keep(p.group, bits, kGroup, c);
+        Keep(p.mask, bits, kMask, c);
+        Keep(p.layout, bits, kLayout, c);
     }
     return p;
 }
@@ -110,17 +132,15 @@ void ArrangeChildren(const UiNode& parent, LayoutGroup* group) {
 }
 
 // Where the object comes in the hierarchy: its scene's place among the loaded scenes
-// (objects kept across loads last), then its sibling index at each level.
-std::vector<int> HierarchyOrder(GameObject* object) {
-    std::vector<int> order;
-    for (Transform* t = object->transform(); t; t = t->parent()) order.push_back(t->GetSiblingIndex());
-    const auto scenes = World::LoadedScenes();
+// (objects kept across loads last), then its sibling index at each level, appended to `out`.
+void AppendHierarchyOrder(GameObject* object, const std::vector<SceneRecord*>& scenes, std::vector<int>& out) {
+    const size_t start = out.size();
+    for (Transform* t = object->transform(); t; t = t->parent()) out.push_back(t->GetSiblingIndex());
     int scene = static_cast<int>(scenes.size());
     for (size_t i = 0; i < scenes.size(); ++i)
         if (scenes[i]->handle == object->sceneHandle()) scene = static_cast<int>(i);
-    order.push_back(scene);
-    std::reverse(order.begin(), order.end());
-    return order;
+    out.push_back(scene);
+    std::reverse(out.begin() + static_cast<std::ptrdiff_t>(start), out.end());
 }
 
 // Canvases that sort on their own, in the order they draw.
@@ -128,18 +148,31 @@ std::vector<Canvas*> SortedCanvases() {
     struct Entry {
         Canvas* canvas;
         int group, order;
-        std::vector<int> hierarchy;
+        size_t begin, end;  // its hierarchy order in `orders`
     };
     std::vector<Entry> entries;
-    for (Canvas* c : World::FindObjectsOfType<Canvas>())
-        if (c->sortsOnItsOwn()) {
-            const bool overlay = c->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay;
-            entries.push_back({c, overlay ? 1 : 0, c->sortingOrder, HierarchyOrder(c->gameObject())});
-        }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return std::tie(a.group, a.order, a.hierarchy) < std::tie(b.group, b.order, b.hierarchy);
+    std::vector<int> orders;  // every entry's hierarchy order, one after another
+    const auto scenes = World::LoadedScenes();
+    for (Canvas* c : World::FindObjectsOfType<Canvas>()) {
+        if (!c->sortsOnItsOwn()) continue;
+        const bool overlay = c->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay;
+        const size_t begin = orders.size();
+        AppendHierarchyOrder(c->gameObject(), scenes, orders);
+        entries.push_back({c, overlay ? 1 : 0, c->sortingOrder, begin, orders.size()});
+    }
+    const auto hierarchyBefore = [&](const Entry& a, const Entry& b) {
+        return std::lexicographical_compare(orders.begin() + static_cast<std::ptrdiff_t>(a.begin),
+                                            orders.begin() + static_cast<std::ptrdiff_t>(a.end),
+                                            orders.begin() + static_cast<std::ptrdiff_t>(b.begin),
+                                            orders.begin() + static_cast<std::ptrdiff_t>(b.end));
+    };
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        if (a.group != b.group) return a.group < b.group;
+        if (a.order != b.order) return a.order < b.order;
+        return hierarchyBefore(a, b);
     });
     std::vector<Canvas*> sorted;
+    sorted.reserve(entries.size());
     for (const auto& e : entries) sorted.push_back(e.canvas);
     return sorted;
 }
@@ -184,6 +217,7 @@ void UiTree::VisitSubtree(const UiNode& node, const UiParts& parts, const std::f
 std::optional<UiNode> UiTree::Describe(GameObject* object, UiParts& parts) {
     if (!object) return std::nullopt;
     std::vector<std::pair<GameObject*, UiParts>> chain;
+    chain.reserve(16);  // deeper than UI trees go: one allocation
     size_t top = 0;
     for (Transform* t = object->transform(); t; t = t->parent()) {
         chain.emplace_back(t->gameObject(), PartsOf(t->gameObject()));
@@ -199,6 +233,22 @@ std::optional<UiNode> UiTree::Describe(GameObject* object, UiParts& parts) {
     }
     parts = chain.back().second;
     return node;
+}
+
+// Groups combine downwards, each ignoring the ones above when it says so: read upwards, the
+// object's own group first, they combine until the first group that ignores its parents, and
+// what counts is the combination as it stood at the topmost canvas.
+bool UiTree::GroupsAllowInteraction(GameObject* object) {
+    bool allowed = true, settled = false, atTopCanvas = true;
+    for (Transform* t = object->transform(); t; t = t->parent()) {
+        const UiParts parts = PartsOf(t->gameObject());
+        if (auto* group = parts.group; group && group->enabled() && !settled) {
+            allowed = allowed && group->interactable;
+            settled = group->ignoreParentGroups;
+        }
+        if (parts.canvas) atTopCanvas = allowed;
+    }
+    return atTopCanvas;
 }
 
 UiNode UiTree::Child(const UiNode& parent, GameObject* child) { return Child(parent, child, PartsOf(child)); }

@@ -38,6 +38,9 @@ public:
     // The object as laid out now, laying out its ancestors on the way; empty when no
     // canvas is at or above it.
     static std::optional<UiNode> Describe(GameObject* object);
+    // Whether the canvas groups at or above the object, up to its top canvas, let a person
+    // operate it (true outside any canvas): the node's `interactable` without the layout.
+    static bool GroupsAllowInteraction(GameObject* object);
     // Every active object at or under a canvas, laid out, in draw order (bottom first):
     // canvases in their sorting order, each one's objects parents before children and
     // siblings in order.

@@ -12,6 +12,7 @@
 #include "core/VariableConstants.h"
 #include "engine/core/ObjectSerializer.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "frontend/LevelCompleteManager.h"
@@ -138,6 +139,58 @@ TEST_F(BotRoom, StopsWithWhatItWaitedFor) {
         EXPECT_EQ(Play(bot), Autoplayer::State::Failed);
         EXPECT_EQ(bot.error(), c.error);
         EXPECT_EQ(bot.Summary()["completed"], false);
+    }
+}
+
+// A dialog over the level with two buttons: the bot answers with the first default answer a
+// person could press, and a button that reads one but cannot be seen or pressed is passed over.
+TEST_F(BotRoom, AnswersADialogOnlyWithAButtonAPersonCouldPress) {
+    struct Case {
+        const char* what;
+        const char *first, *second;  // the labels
+        std::string firstExtra;     // more of the first button's components, as JSON
+        bool firstActive;
+        float firstX;  // where it stands, from the screen's centre
+        int firstTaps, secondTaps;
+    };
+    const std::string faded = R"(, {"type": "CanvasGroup", "fields": {"alpha": 0}})";
+    const std::string locked = R"(, {"type": "CanvasGroup", "fields": {"interactable": false}})";
+    const Case cases[] = {
+        {"the earlier answer of the list wins", "Continue", "ok", "", true, -150, 0, 1},
+        {"a faded answer is passed over", "OK", "Continue", faded, true, -150, 0, 1},
+        {"a locked answer is passed over", "OK", "Continue", locked, true, -150, 0, 1},
+        {"a hidden answer is passed over", "OK", "Continue", "", false, -150, 0, 1},
+        {"an answer off the screen is passed over", "OK", "Skip", "", true, 100000, 0, 1},
+        {"no answer among the labels", "Later", "Close", "", true, -150, 0, 0},
+        {"the only answer is pressed", "Got it", "Close", "", true, -150, 1, 0},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Runtime::ResetAll();
+        SetUp();
+        const std::string name = "Dialog" + std::to_string(n++);
+        auto button = [](const char* id, const char* label, const std::string& extra, bool active, float x) {
+            return R"({"name": ")" + std::string(id) + R"(", "active": )" + (active ? "true" : "false") +
+                   R"(, "components": [{"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                     "anchoredPosition": [)" + std::to_string(x) + R"(, 0], "sizeDelta": [200, 80]}},
+                     {"type": "Image", "fields": {"raycastTarget": true}}, {"type": "Button"})" + extra +
+                   R"(], "children": [{"name": "Label", "components": [{"type": "RectTransform"},
+                     {"type": "Text", "fields": {"text": ")" + label + R"("}}]}]})";
+        };
+        ObjectSerializer::Load(
+            ObjectSerializer::Parse(R"([{"name": ")" + name + R"(", "components": [{"type": "Canvas"}], "children": [)" +
+                                        button("First", c.first, c.firstExtra, c.firstActive, c.firstX) +
+                                        ", " + button("Second", c.second, "", true, 150) + "]}]",
+                                    "test"),
+            nullptr, World::activeScene(), "test");
+        int taps[2] = {0, 0};
+        World::FindByPath(name + "/First")->GetComponent<Button>()->onClick.AddListener([&] { ++taps[0]; });
+        World::FindByPath(name + "/Second")->GetComponent<Button>()->onClick.AddListener([&] { ++taps[1]; });
+        Autoplayer bot(1, 5);
+        Play(bot, 3);
+        EXPECT_EQ(taps[0], c.firstTaps);
+        EXPECT_EQ(taps[1], c.secondTaps);
     }
 }
 

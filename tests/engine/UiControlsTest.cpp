@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/TouchButton.h"
 #include "engine/ui/TouchLookPad.h"
+#include "engine/ui/UiTree.h"
 #include "support/Recorder.h"
 #include "support/UiFixture.h"
 
@@ -321,6 +322,55 @@ TEST_F(UiControls, ImageFillStaysWithinZeroAndOne) {
     EXPECT_EQ(image->fillAmount(), 0);
     Build(R"([{"name": "Bar", "components": [{"type": "Image", "fields": {"fillAmount": 7}}]}])");
     EXPECT_EQ(Get<Image>("Bar")->fillAmount(), 1) << "a damaged value from a file is kept in range";
+}
+
+// Outer > Top > Inner > B: each may be a canvas and carry a canvas group. The control's switch
+// agrees with the laid-out tree's and follows the groups between it and its topmost canvas.
+TEST_F(UiControls, CanvasGroupsBetweenAControlAndItsTopCanvasDecideWhetherItTakesAction) {
+    struct Case {
+        const char* what;
+        std::string outer, top, inner, b;  // extra components of each object, as JSON
+        bool interactable;
+    };
+    const std::string canvas = R"(, {"type": "Canvas"})";
+    const std::string off = R"(, {"type": "CanvasGroup", "fields": {"interactable": false}})";
+    const std::string ignoringOn = R"(, {"type": "CanvasGroup", "fields": {"ignoreParentGroups": true}})";
+    const std::string ignoringOff =
+        R"(, {"type": "CanvasGroup", "fields": {"ignoreParentGroups": true, "interactable": false}})";
+    const std::string disabledOff = R"(, {"type": "CanvasGroup", "enabled": false, "fields": {"interactable": false}})";
+    const Case cases[] = {
+        {"no groups", "", canvas, "", "", true},
+        {"a locked group on the canvas", "", canvas + off, "", "", false},
+        {"a locked group between", "", canvas, off, "", false},
+        {"a locked group on the control itself", "", canvas, "", off, false},
+        {"a disabled group does not lock", "", canvas, disabledOff, "", true},
+        {"a group above the top canvas does not count", off, canvas, "", "", true},
+        {"a group that ignores its parents frees what is below it", "", canvas + off, ignoringOn, "", true},
+        {"a locked group under the ignoring one still locks", "", canvas, ignoringOn, off, false},
+        {"an ignoring group can lock on its own", "", canvas, ignoringOff, "", false},
+        {"a locked top canvas locks a nested one", "", canvas + off, canvas, "", false},
+        {"a nested canvas's ignoring group frees it", "", canvas + off, canvas + ignoringOn, "", true},
+        {"the top canvas is the highest one", canvas + off, canvas, "", "", false},
+        {"outside any canvas nothing locks", off, "", off, off, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string root = "Outer" + std::to_string(n++);
+        auto object = [](const char* name, const std::string& extra, const std::string& children) {
+            return R"({"name": ")" + std::string(name) + R"(", "components": [{"type": "RectTransform"})" + extra +
+                   R"(], "children": [)" + children + "]}";
+        };
+        Build("[" +
+              object(root.c_str(), c.outer,
+                     object("Top", c.top, object("Inner", c.inner, object("B", c.b + R"(, {"type": "Image"}, {"type": "Button"})", "")))) +
+              "]");
+        GameObject* b = At(root + "/Top/Inner/B");
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->GetComponent<Button>()->IsInteractable(), c.interactable);
+        const auto node = UiTree::Describe(b);
+        EXPECT_EQ(!node || node->interactable, c.interactable) << "the laid-out tree agrees";
+    }
 }
 
 }  // namespace
