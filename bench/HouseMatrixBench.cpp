@@ -12,9 +12,9 @@
 
 namespace {
 
-// The types the bot plays to their end through the level select (31 is not among them yet).
-constexpr int kMatrix[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
-                           16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 32};
+// Every house level type, each played by the bot to its end through the level select.
+constexpr int kMatrix[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                           17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
 
 void BM_BotPlaysHouseMatrix(benchmark::State& state) {
     const std::string type = std::to_string(state.range(0));
