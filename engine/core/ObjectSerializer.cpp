@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/World.h"
 
 namespace wm {
@@ -306,6 +307,7 @@ GameObject* ObjectSerializer::Clone(GameObject* original, Transform* parent) {
 }
 
 Json ObjectSerializer::Parse(const std::string& text, const std::string& file) {
+    if (auto quick = JsonReader::Read(text)) return std::move(*quick);
     try {
         return Json::parse(text, nullptr, true, /*ignore_comments=*/true);
     } catch (const Json::exception& e) {
