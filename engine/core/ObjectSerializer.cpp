@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/World.h"
 
 namespace wm {
@@ -119,11 +120,8 @@ private:
 
     void ApplyObjectKeys(const Json& j, GameObject* object, const std::string& where) {
         try {
-            // Only the keys read here: a copy of the whole entry would copy its children too.
-            Json keys = Json::object();
-            for (const char* key : {"tag", "layer", "active", "position", "rotation", "scale"})
-                if (const auto it = j.find(key); it != j.end()) keys[key] = *it;
-            FieldVisitor v(FieldVisitor::Mode::Read, keys, nullptr);
+            // Read in place, as the fields are: a reading visitor only looks the keys up.
+            FieldVisitor v(FieldVisitor::Mode::Read, const_cast<Json&>(j), nullptr);
             std::string tag = object->tag();
             int layer = object->layer();
             bool active = true;
@@ -306,6 +304,7 @@ GameObject* ObjectSerializer::Clone(GameObject* original, Transform* parent) {
 }
 
 Json ObjectSerializer::Parse(const std::string& text, const std::string& file) {
+    if (auto quick = JsonReader::Read(text)) return std::move(*quick);
     try {
         return Json::parse(text, nullptr, true, /*ignore_comments=*/true);
     } catch (const Json::exception& e) {

@@ -27,6 +27,7 @@ struct State {
     std::vector<NotificationChannel> channels;
     std::vector<Notification> scheduled;
     std::vector<Notification> displayed;
+    std::string unsaved;  // the file the last changes are for; empty once written
 };
 std::optional<Notification>& Opened() {
     static std::optional<Notification> opened;
@@ -148,7 +149,13 @@ void Load() {
     }
 }
 
+// The file is written at the end of the frame, not at every change: the game schedules ten
+// reminders in one call. A crash within the frame loses only that frame's changes.
 void Save() {
+    S().unsaved = LocalNotifications::path();
+}
+
+void Write(const std::string& file) {
     const State& s = S();
     Json j = {{"next-id", s.nextId},
               {"channels", Json::array()},
@@ -157,7 +164,6 @@ void Save() {
     for (const auto& c : s.channels) j["channels"].push_back(ToJson(c));
     for (const auto& n : s.scheduled) j["scheduled"].push_back(ToJson(n));
     for (const auto& n : s.displayed) j["displayed"].push_back(ToJson(n));
-    const std::string file = LocalNotifications::path();
     const std::string temp = file + ".tmp";
     {
         std::ofstream out(temp, std::ios::trunc);
@@ -276,7 +282,16 @@ void LocalNotifications::Deliver() {
     for (const auto& n : due) Delivered().Raise(n);
 }
 
+void LocalNotifications::Flush() {
+    State& s = S();
+    if (s.unsaved.empty()) return;
+    const std::string file = std::move(s.unsaved);
+    s.unsaved.clear();
+    Write(file);
+}
+
 void LocalNotifications::Reset() {
+    Flush();  // a restart finds what was changed, as after a quit
     S() = State{};
     Opened().reset();
 }

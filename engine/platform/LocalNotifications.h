@@ -1,7 +1,8 @@
 #pragma once
 // Stand-in for the device's local notifications: channels, a schedule of notifications
 // at local times, cancelling, and the notification that opened the application. The
-// channels and the schedule are kept in notifications.json in the data folder.
+// channels and the schedule are kept in notifications.json in the data folder, written once
+// at the end of a frame in which they changed.
 
 #include <optional>
 #include <string>
@@ -58,6 +59,9 @@ public:
     static Event<const Notification&>& Delivered();
     // Frame work: delivers the notifications whose time has come.
     static void Deliver();
+    // Writes the file if anything changed since it was last written: at the end of every
+    // frame, after a pause or quit has been told to the game, and before a reset.
+    static void Flush();
     static std::string path();
     static void Reset();
 };

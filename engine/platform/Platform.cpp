@@ -22,7 +22,10 @@ void Platform::Install() {
         PlatformTimers::Run();
         LocalNotifications::Deliver();
     });
+    FrameHooks::Add(FramePhase::EndOfFrame, Flush);
 }
+
+void Platform::Flush() { LocalNotifications::Flush(); }
 
 void Platform::Reset() {
     PlatformTimers::Reset();

@@ -7,6 +7,8 @@ class Platform {
 public:
     static void Install();
     static void Reset();
+    // Writes now what the module keeps for the end of the frame (the notification schedule).
+    static void Flush();
 };
 
 }  // namespace wm

@@ -95,8 +95,16 @@ void Runtime::Frame(float unscaledDelta) {
     FrameHooks::Run(FramePhase::Render);
 }
 
-void Runtime::ApplicationPause(bool paused) { World::ApplicationPause(paused); }
-void Runtime::ApplicationQuit() { World::ApplicationQuit(); }
+// A paused application may be killed without another frame: what the game did in its pause
+// and quit handlers is written before these return.
+void Runtime::ApplicationPause(bool paused) {
+    World::ApplicationPause(paused);
+    Platform::Flush();
+}
+void Runtime::ApplicationQuit() {
+    World::ApplicationQuit();
+    Platform::Flush();
+}
 
 void Runtime::ResetAll() {
     Init();

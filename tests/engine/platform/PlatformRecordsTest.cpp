@@ -1,6 +1,10 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/platform/AdMediationSdk.h"
@@ -174,6 +178,56 @@ TEST_F(PlatformRecordsTest, TheNotificationScheduleRoundTripsThroughTheDataFolde
     EXPECT_EQ(channels[0].lockScreenVisibility, LockScreenVisibility::Public);
     EXPECT_GT(LocalNotifications::Schedule(Reminder("t", "2025-02-01", 0, "")), b)
         << "ids are never reused";
+}
+
+// Each write replaces the file by a new one, so the file's identity tells whether a write
+// happened since it was last looked at.
+struct FileIdentity {
+    bool exists = false;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+FileIdentity IdentityOf(const std::string& path) {
+    struct stat s {};
+    return stat(path.c_str(), &s) == 0 ? FileIdentity{true, s.st_ino} : FileIdentity{};
+}
+
+TEST_F(PlatformRecordsTest, ChangesOfOneFrameAreWrittenOnceAtItsEndAndReadBackAsTheLastState) {
+    Device::SetDate(Device::ParseDate("2025-01-01"));
+    const std::string file = LocalNotifications::path();
+    struct Moment {
+        const char* what;
+        std::function<void()> act;
+    };
+    const std::vector<Moment> moments = {
+        {"the frame's end", [] { Runtime::Frame(1.0f / 60); }},
+        {"a pause", [] { Runtime::ApplicationPause(true); }},
+        {"a quit", [] { Runtime::ApplicationQuit(); }},
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.what);
+        LocalNotifications::CancelAll();
+        Runtime::Frame(1.0f / 60);
+        const FileIdentity before = IdentityOf(file);
+        // Ten reminders and a cancel in between, as the game's rescheduling does at once.
+        for (int i = 0; i < 10; ++i) {
+            LocalNotifications::Schedule(Reminder("r" + std::to_string(i), "2025-02-01", i, ""));
+            if (i == 3) LocalNotifications::CancelAllScheduled();
+        }
+        EXPECT_EQ(IdentityOf(file), before) << "written before the moment came";
+        m.act();
+        const FileIdentity written = IdentityOf(file);
+        EXPECT_NE(written, before) << "not written";
+        Runtime::Frame(1.0f / 60);
+        EXPECT_EQ(IdentityOf(file), written) << "written again with nothing changed";
+
+        const std::string text = ReadAll(file);
+        Restart();
+        Device::SetDate(Device::ParseDate("2025-01-01"));
+        std::vector<std::string> titles;
+        for (const auto& n : LocalNotifications::scheduled()) titles.push_back(n.title);
+        EXPECT_EQ(titles, (std::vector<std::string>{"r4", "r5", "r6", "r7", "r8", "r9"})) << text;
+    }
 }
 
 TEST_F(PlatformRecordsTest, NotificationsFireAtTheirTimeAndCancelByList) {

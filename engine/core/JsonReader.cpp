@@ -1,0 +1,292 @@
+#include "engine/core/JsonReader.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace wm {
+
+namespace {
+
+// Deeper text goes to the library's parser, which keeps its own stack.
+constexpr int kMaxDepth = 256;
+
+// Thrown inside the reader only: the text is not one it takes.
+struct NotTaken {};
+
+class Reader {
+public:
+    explicit Reader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+
+    Json Document() {
+        // A byte-order mark is skipped, as the library does.
+        if (end_ - p_ >= 3 && p_[0] == '\xEF' && p_[1] == '\xBB' && p_[2] == '\xBF') p_ += 3;
+        Json value;
+        Value(value, 0);
+        SkipSpace();
+        if (p_ != end_) throw NotTaken{};
+        return value;
+    }
+
+private:
+    void SkipSpace() {
+        for (;;) {
+            while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+            if (p_ == end_ || *p_ != '/') return;
+            SkipComment();
+        }
+    }
+
+    void SkipComment() {
+        if (end_ - p_ < 2) throw NotTaken{};
+        if (p_[1] == '/') {
+            p_ += 2;
+            while (p_ != end_ && *p_ != '\n' && *p_ != '\r') ++p_;
+            return;
+        }
+        if (p_[1] != '*') throw NotTaken{};
+        for (p_ += 2; end_ - p_ >= 2; ++p_)
+            if (p_[0] == '*' && p_[1] == '/') {
+                p_ += 2;
+                return;
+            }
+        throw NotTaken{};
+    }
+
+    char Next() {
+        SkipSpace();
+        if (p_ == end_) throw NotTaken{};
+        return *p_;
+    }
+
+    void Value(Json& out, int depth) {
+        switch (Next()) {
+            case '{': return Object(out, depth + 1);
+            case '[': return Array(out, depth + 1);
+            case '"': {
+                std::string s;
+                String(s);
+                out = std::move(s);
+                return;
+            }
+            case 't': return Literal("true", out, true);
+            case 'f': return Literal("false", out, false);
+            case 'n': return Literal("null", out, nullptr);
+            default: return Number(out);
+        }
+    }
+
+    template <class T>
+    void Literal(std::string_view word, Json& out, T value) {
+        if (static_cast<size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word)
+            throw NotTaken{};
+        p_ += word.size();
+        out = value;
+    }
+
+    void Object(Json& out, int depth) {
+        if (depth > kMaxDepth) throw NotTaken{};
+        ++p_;
+        out = Json::object();
+        auto& members = out.get_ref<Json::object_t&>();
+        if (Next() == '}') {
+            ++p_;
+            return;
+        }
+        for (;;) {
+            if (Next() != '"') throw NotTaken{};
+            std::string key;
+            String(key);
+            if (Next() != ':') throw NotTaken{};
+            ++p_;
+            // A key given again keeps its place and takes the later value.
+            Value(members.emplace(std::move(key), nullptr).first->second, depth);
+            const char c = Next();
+            ++p_;
+            if (c == '}') return;
+            if (c != ',') throw NotTaken{};
+        }
+    }
+
+    void Array(Json& out, int depth) {
+        if (depth > kMaxDepth) throw NotTaken{};
+        ++p_;
+        out = Json::array();
+        auto& items = out.get_ref<Json::array_t&>();
+        if (Next() == ']') {
+            ++p_;
+            return;
+        }
+        for (;;) {
+            Value(items.emplace_back(), depth);
+            const char c = Next();
+            ++p_;
+            if (c == ']') return;
+            if (c != ',') throw NotTaken{};
+        }
+    }
+
+    // The library's grammar for numbers; whole numbers that fit are kept whole, unsigned
+    // unless negative, and others become doubles, which must be finite.
+    void Number(Json& out) {
+        const char* start = p_;
+        bool whole = true;
+        if (p_ != end_ && *p_ == '-') ++p_;
+        if (p_ == end_) throw NotTaken{};
+        if (*p_ == '0')
+            ++p_;
+        else if (*p_ >= '1' && *p_ <= '9')
+            Digits();
+        else
+            throw NotTaken{};
+        if (p_ != end_ && *p_ == '.') {
+            whole = false;
+            ++p_;
+            if (!Digits()) throw NotTaken{};
+        }
+        if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+            whole = false;
+            ++p_;
+            if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+            if (!Digits()) throw NotTaken{};
+        }
+        if (whole) {
+            if (*start == '-') {
+                int64_t v = 0;
+                if (std::from_chars(start, p_, v).ec == std::errc()) return void(out = v);
+            } else {
+                uint64_t v = 0;
+                if (std::from_chars(start, p_, v).ec == std::errc()) return void(out = v);
+            }
+        }
+        double v = 0;
+        const auto [last, ec] = std::from_chars(start, p_, v);
+        if (ec != std::errc() || last != p_) {
+            // Out of range for the quick conversion: the C library's, as the library does.
+            const std::string digits(start, p_);
+            v = std::strtod(digits.c_str(), nullptr);
+        }
+        if (!std::isfinite(v)) throw NotTaken{};
+        out = v;
+    }
+
+    bool Digits() {
+        const char* start = p_;
+        while (p_ != end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+        return p_ != start;
+    }
+
+    static int Hex(char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        throw NotTaken{};
+    }
+
+    unsigned Code() {
+        if (end_ - p_ < 4) throw NotTaken{};
+        unsigned code = 0;
+        for (int i = 0; i < 4; ++i) code = code * 16 + static_cast<unsigned>(Hex(*p_++));
+        return code;
+    }
+
+    static void Utf8(unsigned code, std::string& out) {
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (code >> 18));
+            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+
+    void Escape(std::string& out) {
+        if (p_ == end_) throw NotTaken{};
+        switch (*p_++) {
+            case '"': out += '"'; return;
+            case '\\': out += '\\'; return;
+            case '/': out += '/'; return;
+            case 'b': out += '\b'; return;
+            case 'f': out += '\f'; return;
+            case 'n': out += '\n'; return;
+            case 'r': out += '\r'; return;
+            case 't': out += '\t'; return;
+            case 'u': break;
+            default: throw NotTaken{};
+        }
+        unsigned code = Code();
+        if (code >= 0xDC00 && code <= 0xDFFF) throw NotTaken{};
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') throw NotTaken{};
+            p_ += 2;
+            const unsigned low = Code();
+            if (low < 0xDC00 || low > 0xDFFF) throw NotTaken{};
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        }
+        Utf8(code, out);
+    }
+
+    // One well-formed UTF-8 sequence starting at a byte above 0x7F, by the library's table.
+    void Sequence() {
+        const auto byte = [this](size_t i) { return static_cast<unsigned char>(p_[i]); };
+        const unsigned char lead = byte(0);
+        unsigned char low = 0x80, high = 0xBF;
+        size_t length;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+        else
+            throw NotTaken{};
+        if (static_cast<size_t>(end_ - p_) < length) throw NotTaken{};
+        if (byte(1) < low || byte(1) > high) throw NotTaken{};
+        for (size_t i = 2; i < length; ++i)
+            if (byte(i) < 0x80 || byte(i) > 0xBF) throw NotTaken{};
+        p_ += length;
+    }
+
+    void String(std::string& out) {
+        ++p_;
+        for (;;) {
+            const char* run = p_;
+            while (p_ != end_) {
+                const auto c = static_cast<unsigned char>(*p_);
+                if (c == '"' || c == '\\' || c < 0x20) break;
+                if (c < 0x80)
+                    ++p_;
+                else
+                    Sequence();
+            }
+            out.append(run, p_);
+            if (p_ == end_ || static_cast<unsigned char>(*p_) < 0x20) throw NotTaken{};
+            if (*p_++ == '"') return;
+            Escape(out);
+        }
+    }
+
+    const char* p_;
+    const char* end_;
+};
+
+}  // namespace
+
+std::optional<Json> JsonReader::Read(std::string_view text) {
+    try {
+        return Reader(text).Document();
+    } catch (const NotTaken&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace wm
