@@ -73,6 +73,9 @@ void SceneRenderer::Render(int screenWidth, int screenHeight) {
     for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i], lists[i], clears[i], screenWidth, screenHeight);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, screenWidth, screenHeight);
+    // A software rasteriser starts on what is handed over, so that its threads fill the world's
+    // pixels while this thread lays out what is drawn over them.
+    glFlush();
 }
 
 void SceneRenderer::DrawCamera(const Camera& camera, const DrawList& list, bool clear, int screenWidth,
