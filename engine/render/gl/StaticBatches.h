@@ -42,17 +42,17 @@ public:
     static constexpr int kSettleFrames = 10;
     // Metres across a patch of the ground that one batch covers.
     static constexpr float kCellSize = 8;
+    using Key = std::tuple<int, int, int, unsigned>;  // cell x, cell z, layer, shader features
 
     // Looks at every renderer once a frame. `sceneLit`: the scene has a light.
     void Update(bool sceneLit);
     // Whether the renderer is drawn by a batch, not by itself.
     bool Covers(const Renderer* renderer) const;
-    const std::map<std::tuple<int, int, int, unsigned>, StaticBatch>& batches() const { return batches_; }
+    const std::map<Key, StaticBatch>& batches() const { return batches_; }
     // The serials of batches rebuilt or dropped since the last call.
     std::vector<uint64_t> TakeRetired();
 
 private:
-    using Key = std::tuple<int, int, int, unsigned>;  // cell x, cell z, layer, features
     // What a batch keeps of one surface; any change in it takes the surface out.
     struct Surface {
         const Mesh* mesh = nullptr;
