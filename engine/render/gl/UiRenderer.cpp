@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace wm {
 
@@ -52,8 +53,6 @@ struct Box {
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
-    // Boxes that only touch count as overlapping: an edge pixel may belong to either.
-    bool Touches(const Box& o) const { return lo.x <= o.hi.x && o.lo.x <= hi.x && lo.y <= o.hi.y && o.lo.y <= hi.y; }
 };
 
 void Attribute(GLuint index, GLint size, GLenum type, bool normalised, size_t offset) {
@@ -97,49 +96,45 @@ std::vector<UiRenderer::Run> UiRenderer::Runs(const ImDrawVert* vertices, const 
     return runs;
 }
 
-std::vector<UiRenderer::Run> UiRenderer::Order(const std::vector<Run>& runs, const ImDrawVert* vertices,
-                                               const ImDrawIdx* indices) {
-    std::vector<Box> boxes(runs.size());
-    for (size_t r = 0; r < runs.size(); ++r)
-        for (unsigned i = runs[r].first; i < runs[r].first + runs[r].count; ++i) boxes[r].Take(vertices[indices[i]].pos);
-    std::vector<std::vector<size_t>> groups;  // runs by index, one look a group
-    for (size_t r = 0; r < runs.size(); ++r) {
-        std::vector<size_t>* join = nullptr;
-        for (auto g = groups.rbegin(); g != groups.rend(); ++g) {
-            if (runs[g->front()].look == runs[r].look) join = &*g;
-            if (std::any_of(g->begin(), g->end(), [&](size_t o) { return boxes[o].Touches(boxes[r]); })) break;
-        }
-        if (join)
-            join->push_back(r);
-        else
-            groups.push_back({r});
-    }
-    std::vector<Run> ordered;
-    for (const auto& g : groups)
-        for (size_t r : g) ordered.push_back(runs[r]);
-    return ordered;
-}
-
-void UiRenderer::PlanList(const ImDrawList& list, ImTextureID atlas, ImVec2 white) {
-    indices_.assign(list.IdxBuffer.begin(), list.IdxBuffer.end());
-    draws_.assign(static_cast<size_t>(list.CmdBuffer.Size), {});
+std::vector<UiRenderer::Piece> UiRenderer::Pieces(const ImDrawList& list, ImTextureID atlas, ImVec2 white) {
+    std::vector<Piece> pieces;
     for (int c = 0; c < list.CmdBuffer.Size; ++c) {
         const ImDrawCmd& cmd = list.CmdBuffer[c];
-        if (cmd.UserCallback) continue;  // the game sets none
+        const ImVec4& clip = cmd.ClipRect;
+        if (cmd.UserCallback || clip.z <= clip.x || clip.w <= clip.y) continue;  // the game sets no callbacks
         const ImDrawVert* vertices = list.VtxBuffer.Data + cmd.VtxOffset;
         const ImDrawIdx* indices = list.IdxBuffer.Data + cmd.IdxOffset;
-        std::vector<Run>& draws = draws_[static_cast<size_t>(c)];
-        unsigned at = 0;  // within the command
-        for (const Run& run : Order(Runs(vertices, indices, cmd.ElemCount, cmd.GetTexID() == atlas, white), vertices,
-                                    indices)) {
-            std::copy_n(indices + run.first, run.count, indices_.begin() + cmd.IdxOffset + at);
-            if (!draws.empty() && draws.back().look == run.look)
-                draws.back().count += run.count;
-            else
-                draws.push_back({at, run.count, run.look});
-            at += run.count;
+        for (const Run& run : Runs(vertices, indices, cmd.ElemCount, cmd.GetTexID() == atlas, white)) {
+            Box box;
+            for (unsigned i = run.first; i < run.first + run.count; ++i) box.Take(vertices[indices[i]].pos);
+            const ImVec4 within(std::max(box.lo.x, clip.x), std::max(box.lo.y, clip.y), std::min(box.hi.x, clip.z),
+                                std::min(box.hi.y, clip.w));
+            pieces.push_back({c, run, within, run.look == Look::Textured ? cmd.GetTexID() : ImTextureID{}});
         }
     }
+    return pieces;
+}
+
+std::vector<UiRenderer::Piece> UiRenderer::Order(const std::vector<Piece>& pieces) {
+    // Boxes that only touch count as overlapping: an edge pixel may belong to either.
+    const auto touch = [](const ImVec4& a, const ImVec4& b) { return a.x <= b.z && b.x <= a.z && a.y <= b.w && b.y <= a.w; };
+    const auto alike = [](const Piece& a, const Piece& b) { return a.run.look == b.run.look && a.texture == b.texture; };
+    std::vector<std::vector<size_t>> groups;  // pieces by index, alike within a group
+    for (size_t p = 0; p < pieces.size(); ++p) {
+        std::vector<size_t>* join = nullptr;
+        for (auto g = groups.rbegin(); g != groups.rend(); ++g) {
+            if (alike(pieces[g->front()], pieces[p])) join = &*g;
+            if (std::any_of(g->begin(), g->end(), [&](size_t o) { return touch(pieces[o].box, pieces[p].box); })) break;
+        }
+        if (join)
+            join->push_back(p);
+        else
+            groups.push_back({p});
+    }
+    std::vector<Piece> ordered;
+    for (const auto& g : groups)
+        for (size_t p : g) ordered.push_back(pieces[p]);
+    return ordered;
 }
 
 void UiRenderer::SetUp(const ImDrawData& data) {
@@ -175,21 +170,26 @@ void UiRenderer::Render(const ImDrawData& data) {
     const ImVec2 offset = data.DisplayPos, scale = data.FramebufferScale;
     for (int n = 0; n < data.CmdListsCount; ++n) {
         const ImDrawList& list = *data.CmdLists[n];
-        PlanList(list, atlas, white);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.VtxBuffer.Size * sizeof(ImDrawVert)),
                      list.VtxBuffer.Data, GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(ImDrawIdx)),
-                     indices_.data(), GL_STREAM_DRAW);
-        for (int c = 0; c < list.CmdBuffer.Size; ++c) {
-            const ImDrawCmd& cmd = list.CmdBuffer[c];
-            if (cmd.UserCallback) continue;
-            const ImVec2 lo((cmd.ClipRect.x - offset.x) * scale.x, (cmd.ClipRect.y - offset.y) * scale.y);
-            const ImVec2 hi((cmd.ClipRect.z - offset.x) * scale.x, (cmd.ClipRect.w - offset.y) * scale.y);
-            if (hi.x <= lo.x || hi.y <= lo.y) continue;
-            glScissor(static_cast<GLint>(lo.x), static_cast<GLint>(static_cast<float>(height) - hi.y),
-                      static_cast<GLsizei>(hi.x - lo.x), static_cast<GLsizei>(hi.y - lo.y));
-            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<intptr_t>(cmd.GetTexID())));
-            for (const Run& run : draws_[static_cast<size_t>(c)]) DrawRun(run, cmd);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.IdxBuffer.Size * sizeof(ImDrawIdx)),
+                     list.IdxBuffer.Data, GL_STREAM_DRAW);
+        int clipped = -1;  // the command whose clip is set
+        std::optional<ImTextureID> bound;
+        for (const Piece& piece : Order(Pieces(list, atlas, white))) {
+            const ImDrawCmd& cmd = list.CmdBuffer[piece.command];
+            if (piece.command != clipped) {
+                const ImVec2 lo((cmd.ClipRect.x - offset.x) * scale.x, (cmd.ClipRect.y - offset.y) * scale.y);
+                const ImVec2 hi((cmd.ClipRect.z - offset.x) * scale.x, (cmd.ClipRect.w - offset.y) * scale.y);
+                glScissor(static_cast<GLint>(lo.x), static_cast<GLint>(static_cast<float>(height) - hi.y),
+                          static_cast<GLsizei>(hi.x - lo.x), static_cast<GLsizei>(hi.y - lo.y));
+                clipped = piece.command;
+            }
+            if (piece.run.look == Look::Textured && bound != piece.texture) {
+                glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<intptr_t>(piece.texture)));
+                bound = piece.texture;
+            }
+            DrawRun(piece.run, cmd);
         }
     }
     glBindVertexArray(0);

@@ -1,8 +1,11 @@
 // How the UI's triangles are split for drawing: in their order, flat colour (the font
 // atlas's white pixel) apart from what needs the texture, and opaque flat colour apart again;
-// then runs of one look drawn together where nothing between them overlaps on the screen.
+// then runs of one look drawn together, across commands, where nothing between them overlaps
+// on the screen.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/render/gl/UiRenderer.h"
 
@@ -49,48 +52,72 @@ TEST(UiRendererTest, SplitsACommandIntoRunsInOrder) {
     }
 }
 
-TEST(UiRendererTest, ARunMovesUpToItsLookOnlyPastRunsItDoesNotOverlap) {
-    const ImVec2 white(0.01f, 0.02f), glyph(0.5f, 0.25f);
-    const ImU32 solid = IM_COL32(10, 20, 30, 255);
-    // Three boxes side by side (x 0-10, 20-30, 40-50), each a box and a glyph over it; and a wide
-    // glyph (a long label) across the first two boxes.
-    std::vector<ImDrawVert> vertices;
-    auto triangle = [&](float x0, float x1, ImVec2 uv) {
-        for (ImVec2 p : {ImVec2(x0, 0), ImVec2(x1, 0), ImVec2(x0, 10)}) vertices.push_back({p, uv, solid});
-    };
-    for (float x : {0.f, 20.f, 40.f}) {
-        triangle(x, x + 10, white);      // box: vertices 6k..6k+2
-        triangle(x + 2, x + 8, glyph);   // its glyph: 6k+3..6k+5
-    }
-    triangle(5, 25, glyph);  // 18-20
-    const auto box = [](int k) { return std::vector<ImDrawIdx>{ImDrawIdx(6 * k), ImDrawIdx(6 * k + 1), ImDrawIdx(6 * k + 2)}; };
-    const auto label = [](int k) {
-        return std::vector<ImDrawIdx>{ImDrawIdx(6 * k + 3), ImDrawIdx(6 * k + 4), ImDrawIdx(6 * k + 5)};
-    };
-    const std::vector<ImDrawIdx> wide = {18, 19, 20};
+TEST(UiRendererTest, APieceMovesUpToItsLookOnlyPastPiecesItDoesNotOverlap) {
+    // Three buttons side by side (x 0-10, 20-30, 40-50), each a box and a label over it, in
+    // commands of their own; a long label across the first two; a picture with its own texture.
+    int texA = 1, texB = 2;
+    const ImTextureID atlas = &texA, picture = &texB;
+    using P = UiRenderer::Piece;
+    const auto box = [](int k) { return P{k, {0, 6, Look::Opaque}, ImVec4(20.f * k, 0, 20.f * k + 10, 10)}; };
+    const auto label = [&](int k) { return P{k, {6, 6, Look::Textured}, ImVec4(20.f * k + 2, 2, 20.f * k + 8, 8), atlas}; };
+    const P wide{9, {0, 6, Look::Textured}, ImVec4(5, 2, 25, 8), atlas};
+    const P icon{8, {0, 6, Look::Textured}, ImVec4(60, 0, 70, 10), picture};
+    const P touching{7, {0, 6, Look::Flat}, ImVec4(10, 0, 20, 10)};  // shares its edges with boxes 0 and 1
     struct Case {
         const char* what;
-        std::vector<std::vector<ImDrawIdx>> triangles;  // in the order ImGui gave them
-        std::vector<int> order;                         // the triangles in drawing order
+        std::vector<P> pieces;
+        std::vector<int> order;  // the pieces, by their place in the list, in drawing order
     };
     const Case cases[] = {
         {"a row of buttons draws its boxes, then its labels", {box(0), label(0), box(1), label(1), box(2), label(2)},
          {0, 2, 4, 1, 3, 5}},
-        {"a box stays after a glyph it covers", {label(0), box(0)}, {0, 1}},
-        {"a glyph cannot pass a box it lies over", {box(0), label(0), box(1), wide}, {0, 2, 1, 3}},
-        {"a box cannot pass a glyph it lies under to reach other boxes", {box(0), wide, box(1), label(2), box(2)},
-         {0, 1, 3, 2, 4}},
-        {"one look stays one run", {box(0), box(1), box(2)}, {0, 1, 2}},
+        {"a box stays after a label it covers", {label(0), box(0)}, {0, 1}},
+        {"a label cannot pass a box it lies over", {box(0), label(0), box(1), wide}, {0, 2, 1, 3}},
+        {"a box cannot pass a label it lies under", {box(0), wide, box(1), label(2), box(2)}, {0, 1, 3, 2, 4}},
+        {"another texture is another group", {label(0), icon, label(1)}, {0, 2, 1}},
+        {"touching edges count as overlapping", {box(0), touching, box(1)}, {0, 1, 2}},
     };
     for (const Case& c : cases) {
-        std::vector<ImDrawIdx> indices;
-        for (const auto& t : c.triangles) indices.insert(indices.end(), t.begin(), t.end());
-        const auto runs =
-            UiRenderer::Runs(vertices.data(), indices.data(), static_cast<unsigned>(indices.size()), true, white);
         std::vector<int> order;
-        for (const UiRenderer::Run& run : UiRenderer::Order(runs, vertices.data(), indices.data()))
-            for (unsigned i = run.first; i < run.first + run.count; i += 3) order.push_back(static_cast<int>(i / 3));
+        for (const P& p : UiRenderer::Order(c.pieces)) {
+            const auto at = std::find_if(c.pieces.begin(), c.pieces.end(), [&](const P& q) {
+                return q.command == p.command && q.run.first == p.run.first && q.run.look == p.run.look;
+            });
+            order.push_back(static_cast<int>(at - c.pieces.begin()));
+        }
         EXPECT_EQ(order, c.order) << c.what;
+    }
+}
+
+TEST(UiRendererTest, PiecesTakeTheirCommandsClipAndTexture) {
+    ImDrawList list(nullptr);  // filled by hand: no drawing calls need the shared data
+    int texA = 1;
+    const ImTextureID atlas = &texA;
+    const ImVec2 white(0.01f, 0.02f), glyph(0.5f, 0.25f);
+    const ImU32 solid = IM_COL32(10, 20, 30, 255);
+    for (ImVec2 uv : {white, glyph})
+        for (ImVec2 p : {ImVec2(0, 0), ImVec2(40, 0), ImVec2(0, 40)}) list.VtxBuffer.push_back({p, uv, solid});
+    for (ImDrawIdx i = 0; i < 6; ++i) list.IdxBuffer.push_back(i);
+    ImDrawCmd cmd;
+    cmd.ClipRect = ImVec4(10, 5, 30, 100);
+    cmd.TextureId = atlas;
+    cmd.ElemCount = 6;
+    list.CmdBuffer.push_back(cmd);
+    cmd.ClipRect = ImVec4(50, 0, 50, 10);  // empty: draws nothing
+    list.CmdBuffer.push_back(cmd);
+
+    const auto pieces = UiRenderer::Pieces(list, atlas, white);
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[0].run.look, Look::Opaque);
+    EXPECT_EQ(pieces[0].texture, ImTextureID{});  // flat colour samples nothing
+    EXPECT_EQ(pieces[1].run.look, Look::Textured);
+    EXPECT_EQ(pieces[1].texture, atlas);
+    for (const auto& p : pieces) {
+        EXPECT_EQ(p.command, 0);
+        EXPECT_EQ(p.box.x, 10);
+        EXPECT_EQ(p.box.y, 5);
+        EXPECT_EQ(p.box.z, 30);
+        EXPECT_EQ(p.box.w, 40);
     }
 }
 
