@@ -12,6 +12,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/VideoPlayer.h"
 #include "engine/render/gl/ParticleGeometry.h"
+#include "engine/render/gl/StaticBatches.h"
 
 namespace wm {
 
@@ -55,14 +56,24 @@ void AddSurfaces(Renderer* r, const Mesh* mesh, const Camera& camera, const Frus
     }
 }
 
+void AddBatches(const StaticBatches& batches, const Camera& camera, const Frustum& view, DrawList& list) {
+    const glm::vec3 eye = camera.transform()->position();
+    for (const auto& [key, batch] : batches.batches()) {
+        if (!camera.DrawsLayer(batch.layer) || !view.MayShow(batch.bounds)) continue;
+        DrawItem item{nullptr, glm::mat4(1), SurfaceStyle{}, -1, glm::length(batch.bounds.center - eye), &batch};
+        list.opaque.push_back(std::move(item));
+    }
+}
+
 }  // namespace
 
-DrawList DrawList::Collect(const Camera& camera) {
+DrawList DrawList::Collect(const Camera& camera, const StaticBatches* batches) {
     DrawList list;
     const VideoFrames videos = CollectVideoFrames();
     const Frustum view(camera.projectionMatrix() * camera.worldToCameraMatrix());
+    if (batches) AddBatches(*batches, camera, view, list);
     for (Renderer* r : World::FindObjectsOfType<Renderer>()) {
-        if (!Drawn(r, camera)) continue;
+        if (!Drawn(r, camera) || (batches && batches->Covers(r))) continue;
         if (auto* line = dynamic_cast<LineRenderer*>(r)) {
             LineGeometry::Append(*line, camera.transform()->position(), list.lines);
         } else if (const Mesh* mesh = MeshOf(r)) {

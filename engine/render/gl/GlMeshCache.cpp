@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/render/gl/StaticBatches.h"
+
 namespace wm {
 
 namespace {
@@ -30,14 +32,17 @@ GlMeshCache::GlMeshCache() {
 }
 
 GlMeshCache::~GlMeshCache() {
-    for (auto& [mesh, u] : meshes_) {
-        glDeleteVertexArrays(1, &u.vao);
-        glDeleteBuffers(1, &u.vbo);
-        glDeleteBuffers(1, &u.ibo);
-    }
+    for (auto& [mesh, u] : meshes_) Free(u);
+    for (auto& [serial, u] : batches_) Free(u);
     glDeleteVertexArrays(1, &streamVao_);
     glDeleteBuffers(1, &streamVbo_);
     glDeleteBuffers(1, &streamIbo_);
+}
+
+void GlMeshCache::Free(Uploaded& u) {
+    glDeleteVertexArrays(1, &u.vao);
+    glDeleteBuffers(1, &u.vbo);
+    glDeleteBuffers(1, &u.ibo);
 }
 
 glm::vec3 GlMeshCache::NormalOf(const Mesh& mesh, size_t i) {
@@ -81,6 +86,38 @@ GlMeshCache::Bound GlMeshCache::Bind(const Mesh& mesh) {
     }
     glBindVertexArray(it->second.vao);
     return it->second.bound;
+}
+
+GLsizei GlMeshCache::BindBatch(const StaticBatch& batch) {
+    auto it = batches_.find(batch.serial);
+    if (it == batches_.end()) {
+        Uploaded u;
+        u.bound.count = static_cast<GLsizei>(batch.indices.size());
+        glGenVertexArrays(1, &u.vao);
+        glGenBuffers(1, &u.vbo);
+        glGenBuffers(1, &u.ibo);
+        glBindVertexArray(u.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, u.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(BatchVertex)),
+                     batch.vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, u.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices.size() * sizeof(uint32_t)),
+                     batch.indices.data(), GL_STATIC_DRAW);
+        Attribute(0, 3, sizeof(BatchVertex), offsetof(BatchVertex, position));
+        Attribute(1, 3, sizeof(BatchVertex), offsetof(BatchVertex, normal));
+        Attribute(3, 4, sizeof(BatchVertex), offsetof(BatchVertex, color));
+        Attribute(4, 3, sizeof(BatchVertex), offsetof(BatchVertex, emission));
+        it = batches_.emplace(batch.serial, u).first;
+    }
+    glBindVertexArray(it->second.vao);
+    return it->second.bound.count;
+}
+
+void GlMeshCache::ForgetBatch(uint64_t serial) {
+    if (auto it = batches_.find(serial); it != batches_.end()) {
+        Free(it->second);
+        batches_.erase(it);
+    }
 }
 
 void GlMeshCache::DrawColored(const ColoredMesh& mesh) {

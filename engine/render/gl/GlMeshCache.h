@@ -11,6 +11,8 @@
 
 namespace wm {
 
+struct StaticBatch;
+
 class GlMeshCache {
 public:
     GlMeshCache();
@@ -27,16 +29,23 @@ public:
     // Whether the corners of every triangle share one normal (as uploaded: a vertex
     // without one faces up), so that light is even across each face.
     static bool HasFlatFaces(const Mesh& mesh);
+    // The normal of vertex `i` as uploaded.
+    static glm::vec3 NormalOf(const Mesh& mesh, size_t i);
+    // Binds the batch's vertex array, uploaded the first time its serial is seen; returns the indices to draw.
+    GLsizei BindBatch(const StaticBatch& batch);
+    // Frees the upload of a batch that was rebuilt or dropped.
+    void ForgetBatch(uint64_t serial);
     // Uploads `mesh` into the streaming buffer and draws its triangles.
     void DrawColored(const ColoredMesh& mesh);
 
 private:
-    static glm::vec3 NormalOf(const Mesh& mesh, size_t i);
     struct Uploaded {
         GLuint vao = 0, vbo = 0, ibo = 0;
         Bound bound;
     };
+    static void Free(Uploaded& u);
     std::map<const Mesh*, Uploaded> meshes_;
+    std::map<uint64_t, Uploaded> batches_;
     GLuint streamVao_ = 0, streamVbo_ = 0, streamIbo_ = 0;
 };
 

@@ -58,19 +58,24 @@ void SceneRenderer::Render(int screenWidth, int screenHeight) {
     glViewport(0, 0, screenWidth, screenHeight);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    FindLights();
+    UpdateBatches();
     std::vector<Camera*> cameras;
     std::vector<DrawList> lists;
     std::vector<DepthClears::Pass> passes;
     for (Camera* camera : Camera::allCameras()) {
         if (camera->targetTexture) continue;
         cameras.push_back(camera);
-        lists.push_back(DrawList::Collect(*camera));
+        lists.push_back(DrawList::Collect(*camera, &batches_));
         passes.push_back({camera->clearFlags, !lists.back().empty()});
     }
     const std::vector<bool> clears = DepthClears::Needed(passes);
     for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i], lists[i], clears[i], screenWidth, screenHeight);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, screenWidth, screenHeight);
+    // A software rasteriser starts on what is handed over, so that its threads fill the world's
+    // pixels while this thread lays out what is drawn over them.
+    glFlush();
 }
 
 void SceneRenderer::DrawCamera(const Camera& camera, const DrawList& list, bool clear, int screenWidth,
@@ -106,22 +111,29 @@ void SceneRenderer::DrawCamera(const Camera& camera, const DrawList& list, bool 
     glDisable(GL_BLEND);
 }
 
-SurfaceShaders::Pass SceneRenderer::PassFor(const glm::mat4& viewProjection, glm::vec2 viewport) {
-    const RenderSettings& settings = RenderSettings::current();
-    const Light* sun = nullptr;
-    bool anyLight = false;
+void SceneRenderer::FindLights() {
+    lit_ = false;
+    sun_ = nullptr;
     for (Light* light : World::FindObjectsOfType<Light>()) {
         if (!light->isActiveAndEnabled()) continue;
-        anyLight = true;
-        if (!sun && light->type == LightType::Directional) sun = light;
+        lit_ = true;
+        if (!sun_ && light->type == LightType::Directional) sun_ = light;
     }
-    lit_ = anyLight;
+}
+
+void SceneRenderer::UpdateBatches() {
+    batches_.Update(lit_);
+    for (uint64_t serial : batches_.TakeRetired()) meshes_.ForgetBatch(serial);
+}
+
+SurfaceShaders::Pass SceneRenderer::PassFor(const glm::mat4& viewProjection, glm::vec2 viewport) const {
+    const RenderSettings& settings = RenderSettings::current();
     SurfaceShaders::Pass pass;
     pass.viewProjection = viewProjection;
     pass.viewport = viewport;
-    if (sun) {
-        pass.lightDirection = sun->transform()->forward();
-        pass.lightColor = Rgb(sun->color) * sun->intensity;
+    if (sun_) {
+        pass.lightDirection = sun_->transform()->forward();
+        pass.lightColor = Rgb(sun_->color) * sun_->intensity;
     }
     pass.trilight = settings.ambientMode != AmbientMode::Flat;
     const float k = settings.ambientIntensity;
@@ -131,7 +143,14 @@ SurfaceShaders::Pass SceneRenderer::PassFor(const glm::mat4& viewProjection, glm
     return pass;
 }
 
+void SceneRenderer::DrawBatch(const StaticBatch& batch) {
+    const GLsizei count = meshes_.BindBatch(batch);
+    surfaces_.Use(batch.features);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+}
+
 void SceneRenderer::DrawSurface(const DrawItem& item) {
+    if (item.batch) return DrawBatch(*item.batch);
     const SurfaceStyle& s = item.style;
     const GlMeshCache::Bound mesh = meshes_.Bind(*item.mesh);
     const SurfaceFeatures features = SurfaceFeatures::Of(item, lit_, mesh.flatFaces);

@@ -12,9 +12,12 @@
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlTextureCache.h"
+#include "engine/render/gl/StaticBatches.h"
 #include "engine/render/gl/SurfaceShaders.h"
 
 namespace wm {
+
+class Light;
 
 class SceneRenderer {
 public:
@@ -27,9 +30,14 @@ public:
 private:
     // `clear`: whether the camera's clear is needed (see DepthClears).
     void DrawCamera(const Camera& camera, const DrawList& list, bool clear, int screenWidth, int screenHeight);
-    // The view and the light shared by every surface of a camera; notes whether the scene is lit.
-    SurfaceShaders::Pass PassFor(const glm::mat4& viewProjection, glm::vec2 viewport);
+    // The view and the light shared by every surface of a camera.
+    SurfaceShaders::Pass PassFor(const glm::mat4& viewProjection, glm::vec2 viewport) const;
+    // Notes whether the scene is lit, and by which sun.
+    void FindLights();
+    // Brings the batches up to this frame and frees the uploads of those that changed.
+    void UpdateBatches();
     void DrawSurface(const DrawItem& item);
+    void DrawBatch(const StaticBatch& batch);
     void DrawVideoPlanes(const Camera& camera, bool farPlane);
     void DrawColored(const ColoredMesh& mesh, const glm::mat4& viewProjection);
 
@@ -37,7 +45,9 @@ private:
     std::unique_ptr<GlProgram> colored_;
     GlMeshCache meshes_;
     GlTextureCache textures_;
+    StaticBatches batches_;
     bool lit_ = false;  // the scene has a light
+    const Light* sun_ = nullptr;  // the first directional light
 };
 
 }  // namespace wm

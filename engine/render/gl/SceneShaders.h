@@ -29,13 +29,19 @@ inline constexpr const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
 uniform mat4 uViewProjection;
+#ifdef BATCHED
+// Many surfaces in one draw: their corners are in world space and carry their colours.
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec3 aEmission;
+#else
+uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 // A surface's colours belong to the vertex stage: the rasteriser stores its pixel stage's state
 // anew for every draw whose pixel uniforms change, which costs more than a flat varying.
 uniform vec4 uColor;
 uniform vec3 uEmission;
+#endif
 flat out vec4 vColor;
 flat out vec3 vEmission;
 #ifdef OUTLINE
@@ -49,8 +55,17 @@ out vec3 vNormal;
 #endif
 out vec2 vUv;
 void main() {
+#ifdef BATCHED
+    vec4 clip = uViewProjection * vec4(aPosition, 1.0);
+    vec3 normal = aNormal;
+    vColor = aColor;
+    vEmission = aEmission;
+#else
     vec4 clip = uViewProjection * uModel * vec4(aPosition, 1.0);
     vec3 normal = normalize(uNormalMatrix * aNormal);
+    vColor = uColor;
+    vEmission = uEmission;
+#endif
 #ifdef OUTLINE
     // Grow the shell outwards on the screen by a steady number of pixels.
     vec2 d = (uViewProjection * vec4(normal, 0.0)).xy;
@@ -63,8 +78,6 @@ void main() {
     vNormal = normal;
 #endif
     vUv = aUv;
-    vColor = uColor;
-    vEmission = uEmission;
     gl_Position = clip;
 }
 )";

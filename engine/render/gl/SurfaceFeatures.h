@@ -16,6 +16,7 @@ struct SurfaceFeatures {
     bool outline = false;
     bool lit = false;
     bool lightAtCorners = false;  // lit and flat-faced: the light is the same across a face
+    bool batched = false;         // world-space corners carrying their surface's colours
 
     // `sceneLit`: the scene has a light; `flatFaces`: the mesh's triangles each share one normal.
     static SurfaceFeatures Of(const DrawItem& item, bool sceneLit, bool flatFaces);

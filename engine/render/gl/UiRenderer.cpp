@@ -1,7 +1,9 @@
 #include "engine/render/gl/UiRenderer.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace wm {
 
@@ -45,6 +47,14 @@ UiRenderer::Look LookOf(const ImDrawVert& a, const ImDrawVert& b, const ImDrawVe
     return opaque ? UiRenderer::Look::Opaque : UiRenderer::Look::Flat;
 }
 
+struct Box {
+    ImVec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    void Take(ImVec2 p) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+};
+
 void Attribute(GLuint index, GLint size, GLenum type, bool normalised, size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, size, type, normalised ? GL_TRUE : GL_FALSE, sizeof(ImDrawVert),
@@ -86,6 +96,47 @@ std::vector<UiRenderer::Run> UiRenderer::Runs(const ImDrawVert* vertices, const 
     return runs;
 }
 
+std::vector<UiRenderer::Piece> UiRenderer::Pieces(const ImDrawList& list, ImTextureID atlas, ImVec2 white) {
+    std::vector<Piece> pieces;
+    for (int c = 0; c < list.CmdBuffer.Size; ++c) {
+        const ImDrawCmd& cmd = list.CmdBuffer[c];
+        const ImVec4& clip = cmd.ClipRect;
+        if (cmd.UserCallback || clip.z <= clip.x || clip.w <= clip.y) continue;  // the game sets no callbacks
+        const ImDrawVert* vertices = list.VtxBuffer.Data + cmd.VtxOffset;
+        const ImDrawIdx* indices = list.IdxBuffer.Data + cmd.IdxOffset;
+        for (const Run& run : Runs(vertices, indices, cmd.ElemCount, cmd.GetTexID() == atlas, white)) {
+            Box box;
+            for (unsigned i = run.first; i < run.first + run.count; ++i) box.Take(vertices[indices[i]].pos);
+            const ImVec4 within(std::max(box.lo.x, clip.x), std::max(box.lo.y, clip.y), std::min(box.hi.x, clip.z),
+                                std::min(box.hi.y, clip.w));
+            pieces.push_back({c, run, within, run.look == Look::Textured ? cmd.GetTexID() : ImTextureID{}});
+        }
+    }
+    return pieces;
+}
+
+std::vector<UiRenderer::Piece> UiRenderer::Order(const std::vector<Piece>& pieces) {
+    // Boxes that only touch count as overlapping: an edge pixel may belong to either.
+    const auto touch = [](const ImVec4& a, const ImVec4& b) { return a.x <= b.z && b.x <= a.z && a.y <= b.w && b.y <= a.w; };
+    const auto alike = [](const Piece& a, const Piece& b) { return a.run.look == b.run.look && a.texture == b.texture; };
+    std::vector<std::vector<size_t>> groups;  // pieces by index, alike within a group
+    for (size_t p = 0; p < pieces.size(); ++p) {
+        std::vector<size_t>* join = nullptr;
+        for (auto g = groups.rbegin(); g != groups.rend(); ++g) {
+            if (alike(pieces[g->front()], pieces[p])) join = &*g;
+            if (std::any_of(g->begin(), g->end(), [&](size_t o) { return touch(pieces[o].box, pieces[p].box); })) break;
+        }
+        if (join)
+            join->push_back(p);
+        else
+            groups.push_back({p});
+    }
+    std::vector<Piece> ordered;
+    for (const auto& g : groups)
+        for (size_t p : g) ordered.push_back(pieces[p]);
+    return ordered;
+}
+
 void UiRenderer::SetUp(const ImDrawData& data) {
     const float l = data.DisplayPos.x, r = data.DisplayPos.x + data.DisplaySize.x;
     const float t = data.DisplayPos.y, b = data.DisplayPos.y + data.DisplaySize.y;
@@ -123,18 +174,22 @@ void UiRenderer::Render(const ImDrawData& data) {
                      list.VtxBuffer.Data, GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.IdxBuffer.Size * sizeof(ImDrawIdx)),
                      list.IdxBuffer.Data, GL_STREAM_DRAW);
-        for (const ImDrawCmd& cmd : list.CmdBuffer) {
-            if (cmd.UserCallback) continue;  // the game sets none
-            const ImVec2 lo((cmd.ClipRect.x - offset.x) * scale.x, (cmd.ClipRect.y - offset.y) * scale.y);
-            const ImVec2 hi((cmd.ClipRect.z - offset.x) * scale.x, (cmd.ClipRect.w - offset.y) * scale.y);
-            if (hi.x <= lo.x || hi.y <= lo.y) continue;
-            glScissor(static_cast<GLint>(lo.x), static_cast<GLint>(static_cast<float>(height) - hi.y),
-                      static_cast<GLsizei>(hi.x - lo.x), static_cast<GLsizei>(hi.y - lo.y));
-            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<intptr_t>(cmd.GetTexID())));
-            const ImDrawVert* vertices = list.VtxBuffer.Data + cmd.VtxOffset;
-            const ImDrawIdx* indices = list.IdxBuffer.Data + cmd.IdxOffset;
-            for (const Run& run : Runs(vertices, indices, cmd.ElemCount, cmd.GetTexID() == atlas, white))
-                DrawRun(run, cmd);
+        int clipped = -1;  // the command whose clip is set
+        std::optional<ImTextureID> bound;
+        for (const Piece& piece : Order(Pieces(list, atlas, white))) {
+            const ImDrawCmd& cmd = list.CmdBuffer[piece.command];
+            if (piece.command != clipped) {
+                const ImVec2 lo((cmd.ClipRect.x - offset.x) * scale.x, (cmd.ClipRect.y - offset.y) * scale.y);
+                const ImVec2 hi((cmd.ClipRect.z - offset.x) * scale.x, (cmd.ClipRect.w - offset.y) * scale.y);
+                glScissor(static_cast<GLint>(lo.x), static_cast<GLint>(static_cast<float>(height) - hi.y),
+                          static_cast<GLsizei>(hi.x - lo.x), static_cast<GLsizei>(hi.y - lo.y));
+                clipped = piece.command;
+            }
+            if (piece.run.look == Look::Textured && bound != piece.texture) {
+                glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<intptr_t>(piece.texture)));
+                bound = piece.texture;
+            }
+            DrawRun(piece.run, cmd);
         }
     }
     glBindVertexArray(0);

@@ -3,7 +3,11 @@
 // white pixel of its font atlas; a software rasteriser pays for that texture lookup, and for
 // blending, on every pixel. So each draw command is split, in order, into runs of triangles:
 // those that take only the white pixel are drawn without the lookup, and those of them that
-// are fully opaque without blending. The picture is the same. Needs a current OpenGL context.
+// are fully opaque without blending. A run then moves up to an earlier run of its kind, in its
+// command or another, when nothing it passes overlaps it on the screen (a row of buttons draws
+// its boxes, then its labels), because every change of program costs the rasteriser more than
+// a button's pixels.
+// The picture is the same. Needs a current OpenGL context.
 
 #include <memory>
 #include <vector>
@@ -35,6 +39,19 @@ public:
     // command samples the font atlas, whose white pixel is at `whiteUv`.
     static std::vector<Run> Runs(const ImDrawVert* vertices, const ImDrawIdx* indices, unsigned count, bool atlas,
                                  ImVec2 whiteUv);
+    // A run of one command of a draw list, with the box on the screen it may touch (its
+    // triangles' extent within the command's clip) and the texture it samples, if any.
+    struct Piece {
+        int command = 0;
+        Run run;
+        ImVec4 box;
+        ImTextureID texture{};
+    };
+    // The runs of every command of the list.
+    static std::vector<Piece> Pieces(const ImDrawList& list, ImTextureID atlas, ImVec2 whiteUv);
+    // The pieces in drawing order: each joins the earliest group of its look and texture that it
+    // reaches without passing a piece whose box touches its own.
+    static std::vector<Piece> Order(const std::vector<Piece>& pieces);
 
 private:
     void SetUp(const ImDrawData& data);

@@ -1,7 +1,11 @@
 // How the UI's triangles are split for drawing: in their order, flat colour (the font
-// atlas's white pixel) apart from what needs the texture, and opaque flat colour apart again.
+// atlas's white pixel) apart from what needs the texture, and opaque flat colour apart again;
+// then runs of one look drawn together, across commands, where nothing between them overlaps
+// on the screen.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/render/gl/UiRenderer.h"
 
@@ -45,6 +49,75 @@ TEST(UiRendererTest, SplitsACommandIntoRunsInOrder) {
             EXPECT_EQ(runs[i].count, c.runs[i].count) << c.what << ", run " << i;
             EXPECT_EQ(runs[i].look, c.runs[i].look) << c.what << ", run " << i;
         }
+    }
+}
+
+TEST(UiRendererTest, APieceMovesUpToItsLookOnlyPastPiecesItDoesNotOverlap) {
+    // Three buttons side by side (x 0-10, 20-30, 40-50), each a box and a label over it, in
+    // commands of their own; a long label across the first two; a picture with its own texture.
+    int texA = 1, texB = 2;
+    const ImTextureID atlas = &texA, picture = &texB;
+    using P = UiRenderer::Piece;
+    const auto box = [](int k) { return P{k, {0, 6, Look::Opaque}, ImVec4(20.f * k, 0, 20.f * k + 10, 10)}; };
+    const auto label = [&](int k) { return P{k, {6, 6, Look::Textured}, ImVec4(20.f * k + 2, 2, 20.f * k + 8, 8), atlas}; };
+    const P wide{9, {0, 6, Look::Textured}, ImVec4(5, 2, 25, 8), atlas};
+    const P icon{8, {0, 6, Look::Textured}, ImVec4(60, 0, 70, 10), picture};
+    const P touching{7, {0, 6, Look::Flat}, ImVec4(10, 0, 20, 10)};  // shares its edges with boxes 0 and 1
+    struct Case {
+        const char* what;
+        std::vector<P> pieces;
+        std::vector<int> order;  // the pieces, by their place in the list, in drawing order
+    };
+    const Case cases[] = {
+        {"a row of buttons draws its boxes, then its labels", {box(0), label(0), box(1), label(1), box(2), label(2)},
+         {0, 2, 4, 1, 3, 5}},
+        {"a box stays after a label it covers", {label(0), box(0)}, {0, 1}},
+        {"a label cannot pass a box it lies over", {box(0), label(0), box(1), wide}, {0, 2, 1, 3}},
+        {"a box cannot pass a label it lies under", {box(0), wide, box(1), label(2), box(2)}, {0, 1, 3, 2, 4}},
+        {"another texture is another group", {label(0), icon, label(1)}, {0, 2, 1}},
+        {"touching edges count as overlapping", {box(0), touching, box(1)}, {0, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> order;
+        for (const P& p : UiRenderer::Order(c.pieces)) {
+            const auto at = std::find_if(c.pieces.begin(), c.pieces.end(), [&](const P& q) {
+                return q.command == p.command && q.run.first == p.run.first && q.run.look == p.run.look;
+            });
+            order.push_back(static_cast<int>(at - c.pieces.begin()));
+        }
+        EXPECT_EQ(order, c.order) << c.what;
+    }
+}
+
+TEST(UiRendererTest, PiecesTakeTheirCommandsClipAndTexture) {
+    ImDrawList list(nullptr);  // filled by hand: no drawing calls need the shared data
+    int texA = 1;
+    const ImTextureID atlas = &texA;
+    const ImVec2 white(0.01f, 0.02f), glyph(0.5f, 0.25f);
+    const ImU32 solid = IM_COL32(10, 20, 30, 255);
+    for (ImVec2 uv : {white, glyph})
+        for (ImVec2 p : {ImVec2(0, 0), ImVec2(40, 0), ImVec2(0, 40)}) list.VtxBuffer.push_back({p, uv, solid});
+    for (ImDrawIdx i = 0; i < 6; ++i) list.IdxBuffer.push_back(i);
+    ImDrawCmd cmd;
+    cmd.ClipRect = ImVec4(10, 5, 30, 100);
+    cmd.TextureId = atlas;
+    cmd.ElemCount = 6;
+    list.CmdBuffer.push_back(cmd);
+    cmd.ClipRect = ImVec4(50, 0, 50, 10);  // empty: draws nothing
+    list.CmdBuffer.push_back(cmd);
+
+    const auto pieces = UiRenderer::Pieces(list, atlas, white);
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[0].run.look, Look::Opaque);
+    EXPECT_EQ(pieces[0].texture, ImTextureID{});  // flat colour samples nothing
+    EXPECT_EQ(pieces[1].run.look, Look::Textured);
+    EXPECT_EQ(pieces[1].texture, atlas);
+    for (const auto& p : pieces) {
+        EXPECT_EQ(p.command, 0);
+        EXPECT_EQ(p.box.x, 10);
+        EXPECT_EQ(p.box.y, 5);
+        EXPECT_EQ(p.box.z, 30);
+        EXPECT_EQ(p.box.w, 40);
     }
 }
 

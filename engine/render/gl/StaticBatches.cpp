@@ -1,0 +1,131 @@
+#include "engine/render/gl/StaticBatches.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/DrawList.h"
+#include "engine/render/gl/GlMeshCache.h"
+#include "engine/render/gl/SurfaceStyle.h"
+
+namespace wm {
+
+namespace {
+Bounds Union(const Bounds& a, const Bounds& b) { return Bounds::FromMinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max())); }
+}  // namespace
+
+bool StaticBatches::Batchable(Renderer* renderer, bool sceneLit, Surface& out) {
+    auto* r = dynamic_cast<MeshRenderer*>(renderer);
+    if (!r || !r->mesh || !r->isActiveAndEnabled()) return false;
+    // Extra materials lie over the first in drawing order, which a batch would not keep.
+    const auto& materials = r->sharedMaterials();
+    if (materials.size() != 1 || !materials.front()) return false;
+    DrawItem item{r->mesh.get(), r->transform()->localToWorldMatrix(), SurfaceStyle::Of(*materials.front())};
+    const SurfaceStyle& s = item.style;
+    if (!s.visible || s.transparent || s.outline || s.texture || s.mask) return false;
+    out.mesh = item.mesh;
+    out.model = item.model;
+    out.color = {s.color.r, s.color.g, s.color.b, s.color.a};
+    out.emission = s.emission;
+    out.layer = r->gameObject()->layer();
+    out.features = SurfaceFeatures::Of(item, sceneLit, GlMeshCache::HasFlatFaces(*item.mesh));
+    out.features.batched = true;
+    out.bounds = r->bounds();
+    return true;
+}
+
+StaticBatches::Key StaticBatches::KeyOf(const Surface& s) const {
+    const auto cell = [](float v) { return static_cast<int>(std::floor(v / kCellSize)); };
+    return {cell(s.bounds.center.x), cell(s.bounds.center.z), s.layer, s.features.Key()};
+}
+
+void StaticBatches::Update(bool sceneLit) {
+    ++updates_;
+    const std::vector<Renderer*> renderers = World::FindObjectsOfType<Renderer>();
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        Surface now;
+        if (!Batchable(renderers[i], sceneLit, now)) {
+            if (auto it = entries_.find(renderers[i]); it != entries_.end()) {
+                Leave(it->second);
+                entries_.erase(it);
+            }
+            continue;
+        }
+        Entry& e = entries_[renderers[i]];
+        e.seen = updates_;
+        e.order = i;
+        if (e.steadyFrames > 0 && e.surface == now) {
+            ++e.steadyFrames;
+        } else {
+            Leave(e);
+            e.surface = now;
+            e.steadyFrames = 1;
+        }
+        if (!e.batched && e.steadyFrames > kSettleFrames) {
+            e.batched = true;
+            e.key = KeyOf(e.surface);
+            dirty_.push_back(e.key);
+        }
+    }
+    // Renderers that are gone.
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.seen == updates_) {
+            ++it;
+            continue;
+        }
+        Leave(it->second);
+        it = entries_.erase(it);
+    }
+    std::sort(dirty_.begin(), dirty_.end());
+    dirty_.erase(std::unique(dirty_.begin(), dirty_.end()), dirty_.end());
+    for (const Key& key : dirty_) Rebuild(key);
+    dirty_.clear();
+}
+
+void StaticBatches::Leave(Entry& entry) {
+    if (!entry.batched) return;
+    entry.batched = false;
+    dirty_.push_back(entry.key);
+}
+
+void StaticBatches::Rebuild(const Key& key) {
+    if (auto old = batches_.find(key); old != batches_.end()) {
+        retired_.push_back(old->second.serial);
+        batches_.erase(old);
+    }
+    std::vector<const Entry*> members;
+    for (const auto& [renderer, e] : entries_)
+        if (e.batched && e.key == key) members.push_back(&e);
+    if (members.empty()) return;
+    std::sort(members.begin(), members.end(), [](const Entry* a, const Entry* b) { return a->order < b->order; });
+
+    StaticBatch& batch = batches_[key];
+    batch.serial = ++serials_;
+    batch.layer = members.front()->surface.layer;
+    batch.features = members.front()->surface.features;
+    batch.bounds = members.front()->surface.bounds;
+    for (const Entry* e : members) {
+        const Surface& s = e->surface;
+        const Mesh& mesh = *s.mesh;
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(s.model)));
+        const auto base = static_cast<uint32_t>(batch.vertices.size());
+        for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+            const glm::vec3 position = glm::vec3(s.model * glm::vec4(mesh.vertices[i], 1));
+            batch.vertices.push_back({position, glm::normalize(normalMatrix * GlMeshCache::NormalOf(mesh, i)), s.color, s.emission});
+        }
+        for (uint32_t index : mesh.triangles) batch.indices.push_back(base + index);
+        batch.bounds = Union(batch.bounds, s.bounds);
+    }
+}
+
+bool StaticBatches::Covers(const Renderer* renderer) const {
+    const auto it = entries_.find(renderer);
+    return it != entries_.end() && it->second.batched;
+}
+
+std::vector<uint64_t> StaticBatches::TakeRetired() { return std::exchange(retired_, {}); }
+
+}  // namespace wm

@@ -1,0 +1,92 @@
+#pragma once
+// Plain opaque surfaces that have stayed as they are for a while, merged into one mesh per
+// patch of the ground, layer and shader, so that a camera draws each patch at once: the
+// software rasteriser spends more on a draw's state than on a box's few triangles.
+// A surface leaves its batch in the frame it moves, changes colour, mesh or layer, or is
+// hidden or destroyed, and is drawn by itself until it has stayed still again.
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Bounds.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/SurfaceFeatures.h"
+
+namespace wm {
+
+// A batch's corner: in world space, with its surface's colours.
+struct BatchVertex {
+    glm::vec3 position, normal;
+    glm::vec4 color;
+    glm::vec3 emission;
+};
+
+struct StaticBatch {
+    uint64_t serial = 0;  // new for every rebuild, so that an upload can tell it is stale
+    int layer = 0;
+    SurfaceFeatures features;
+    Bounds bounds;
+    std::vector<BatchVertex> vertices;
+    std::vector<uint32_t> indices;
+};
+
+class StaticBatches {
+public:
+    // Frames a surface stays unchanged before it joins a batch: what moves every frame never does.
+    static constexpr int kSettleFrames = 10;
+    // Metres across a patch of the ground that one batch covers.
+    static constexpr float kCellSize = 8;
+    using Key = std::tuple<int, int, int, unsigned>;  // cell x, cell z, layer, shader features
+
+    // Looks at every renderer once a frame. `sceneLit`: the scene has a light.
+    void Update(bool sceneLit);
+    // Whether the renderer is drawn by a batch, not by itself.
+    bool Covers(const Renderer* renderer) const;
+    const std::map<Key, StaticBatch>& batches() const { return batches_; }
+    // The serials of batches rebuilt or dropped since the last call.
+    std::vector<uint64_t> TakeRetired();
+
+private:
+    // What a batch keeps of one surface; any change in it takes the surface out.
+    struct Surface {
+        const Mesh* mesh = nullptr;
+        glm::mat4 model{1};
+        glm::vec4 color{1};
+        glm::vec3 emission{0};
+        int layer = 0;
+        SurfaceFeatures features;
+        Bounds bounds;
+        bool operator==(const Surface& o) const {
+            return mesh == o.mesh && model == o.model && color == o.color && emission == o.emission &&
+                   layer == o.layer && features.Key() == o.features.Key();
+        }
+    };
+    struct Entry {
+        Surface surface;
+        int steadyFrames = 0;
+        uint64_t seen = 0;  // the last update that found it
+        size_t order = 0;   // its place among the renderers then, so that rebuilds are repeatable
+        bool batched = false;
+        Key key{};
+    };
+
+    static bool Batchable(Renderer* renderer, bool sceneLit, Surface& out);
+    Key KeyOf(const Surface& s) const;
+    void Leave(Entry& entry);
+    void Rebuild(const Key& key);
+
+    std::unordered_map<const Renderer*, Entry> entries_;
+    std::map<Key, StaticBatch> batches_;
+    std::vector<Key> dirty_;
+    std::vector<uint64_t> retired_;
+    uint64_t updates_ = 0;
+    uint64_t serials_ = 0;
+};
+
+}  // namespace wm
