@@ -4,6 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/nav/ContentHash.h"
+#include "engine/nav/NavMeshCache.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
@@ -18,6 +23,15 @@ constexpr int kTaggedPenalty = 10;
 // never overflow, nor fall along a route.
 constexpr int kMostEntryCost = 1 << 16;
 constexpr int kBlocked = -1;
+// Bumped whenever what a kept sampling means changes.
+constexpr uint32_t kSampleFormat = 1;
+
+// What the downward ray met first among the grid's tags, one byte a cell when kept.
+enum Found : unsigned char { NoTag, WalkableTag, UnwalkableTag };
+
+void AddText(wm::ContentHash& hash, const std::string& text) {
+    hash.AddValue(text.size()).Add(text.data(), text.size());
+}
 
 // Nearest integer, halves to even (the default rounding mode).
 int RoundHalfEven(float value) {
@@ -58,32 +72,85 @@ void Grid::Initialize() {
     entryCosts.assign(static_cast<size_t>(gridSizeX + 2) * (gridSizeY + 2), kBlocked);
 }
 
-void Grid::Sample() {
+glm::vec3 Grid::CellCentre(int x, int y) const {
     const glm::vec3 corner =
         gridCenter - glm::vec3(gridSize.x / 2, 0, 0) - glm::vec3(0, 0, gridSize.y / 2);
+    return corner + glm::vec3(x * nodeDiameter + nodeRadius, 0, y * nodeDiameter + nodeRadius);
+}
+
+void Grid::Sample() {
+    const std::vector<unsigned char> found = KeptOrCast();
+    for (int x = 0; x < gridSizeX; ++x) {
+        for (int y = 0; y < gridSizeY; ++y) {
+            const unsigned char f = found[static_cast<size_t>(x) * gridSizeY + y];
+            const bool walkable = f != UnwalkableTag;
+            const int penalty = f == NoTag        ? 0
+                                : walkable        ? kTaggedPenalty
+                                                  : obstacleProximityPenalty + kTaggedPenalty;
+            *At(x, y) = Node(walkable, CellCentre(x, y), x, y, penalty);
+        }
+    }
+}
+
+// The rays' findings are kept beside the navigation meshes, under the hash of all they
+// depend on; one kept for another grid or a damaged one is cast again.
+std::vector<unsigned char> Grid::KeptOrCast() const {
+    if (wm::NavMeshCache::folder().empty() || gridArray.empty()) return CastRays();
+    const uint64_t key = SampleKey();
+    std::vector<unsigned char> found = wm::NavMeshCache::Load(key);
+    const bool sound = found.size() == gridArray.size() &&
+                       std::all_of(found.begin(), found.end(), [](unsigned char f) { return f <= UnwalkableTag; });
+    if (sound) return found;
+    if (!found.empty())
+        wm::Log::Warning("The kept walkability grid " + wm::NavMeshCache::PathOf(key) + " does not fit; sampling again");
+    found = CastRays();
+    wm::NavMeshCache::Store(key, found);
+    return found;
+}
+
+// Everything a ray of the sampling can meet or tell apart: the grid's own placement and tags,
+// and every collider's shape, pose, layer, tag and whether it is in play or a trigger.
+uint64_t Grid::SampleKey() const {
+    wm::ContentHash hash;
+    AddText(hash, "walkability grid");
+    hash.AddValue(kSampleFormat).AddValue(kRayHeight).AddValue(gridSize).AddValue(gridCenter).AddValue(nodeRadius);
+    hash.AddValue(GridTags.size());
+    for (const std::string& tag : GridTags) AddText(hash, tag);
+    hash.AddValue(wm::Physics::queriesHitTriggers());
+    for (const wm::Collider* c : wm::World::FindObjectsOfType<wm::Collider>(true)) {
+        const bool inPlay = c->isActiveAndEnabled();
+        hash.AddValue(inPlay);
+        if (!inPlay) continue;
+        const wm::ColliderShape s = c->shape();
+        hash.AddValue(s.kind).AddValue(s.center).AddValue(s.size).AddValue(s.radius);
+        hash.AddValue(s.height).AddValue(s.axis).AddValue(s.convex);
+        hash.AddValue(c->transform()->localToWorldMatrix());
+        hash.AddValue(c->isTrigger()).AddValue(c->gameObject()->layer());
+        AddText(hash, c->gameObject()->tag());
+    }
+    return hash.value();
+}
+
+std::vector<unsigned char> Grid::CastRays() const {
+    std::vector<unsigned char> found(gridArray.size(), NoTag);
     // Nothing moves while the floor is sampled: one sync of the colliders serves every ray.
     const bool autoSync = wm::Physics::autoSyncTransforms();
     wm::Physics::SyncTransforms();
     wm::Physics::SetAutoSyncTransforms(false);
     for (int x = 0; x < gridSizeX; ++x) {
         for (int y = 0; y < gridSizeY; ++y) {
-            const glm::vec3 centre =
-                corner + glm::vec3(x * nodeDiameter + nodeRadius, 0, y * nodeDiameter + nodeRadius);
-            bool walkable = true;
-            int penalty = 0;
             for (const wm::RaycastHit& hit : wm::Physics::RaycastAll(
-                     centre + glm::vec3(0, kRayHeight, 0), glm::vec3(0, -1, 0))) {
+                     CellCentre(x, y) + glm::vec3(0, kRayHeight, 0), glm::vec3(0, -1, 0))) {
                 if (!hit.collider) continue;
                 const std::string& tag = hit.collider->gameObject()->tag();
                 if (std::find(GridTags.begin(), GridTags.end(), tag) == GridTags.end()) continue;
-                walkable = tag != "A*Unwalkable";
-                penalty = walkable ? kTaggedPenalty : obstacleProximityPenalty + kTaggedPenalty;
+                found[static_cast<size_t>(x) * gridSizeY + y] = tag != "A*Unwalkable" ? WalkableTag : UnwalkableTag;
                 break;
             }
-            *At(x, y) = Node(walkable, centre, x, y, penalty);
         }
     }
     wm::Physics::SetAutoSyncTransforms(autoSync);
+    return found;
 }
 
 int Grid::RawPenaltyAt(int x, int y) const {

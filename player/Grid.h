@@ -1,7 +1,9 @@
 #pragma once
 // The walkability grid of a scene: square cells over the floor, sampled once by downward
-// rays, with box-blurred movement penalties that keep routes away from obstacles.
+// rays (their findings kept across starts beside the navigation meshes), with box-blurred
+// movement penalties that keep routes away from obstacles.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,10 @@ protected:
 private:
     void Initialize();
     void Sample();
+    glm::vec3 CellCentre(int x, int y) const;
+    std::vector<unsigned char> KeptOrCast() const;
+    uint64_t SampleKey() const;
+    std::vector<unsigned char> CastRays() const;
     int RawPenaltyAt(int x, int y) const;
     void PackEntryCosts();
 
