@@ -46,11 +46,30 @@ void AnalyticsLog::Append(std::string_view sdk, std::string_view kind, const std
                   {"params", std::move(params)},
                   {"date", Device::FormatDate(Device::Now())},
                   {"frame", Time::frameCount()}};
-    std::ofstream out(path(), std::ios::app);
-    if (!(out << entry.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n'))
+    const std::string line = entry.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+    // Flushed at once: a crash loses no event that was appended before it.
+    std::FILE* out = Writer();
+    if (!out || std::fwrite(line.data(), 1, line.size(), out) != line.size() || std::fflush(out) != 0) {
         Log::Once("analytics-log-write", "analytics: cannot append to " + path());
+        CloseWriter();
+    }
     recent_.push_back(std::move(entry));
     if (recent_.size() > kKept) recent_.pop_front();
+}
+
+std::FILE* AnalyticsLog::Writer() {
+    const std::string p = path();
+    if (writer_ && writerPath_ == p) return writer_;
+    CloseWriter();
+    writer_ = std::fopen(p.c_str(), "a");
+    writerPath_ = p;
+    return writer_;
+}
+
+void AnalyticsLog::CloseWriter() {
+    if (writer_) std::fclose(writer_);
+    writer_ = nullptr;
+    writerPath_.clear();
 }
 
 std::vector<AnalyticsLog::Json> AnalyticsLog::Since(uint64_t seq) {
@@ -62,6 +81,7 @@ std::vector<AnalyticsLog::Json> AnalyticsLog::Since(uint64_t seq) {
 }
 
 void AnalyticsLog::Reset() {
+    CloseWriter();
     open_ = false;
     nextSeq_ = 0;
     recent_.clear();

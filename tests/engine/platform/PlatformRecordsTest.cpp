@@ -99,6 +99,31 @@ TEST_F(PlatformRecordsTest, ADamagedAnalyticsLineIsSkippedAndNothingIsLost) {
     EXPECT_EQ(events[1]["seq"], 1);
 }
 
+
+// The log stays open between events: each is on disk as soon as it is appended, and a new
+// data folder gets the events that follow, not the old folder's file.
+TEST_F(PlatformRecordsTest, EachAnalyticsEventIsOnDiskAtOnceAndFollowsTheDataFolder) {
+    const std::string first = AnalyticsLog::path();
+    AnalyticsSdk::LogEvent("one");
+    EXPECT_NE(ReadAll(first).find("\"one\""), std::string::npos);
+    AnalyticsSdk::LogEvent("two");
+    EXPECT_NE(ReadAll(first).find("\"two\""), std::string::npos);
+
+    const std::string other = FreshDataDir();
+    Application::SetPaths(other, ".");
+    AnalyticsSdk::LogEvent("three");
+    const std::string moved = ReadAll(AnalyticsLog::path());
+    EXPECT_NE(moved.find("\"three\""), std::string::npos);
+    EXPECT_EQ(std::count(moved.begin(), moved.end(), '\n'), 1);
+    EXPECT_EQ(ReadAll(first).find("\"three\""), std::string::npos);
+
+    // A file taken away under the open log (a data folder wiped) is made again at a restart.
+    fs::remove(AnalyticsLog::path());
+    Restart();
+    AnalyticsSdk::LogEvent("four");
+    EXPECT_NE(ReadAll(AnalyticsLog::path()).find("\"four\""), std::string::npos);
+    fs::remove_all(other);
+}
 TEST_F(PlatformRecordsTest, AnalyticsStandInsAnswerLaterAndCountImpressionsOnce) {
     std::vector<DependencyStatus> answers;
     for (auto status : {DependencyStatus::Available, DependencyStatus::UnavailableUpdateRequired}) {
