@@ -16,6 +16,7 @@
 #include "engine/core/Bounds.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/FaceGroups.h"
 #include "engine/render/gl/SurfaceFeatures.h"
 
 namespace wm {
@@ -34,6 +35,7 @@ struct StaticBatch {
     Bounds bounds;
     std::vector<BatchVertex> vertices;
     std::vector<uint32_t> indices;
+    FaceGroups faces;  // the runs of `indices`
 };
 
 class StaticBatches {
