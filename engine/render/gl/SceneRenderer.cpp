@@ -89,7 +89,6 @@ void SceneRenderer::DrawCamera(const Camera& camera, const DrawList& list, bool 
     if (clear) Clear(camera);
 
     const glm::mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    eye_ = glm::vec3(glm::inverse(camera.worldToCameraMatrix())[3]);
     DrawVideoPlanes(camera, true);
 
     glEnable(GL_DEPTH_TEST);
@@ -145,21 +144,9 @@ SurfaceShaders::Pass SceneRenderer::PassFor(const glm::mat4& viewProjection, glm
 }
 
 void SceneRenderer::DrawBatch(const StaticBatch& batch) {
-    meshes_.BindBatch(batch);
+    const GLsizei count = meshes_.BindBatch(batch);
     surfaces_.Use(batch.features);
-    // Runs that face away from the eye are left out; neighbouring runs go in one draw.
-    const auto& runs = batch.faces.runs();
-    for (size_t i = 0; i < runs.size();) {
-        if (!runs[i].MayFace(eye_)) {
-            ++i;
-            continue;
-        }
-        const uint32_t first = runs[i].first;
-        uint32_t count = 0;
-        for (; i < runs.size() && runs[i].MayFace(eye_); ++i) count += runs[i].count;
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
-    }
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
 }
 
 void SceneRenderer::DrawSurface(const DrawItem& item) {

@@ -48,7 +48,6 @@ private:
     StaticBatches batches_;
     bool lit_ = false;  // the scene has a light
     const Light* sun_ = nullptr;  // the first directional light
-    glm::vec3 eye_{0};            // where the camera being drawn sees from
 };
 
 }  // namespace wm

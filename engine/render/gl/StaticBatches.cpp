@@ -119,10 +119,6 @@ void StaticBatches::Rebuild(const Key& key) {
         for (uint32_t index : mesh.triangles) batch.indices.push_back(base + index);
         batch.bounds = Union(batch.bounds, s.bounds);
     }
-    std::vector<glm::vec3> positions;
-    positions.reserve(batch.vertices.size());
-    for (const BatchVertex& v : batch.vertices) positions.push_back(v.position);
-    batch.faces = FaceGroups::Sort(positions, batch.indices);
 }
 
 bool StaticBatches::Covers(const Renderer* renderer) const {

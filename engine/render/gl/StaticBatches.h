@@ -16,7 +16,6 @@
 #include "engine/core/Bounds.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/gl/FaceGroups.h"
 #include "engine/render/gl/SurfaceFeatures.h"
 
 namespace wm {
@@ -35,7 +34,6 @@ struct StaticBatch {
     Bounds bounds;
     std::vector<BatchVertex> vertices;
     std::vector<uint32_t> indices;
-    FaceGroups faces;  // the runs of `indices`
 };
 
 class StaticBatches {
