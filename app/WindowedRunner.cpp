@@ -78,6 +78,9 @@ int WindowLoop::Run() {
     const auto start = Clock::now();
     auto last = start;
     int frames = 0;
+    // The frame drawn last is shown after the next update: the rasteriser fills its pixels
+    // while the game runs, and the picture shown is the same.
+    bool drawn = false;
     while (!closed_ && !Application::quitRequested()) {
         const auto now = Clock::now();
         const float delta = frames == 0 ? 1.0f / 60 : std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
@@ -86,7 +89,9 @@ int WindowLoop::Run() {
         if (closed_) break;
         if (const auto done = StepBot()) return Finish(*done);
         Runtime::Frame(delta);
+        if (drawn) window_.Swap();
         DrawFrame(delta);
+        drawn = true;
         ++frames;
         if (options_.screenshot && Time::unscaledTimeExact() >= options_.screenshotAfter) {
             std::string error;
@@ -97,8 +102,8 @@ int WindowLoop::Run() {
             }
             return Finish(0);
         }
-        window_.Swap();
         if (options_.benchFrames && frames >= *options_.benchFrames) {
+            window_.Swap();
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
             std::cout << nlohmann::json{{"fps", seconds > 0 ? frames / seconds : 0.0}, {"frames", frames}}.dump()
                       << std::endl;
@@ -159,6 +164,7 @@ void WindowLoop::DrawFrame(float delta) {
     SetScreenSize(w, h);
     scene_.Render(w, h);
     overlay_.Draw(w, h, delta);
+    window_.Flush();
 }
 
 int WindowLoop::Finish(int status) {

@@ -91,6 +91,8 @@ int GameWindow::height() const {
 
 uint32_t GameWindow::id() const { return SDL_GetWindowID(window_); }
 
+void GameWindow::Flush() { glFlush(); }
+
 void GameWindow::Swap() { SDL_GL_SwapWindow(window_); }
 
 std::vector<uint8_t> GameWindow::ReadPixels() const {

@@ -28,6 +28,9 @@ public:
     int width() const;
     int height() const;
     uint32_t id() const;
+    // Hands what is drawn to the rasteriser without waiting for it, so that it fills pixels
+    // while this thread goes on.
+    void Flush();
     void Swap();
     // The picture drawn so far this frame, bottom row first, RGBA.
     std::vector<uint8_t> ReadPixels() const;
