@@ -39,6 +39,21 @@ GlMeshCache::~GlMeshCache() {
     glDeleteBuffers(1, &streamIbo_);
 }
 
+GlMeshCache::Uploaded GlMeshCache::Upload(const void* vertices, size_t vertexBytes,
+                                          const std::vector<uint32_t>& indices) {
+    Uploaded u;
+    glGenVertexArrays(1, &u.vao);
+    glGenBuffers(1, &u.vbo);
+    glGenBuffers(1, &u.ibo);
+    glBindVertexArray(u.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, u.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), vertices, GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, u.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    return u;
+}
+
 void GlMeshCache::Free(Uploaded& u) {
     glDeleteVertexArrays(1, &u.vao);
     glDeleteBuffers(1, &u.vbo);
@@ -67,18 +82,8 @@ GlMeshCache::Bound GlMeshCache::Bind(const Mesh& mesh) {
             vertices[i].normal = NormalOf(mesh, i);
             vertices[i].uv = i < mesh.uv.size() ? mesh.uv[i] : glm::vec2(0);
         }
-        Uploaded u;
+        Uploaded u = Upload(vertices.data(), vertices.size() * sizeof(MeshVertex), mesh.triangles);
         u.bound = {static_cast<GLsizei>(mesh.triangles.size()), HasFlatFaces(mesh)};
-        glGenVertexArrays(1, &u.vao);
-        glGenBuffers(1, &u.vbo);
-        glGenBuffers(1, &u.ibo);
-        glBindVertexArray(u.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, u.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
-                     GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, u.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.triangles.size() * sizeof(uint32_t)),
-                     mesh.triangles.data(), GL_STATIC_DRAW);
         Attribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
         Attribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
         Attribute(2, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
@@ -91,18 +96,8 @@ GlMeshCache::Bound GlMeshCache::Bind(const Mesh& mesh) {
 GLsizei GlMeshCache::BindBatch(const StaticBatch& batch) {
     auto it = batches_.find(batch.serial);
     if (it == batches_.end()) {
-        Uploaded u;
+        Uploaded u = Upload(batch.vertices.data(), batch.vertices.size() * sizeof(BatchVertex), batch.indices);
         u.bound.count = static_cast<GLsizei>(batch.indices.size());
-        glGenVertexArrays(1, &u.vao);
-        glGenBuffers(1, &u.vbo);
-        glGenBuffers(1, &u.ibo);
-        glBindVertexArray(u.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, u.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(BatchVertex)),
-                     batch.vertices.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, u.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices.size() * sizeof(uint32_t)),
-                     batch.indices.data(), GL_STATIC_DRAW);
         Attribute(0, 3, sizeof(BatchVertex), offsetof(BatchVertex, position));
         Attribute(1, 3, sizeof(BatchVertex), offsetof(BatchVertex, normal));
         Attribute(3, 4, sizeof(BatchVertex), offsetof(BatchVertex, color));

@@ -2,7 +2,10 @@
 // Meshes uploaded to the graphics card once, and the buffer that coloured ribbons and
 // quads are streamed through each frame.
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
+#include <vector>
 
 #include <GL/glew.h>
 
@@ -43,6 +46,8 @@ private:
         GLuint vao = 0, vbo = 0, ibo = 0;
         Bound bound;
     };
+    // A vertex array bound with its two buffers filled; the caller names the attributes.
+    static Uploaded Upload(const void* vertices, size_t vertexBytes, const std::vector<uint32_t>& indices);
     static void Free(Uploaded& u);
     std::map<const Mesh*, Uploaded> meshes_;
     std::map<uint64_t, Uploaded> batches_;
