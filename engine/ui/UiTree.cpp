@@ -265,8 +265,24 @@ void UiTree::Walk(const std::function<void(const UiNode&)>& visit) {
     }
 }
 
+// Laying out needs no draw order: each root canvas's tree in one pass, the canvases that sort
+// on their own within it included, rather than the sorted walk that lays out their chains again.
 void UiTree::RefreshAll() {
-    Walk([](const UiNode&) {});
+    for (Canvas* canvas : World::FindObjectsOfType<Canvas>()) {
+        if (!canvas->isRootCanvas()) continue;
+        const UiParts parts = PartsOf(canvas->gameObject());
+        LayOutSubtree(RootNode(canvas->gameObject(), parts), parts);
+    }
+}
+
+void UiTree::LayOutSubtree(const UiNode& node, const UiParts& parts) {
+    ArrangeChildren(node, parts.layout);
+    for (Transform* child : node.object->transform()->children()) {
+        GameObject* object = child->gameObject();
+        if (!object->activeSelf()) continue;
+        const UiParts childParts = PartsOf(object);
+        LayOutSubtree(Child(node, object, childParts), childParts);
+    }
 }
 
 }  // namespace wm

@@ -63,6 +63,7 @@ private:
     static std::optional<UiNode> Describe(GameObject* object, UiParts& parts);
     static UiNode Child(const UiNode& parent, GameObject* child, const UiParts& parts);
     static void VisitSubtree(const UiNode& node, const UiParts& parts, const std::function<void(const UiNode&)>& visit);
+    static void LayOutSubtree(const UiNode& node, const UiParts& parts);
 };
 
 }  // namespace wm

@@ -316,5 +316,45 @@ TEST_F(UiLayout, GroupsSkipInactiveChildrenAndDriveTheRest) {
     EXPECT_FLOAT_EQ(ScreenRectOf("Canvas/Row/B").x, 50);
 }
 
+// The frame's layout reaches every tree under a canvas, also where a canvas nested in another
+// draws on its own: a group there places its children, read straight off their Transforms
+// (a rectangle asked for would lay the chain out on the way).
+TEST_F(UiLayout, TheFrameLaysOutEveryCanvasTree) {
+    struct Case {
+        const char* what;
+        const char* inner;  // the components of the object between the canvas and the row
+    };
+    const Case cases[] = {
+        {"under a plain object", "[]"},
+        {"under a nested canvas", R"([{"type": "Canvas"}])"},
+        {"under a nested canvas that sorts on its own",
+         R"([{"type": "Canvas", "fields": {"overrideSorting": true, "sortingOrder": 5}}])"},
+        {"under a nested canvas that sorts below its root",
+         R"([{"type": "Canvas", "fields": {"overrideSorting": true, "sortingOrder": -5}}])"},
+    };
+    for (const Case& c : cases) {
+        Runtime::ResetAll();
+        Screen::SetSize(1000, 500);
+        Build(std::string(R"([{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+          {"name": "Inner", "components": )") + c.inner + R"(, "children": [
+          {"name": "Row", "components": [
+            {"type": "RectTransform",
+             "fields": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [300, 50]}},
+            {"type": "HorizontalLayoutGroup", "fields": {"childForceExpandWidth": false, "spacing": 10}}],
+           "children": [
+            {"name": "A", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [40, 40]}}]},
+            {"name": "B", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [40, 40]}}]}]}]}]}])");
+        Frames(1);
+        Transform* b = At("Canvas/Inner/Row/B")->transform();
+        EXPECT_FLOAT_EQ(b->position().x, 70) << c.what << ": the first layout";
+        Get<HorizontalLayoutGroup>("Canvas/Inner/Row")->spacing = 30;
+        Frames(1);
+        EXPECT_FLOAT_EQ(b->position().x, 90) << c.what << ": the wider spacing";
+        Screen::SetSize(800, 600);
+        Frames(1);
+        EXPECT_FLOAT_EQ(b->position().y, 600 - 20) << c.what << ": the taller screen";
+    }
+}
+
 }  // namespace
 }  // namespace wm::test
