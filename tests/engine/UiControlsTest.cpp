@@ -244,6 +244,27 @@ TEST_F(UiControls, ColourTransitionsFadeInRealTimeAndFollowCanvasGroups) {
     EXPECT_EQ(image->tint(), (Color{1, 0, 0, 1})) << "a locked group shows the disabled colour";
 }
 
+// A group that comes or goes while the game runs counts from the next frame on, also where no
+// other group was ever made.
+TEST_F(UiControls, ACanvasGroupAddedOrRemovedAtRunTimeDecidesAtOnce) {
+    Build(R"([{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "B", "components": [{"type": "RectTransform"}, {"type": "Image"},
+        {"type": "Button", "fields": {"colors": {"disabledColor": [1, 0, 0, 1], "fadeDuration": 0}}}]}]}])");
+    auto* image = Get<Image>("Canvas/B");
+    auto* button = Get<Button>("Canvas/B");
+    Frames(1);
+    ASSERT_EQ(image->tint(), Color::White());
+    auto* group = At("Canvas")->AddComponent<CanvasGroup>();
+    group->interactable = false;
+    Frames(1);
+    EXPECT_FALSE(button->IsInteractable()) << "the added group locks it";
+    EXPECT_EQ(image->tint(), (Color{1, 0, 0, 1})) << "and it shows the disabled colour";
+    DestroyImmediate(group);
+    Frames(1);
+    EXPECT_TRUE(button->IsInteractable()) << "the group gone";
+    EXPECT_EQ(image->tint(), Color::White()) << "the normal colour is back";
+}
+
 TEST_F(UiControls, RichTextTagsStyleRunsAndBrokenTagsStayAsText) {
     struct Case {
         const char* text;

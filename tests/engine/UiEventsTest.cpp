@@ -203,6 +203,47 @@ TEST_F(UiEvents, TouchesOverUiAndThreeDObjectsBehindIt) {
     EventSystem::SetWorldRaycaster(nullptr);
 }
 
+// The world lies behind the UI at every point: a graphic takes a touch before any 3-D object,
+// and off the UI the nearest object that is still there takes it.
+TEST_F(UiEvents, TheWorldBehindTheUiTakesOnlyWhatNoGraphicTakes) {
+    BuildTwoButtons();
+    GameObject* crate = GameObject::Create("Crate");
+    crate->AddComponent<PointerLog>();
+    GameObject* ball = GameObject::Create("Ball");
+    ball->AddComponent<PointerLog>();
+    EventSystem::SetWorldRaycaster([crate = Ref<GameObject>(crate), ball = Ref<GameObject>(ball)](glm::vec2 p) {
+        // Given far first, with a hit on an object already gone nearest of all.
+        return std::vector<RaycastResult>{{crate, false, 8.0f, p, glm::vec3(0)},
+                                          {nullptr, false, 1.0f, p, glm::vec3(0)},
+                                          {ball, false, 2.0f, p, glm::vec3(0)}};
+    });
+    struct Case {
+        const char* what;
+        glm::vec2 point;
+        const char* clicked;
+        std::vector<std::string> journal;
+    };
+    const Case cases[] = {
+        {"on the button", {500, 250}, "B", {}},
+        {"off the UI", {900, 250}, "", {"Ball.Down", "Ball.Potential", "Ball.Up", "Ball.Click"}},
+    };
+    for (const Case& c : cases) {
+        clicked.clear();
+        Journal().clear();
+        Tap(c.point);
+        EXPECT_EQ(clicked, c.clicked) << c.what;
+        EXPECT_EQ(Journal(), c.journal) << c.what;
+    }
+    const auto hits = EventSystem::RaycastAll({500, 250});
+    EventSystem::SetWorldRaycaster(nullptr);  // a reset keeps it
+    ASSERT_EQ(hits.size(), 4u) << "both buttons and both objects";
+    EXPECT_EQ(hits[0].gameObject.get(), At("Front/Group/B"));
+    EXPECT_EQ(hits[1].gameObject.get(), At("Back/A"));
+    EXPECT_EQ(hits[2].gameObject.get(), ball);
+    EXPECT_FALSE(hits[2].isUI);
+    EXPECT_EQ(hits[3].gameObject.get(), crate);
+}
+
 TEST_F(UiEvents, AButtonThatDestroysItselfOnClickIsSafe) {
     BuildTwoButtons();
     Get<Button>("Front/Group/B")->onClick.AddListener([] { DestroyImmediate(World::FindByPath("Front")); });
