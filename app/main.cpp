@@ -5,7 +5,7 @@
 
 #include "app/AppOptions.h"
 #include "app/HeadlessRunner.h"
-#include "app/WindowedRunner.h"
+#include "app/WindowModule.h"
 #include "engine/core/Application.h"
 #include "engine/core/ObjectSerializer.h"
 #include "engine/core/Random.h"
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         wm::Runtime::Boot(*first);
-        const int status = options->headless ? wm::HeadlessRunner::Run(*options) : wm::WindowedRunner::Run(*options);
+        const int status = options->headless ? wm::HeadlessRunner::Run(*options) : wm::WindowModule::Run(*options);
         wm::Runtime::ResetAll();  // everything the run still holds goes before the process does
         return status;
     } catch (const wm::SceneFileError& e) {
