@@ -199,3 +199,6 @@ int WindowedRunner::Run(const AppOptions& options) {
 }
 
 }  // namespace wm
+
+// What the game binary looks up when it opens the window module.
+extern "C" int wendmoor_run_window(const wm::AppOptions& options) { return wm::WindowedRunner::Run(options); }

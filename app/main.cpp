@@ -1,11 +1,13 @@
 // Wendmoor: command line, then the headless or the windowed front end.
 
+#include <malloc.h>
+
 #include <charconv>
 #include <iostream>
 
 #include "app/AppOptions.h"
 #include "app/HeadlessRunner.h"
-#include "app/WindowedRunner.h"
+#include "app/WindowModule.h"
 #include "engine/core/Application.h"
 #include "engine/core/ObjectSerializer.h"
 #include "engine/core/Random.h"
@@ -19,6 +21,10 @@
 
 namespace {
 
+// Memory freed between one scene and the next is kept for the next instead of going back to
+// the system and being faulted in again page by page (a thousand faults in a level).
+void KeepFreedMemory() { mallopt(M_TOP_PAD, 16 << 20); }
+
 std::optional<wm::SceneEntry> FirstScene(const wm::AppOptions& options) {
     if (!options.scene) return wm::BuildList::ByIndex(0);
     const std::string& s = *options.scene;
@@ -31,6 +37,7 @@ std::optional<wm::SceneEntry> FirstScene(const wm::AppOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    KeepFreedMemory();
     int exitCode = 0;
     auto options = wm::CommandLine::Parse(argc, argv, exitCode);
     if (!options) return exitCode;
@@ -67,7 +74,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         wm::Runtime::Boot(*first);
-        const int status = options->headless ? wm::HeadlessRunner::Run(*options) : wm::WindowedRunner::Run(*options);
+        const int status = options->headless ? wm::HeadlessRunner::Run(*options) : wm::WindowModule::Run(*options);
         wm::Runtime::ResetAll();  // everything the run still holds goes before the process does
         return status;
     } catch (const wm::SceneFileError& e) {

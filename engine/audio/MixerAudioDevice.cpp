@@ -1,7 +1,5 @@
 #include "engine/audio/MixerAudioDevice.h"
 
-#include <SDL.h>
-
 #include "engine/audio/MixerLibrary.h"
 
 namespace wm {
@@ -15,15 +13,15 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error, con
         error = "no audio library: " + mixer.error();
         return nullptr;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = std::string("no audio: ") + SDL_GetError();
+    if (mixer.InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = std::string("no audio: ") + mixer.GetError();
         return nullptr;
     }
     // No changes allowed: SDL converts to the card's own format, so the mixer always
     // writes 16-bit stereo at kRate.
     if (mixer.OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-        error = std::string("no audio device: ") + Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        error = std::string("no audio device: ") + mixer.GetError();
+        mixer.QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice(mixer));
@@ -34,7 +32,7 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error, con
 MixerAudioDevice::~MixerAudioDevice() {
     library_.HookMusic(nullptr, nullptr);
     library_.CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    library_.QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void MixerAudioDevice::Submit(const std::vector<Voice>& voices) {

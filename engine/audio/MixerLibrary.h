@@ -1,7 +1,8 @@
 #pragma once
-// SDL2_mixer, loaded when the sound card is first opened: the functions the device calls,
-// looked up by name.
+// SDL2_mixer, loaded when the sound card is first opened, with the SDL2 it pulls in: the
+// functions the device calls, looked up by name.
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <string>
@@ -23,6 +24,9 @@ public:
     decltype(&::Mix_OpenAudioDevice) OpenAudioDevice = nullptr;
     decltype(&::Mix_HookMusic) HookMusic = nullptr;
     decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&::SDL_InitSubSystem) InitSubSystem = nullptr;
+    decltype(&::SDL_QuitSubSystem) QuitSubSystem = nullptr;
+    decltype(&::SDL_GetError) GetError = nullptr;
 
 private:
     SharedLibrary library_;

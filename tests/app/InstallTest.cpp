@@ -1,6 +1,7 @@
-// The installed game: `cmake --install` puts the binary in P/bin and its content in
-// P/share/wendmoor, the binary runs from any folder on that content, and WENDMOOR_CONTENT
-// names another content folder, a bad one refused with one line and status 2.
+// The installed game: `cmake --install` puts the binary in P/bin, its window module in
+// P/lib/wendmoor and its content in P/share/wendmoor, the binary runs from any folder on that
+// content, and WENDMOOR_CONTENT names another content folder, a bad one refused with one line
+// and status 2.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/WindowModule.h"
 #include "engine/resources/ContentRoot.h"
 #include "support/GameProcess.h"
 
@@ -52,6 +54,11 @@ Outcome Play(const std::string& binary, const std::string& environment, const st
     return o;
 }
 
+// `binary` asked for a window where there is no display.
+std::string WithoutDisplay(const std::string& binary, const std::string& data) {
+    return "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" + binary + "' --data '" + data + "' --scene Demo";
+}
+
 const std::string kDemo = "--scene Demo --script '" + std::string(WENDMOOR_TEST_DIR) + "/scripts/demo.script'";
 const std::string kUiContent = std::string(WENDMOOR_TEST_DIR) + "/fixtures/ui";
 
@@ -60,7 +67,7 @@ TEST(Install, TheInstalledGameRunsFromAnyFolderOnItsOwnContent) {
     const std::string build = fs::path(WENDMOOR_BINARY).parent_path().string();
     const Outcome install = Shell("cmake --install '" + build + "' --prefix '" + prefix.string() + "'");
     ASSERT_EQ(install.status, 0) << install.out << install.err;
-    for (const char* file : {"bin/wendmoor", "share/wendmoor/scenes/build.json", "share/wendmoor/scenes/house.json",
+    for (const char* file : {"bin/wendmoor", "lib/wendmoor/libwendmoor_window.so", "share/wendmoor/scenes/build.json", "share/wendmoor/scenes/house.json",
                              "share/wendmoor/assets/resources/Videos/intro.video",
                              "share/wendmoor/assets/settings/ads.json"})
         EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
@@ -74,6 +81,9 @@ TEST(Install, TheInstalledGameRunsFromAnyFolderOnItsOwnContent) {
     // The environment's folder wins over the installed one: only it has the scene "Ui".
     EXPECT_EQ(Play(game, "WENDMOOR_CONTENT='" + kUiContent + "'", "--scene Ui --script - </dev/null").status, 0);
     EXPECT_EQ(Play(game, "", "--scene Ui --script - </dev/null").status, 2) << "not in the installed build list";
+    // The window module is found: without a display the game gets as far as opening the window.
+    const Outcome windowed = Shell(WithoutDisplay(game, prefix.string() + "/data"));
+    EXPECT_EQ(windowed.status, 3) << windowed.err;
 
     // A broken install is reported, not passed over for the source tree.
     const fs::path list = prefix / "share/wendmoor/scenes/build.json";
@@ -121,6 +131,41 @@ TEST(ContentRoot, TheBuildTreeReadsTheSourceTreeAndTheEnvironmentComesFirst) {
     EXPECT_EQ(wm::ContentRoot::Find(ui.c_str(), buildBinary, WENDMOOR_SOURCE_DIR, error), ui) << error;
     EXPECT_EQ(wm::ContentRoot::Find(nullptr, buildBinary, "/no/such/tree", error), std::nullopt);
     EXPECT_EQ(error, "no game content: '/no/such/tree' is not a folder; set WENDMOOR_CONTENT to the content folder");
+}
+
+TEST(WindowModule, TheBinaryTakesTheModuleBesideItElseTheInstalledOne) {
+    struct Case {
+        bool beside, installed;
+        const char* found;
+    };
+    const Case cases[] = {
+        {true, false, "bin/"},
+        {false, true, "lib/wendmoor/"},
+        {true, true, "bin/"},
+        {false, false, "bin/"},  // neither: the error names the build tree's place
+    };
+    for (const Case& c : cases) {
+        const fs::path prefix = wm::test::FreshDataDir();
+        fs::create_directories(prefix / "bin");
+        fs::create_directories(prefix / "lib/wendmoor");
+        if (c.beside) std::ofstream(prefix / "bin" / wm::WindowModule::kFile);
+        if (c.installed) std::ofstream(prefix / "lib/wendmoor" / wm::WindowModule::kFile);
+        EXPECT_EQ(wm::WindowModule::Find(prefix / "bin/wendmoor"), prefix / c.found / wm::WindowModule::kFile)
+            << "beside " << c.beside << ", installed " << c.installed;
+        fs::remove_all(prefix);
+    }
+}
+
+TEST(WindowModule, WithoutItTheWindowedGameNamesTheMissingFileInOneLine) {
+    const fs::path alone = wm::test::FreshDataDir();
+    std::error_code ec;
+    fs::create_hard_link(WENDMOOR_BINARY, alone / "wendmoor", ec);
+    if (ec) GTEST_SKIP() << "no hard link of the binary here: " << ec.message();
+    const Outcome run = Shell(WithoutDisplay((alone / "wendmoor").string(), (alone / "data").string()));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(Lines(run.err), 1u) << run.err;
+    EXPECT_NE(run.err.find((alone / wm::WindowModule::kFile).string()), std::string::npos) << run.err;
+    fs::remove_all(alone);
 }
 
 }  // namespace
