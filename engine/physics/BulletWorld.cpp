@@ -21,6 +21,9 @@ constexpr float kFriction = 0.6f;
 constexpr float kMinExtent = 1e-3f;     // shapes never shrink below a millimetre
 constexpr float kSleepSpeed = 0.1f;     // m/s and rad/s under which a body may fall asleep
 constexpr float kFlatThickness = 1e-3f;  // half thickness of a flat mesh made solid
+// Contacts and pair algorithms kept ready in pools: Bullet writes its whole pools when the
+// world is made, and a scene has a few dozen pairs, not thousands; past a pool, it allocates.
+constexpr int kPooledPairs = 256;
 
 std::unique_ptr<BulletWorld>& Instance() {
     static std::unique_ptr<BulletWorld> world;
@@ -122,7 +125,10 @@ BulletWorld& BulletWorld::Get() {
 void BulletWorld::Destroy() { Instance().reset(); }
 
 BulletWorld::BulletWorld() {
-    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+    config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
