@@ -21,6 +21,9 @@ constexpr float kFriction = 0.6f;
 constexpr float kMinExtent = 1e-3f;     // shapes never shrink below a millimetre
 constexpr float kSleepSpeed = 0.1f;     // m/s and rad/s under which a body may fall asleep
 constexpr float kFlatThickness = 1e-3f;  // half thickness of a flat mesh made solid
+// Contacts and pair algorithms kept ready in pools: Bullet writes its whole pools when the
+// world is made, and a scene has a few dozen pairs, not thousands; past a pool, it allocates.
+constexpr int kPooledPairs = 256;
 
 std::unique_ptr<BulletWorld>& Instance() {
     static std::unique_ptr<BulletWorld> world;
@@ -122,7 +125,10 @@ BulletWorld& BulletWorld::Get() {
 void BulletWorld::Destroy() { Instance().reset(); }
 
 BulletWorld::BulletWorld() {
-    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+    config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
@@ -152,6 +158,7 @@ void BulletWorld::Add(Collider* c) {
     colliderIndex_[c] = slot.get();
     colliders_.push_back(std::move(slot));
     membershipChanged_ = true;
+    Changed();
 }
 
 void BulletWorld::Remove(Collider* c) {
@@ -163,6 +170,7 @@ void BulletWorld::Remove(Collider* c) {
     std::erase(moving_, doomed);
     std::erase_if(colliders_, [&](const auto& s) { return s.get() == doomed; });
     membershipChanged_ = true;
+    Changed();
 }
 
 void BulletWorld::Add(Rigidbody* rb) {
@@ -190,6 +198,7 @@ void BulletWorld::Add(Rigidbody* rb) {
     b.settingsApplied = false;  // adding sets the world's gravity; apply ours again
     ApplySettings(b);
     membershipChanged_ = bodiesChanged_ = true;
+    Changed();
 }
 
 void BulletWorld::Remove(Rigidbody* rb) {
@@ -205,6 +214,7 @@ void BulletWorld::Remove(Rigidbody* rb) {
     for (auto& s : colliders_)
         if (s->attached == doomed) s->attached = nullptr;
     membershipChanged_ = bodiesChanged_ = true;
+    Changed();
 }
 
 BodySlot* BulletWorld::Find(const Rigidbody* rb) {
@@ -273,6 +283,7 @@ void BulletWorld::BuildShape(ColliderSlot& s) {
 }
 
 void BulletWorld::Place(ColliderSlot& s, Placement placement, BodySlot* body) {
+    Changed();
     s.placement = placement;
     s.trigger = s.collider->isTrigger();
     s.layer = s.collider->gameObject()->layer();
@@ -313,6 +324,7 @@ void BulletWorld::WakeTouching(const btCollisionObject* object) {
 }
 
 void BulletWorld::Unplace(ColliderSlot& s) {
+    Changed();
     if (s.object) {
         WakeTouching(s.object.get());
         dynamics_->removeCollisionObject(s.object.get());
@@ -337,10 +349,12 @@ void BulletWorld::UpdateObjectPose(ColliderSlot& s) {
     s.object->setWorldTransform(pose);
     if (s.placement == Placement::Ghost) s.object->setInterpolationWorldTransform(pose);
     dynamics_->updateSingleAabb(s.object.get());
+    Changed();
 }
 
 void BulletWorld::Refilter(btCollisionObject* object) {
     if (object->getBroadphaseHandle()) dynamics_->refreshBroadphaseProxy(object);
+    Changed();
 }
 
 // ---- bodies -------------------------------------------------------------------------------
@@ -367,6 +381,7 @@ void BulletWorld::RebuildCompound(BodySlot& b) {
     dynamics_->addRigidBody(b.body.get());
     b.membershipDirty = false;
     b.settingsApplied = false;  // mass properties and sweeps follow the new shape
+    Changed();
 }
 
 void BulletWorld::ApplySettings(BodySlot& b) {
@@ -376,6 +391,7 @@ void BulletWorld::ApplySettings(BodySlot& b) {
                             static_cast<int>(rb.collisionDetectionMode), Physics::gravity()};
     if (b.settingsApplied && want == b.applied) return;
     const bool kinematicChanged = b.settingsApplied && want.isKinematic != b.applied.isKinematic;
+    Changed();
     btRigidBody& body = *b.body;
 
     int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -451,6 +467,7 @@ void BulletWorld::PlaceBody(BodySlot& b) {
         body.activate(true);
     }
     dynamics_->updateSingleAabb(&body);
+    Changed();
 }
 
 void BulletWorld::UpdateChildren(BodySlot& b) {
@@ -469,6 +486,7 @@ void BulletWorld::UpdateChildren(BodySlot& b) {
     if (!changed) return;
     b.compound->recalculateLocalAabb();
     dynamics_->updateSingleAabb(b.body.get());
+    Changed();
 }
 
 // ---- the step -----------------------------------------------------------------------------
@@ -524,6 +542,7 @@ void BulletWorld::SyncCollider(ColliderSlot& s, bool moved) {
     Collider* c = s.collider;
     glm::vec3 scale = s.scale;
     if (moved) {
+        Changed();  // its chain changed: even at the same pose, what it is a child of may have
         Rigidbody* rb = c->attachedRigidbody();
         s.attached = rb ? Find(rb) : nullptr;
         scale = glm::abs(c->transform()->lossyScale());
@@ -572,6 +591,7 @@ void BulletWorld::WriteBack() {
         t->SetPosition(ToGlm(pose.getOrigin()));
         t->SetRotation(ToGlm(pose.getRotation()));
         b.written = Pose::Of(t);
+        Changed();
     }
 }
 
@@ -582,11 +602,13 @@ void BulletWorld::Step(float dt) {
     WriteBack();
     // Bullet finds contacts before it moves the bodies; the messages tell of where they
     // are now, so look again.
-    for (ColliderSlot* s : moving_)
-        if (s->placement == Placement::Ghost) {
-            s->world = Pose::Of(s->transform);
-            UpdateObjectPose(*s);
-        }
+    for (ColliderSlot* s : moving_) {
+        if (s->placement != Placement::Ghost) continue;
+        const Pose now = Pose::Of(s->transform);
+        if (now == s->world) continue;
+        s->world = now;
+        UpdateObjectPose(*s);
+    }
     dynamics_->performDiscreteCollisionDetection();
     report_->Collect(*this);
     report_->Deliver();

@@ -125,8 +125,14 @@ public:
     }
 
     btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
+    // Changes whenever what a query sees may have changed: a collider or body joined, left,
+    // moved, was reshaped or refiltered. Unique across worlds, so a new world never repeats one.
+    uint64_t version() const { return version_; }
     // Every pair is filtered again at the next sync (the layer matrix changed).
-    void RefilterAll() { refilterAll_ = true; }
+    void RefilterAll() {
+        refilterAll_ = true;
+        Changed();
+    }
 
     BulletWorld();
     ~BulletWorld();
@@ -150,6 +156,7 @@ private:
     // Bodies resting on something that goes away must not stay asleep in the air.
     void WakeTouching(const btCollisionObject* object);
     void WriteBack();
+    void Changed() { version_ = ++versions_; }
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -167,6 +174,8 @@ private:
     // Shapes a compound may still point at until it is rebuilt.
     std::vector<std::unique_ptr<btCollisionShape>> retired_;
     std::vector<std::unique_ptr<btTriangleMesh>> retiredMeshes_;
+    inline static uint64_t versions_ = 0;
+    uint64_t version_ = ++versions_;
     bool refilterAll_ = false;
     bool membershipChanged_ = true;  // a collider or body joined or left since the last sync
     bool bodiesChanged_ = true;      // which body a collider belongs to may have changed

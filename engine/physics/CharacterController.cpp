@@ -277,7 +277,16 @@ int CharacterController::Move(const glm::vec3& motion) {
     flags_ = CollidedNone;
     CapsuleCollider* shape = capsule();
     if (!shape || !Finite(motion)) return flags_;
-    Walk walk(Ready(), *this, *shape);
+    BulletWorld& world = Ready();
+    const MoveInput input = InputOf(world.version(), motion, *shape);
+    // Without the sync, the world may lag what the move reads of the objects themselves.
+    if (remembered_ && Physics::autoSyncTransforms() && input == lastInput_) {
+        transform()->SetPosition(transform()->position() + lastShift_);
+        grounded_ = lastGrounded_;
+        flags_ = lastFlags_;
+        return flags_;
+    }
+    Walk walk(world, *this, *shape);
     const glm::vec3 before = walk.centre;
     walk.PushOut();
     const glm::vec3 from = walk.centre;
@@ -288,10 +297,20 @@ int CharacterController::Move(const glm::vec3& motion) {
         walk.Restart(from);  // the step up led onto what it cannot stand on: walk without it
         walk.Go(flat, rise, 0, fall, grounded_);
     }
-    transform()->SetPosition(transform()->position() + (walk.centre - before));
-    grounded_ = walk.grounded;
-    flags_ = walk.flags;
+    lastShift_ = walk.centre - before;
+    transform()->SetPosition(transform()->position() + lastShift_);
+    grounded_ = lastGrounded_ = walk.grounded;
+    flags_ = lastFlags_ = walk.flags;
+    lastInput_ = input;
+    remembered_ = true;
     return flags_;
+}
+
+CharacterController::MoveInput CharacterController::InputOf(uint64_t world, const glm::vec3& motion,
+                                                            const CapsuleCollider& shape) const {
+    const Transform* t = transform();
+    return {world,        t->localToWorldMatrix(), t->lossyScale(), motion, shape.center, shape.radius, shape.height,
+            stepOffset,   slopeLimit,              skinWidth,       gameObject()->layer(), grounded_};
 }
 
 int CharacterController::SimpleMove(const glm::vec3& velocity) {

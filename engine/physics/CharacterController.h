@@ -5,6 +5,8 @@
 // its own object's colliders and layers that ignore its object's layer never stop it; the
 // capsule keeps `skinWidth` off everything it touches.
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -38,6 +40,27 @@ public:
     void visit(FieldVisitor& v) override;
 
 private:
+    // All that a move's outcome depends on. The same again gives the same outcome, so a
+    // controller standing still in a world at rest is not swept again.
+    struct MoveInput {
+        uint64_t world = 0;  // the physics world's version
+        glm::mat4 place{0};  // local to world
+        glm::vec3 scale{0};
+        glm::vec3 motion{0};
+        glm::vec3 center{0};
+        float radius = 0, height = 0;
+        float stepOffset = 0, slopeLimit = 0, skinWidth = 0;
+        int layer = 0;
+        bool grounded = false;
+        friend bool operator==(const MoveInput&, const MoveInput&) = default;
+    };
+    MoveInput InputOf(uint64_t world, const glm::vec3& motion, const CapsuleCollider& shape) const;
+
+    MoveInput lastInput_;
+    bool remembered_ = false;
+    glm::vec3 lastShift_{0};  // what the remembered move did
+    bool lastGrounded_ = false;
+    int lastFlags_ = CollidedNone;
     bool grounded_ = false;
     int flags_ = CollidedNone;
     float fallSpeed_ = 0;  // metres per second, while off the ground

@@ -86,6 +86,56 @@ TEST_F(CharacterControllers, GravitySettlesItOnTheFloorAndKeepsItThere) {
     EXPECT_NEAR(At(cc).z, -kSpeed, 0.1f);
 }
 
+// Standing still, it is not walked again while nothing changes; each change to the ground
+// under it, however made, must still let it fall.
+TEST_F(CharacterControllers, StandingStillItFallsWhenWhatHeldItUpChanges) {
+    struct Case {
+        const char* what;
+        void (*change)(GameObject* ground, CharacterController* cc);
+    };
+    const Case cases[] = {
+        {"the ground is taken away", [](GameObject* g, CharacterController*) { Destroy(g); }},
+        {"its collider is switched off", [](GameObject* g, CharacterController*) {
+             g->GetComponent<BoxCollider>()->SetEnabled(false);
+         }},
+        {"it becomes a trigger", [](GameObject* g, CharacterController*) {
+             g->GetComponent<BoxCollider>()->SetIsTrigger(true);
+         }},
+        {"it is lowered a metre", [](GameObject* g, CharacterController*) {
+             g->transform()->SetPosition(g->transform()->position() - glm::vec3(0, 1, 0));
+         }},
+        {"its box shifts from under it", [](GameObject* g, CharacterController*) {
+             g->GetComponent<BoxCollider>()->center = {3, 0, 0};
+         }},
+        {"its layer comes to ignore the walker's", [](GameObject*, CharacterController*) {
+             Physics::IgnoreLayerCollision(0, 9);
+         }},
+        {"the walker moves to a layer that ignores it", [](GameObject*, CharacterController* cc) {
+             Physics::IgnoreLayerCollision(10, 9);
+             cc->gameObject()->SetLayer(10);
+         }},
+        {"the walker takes it as its own, where it was", [](GameObject* g, CharacterController* cc) {
+             g->transform()->SetParent(cc->transform());
+         }},
+    };
+    for (const Case& c : cases) {
+        GameObject* ground = Box("Plinth", {-40, 0.5f, 0}, {2, 1, 2});
+        ground->SetLayer(9);
+        const Ref<GameObject> kept = ground;
+        CharacterController* cc = Walker({-40, kRoot + 1.2f, 0});
+        Walk(cc, {0, 0, 0}, 1);
+        ASSERT_NEAR(At(cc).y, kRoot + 1, 0.03f) << c.what << ": it stood on the plinth";
+        c.change(ground, cc);
+        Walk(cc, {0, 0, 0}, 0.5f);
+        EXPECT_LT(At(cc).y, kRoot + 0.5f) << c.what;
+        if (GameObject* left = kept.get()) Destroy(left);
+        Destroy(cc->gameObject());
+        Physics::IgnoreLayerCollision(0, 9, false);
+        Physics::IgnoreLayerCollision(10, 9, false);
+        Frames(1, kDt);
+    }
+}
+
 TEST_F(CharacterControllers, WalksTheYardAsFarAsItsShapesLetIt) {
     struct Case {
         const char* what;
