@@ -4,8 +4,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
+#include "engine/core/ActiveRefs.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/time/Time.h"
 
 namespace wm {
@@ -28,10 +28,9 @@ void Audio::Install() {
 
 void Audio::Update() {
     const bool paused = AudioListener::pause();
-    std::vector<Ref<AudioSource>> sources;
-    for (AudioSource* s : World::FindObjectsOfType<AudioSource>()) sources.emplace_back(s);
-    for (auto& s : sources)
-        if (s) s->Advance(Time::unscaledDeltaTime(), paused);
+    const auto sources = ActiveRefsOf<AudioSource>();
+    for (const auto& s : sources)
+        if (AudioSource* source = s.get()) source->Advance(Time::unscaledDeltaTime(), paused);
 
     ListenerPose pose;
     if (AudioListener* listener = AudioListener::Active()) {
@@ -40,8 +39,9 @@ void Audio::Update() {
         pose.right = listener->transform()->right();
     }
     std::vector<Voice> voices;
-    for (auto& s : sources)
-        if (s && s->isActiveAndEnabled()) s->CollectVoices(pose, paused, voices);
+    for (const auto& s : sources)
+        if (AudioSource* source = s.get(); source && source->isActiveAndEnabled())
+            source->CollectVoices(pose, paused, voices);
     S().device->Submit(voices);
 }
 

@@ -62,6 +62,7 @@ void NavWorld::Rebuild() {
         s->placed = false;
     }
     crowd_.reset();
+    crowdUsed_ = false;
     query_.reset();
     mesh_.reset();
 
@@ -167,6 +168,7 @@ void NavWorld::Place(AgentSlot& slot) {
         Log::Once("nav-agents", "Too many navigation agents; " + a.GetName() + " stays off the mesh");
         return;
     }
+    crowdUsed_ = true;
     slot.written = Vec(nearest);
     if (a.updatePosition) a.transform()->SetPosition(slot.written + glm::vec3(0, a.baseOffset, 0));
     if (slot.hasDestination && !slot.arrived) RequestTarget(slot);
@@ -288,7 +290,8 @@ void NavWorld::Update(float dt) {
             want.maxAcceleration != have.maxAcceleration)
             crowd_->updateAgentParameters(s.index, &want);
     }
-    if (dt <= 0) return;
+    // A crowd no agent ever joined has no agent and no path request to work on.
+    if (dt <= 0 || !crowdUsed_) return;
     crowd_->update(dt, nullptr);
     for (auto& s : agents_)
         if (s->index >= 0) Follow(*s, dt);

@@ -81,6 +81,7 @@ private:
     std::map<const NavMeshAgent*, AgentSlot*> index_;
     std::map<const NavMeshObstacle*, ObstacleState> carved_;
     bool dirty_ = true;
+    bool crowdUsed_ = false;  // an agent joined the crowd since it was made
 };
 
 }  // namespace wm

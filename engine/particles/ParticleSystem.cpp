@@ -200,7 +200,7 @@ Particle ParticleSystem::Born() {
 // ---- the frame ----------------------------------------------------------------------------
 
 void ParticleSystem::Simulate(float dt) {
-    if (dt <= 0) return;
+    if (dt <= 0 || !IsAlive()) return;  // nothing to emit, move or report
     Ref<ParticleSystem> self(this);
     if (playing_) Emission(dt);
     if (!self) return;
@@ -236,6 +236,7 @@ void ParticleSystem::EmitBursts(float from, float to) {
 }
 
 void ParticleSystem::Move(float dt) {
+    if (particles_.empty()) return;  // the pose walks the hierarchy: not for nothing
     const bool local = main.simulationSpace == SimulationSpace::Local;
     const glm::mat4 pose = local ? Pose(transform()) : glm::mat4(1);
     const glm::mat4 unpose = glm::inverse(pose);

@@ -13,8 +13,10 @@ namespace {
 
 void SimulateAll() {
     const float dt = Time::deltaTime();
+    const auto& instances = ParticleSystem::StaticType().instances;
     std::vector<Ref<ParticleSystem>> systems;
-    for (Component* c : ParticleSystem::StaticType().instances) systems.emplace_back(static_cast<ParticleSystem*>(c));
+    systems.reserve(instances.size());
+    for (Component* c : instances) systems.emplace_back(static_cast<ParticleSystem*>(c));
     for (auto& s : systems)
         if (s && s->gameObject()->activeInHierarchy() && !s->destroyRequested()) s->Simulate(dt);
 }

@@ -1,6 +1,6 @@
 #include "engine/render/RenderData.h"
 
-#include "engine/core/World.h"
+#include "engine/core/ActiveRefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/Light.h"
@@ -28,9 +28,7 @@ void RenderData::Install() {
 }
 
 void RenderData::Update() {
-    std::vector<Ref<VideoPlayer>> players;
-    for (VideoPlayer* p : World::FindObjectsOfType<VideoPlayer>()) players.emplace_back(p);
-    for (auto& p : players)
+    for (auto& p : ActiveRefsOf<VideoPlayer>())
         if (p && p->isActiveAndEnabled()) p->Advance(Time::unscaledDeltaTime(), Time::deltaTime());
 }
 

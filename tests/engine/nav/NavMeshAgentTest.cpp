@@ -108,6 +108,30 @@ TEST_F(Agents, WithoutAStoppingDistanceItEndsExactlyOnTheDestinationFacingItsWay
     EXPECT_NEAR(agent->transform()->eulerAngles().y, 90, 1) << "it turned to walk along +X";
 }
 
+// The crowd rests while no agent ever joined it; one that joins later, or rejoins a mesh
+// built anew under its feet, walks all the same.
+TEST_F(Agents, AnAgentWalksAfterTheMeshStoodEmptyAndAfterItIsRebuilt) {
+    struct Case {
+        const char* what;
+        int emptyFrames;
+        bool rebuildMidway;
+    };
+    for (const Case& c : {Case{"joins an idle mesh", 90, false}, Case{"mesh rebuilt while walking", 0, true}}) {
+        SCOPED_TRACE(c.what);
+        Frames(c.emptyFrames);
+        NavMeshAgent* agent = Agent({-6, 0, -4});
+        ASSERT_TRUE(agent->SetDestination({6, 0, -4}));
+        Frames(30);
+        const float walked = agent->transform()->position().x;
+        EXPECT_GT(walked, -5.5f);
+        if (c.rebuildMidway) Load(kCarvedWall);  // away from its way: the mesh is built again
+        ASSERT_TRUE(WalkUntilArrived(agent, 8));
+        EXPECT_NEAR(Flat(agent->transform()->position(), {6, 0, -4}), 0, 1e-3);
+        Destroy(agent->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(Agents, StopKeepsThePathResumeGoesOnAndDisablingForgetsBoth) {
     NavMeshAgent* agent = Agent({-6, 0, 0});
     agent->SetDestination({6, 0, 0});

@@ -1,6 +1,8 @@
 // Particle systems: emission and lifetime, play and stop, newborn particles, simulation
 // space, and particle collisions reported to the objects they hit.
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/ObjectSerializer.h"
@@ -131,6 +133,45 @@ TEST_F(ParticleEffects, EveryNewbornParticleIsAnnounced) {
         EXPECT_EQ(p.startColor, Color::Red());
         EXPECT_NEAR(glm::distance(p.velocity, glm::vec3(0, 0, 2)), 0, 1e-4);
         EXPECT_EQ(p.remainingLifetime, p.startLifetime);
+    }
+}
+
+// An idle system has no work of its own, but one woken in the middle of the frame's pass,
+// after the system that woke it, still runs in that frame.
+TEST_F(ParticleEffects, AnIdleSystemWokenDuringThePassRunsThatFrame) {
+    struct Case {
+        const char* what;
+        std::function<void(ParticleSystem&)> wake;
+        std::function<void(const ParticleSystem&)> check;
+    };
+    const float dt = 1.0f / 60;
+    const Case cases[] = {
+        {"played", [](ParticleSystem& s) { s.Play(); },
+         [dt](const ParticleSystem& s) { EXPECT_NEAR(s.time(), dt, 1e-6); }},
+        {"given particles", [](ParticleSystem& s) { s.Emit(3); },
+         [dt](const ParticleSystem& s) {
+             ASSERT_EQ(s.particleCount(), 3);
+             EXPECT_NEAR(s.particles()[0].remainingLifetime, s.main.startLifetime - dt, 1e-5);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ParticleSystem* waker = Effect();
+        ParticleSystem* idle = Effect({5, 0, 0});
+        ASSERT_FALSE(idle->IsAlive());
+        waker->emission.rateOverTime = 600;
+        bool woken = false;
+        waker->onParticleBorn = [&](const Particle&) {
+            if (!woken) c.wake(*idle);
+            woken = true;
+        };
+        waker->Play();
+        Frames(1, dt);
+        ASSERT_TRUE(woken);
+        c.check(*idle);
+        Destroy(waker->gameObject());
+        Destroy(idle->gameObject());
+        Frames(1, dt);
     }
 }
 
