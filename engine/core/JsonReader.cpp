@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace wm {
 
@@ -85,13 +87,15 @@ private:
         out = value;
     }
 
+    // Members and items gather on stacks shared by every level, so each container is made
+    // once at its size instead of growing as it is read.
     void Object(Json& out, int depth) {
         if (depth > kMaxDepth) throw NotTaken{};
         ++p_;
-        out = Json::object();
-        auto& members = out.get_ref<Json::object_t&>();
+        const size_t base = members_.size();
         if (Next() == '}') {
             ++p_;
+            out = Json(Json::value_t::object);
             return;
         }
         for (;;) {
@@ -100,31 +104,57 @@ private:
             String(key);
             if (Next() != ':') throw NotTaken{};
             ++p_;
-            // A key given again keeps its place and takes the later value.
-            Value(members.emplace(std::move(key), nullptr).first->second, depth);
+            Json value;
+            Value(value, depth);
+            Member(base, std::move(key), std::move(value));
             const char c = Next();
             ++p_;
-            if (c == '}') return;
+            if (c == '}') break;
             if (c != ',') throw NotTaken{};
         }
+        out = Json(Json::value_t::object);
+        auto& members = out.get_ref<Json::object_t&>();
+        members.reserve(members_.size() - base);
+        // The map's own vector: the keys are known to differ, so no search on the way in.
+        for (size_t i = base; i < members_.size(); ++i)
+            members.Json::object_t::Container::emplace_back(std::move(members_[i].first), std::move(members_[i].second));
+        members_.resize(base);
+    }
+
+    // A key given again keeps its place and takes the later value.
+    void Member(size_t base, std::string&& key, Json&& value) {
+        for (size_t i = base; i < members_.size(); ++i)
+            if (members_[i].first == key) {
+                members_[i].second = std::move(value);
+                return;
+            }
+        members_.emplace_back(std::move(key), std::move(value));
     }
 
     void Array(Json& out, int depth) {
         if (depth > kMaxDepth) throw NotTaken{};
         ++p_;
-        out = Json::array();
-        auto& items = out.get_ref<Json::array_t&>();
+        const size_t base = items_.size();
         if (Next() == ']') {
             ++p_;
+            out = Json(Json::value_t::array);
             return;
         }
         for (;;) {
-            Value(items.emplace_back(), depth);
+            Json item;
+            Value(item, depth);
+            items_.push_back(std::move(item));
             const char c = Next();
             ++p_;
-            if (c == ']') return;
+            if (c == ']') break;
             if (c != ',') throw NotTaken{};
         }
+        out = Json(Json::value_t::array);
+        auto& items = out.get_ref<Json::array_t&>();
+        items.reserve(items_.size() - base);
+        items.insert(items.end(), std::make_move_iterator(items_.begin() + static_cast<std::ptrdiff_t>(base)),
+                     std::make_move_iterator(items_.end()));
+        items_.resize(base);
     }
 
     // The library's grammar for numbers; whole numbers that fit are kept whole, unsigned
@@ -277,6 +307,8 @@ private:
 
     const char* p_;
     const char* end_;
+    std::vector<std::pair<std::string, Json>> members_;
+    std::vector<Json> items_;
 };
 
 }  // namespace

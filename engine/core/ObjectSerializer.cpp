@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <span>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/JsonReader.h"
@@ -66,6 +67,9 @@ struct PendingFields {
     const Json* fields;
     std::string where;
 };
+
+std::vector<GameObject*> LoadEntries(std::span<const Json> objects, Transform* parent, int sceneHandle,
+                                     const std::string& file);
 
 class Builder {
 public:
@@ -185,7 +189,7 @@ private:
         std::optional<Json> prefab = Prefabs() ? Prefabs()(path, error) : std::nullopt;
         if (!prefab) Fail(parentPath.empty() ? path : parentPath, "prefab '" + path + "': " + error);
         // The prefab resolves its own references; then the instance's overrides apply.
-        std::vector<GameObject*> made = ObjectSerializer::Load(Json::array({*prefab}), parent, scene, path);
+        std::vector<GameObject*> made = LoadEntries({&*prefab, 1}, parent, scene, path);
         GameObject* object = made.front();
         const std::string where = (parentPath.empty() ? "" : parentPath + "/") + object->name();
         static const std::set<std::string> known = {"prefab", "name", "tag", "layer", "active", "position",
@@ -244,13 +248,9 @@ Json WriteObject(GameObject* object, RefCodec& refs, bool withChildren, bool wit
     return j;
 }
 
-}  // namespace
-
-void ObjectSerializer::SetPrefabLoader(PrefabLoader loader) { Prefabs() = std::move(loader); }
-
-std::vector<GameObject*> ObjectSerializer::Load(const Json& objects, Transform* parent, int sceneHandle,
-                                                const std::string& file) {
-    if (!objects.is_array()) throw SceneFileError(file + ": 'objects' must be a list");
+// The entries are built where they stand: a prefab's one entry is never copied into a list.
+std::vector<GameObject*> LoadEntries(std::span<const Json> objects, Transform* parent, int sceneHandle,
+                                     const std::string& file) {
     PathRefs refs;
     Builder builder(file, refs, nullptr);
     std::vector<GameObject*> made;
@@ -268,6 +268,16 @@ std::vector<GameObject*> ObjectSerializer::Load(const Json& objects, Transform* 
     }
     World::ReleaseAwake();
     return made;
+}
+
+}  // namespace
+
+void ObjectSerializer::SetPrefabLoader(PrefabLoader loader) { Prefabs() = std::move(loader); }
+
+std::vector<GameObject*> ObjectSerializer::Load(const Json& objects, Transform* parent, int sceneHandle,
+                                                const std::string& file) {
+    if (!objects.is_array()) throw SceneFileError(file + ": 'objects' must be a list");
+    return LoadEntries(objects.get_ref<const Json::array_t&>(), parent, sceneHandle, file);
 }
 
 Json ObjectSerializer::Dump(GameObject* object, bool withChildren) {

@@ -1,12 +1,11 @@
 #include "engine/resources/Resources.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/ObjectSerializer.h"
+#include "engine/core/TextFile.h"
 #include "engine/resources/ImageFile.h"
 #include "engine/resources/ResourcePath.h"
 
@@ -25,14 +24,6 @@ std::map<std::pair<std::string, std::string>, std::shared_ptr<void>>& Cache() {
 std::string LastPart(std::string_view path) {
     const size_t slash = path.find_last_of('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
-
-std::optional<std::string> ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The file of `path` with `extension`, or nothing (and `error`) when refused or absent.
@@ -77,7 +68,7 @@ std::optional<Json> Descriptor(std::string_view path, std::string_view extension
     auto file = Find(path, extension, error);
     if (!file) return std::nullopt;
     try {
-        Json j = ObjectSerializer::Parse(ReadText(*file).value_or(""), file->string());
+        Json j = ObjectSerializer::Parse(TextFile::Read(*file).value_or(""), file->string());
         if (!j.is_object()) throw SceneFileError(file->string() + ": expected a JSON object");
         return j;
     } catch (const SceneFileError& e) {
@@ -213,7 +204,7 @@ std::shared_ptr<TextAsset> Resources::Load<TextAsset>(std::string_view path) {
             auto text = std::make_shared<TextAsset>();
             text->path = std::string(path);
             text->name = LastPart(path);
-            text->text = ReadText(*file).value_or("");
+            text->text = TextFile::Read(*file).value_or("");
             return text;
         }
         error = "no .txt, .json, .csv or .bytes file";
@@ -245,7 +236,7 @@ void Resources::Install() {
     ObjectSerializer::SetPrefabLoader([](const std::string& path, std::string& error) -> std::optional<Json> {
         auto prefab = MakePrefab(path, error);  // a fresh read: scene loads see the file as it is now
         if (!prefab) return std::nullopt;
-        return prefab->object;
+        return std::move(prefab->object);
     });
     // Sound fields name a clip; one that is not synthesised comes from its descriptor here.
     AudioClip::SetLoader([](std::string_view name) -> std::shared_ptr<const AudioClip> { return Load<AudioClip>(name); });

@@ -1,9 +1,7 @@
 #include "engine/scene/BuildList.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/ObjectSerializer.h"
+#include "engine/core/TextFile.h"
 
 namespace wm {
 
@@ -20,11 +18,9 @@ State& S() {
 
 void BuildList::Load(const std::string& contentRoot) {
     const std::string file = contentRoot + "/scenes/build.json";
-    std::ifstream in(file);
-    if (!in) throw SceneFileError(file + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    const Json j = ObjectSerializer::Parse(text.str(), file);
+    const std::optional<std::string> text = TextFile::Read(file);
+    if (!text) throw SceneFileError(file + ": cannot be read");
+    const Json j = ObjectSerializer::Parse(*text, file);
     if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array())
         throw SceneFileError(file + ": expected {\"scenes\": [...]}");
     std::vector<SceneEntry> entries;

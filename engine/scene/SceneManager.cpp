@@ -1,11 +1,10 @@
 #include "engine/scene/SceneManager.h"
 
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/ObjectSerializer.h"
+#include "engine/core/TextFile.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 
@@ -26,11 +25,9 @@ std::vector<Request>& Pending() {
 }
 
 std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw SceneFileError(path + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::optional<std::string> text = TextFile::Read(path);
+    if (!text) throw SceneFileError(path + ": cannot be read");
+    return std::move(*text);
 }
 
 void Unload(int handle) {
