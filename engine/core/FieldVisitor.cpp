@@ -4,11 +4,32 @@
 
 namespace wm {
 
+const Json* FieldVisitor::Claim(const char* name) {
+    if (!fields_.is_object()) return nullptr;
+    // The object's members by place (its operator[] takes keys).
+    const auto& object = fields_.get_ref<const Json::object_t&>();
+    const auto* members = object.data();
+    const size_t count = object.size();
+    // Files list the fields in the order visit reads them, so the next one is tried first.
+    size_t at = next_;
+    if (at >= count || members[at].first != name) {
+        at = 0;
+        while (at < count && members[at].first != name) ++at;
+        if (at == count) return nullptr;
+    }
+    if (claimed_.size() != count) claimed_.resize(count);
+    claimed_[at] = true;
+    next_ = at + 1;
+    return &members[at].second;
+}
+
 std::vector<std::string> FieldVisitor::Unvisited() const {
     std::vector<std::string> extra;
     if (!fields_.is_object()) return extra;
-    for (auto it = fields_.begin(); it != fields_.end(); ++it)
-        if (!visited_.contains(it.key())) extra.push_back(it.key());
+    const auto& object = fields_.get_ref<const Json::object_t&>();
+    const auto* members = object.data();
+    for (size_t i = 0; i < object.size(); ++i)
+        if (i >= claimed_.size() || !claimed_[i]) extra.push_back(members[i].first);
     return extra;
 }
 

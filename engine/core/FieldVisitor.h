@@ -58,11 +58,10 @@ public:
             fields_[name] = FieldCodec<T>::Write(value, *this);
             return;
         }
-        visited_.insert(name);
-        auto it = fields_.find(name);
-        if (it == fields_.end()) return;
+        const Json* found = Claim(name);
+        if (!found) return;
         try {
-            FieldCodec<T>::Read(*it, value, *this);
+            FieldCodec<T>::Read(*found, value, *this);
         } catch (const FieldError& e) {
             throw FieldError(std::string("field '") + name + "': " + e.what());
         }
@@ -72,10 +71,14 @@ public:
     std::vector<std::string> Unvisited() const;
 
 private:
+    // The read field named `name`, marked as claimed; null when there is none.
+    const Json* Claim(const char* name);
+
     Mode mode_;
     Json& fields_;
     RefCodec* refs_;
-    std::set<std::string> visited_;
+    size_t next_ = 0;             // where the next field is looked for first
+    std::vector<bool> claimed_;  // by the fields' place
 };
 
 template <class T>
@@ -126,8 +129,8 @@ struct FieldCodec<T, std::enable_if_t<Visitable<T> && !std::is_base_of_v<Object,
     }
     static void Read(const Json& j, T& value, FieldVisitor& outer) {
         if (!j.is_object()) throw FieldError("expected an object");
-        Json copy = j;
-        FieldVisitor inner(FieldVisitor::Mode::Read, copy, outer.refs());
+        // A reading visitor only looks the fields up.
+        FieldVisitor inner(FieldVisitor::Mode::Read, const_cast<Json&>(j), outer.refs());
         value.visit(inner);
         auto extra = inner.Unvisited();
         if (!extra.empty()) throw FieldError("unknown field '" + extra.front() + "'");

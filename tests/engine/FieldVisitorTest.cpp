@@ -1,0 +1,76 @@
+// A reading visitor claims each field it reads, wherever the file lists it, and what no field
+// claims is reported, nested records included, so a misspelt field never passes unnoticed.
+
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/FieldVisitor.h"
+
+namespace wm::test {
+namespace {
+
+using ::testing::ElementsAreArray;
+
+struct Inner {
+    int depth = 0;
+    void visit(FieldVisitor& v) { v.field("depth", depth); }
+};
+
+struct Record {
+    int a = 0;
+    float b = 0;
+    std::string c;
+    Inner inner;
+    void visit(FieldVisitor& v) {
+        v.field("a", a);
+        v.field("b", b);
+        v.field("c", c);
+        v.field("inner", inner);
+        v.field("a", a);  // read again: still one claim
+    }
+};
+
+TEST(FieldVisitorReading, ClaimsFieldsInAnyOrderAndReportsTheRestInFileOrder) {
+    const struct {
+        const char* what;
+        const char* json;
+        std::vector<std::string> unclaimed;
+    } cases[] = {
+        {"in visit order", R"({"a": 1, "b": 2.5, "c": "x", "inner": {"depth": 4}})", {}},
+        {"in reverse order", R"({"inner": {"depth": 4}, "c": "x", "b": 2.5, "a": 1})", {}},
+        {"some absent", R"({"c": "x"})", {}},
+        {"unknown ones among them", R"({"zz": 0, "a": 1, "aa": 2, "c": "x", "b ": 3})", {"zz", "aa", "b "}},
+        {"a name that only starts like a field", R"({"ab": 1, "a": 1})", {"ab"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json fields = Json::parse(c.json);
+        Record r;
+        FieldVisitor v(FieldVisitor::Mode::Read, fields, nullptr);
+        r.visit(v);
+        EXPECT_THAT(v.Unvisited(), ElementsAreArray(c.unclaimed));
+        if (fields.contains("a")) EXPECT_EQ(r.a, 1);
+        if (fields.contains("c")) EXPECT_EQ(r.c, "x");
+        if (fields.contains("inner")) EXPECT_EQ(r.inner.depth, 4);
+    }
+}
+
+TEST(FieldVisitorReading, ANestedRecordReportsItsOwnUnknownFieldAndLeavesTheFileAsItWas) {
+    Json fields = Json::parse(R"({"inner": {"depht": 4}})");
+    const Json before = fields;
+    Record r;
+    FieldVisitor v(FieldVisitor::Mode::Read, fields, nullptr);
+    try {
+        r.visit(v);
+        ADD_FAILURE() << "a misspelt nested field was taken";
+    } catch (const FieldError& e) {
+        EXPECT_STREQ(e.what(), "field 'inner': unknown field 'depht'");
+    }
+    EXPECT_EQ(fields, before);
+}
+
+}  // namespace
+}  // namespace wm::test
