@@ -1,6 +1,7 @@
 #include "minigames/throw/HomeScreenReferences.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTree.h"
@@ -48,7 +49,8 @@ void HomeScreenReferences::UpdateHomeScreenLevelsStatus() {
     if (auto* manager = GameManager::Instance(); manager && manager->totalLevels > 0)
         SetEnvCurrentAndNextRenders((level % manager->totalLevels + 1) % manager->totalLevels);
     MarkStatusBars();
-    prefs->SetLevelStatus(prefs->LevelStatus() + 1);
+    // A damaged count at the top stays there rather than wrapping round.
+    if (const int shown = prefs->LevelStatus(); shown < std::numeric_limits<int>::max()) prefs->SetLevelStatus(shown + 1);
 }
 
 void HomeScreenReferences::SetEnvCurrentAndNextRenders(int level) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -147,6 +148,15 @@ TEST_F(ThrowUpgradeButtons, TheHomeScreenMarksThePlaceInTheBlockOfFive) {
         // Once at the start (shown, then hidden for play) and once for the menu.
         EXPECT_EQ(PlayerPrefs::GetInt("levelStatus"), 2);
     }
+}
+
+TEST_F(ThrowUpgradeButtons, ADamagedShowCountAtItsTopStaysThere) {
+    PlayerPrefs::SetInt("level", 2);
+    PlayerPrefs::SetInt("levelStatus", std::numeric_limits<int>::max());
+    Load();
+    manager->ActiveMainMenu();
+    Frames(1);
+    EXPECT_EQ(PlayerPrefs::GetInt("levelStatus"), std::numeric_limits<int>::max());
 }
 
 }  // namespace
