@@ -81,7 +81,7 @@ public:
         if (depth > 64) Fail(parentPath, "objects nest too deeply");
         if (j.contains("prefab")) return BuildPrefab(j, parent, scene, parentPath, depth);
 
-        const std::string name = j.value("name", std::string("GameObject"));
+        const std::string name = NameOf(j, parentPath);
         const std::string where = parentPath.empty() ? name : parentPath + "/" + name;
         static const std::set<std::string> known = {"name", "tag", "layer", "active", "position", "rotation",
                                                     "scale", "components", "children", "key"};
@@ -116,6 +116,13 @@ public:
 private:
     [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
         throw SceneFileError(file_ + ": object '" + where + "': " + what);
+    }
+
+    std::string NameOf(const Json& j, const std::string& parentPath) const {
+        const auto it = j.find("name");
+        if (it == j.end()) return "GameObject";
+        if (!it->is_string()) Fail(parentPath, "an object's 'name' must be a string");
+        return it->get<std::string>();
     }
 
     void MapKey(const Json& j, Object* made) {

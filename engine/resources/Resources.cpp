@@ -115,9 +115,14 @@ std::shared_ptr<Prefab> MakePrefab(std::string_view path, std::string& error) {
         error = "a prefab cannot be an instance of another prefab at its root";
         return nullptr;
     }
+    const auto name = j->find("name");
+    if (name != j->end() && !name->is_string()) {
+        error = "'name' must be a string";
+        return nullptr;
+    }
     auto prefab = std::make_shared<Prefab>();
     prefab->path = std::string(path);
-    prefab->name = j->value("name", std::string("GameObject"));
+    prefab->name = name != j->end() ? name->get<std::string>() : "GameObject";
     prefab->object = std::move(*j);
     return prefab;
 }

@@ -103,18 +103,21 @@ TEST_F(ResourceFiles, MissingImageIsAFlatColourNamedByItsPath) {
 TEST_F(ResourceFiles, BrokenFilesGiveNullWithAReasonNotACrash) {
     Put("bad/image.png", "not a png");
     Put("bad/prefab.prefab", "{\"name\": ");
+    Put("bad/named.prefab", R"({"name": [1, 1, 1]})");
     Put("bad/clip.audio", R"({"length": "long"})");
     Put("bad/extra.audio", R"({"length": 1, "volume": 2})");
     Put("bad/video.video", R"({"length": 3, "frameRate": 0})");
     EXPECT_FALSE(Resources::Load<Texture2D>("bad/image"));
     EXPECT_FALSE(Resources::Load<Prefab>("bad/prefab"));
+    EXPECT_FALSE(Resources::Load<Prefab>("bad/named"));
     EXPECT_FALSE(Resources::Load<AudioClip>("bad/clip"));
     EXPECT_FALSE(Resources::Load<AudioClip>("bad/extra"));
     EXPECT_FALSE(Resources::Load<VideoClip>("bad/video"));
     EXPECT_FALSE(Resources::Load<TextAsset>("bad/none"));
-    ASSERT_THAT(log, SizeIs(6));
+    ASSERT_THAT(log, SizeIs(7));
     EXPECT_THAT(log[0], HasSubstr("texture 'bad/image'"));
-    EXPECT_THAT(log[3], HasSubstr("volume"));
+    EXPECT_THAT(log[2], HasSubstr("'name' must be a string"));
+    EXPECT_THAT(log[4], HasSubstr("volume"));
     EXPECT_EQ(Instantiate(Resources::Load<Prefab>("bad/missing")), nullptr);
 }
 

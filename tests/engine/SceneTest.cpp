@@ -85,6 +85,7 @@ TEST_F(Scenes, BrokenFilesFailWithTheFileObjectAndField) {
         {"BadField", {"bad_field.json", "object 'A'", "unknown field 'nubmer'"}},
         {"BadValue", {"bad_value.json", "field 'number'", "expected a number"}},
         {"BadJson", {"bad_json.json", "not valid JSON"}},
+        {"BadName", {"bad_name.json", "object 'A'", "'name' must be a string"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
