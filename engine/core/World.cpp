@@ -1,7 +1,10 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <map>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/UpdateEntries.h"
@@ -26,6 +29,30 @@ struct ListEntry {
     bool runs;
 };
 
+// What a find by type found, and the change count it was found at.
+struct Found {
+    uint64_t at = 0;
+    std::vector<Component*> components;
+};
+
+// When the components a find by type would return last changed: a component registered or
+// released, its object's activity flipped, or its destruction asked. Kept per slot of types
+// by address, so a change to a type shared with another only makes that one look again.
+struct TypeChanges {
+    uint64_t count = 1;  // past every answer's 0: none found yet
+    std::array<uint64_t, 512> slots{};
+
+    uint64_t& SlotOf(const TypeInfo& type) {
+        return slots[(reinterpret_cast<uintptr_t>(&type) >> 4) % slots.size()];
+    }
+    void Note(const Component* c) { SlotOf(c->GetType()) = ++count; }
+    bool SinceFor(const TypeInfo& type, uint64_t at) {
+        for (TypeInfo* t : type.SelfAndDerived())
+            if (SlotOf(*t) > at) return true;
+        return false;
+    }
+};
+
 struct State {
     std::vector<std::unique_ptr<SceneRecord>> scenes;
     int nextSceneHandle = 1;
@@ -39,6 +66,8 @@ struct State {
     int awakeHolds = 0;
     std::vector<PendingDestroy> destroys;
     size_t objects = 0;
+    TypeChanges changes;
+    std::map<std::pair<const TypeInfo*, bool>, Found> found;
 };
 
 State& S() {
@@ -54,6 +83,12 @@ void ForSubtree(GameObject* root, F&& f) {
     for (Transform* t : root->transform()->children()) children.emplace_back(t->gameObject());
     for (auto& child : children)
         if (child && child->transform()->parent() == root->transform()) ForSubtree(child.get(), f);
+}
+
+void NoteChanged(const Component* c) { S().changes.Note(c); }
+
+void NoteChanged(const GameObject* object) {
+    for (const auto& c : object->components()) NoteChanged(c.get());
 }
 
 std::vector<Ref<Component>> Snapshot(const GameObject* object) {
@@ -210,6 +245,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent, int sceneHa
         object->transform_->parent_ = parent;
         parent->children_.push_back(object->transform_);
         object->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
+        NoteChanged(object);
     } else {
         RootsOf(sceneHandle).push_back(object);
     }
@@ -220,6 +256,7 @@ void World::Register(Component* component) {
     TypeInfo& type = const_cast<TypeInfo&>(component->GetType());
     component->registryIndex_ = type.instances.size();
     type.instances.push_back(component);
+    NoteChanged(component);
 }
 
 void UpdateEntries::Refresh(const Component* c) {
@@ -283,6 +320,7 @@ void World::SetHierarchyActive(GameObject* root, bool active) {
         const bool now = o->activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
         if (now != o->activeInHierarchy_) {
             o->activeInHierarchy_ = now;
+            NoteChanged(o);
             UpdateEntries::Refresh(o);
             changed.emplace_back(o);
         }
@@ -321,7 +359,10 @@ void World::Destroy(Object* object, float delay) {
             Log::Warning("Destroying a Transform is not allowed; destroy its GameObject");
             return;
         }
-        if (delay <= 0) c->destroyRequested_ = true;
+        if (delay <= 0) {
+            c->destroyRequested_ = true;
+            NoteChanged(c);
+        }
     }
     S().destroys.push_back({object->key(), Time::timeExact() + std::max(0.0f, delay)});
 }
@@ -356,6 +397,7 @@ void World::RunDestroys() {
 
 void World::ReleaseComponent(Component* c) {
     TypeInfo& type = const_cast<TypeInfo&>(c->GetType());
+    NoteChanged(c);
     auto& list = type.instances;
     if (c->registryIndex_ < list.size() && list[c->registryIndex_] == c) {
         list[c->registryIndex_] = list.back();
@@ -373,6 +415,7 @@ void World::DestroyComponentNow(Component* c) {
     if (c->destroying_) return;
     c->destroying_ = true;
     c->destroyRequested_ = true;
+    NoteChanged(c);
     Ref<Component> alive(c);
     DeactivateComponent(c);
     if (c->awoken_) c->EngineDestroy();
@@ -400,6 +443,7 @@ void World::DestroyObjectNow(GameObject* root) {
         if (!o) continue;
         const bool wasActive = o->activeInHierarchy_;
         o->activeInHierarchy_ = false;
+        NoteChanged(o.get());
         UpdateEntries::Refresh(o.get());
         for (auto& c : Snapshot(o.get())) {
             if (!c) continue;
@@ -412,6 +456,7 @@ void World::DestroyObjectNow(GameObject* root) {
         for (auto& c : Snapshot(o.get())) {
             if (!c) continue;
             c->destroying_ = c->destroyRequested_ = true;
+            NoteChanged(c.get());
             if (c->awoken_) c->EngineDestroy();
         }
     }
@@ -447,13 +492,22 @@ GameObject* World::FindByPath(std::string_view path) {
     return nullptr;
 }
 
+// The UI, the autoplayer and the cameras ask the same few types every frame while little
+// changes: the last answer stands until a change touches one of the types asked for.
 std::vector<Component*> World::FindObjectsOfType(const TypeInfo& type, bool includeInactive) {
-    std::vector<Component*> found;
+    TypeChanges& changes = S().changes;
+    Found& found = S().found[{&type, includeInactive}];
+    if (found.at == changes.count || (found.at && !changes.SinceFor(type, found.at))) {
+        found.at = changes.count;
+        return found.components;
+    }
+    found.components.clear();
     for (TypeInfo* t : type.SelfAndDerived())
         for (Component* c : t->instances)
             if (!c->destroyRequested() && (includeInactive || c->gameObject()->activeInHierarchy()))
-                found.push_back(c);
-    return found;
+                found.components.push_back(c);
+    found.at = changes.count;
+    return found.components;
 }
 
 // ---- frame phases -------------------------------------------------------------------

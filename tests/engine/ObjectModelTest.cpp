@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -190,6 +191,59 @@ TEST_F(ObjectModel, FindByTypeUsesActiveObjectsUnlessAskedForInactive) {
     EXPECT_EQ(World::FindObjectOfType<MonoBehaviour>(true), a) << "found through a base class";
     EXPECT_EQ(GameObject::Find("a"), nullptr);
     EXPECT_EQ(World::FindByPath("a"), a->gameObject());
+}
+
+std::vector<std::string> NamesFound(bool includeInactive) {
+    std::vector<std::string> names;
+    for (MonoBehaviour* m : World::FindObjectsOfType<MonoBehaviour>(includeInactive))
+        if (dynamic_cast<Recorder*>(m)) names.push_back(m->gameObject()->name());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Finds are asked again and again in a frame; each change in between must show in the next
+// answer, through the exact type and through a base type, active only or all.
+TEST_F(ObjectModel, FindByTypeSeesEveryChangeSinceItsLastAnswer) {
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::vector<std::string> active, all;
+    };
+    const auto object = [](const char* name) { return World::FindByPath(name); };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, {"a", "b", "p"}, {"a", "b", "c", "p"}},
+        {"a parent deactivated", [&] { object("p")->SetActive(false); }, {"b"}, {"a", "b", "c", "p"}},
+        {"an inactive object activated", [&] { object("c")->SetActive(true); }, {"a", "b", "c", "p"},
+         {"a", "b", "c", "p"}},
+        {"a component destroyed", [&] { Destroy(object("b")->GetComponent<Recorder>()); }, {"a", "p"},
+         {"a", "c", "p"}},
+        {"an object destroyed at once", [&] { DestroyImmediate(object("p")); }, {"b"}, {"b", "c"}},
+        {"a component added", [&] { GameObject::Create("d")->AddComponent<Recorder>(); }, {"a", "b", "d", "p"},
+         {"a", "b", "c", "d", "p"}},
+        {"a child moved under an inactive object",
+         [&] { object("p/a")->transform()->SetParent(object("c")->transform()); }, {"b", "p"},
+         {"a", "b", "c", "p"}},
+        {"a behaviour disabled", [&] { object("b")->GetComponent<Recorder>()->SetEnabled(false); },
+         {"a", "b", "p"}, {"a", "b", "c", "p"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        World::Reset();
+        Recorder* p = Make("p");
+        Make("a", p->transform());
+        Make("b");
+        Make("c")->gameObject()->SetActive(false);
+        ASSERT_THAT(NamesFound(false), ElementsAre("a", "b", "p"));
+        ASSERT_THAT(NamesFound(true), ElementsAre("a", "b", "c", "p"));
+        ASSERT_NE(World::FindObjectOfType<Recorder>(), nullptr);
+        c.apply();
+        EXPECT_EQ(NamesFound(false), c.active);
+        EXPECT_EQ(NamesFound(true), c.all);
+        std::vector<std::string> exact;
+        for (Recorder* r : World::FindObjectsOfType<Recorder>()) exact.push_back(r->gameObject()->name());
+        std::sort(exact.begin(), exact.end());
+        EXPECT_EQ(exact, c.active) << "through the exact type";
+    }
 }
 
 TEST_F(ObjectModel, MessagesReachEveryComponentWithTheMethod) {
