@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/ComponentLists.h"
 #include "engine/core/Log.h"
 #include "engine/core/UpdateEntries.h"
 #include "engine/invoke/DelayedCalls.h"
@@ -67,6 +68,7 @@ struct State {
     std::vector<PendingDestroy> destroys;
     size_t objects = 0;
     TypeChanges changes;
+    uint64_t componentListChanges = 0;
     std::map<std::pair<const TypeInfo*, bool>, Found> found;
 };
 
@@ -257,6 +259,7 @@ void World::Register(Component* component) {
     component->registryIndex_ = type.instances.size();
     type.instances.push_back(component);
     NoteChanged(component);
+    ++S().componentListChanges;
 }
 
 void UpdateEntries::Refresh(const Component* c) {
@@ -271,6 +274,8 @@ void UpdateEntries::Refresh(const Component* c) {
 void UpdateEntries::Refresh(const GameObject* object) {
     for (const auto& c : object->components()) Refresh(c.get());
 }
+
+uint64_t ComponentLists::changes() { return S().componentListChanges; }
 
 void World::HoldAwake() { ++S().awakeHolds; }
 
@@ -398,6 +403,7 @@ void World::RunDestroys() {
 void World::ReleaseComponent(Component* c) {
     TypeInfo& type = const_cast<TypeInfo&>(c->GetType());
     NoteChanged(c);
+    ++S().componentListChanges;
     auto& list = type.instances;
     if (c->registryIndex_ < list.size() && list[c->registryIndex_] == c) {
         list[c->registryIndex_] = list.back();
@@ -575,7 +581,9 @@ void World::Reset() {
         delete *it;
     }
     for (TypeInfo* t : TypeInfo::All()) t->instances.clear();
+    const uint64_t lists = s.componentListChanges;
     s = State{};
+    s.componentListChanges = lists + 1;  // the freed objects' addresses may come back
 }
 
 // ---- Scene handle ----------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/core/ComponentLists.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -61,7 +62,7 @@ void Keep(T*& slot, uint8_t bits, PartBit wanted, Component* c) {
 }
 
 // The first component of each part's type, as GetComponent would find it.
-UiParts PartsOf(const GameObject* object) {
+UiParts FindParts(const GameObject* object) {
     UiParts p;
     for (const auto& owned : object->components()) {
         Component* c = owned.get();
@@ -74,6 +75,23 @@ UiParts PartsOf(const GameObject* object) {
         Keep(p.layout, bits, kLayout, c);
     }
     return p;
+}
+
+// Every walk asks every node its parts, and they change only with an object's components: what
+// was found stands until any object's components change. One slot per object's address, so a
+// lookup is one read; two objects sharing a slot take turns.
+UiParts PartsOf(const GameObject* object) {
+    struct Slot {
+        const GameObject* object = nullptr;
+        uint64_t at = 0;
+        UiParts parts;
+    };
+    static std::array<Slot, 4096> slots;
+    const uint64_t now = ComponentLists::changes() + 1;  // past an empty slot's 0
+    const uint64_t hash = reinterpret_cast<uintptr_t>(object) * 0x9E3779B97F4A7C15ull;
+    Slot& slot = slots[hash >> 52];
+    if (slot.object != object || slot.at != now) slot = {object, now, FindParts(object)};
+    return slot.parts;
 }
 
 void ApplyGroupAndMask(UiNode& n, const UiParts& parts) {

@@ -356,5 +356,46 @@ TEST_F(UiLayout, TheFrameLaysOutEveryCanvasTree) {
     }
 }
 
+// What an object is to the layout follows its components as they are added and removed
+// between frames, the layout having seen it before.
+TEST_F(UiLayout, PartsAddedOrRemovedAtRunTimeCountFromTheNextLayout) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        float bx;  // B's left edge on screen after the change
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, 480},
+        {"a layout group added",
+         [] {
+             auto* row = At("Canvas/Row")->AddComponent<HorizontalLayoutGroup>();
+             row->childForceExpandWidth = false;
+             row->spacing = 10;
+         },
+         50},
+        {"B left with its rectangle gone: it keeps its place in the row's",
+         [] { DestroyImmediate(Get<RectTransform>("Canvas/Row/B")); }, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Runtime::ResetAll();
+        Screen::SetSize(1000, 500);
+        Build(R"([{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+          {"name": "Row", "components": [
+            {"type": "RectTransform",
+             "fields": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [1000, 50]}}],
+           "children": [
+            {"name": "A", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [40, 40]}}]},
+            {"name": "B", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [40, 40]}}]}]}]}])");
+        Frames(1);
+        ASSERT_FLOAT_EQ(ScreenRectOf("Canvas/Row/B").x, 480);
+        c.change();
+        Frames(1);
+        const auto node = UiTree::Describe(At("Canvas/Row/B"));
+        ASSERT_TRUE(node.has_value());
+        EXPECT_FLOAT_EQ(node->screenRect.x, c.bx);
+    }
+}
+
 }  // namespace
 }  // namespace wm::test
