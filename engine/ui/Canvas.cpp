@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/UiTree.h"
 
 namespace wm {
@@ -23,10 +22,7 @@ Canvas* Canvas::rootCanvas() {
 }
 
 float Canvas::scaleFactor() {
-    Canvas* root = rootCanvas();
-    auto* scaler = UiTree::ComponentOf<CanvasScaler>(root->gameObject());
-    if (!scaler || !scaler->enabled()) return 1;
-    return scaler->ScaleFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    return CanvasScaler::FactorOf(UiTree::ComponentOf<CanvasScaler>(rootCanvas()->gameObject()));
 }
 
 void Canvas::visit(FieldVisitor& v) {

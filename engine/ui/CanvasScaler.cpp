@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/Screen.h"
+
 namespace wm {
 
 WM_REGISTER_COMPONENT(CanvasScaler)
@@ -23,6 +25,11 @@ float CanvasScaler::ScaleFor(glm::vec2 screen) const {
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     const float log2 = std::log2(ratio.x) * (1 - match) + std::log2(ratio.y) * match;
     return Positive(std::exp2(log2));
+}
+
+float CanvasScaler::FactorOf(const CanvasScaler* scaler) {
+    if (!scaler || !scaler->enabled()) return 1;
+    return scaler->ScaleFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
 }
 
 void CanvasScaler::visit(FieldVisitor& v) {

@@ -25,6 +25,9 @@ public:
 
     // Pixels per canvas unit on a screen of this size; never zero or negative.
     float ScaleFor(glm::vec2 screen) const;
+    // A root canvas's pixels per unit on the screen as it is, with this scaler (1 without
+    // one, or with one switched off).
+    static float FactorOf(const CanvasScaler* scaler);
 
     void visit(FieldVisitor& v) override;
 };

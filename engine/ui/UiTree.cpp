@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +26,7 @@ struct UiParts {
     CanvasGroup* group = nullptr;
     RectMask* mask = nullptr;
     LayoutGroup* layout = nullptr;
+    CanvasScaler* scaler = nullptr;
 };
 
 namespace {
@@ -33,7 +35,7 @@ glm::vec2 Xy(const glm::vec3& v) { return {v.x, v.y}; }
 
 // Which parts a component type is, as bits: a type and its bases never change, so each is
 // worked out once and kept in a small table by the type's address.
-enum PartBit : uint8_t { kCanvas = 1, kRect = 2, kGroup = 4, kMask = 8, kLayout = 16 };
+enum PartBit : uint8_t { kCanvas = 1, kRect = 2, kGroup = 4, kMask = 8, kLayout = 16, kScaler = 32 };
 
 uint8_t PartBitsFrom(const TypeInfo& type) {
     uint8_t bits = 0;
@@ -42,6 +44,7 @@ uint8_t PartBitsFrom(const TypeInfo& type) {
     if (type.IsA(CanvasGroup::StaticType())) bits |= kGroup;
     if (type.IsA(RectMask::StaticType())) bits |= kMask;
     if (type.IsA(LayoutGroup::StaticType())) bits |= kLayout;
+    if (type.IsA(CanvasScaler::StaticType())) bits |= kScaler;
     return bits;
 }
 
@@ -73,6 +76,7 @@ UiParts FindParts(const GameObject* object) {
         Keep(p.group, bits, kGroup, c);
         Keep(p.mask, bits, kMask, c);
         Keep(p.layout, bits, kLayout, c);
+        Keep(p.scaler, bits, kScaler, c);
     }
     return p;
 }
@@ -122,10 +126,11 @@ void PlaceOverlayCanvas(Transform* t, glm::vec2 screen, float factor) {
     if (t->localScale() != scale) t->SetLocalScale(scale);
 }
 
+// `object` is a root canvas: its own scaler sets the scale.
 UiNode RootNode(GameObject* object, const UiParts& parts) {
     Canvas* canvas = parts.canvas;
     const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-    const float f = canvas->scaleFactor();
+    const float f = CanvasScaler::FactorOf(parts.scaler);
     UiNode n;
     n.object = object;
     n.canvasEnabled = canvas->enabled();
@@ -137,6 +142,13 @@ UiNode RootNode(GameObject* object, const UiParts& parts) {
     if (canvas->renderMode == RenderMode::ScreenSpaceOverlay) PlaceOverlayCanvas(object->transform(), screen, f);
     ApplyGroupAndMask(n, parts);
     return n;
+}
+
+// Canvas::isRootCanvas with the parts kept for the walks.
+bool IsRoot(const Canvas* canvas) {
+    for (const Transform* t = canvas->transform()->parent(); t; t = t->parent())
+        if (PartsOf(t->gameObject()).canvas) return false;
+    return true;
 }
 
 // A layout group places its children before any of them is laid out.
@@ -287,7 +299,7 @@ void UiTree::Walk(const std::function<void(const UiNode&)>& visit) {
 // on their own within it included, rather than the sorted walk that lays out their chains again.
 void UiTree::RefreshAll() {
     for (Canvas* canvas : World::FindObjectsOfType<Canvas>()) {
-        if (!canvas->isRootCanvas()) continue;
+        if (!IsRoot(canvas)) continue;
         const UiParts parts = PartsOf(canvas->gameObject());
         LayOutSubtree(RootNode(canvas->gameObject(), parts), parts);
     }
