@@ -1,8 +1,11 @@
 #include "engine/core/JsonReader.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,10 +37,35 @@ public:
 private:
     void SkipSpace() {
         for (;;) {
-            while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
-            if (p_ == end_ || *p_ != '/') return;
-            SkipComment();
+            SkipBlanks();
+            if (p_ == end_) return;
+            const char c = *p_;
+            if (c == '\n' || c == '\r' || c == '\t') {
+                ++p_;
+            } else if (c == '/') {
+                SkipComment();
+            } else {
+                return;
+            }
         }
+    }
+
+    // Files are indented with runs of spaces: eight are passed at a time.
+    void SkipBlanks() {
+        constexpr uint64_t kBlanks = 0x2020202020202020ull;
+        while (end_ - p_ >= 8) {
+            uint64_t word;
+            std::memcpy(&word, p_, 8);
+            if (const uint64_t other = word ^ kBlanks) {
+                if constexpr (std::endian::native == std::endian::little) {
+                    p_ += std::countr_zero(other) / 8;
+                    return;
+                }
+                break;
+            }
+            p_ += 8;
+        }
+        while (p_ != end_ && *p_ == ' ') ++p_;
     }
 
     void SkipComment() {
@@ -286,10 +314,29 @@ private:
         p_ += length;
     }
 
+    // Passes eight bytes at a time while none is a quote, a backslash, a control or above 0x7F.
+    void SkipPlain() {
+        if constexpr (std::endian::native != std::endian::little) return;
+        constexpr uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+        const auto zeroByte = [](uint64_t w) { return (w - kOnes) & ~w & kHigh; };
+        while (end_ - p_ >= 8) {
+            uint64_t word;
+            std::memcpy(&word, p_, 8);
+            const uint64_t stop = (word & kHigh) | ((word - kOnes * 0x20) & ~word & kHigh) |
+                                  zeroByte(word ^ (kOnes * '"')) | zeroByte(word ^ (kOnes * '\\'));
+            if (stop) {
+                p_ += std::countr_zero(stop) / 8;
+                return;
+            }
+            p_ += 8;
+        }
+    }
+
     void String(std::string& out) {
         ++p_;
         for (;;) {
             const char* run = p_;
+            SkipPlain();
             while (p_ != end_) {
                 const auto c = static_cast<unsigned char>(*p_);
                 if (c == '"' || c == '\\' || c < 0x20) break;
