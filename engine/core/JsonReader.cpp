@@ -36,36 +36,40 @@ public:
 
 private:
     void SkipSpace() {
+        // Most tokens follow one another with no space between.
+        if (p_ != end_ && static_cast<unsigned char>(*p_) > ' ' && *p_ != '/') return;
+        const char* p = p_;
         for (;;) {
-            SkipBlanks();
-            if (p_ == end_) return;
-            const char c = *p_;
+            p = PastBlanks(p);
+            if (p == end_) break;
+            const char c = *p;
             if (c == '\n' || c == '\r' || c == '\t') {
-                ++p_;
+                ++p;
             } else if (c == '/') {
+                p_ = p;
                 SkipComment();
+                p = p_;
             } else {
-                return;
+                break;
             }
         }
+        p_ = p;
     }
 
     // Files are indented with runs of spaces: eight are passed at a time.
-    void SkipBlanks() {
+    const char* PastBlanks(const char* p) const {
         constexpr uint64_t kBlanks = 0x2020202020202020ull;
-        while (end_ - p_ >= 8) {
+        while (end_ - p >= 8) {
             uint64_t word;
-            std::memcpy(&word, p_, 8);
+            std::memcpy(&word, p, 8);
             if (const uint64_t other = word ^ kBlanks) {
-                if constexpr (std::endian::native == std::endian::little) {
-                    p_ += std::countr_zero(other) / 8;
-                    return;
-                }
+                if constexpr (std::endian::native == std::endian::little) return p + std::countr_zero(other) / 8;
                 break;
             }
-            p_ += 8;
+            p += 8;
         }
-        while (p_ != end_ && *p_ == ' ') ++p_;
+        while (p != end_ && *p == ' ') ++p;
+        return p;
     }
 
     void SkipComment() {
