@@ -1,8 +1,11 @@
 #include "engine/core/JsonReader.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,11 +36,40 @@ public:
 
 private:
     void SkipSpace() {
+        // Most tokens follow one another with no space between.
+        if (p_ != end_ && static_cast<unsigned char>(*p_) > ' ' && *p_ != '/') return;
+        const char* p = p_;
         for (;;) {
-            while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
-            if (p_ == end_ || *p_ != '/') return;
-            SkipComment();
+            p = PastBlanks(p);
+            if (p == end_) break;
+            const char c = *p;
+            if (c == '\n' || c == '\r' || c == '\t') {
+                ++p;
+            } else if (c == '/') {
+                p_ = p;
+                SkipComment();
+                p = p_;
+            } else {
+                break;
+            }
         }
+        p_ = p;
+    }
+
+    // Files are indented with runs of spaces: eight are passed at a time.
+    const char* PastBlanks(const char* p) const {
+        constexpr uint64_t kBlanks = 0x2020202020202020ull;
+        while (end_ - p >= 8) {
+            uint64_t word;
+            std::memcpy(&word, p, 8);
+            if (const uint64_t other = word ^ kBlanks) {
+                if constexpr (std::endian::native == std::endian::little) return p + std::countr_zero(other) / 8;
+                break;
+            }
+            p += 8;
+        }
+        while (p != end_ && *p == ' ') ++p;
+        return p;
     }
 
     void SkipComment() {
@@ -286,10 +318,29 @@ private:
         p_ += length;
     }
 
+    // Passes eight bytes at a time while none is a quote, a backslash, a control or above 0x7F.
+    void SkipPlain() {
+        if constexpr (std::endian::native != std::endian::little) return;
+        constexpr uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+        const auto zeroByte = [](uint64_t w) { return (w - kOnes) & ~w & kHigh; };
+        while (end_ - p_ >= 8) {
+            uint64_t word;
+            std::memcpy(&word, p_, 8);
+            const uint64_t stop = (word & kHigh) | ((word - kOnes * 0x20) & ~word & kHigh) |
+                                  zeroByte(word ^ (kOnes * '"')) | zeroByte(word ^ (kOnes * '\\'));
+            if (stop) {
+                p_ += std::countr_zero(stop) / 8;
+                return;
+            }
+            p_ += 8;
+        }
+    }
+
     void String(std::string& out) {
         ++p_;
         for (;;) {
             const char* run = p_;
+            SkipPlain();
             while (p_ != end_) {
                 const auto c = static_cast<unsigned char>(*p_);
                 if (c == '"' || c == '\\' || c < 0x20) break;

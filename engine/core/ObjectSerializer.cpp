@@ -1,5 +1,6 @@
 #include "engine/core/ObjectSerializer.h"
 
+#include <deque>
 #include <map>
 #include <set>
 #include <span>
@@ -65,11 +66,41 @@ public:
 struct PendingFields {
     Component* component;
     const Json* fields;
-    std::string where;
+    const std::string* where;  // the object's path within the build
+    const std::string* type;   // as the entry names it
 };
 
 std::vector<GameObject*> LoadEntries(std::span<const Json> objects, Transform* parent, int sceneHandle,
                                      const std::string& file);
+
+// An entry's members by what they are, found in one pass; `unknown` is the first one that is
+// none of them.
+struct EntryKeys {
+    const Json* name = nullptr;
+    const Json* prefab = nullptr;
+    const Json* components = nullptr;
+    const Json* children = nullptr;
+    const Json* key = nullptr;
+    const std::string* unknown = nullptr;
+};
+
+// The pose and state keys, which ApplyObjectKeys reads.
+bool IsObjectKey(std::string_view k) {
+    return k == "tag" || k == "layer" || k == "active" || k == "position" || k == "rotation" || k == "scale";
+}
+
+EntryKeys KeysOf(const Json& j) {
+    EntryKeys keys;
+    for (const auto& [k, value] : j.get_ref<const Json::object_t&>()) {
+        if (k == "name") keys.name = &value;
+        else if (k == "prefab") keys.prefab = &value;
+        else if (k == "components") keys.components = &value;
+        else if (k == "children") keys.children = &value;
+        else if (k == "key") keys.key = &value;
+        else if (!IsObjectKey(k) && !keys.unknown) keys.unknown = &k;
+    }
+    return keys;
+}
 
 class Builder {
 public:
@@ -79,23 +110,22 @@ public:
     GameObject* Build(const Json& j, Transform* parent, int scene, const std::string& parentPath, int depth) {
         if (!j.is_object()) Fail(parentPath, "an object entry must be a JSON object");
         if (depth > 64) Fail(parentPath, "objects nest too deeply");
-        if (j.contains("prefab")) return BuildPrefab(j, parent, scene, parentPath, depth);
+        const EntryKeys keys = KeysOf(j);
+        if (keys.prefab) return BuildPrefab(j, keys, parent, scene, parentPath, depth);
 
-        const std::string name = NameOf(j, parentPath);
+        const std::string name = NameOf(keys, parentPath);
         const std::string where = parentPath.empty() ? name : parentPath + "/" + name;
-        static const std::set<std::string> known = {"name", "tag", "layer", "active", "position", "rotation",
-                                                    "scale", "components", "children", "key"};
-        for (auto it = j.begin(); it != j.end(); ++it)
-            if (!known.contains(it.key())) Fail(where, "unknown key '" + it.key() + "'");
+        if (keys.unknown) Fail(where, "unknown key '" + *keys.unknown + "'");
 
         GameObject* object = World::CreateObject(name, parent, scene);
-        MapKey(j, object);
+        if (depth == 0) roots_.push_back(object);
+        MapKey(keys.key, object);
         ApplyObjectKeys(j, object, where);
-        if (j.contains("components")) {
-            if (!j["components"].is_array()) Fail(where, "'components' must be a list");
-            for (const Json& c : j["components"]) AddComponent(c, object, where);
+        if (keys.components) {
+            if (!keys.components->is_array()) Fail(where, "'components' must be a list");
+            for (const Json& c : *keys.components) AddComponent(c, object, where);
         }
-        BuildChildren(j, object, scene, where, depth);
+        BuildChildren(keys.children, object, scene, where, depth);
         return object;
     }
 
@@ -106,27 +136,32 @@ public:
             try {
                 p.component->visit(v);
             } catch (const FieldError& e) {
-                Fail(p.where, e.what());
+                Fail(Where(p), e.what());
             }
             auto extra = v.Unvisited();
-            if (!extra.empty()) Fail(p.where, "unknown field '" + extra.front() + "'");
+            if (!extra.empty()) Fail(Where(p), "unknown field '" + extra.front() + "'");
         }
     }
+
+    // The top-level objects begun so far, finished or not: what a failed build takes away.
+    const std::vector<GameObject*>& roots() const { return roots_; }
 
 private:
     [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
         throw SceneFileError(file_ + ": object '" + where + "': " + what);
     }
 
-    std::string NameOf(const Json& j, const std::string& parentPath) const {
-        const auto it = j.find("name");
-        if (it == j.end()) return "GameObject";
-        if (!it->is_string()) Fail(parentPath, "an object's 'name' must be a string");
-        return it->get<std::string>();
+    // Worded only for a fault: the object's path within the build, then its component.
+    static std::string Where(const PendingFields& p) { return *p.where + "': component '" + *p.type; }
+
+    std::string NameOf(const EntryKeys& keys, const std::string& parentPath) const {
+        if (!keys.name) return "GameObject";
+        if (!keys.name->is_string()) Fail(parentPath, "an object's 'name' must be a string");
+        return keys.name->get<std::string>();
     }
 
-    void MapKey(const Json& j, Object* made) {
-        if (remap_ && j.contains("key")) remap_->emplace(std::stoull(j["key"].get<std::string>()), made);
+    void MapKey(const Json* key, Object* made) {
+        if (remap_ && key) remap_->emplace(std::stoull(key->get<std::string>()), made);
     }
 
     void ApplyObjectKeys(const Json& j, GameObject* object, const std::string& where) {
@@ -158,56 +193,76 @@ private:
     }
 
     void AddComponent(const Json& c, GameObject* object, const std::string& where) {
-        if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-            Fail(where, "a component needs a \"type\"");
-        const std::string typeName = c["type"].get<std::string>();
-        for (auto it = c.begin(); it != c.end(); ++it)
-            if (it.key() != "type" && it.key() != "enabled" && it.key() != "fields" && it.key() != "key")
-                Fail(where, "component '" + typeName + "': unknown key '" + it.key() + "'");
+        const Json *type = nullptr, *enabled = nullptr, *fields = nullptr, *key = nullptr;
+        const std::string* unknown = nullptr;
+        if (c.is_object()) {
+            for (const auto& [k, value] : c.get_ref<const Json::object_t&>()) {
+                if (k == "type") type = &value;
+                else if (k == "enabled") enabled = &value;
+                else if (k == "fields") fields = &value;
+                else if (k == "key") key = &value;
+                else if (!unknown) unknown = &k;
+            }
+        }
+        if (!type || !type->is_string()) Fail(where, "a component needs a \"type\"");
+        const std::string& typeName = type->get_ref<const std::string&>();
+        if (unknown) Fail(where, "component '" + typeName + "': unknown key '" + *unknown + "'");
         Component* component = nullptr;
         if (typeName == "Transform") {
             component = object->transform();
         } else {
-            TypeInfo* type = TypeInfo::FindByName(typeName);
-            if (!type || !type->factory) Fail(where, "unknown component type '" + typeName + "'");
-            component = object->AddComponent(*type);
+            TypeInfo* info = TypeInfo::FindByName(typeName);
+            if (!info || !info->factory) Fail(where, "unknown component type '" + typeName + "'");
+            component = object->AddComponent(*info);
         }
-        MapKey(c, component);
-        if (c.contains("enabled")) {
-            if (!c["enabled"].is_boolean()) Fail(where, "component '" + typeName + "': 'enabled' must be true or false");
-            if (auto* b = dynamic_cast<Behaviour*>(component)) b->SetEnabled(c["enabled"].get<bool>());
+        MapKey(key, component);
+        if (enabled) {
+            if (!enabled->is_boolean()) Fail(where, "component '" + typeName + "': 'enabled' must be true or false");
+            if (auto* b = dynamic_cast<Behaviour*>(component)) b->SetEnabled(enabled->get<bool>());
         }
-        if (c.contains("fields")) {
-            if (!c["fields"].is_object()) Fail(where, "component '" + typeName + "': 'fields' must be an object");
-            pending_.push_back({component, &c["fields"], where + "': component '" + typeName});
+        if (fields) {
+            if (!fields->is_object()) Fail(where, "component '" + typeName + "': 'fields' must be an object");
+            pending_.push_back({component, fields, Path(where), &typeName});
         }
     }
 
-    void BuildChildren(const Json& j, GameObject* object, int scene, const std::string& where, int depth) {
-        if (!j.contains("children")) return;
-        if (!j["children"].is_array()) Fail(where, "'children' must be a list");
-        for (const Json& child : j["children"]) Build(child, object->transform(), scene, where, depth + 1);
+    // One copy of each object's path, shared by its components' pending fields.
+    const std::string* Path(const std::string& where) {
+        if (paths_.empty() || paths_.back() != where) paths_.push_back(where);
+        return &paths_.back();
     }
 
-    GameObject* BuildPrefab(const Json& j, Transform* parent, int scene, const std::string& parentPath, int depth) {
-        if (!j["prefab"].is_string()) Fail(parentPath, "'prefab' must be a path");
-        const std::string path = j["prefab"].get<std::string>();
+    void BuildChildren(const Json* children, GameObject* object, int scene, const std::string& where, int depth) {
+        if (!children) return;
+        if (!children->is_array()) Fail(where, "'children' must be a list");
+        for (const Json& child : *children) Build(child, object->transform(), scene, where, depth + 1);
+    }
+
+    GameObject* BuildPrefab(const Json& j, const EntryKeys& keys, Transform* parent, int scene,
+                            const std::string& parentPath, int depth) {
+        if (!keys.prefab->is_string()) Fail(parentPath, "'prefab' must be a path");
+        const std::string path = keys.prefab->get<std::string>();
         std::string error = "no prefab loader";
         std::optional<Json> prefab = Prefabs() ? Prefabs()(path, error) : std::nullopt;
         if (!prefab) Fail(parentPath.empty() ? path : parentPath, "prefab '" + path + "': " + error);
         // The prefab resolves its own references; then the instance's overrides apply.
         std::vector<GameObject*> made = LoadEntries({&*prefab, 1}, parent, scene, path);
         GameObject* object = made.front();
+        if (depth == 0) roots_.push_back(object);
         const std::string where = (parentPath.empty() ? "" : parentPath + "/") + object->name();
-        static const std::set<std::string> known = {"prefab", "name", "tag", "layer", "active", "position",
-                                                    "rotation", "scale", "components", "children"};
-        for (auto it = j.begin(); it != j.end(); ++it)
-            if (!known.contains(it.key())) Fail(where, "unknown key '" + it.key() + "'");
-        if (j.contains("name") && j["name"].is_string()) object->SetName(j["name"].get<std::string>());
+        // An instance has no key of its own.
+        const std::string* unknown = nullptr;
+        for (const auto& [k, value] : j.get_ref<const Json::object_t&>())
+            if (k == "key" || (k != "prefab" && k != "name" && k != "components" && k != "children" && !IsObjectKey(k))) {
+                unknown = &k;
+                break;
+            }
+        if (unknown) Fail(where, "unknown key '" + *unknown + "'");
+        if (keys.name && keys.name->is_string()) object->SetName(keys.name->get<std::string>());
         ApplyObjectKeys(j, object, where);
-        if (j.contains("components"))
-            for (const Json& c : j["components"]) AddComponent(c, object, where);
-        BuildChildren(j, object, scene, where, depth);
+        if (keys.components)
+            for (const Json& c : *keys.components) AddComponent(c, object, where);
+        BuildChildren(keys.children, object, scene, where, depth);
         return object;
     }
 
@@ -215,6 +270,8 @@ private:
     RefCodec& refs_;
     std::map<uint64_t, Object*>* remap_;
     std::vector<PendingFields> pending_;
+    std::deque<std::string> paths_;  // stays put as it grows
+    std::vector<GameObject*> roots_;
 };
 
 Json WriteObject(GameObject* object, RefCodec& refs, bool withChildren, bool withKeys) {
@@ -269,7 +326,7 @@ std::vector<GameObject*> LoadEntries(std::span<const Json> objects, Transform* p
         }
         builder.ApplyFields();
     } catch (...) {
-        for (GameObject* o : made) World::DestroyImmediate(o);
+        for (GameObject* o : builder.roots()) World::DestroyImmediate(o);
         World::ReleaseAwake();
         throw;
     }
@@ -311,7 +368,7 @@ GameObject* ObjectSerializer::Clone(GameObject* original, Transform* parent) {
         copy = builder.Build(tree, parent, parent ? parent->gameObject()->sceneHandle() : World::activeScene(), "", 0);
         builder.ApplyFields();
     } catch (...) {
-        if (copy) World::DestroyImmediate(copy);
+        for (GameObject* o : builder.roots()) World::DestroyImmediate(o);
         World::ReleaseAwake();
         throw;
     }

@@ -118,6 +118,40 @@ TEST(JsonReader, TakesWhatTheLibraryTakesAndGivesTheSameValues) {
     }
 }
 
+// Space and string text are passed several bytes at a time: whatever ends a run must stop it
+// at its own byte, wherever it falls in the run and however near the end of the text.
+TEST(JsonReader, RunsOfSpaceAndStringEndAtTheRightByteWhereverThatFalls) {
+    struct Stop {
+        const char* what;
+        std::string text;
+    };
+    const std::vector<Stop> inSpace = {
+        {"a value", "7"}, {"a newline", "\n7"}, {"a tab", "\t7"}, {"a carriage return", "\r7"},
+        {"a comment", "/* c */7"}, {"a line comment", "// c\n7"}, {"a stray byte", "\x01" "7"},
+        {"a byte above 0x7F", "\xA0" "7"}, {"the end of the text", ""},
+    };
+    const std::vector<Stop> inString = {
+        {"the closing quote", "\""}, {"an escape", "\\n\""}, {"a unicode escape", "\\u00e9\""},
+        {"a control character", "\x1F\""}, {"a tab", "\t\""}, {"UTF-8", "\xC3\xA9\""},
+        {"a broken UTF-8 byte", "\xFF\""}, {"the end of the text", ""}, {"a DEL", "\x7F\""},
+        {"a space", " \""}, {"a byte just above the quote", "#\""}, {"a byte just above the backslash", "]\""},
+    };
+    for (size_t run = 0; run <= 19; ++run) {
+        for (const Stop& stop : inSpace) {
+            SCOPED_TRACE(std::to_string(run) + " spaces then " + stop.what);
+            const std::string text = "[1," + std::string(run, ' ') + stop.text + "]";
+            ExpectAsTheLibrary(text, stop.what, true);
+            ExpectAsTheLibrary(std::string(run, ' ') + stop.text, stop.what, true);
+        }
+        for (const Stop& stop : inString) {
+            SCOPED_TRACE(std::to_string(run) + " letters then " + stop.what);
+            ExpectAsTheLibrary("[\"" + std::string(run, 'a') + stop.text + "]", stop.what, true);
+            ExpectAsTheLibrary("{\"" + std::string(run, 'k') + stop.text + ": 1}", stop.what, true);
+            ExpectAsTheLibrary("\"" + std::string(run, 'a') + stop.text, stop.what, true);
+        }
+    }
+}
+
 TEST(JsonReader, ReadsEveryDataFileOfTheGameAsTheLibraryDoes) {
     const fs::path root = WENDMOOR_SOURCE_DIR;
     int read = 0;

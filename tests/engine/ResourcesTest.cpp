@@ -119,6 +119,13 @@ TEST_F(ResourceFiles, BrokenFilesGiveNullWithAReasonNotACrash) {
     EXPECT_THAT(log[2], HasSubstr("'name' must be a string"));
     EXPECT_THAT(log[4], HasSubstr("volume"));
     EXPECT_EQ(Instantiate(Resources::Load<Prefab>("bad/missing")), nullptr);
+    // Read well but built badly: the half-built copy goes with the error.
+    Put("bad/builds.prefab", R"({"name": "Half", "children": [{"name": "Kid", "zz": 1}]})");
+    auto half = Resources::Load<Prefab>("bad/builds");
+    ASSERT_TRUE(half);
+    EXPECT_EQ(Instantiate(half), nullptr);
+    EXPECT_EQ(World::FindByPath("Half"), nullptr) << "nothing of a prefab that does not build is left behind";
+    EXPECT_THAT(log.back(), HasSubstr("object 'Half/Kid': unknown key 'zz'"));
 }
 
 TEST_F(ResourceFiles, DescriptorsAndTextAssets) {

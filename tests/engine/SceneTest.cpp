@@ -99,6 +99,56 @@ TEST_F(Scenes, BrokenFilesFailWithTheFileObjectAndField) {
     }
 }
 
+// Each kind of broken entry is refused with its own wording, naming the object by its path
+// within the file; where an entry has several faults, the first in this order is the one told.
+TEST_F(Scenes, BrokenEntriesAreRefusedInTheirOwnWords) {
+    struct Case {
+        const char* entries;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"([5])", "object '': an object entry must be a JSON object"},
+        {R"([{"name": 3}])", "object '': an object's 'name' must be a string"},
+        {R"([{"zz": 1, "name": 3}])", "object '': an object's 'name' must be a string"},
+        {R"([{"zz": 1}])", "object 'GameObject': unknown key 'zz'"},
+        {R"([{"name": "A", "zz": 1, "aa": 2}])", "object 'A': unknown key 'zz'"},
+        {R"([{"name": "A", "components": 5, "zz": 1}])", "object 'A': unknown key 'zz'"},
+        {R"([{"name": "A", "components": {}}])", "object 'A': 'components' must be a list"},
+        {R"([{"name": "A", "children": 1}])", "object 'A': 'children' must be a list"},
+        {R"([{"name": "A", "layer": 40}])", "object 'A': field 'layer': must be 0 to 31"},
+        {R"([{"name": "A", "position": [1, 2]}])", "object 'A': field 'position': expected 3 numbers"},
+        {R"([{"name": "A", "components": [{"fields": {}}]}])", "object 'A': a component needs a \"type\""},
+        {R"([{"name": "A", "components": [{"type": 7}]}])", "object 'A': a component needs a \"type\""},
+        {R"([{"name": "A", "components": [4]}])", "object 'A': a component needs a \"type\""},
+        {R"([{"name": "A", "components": [{"type": "NoSuch", "zz": 1}]}])",
+         "object 'A': component 'NoSuch': unknown key 'zz'"},
+        {R"([{"name": "A", "components": [{"type": "NoSuch"}]}])", "object 'A': unknown component type 'NoSuch'"},
+        {R"([{"name": "A", "components": [{"type": "Recorder", "enabled": 1}]}])",
+         "object 'A': component 'Recorder': 'enabled' must be true or false"},
+        {R"([{"name": "A", "components": [{"type": "Recorder", "fields": []}]}])",
+         "object 'A': component 'Recorder': 'fields' must be an object"},
+        {R"([{"name": "A", "children": [{"name": "B", "children": [{"name": "C", "zz": 1}]}]}])",
+         "object 'A/B/C': unknown key 'zz'"},
+        {R"([{"name": "A", "children": [{"name": "B", "components": [{"type": "Recorder", "fields": {"nubmer": 1}}]}]}])",
+         "object 'A/B': component 'Recorder': unknown field 'nubmer'"},
+        {R"([{"name": "A"}, {"name": "B", "components": [{"type": "Recorder", "fields": {"number": "x"}}]}])",
+         "object 'B': component 'Recorder': field 'number': expected a number"},
+        {R"([{"name": "A", "children": [{"name": "B"}]}, {"name": "C", "components": [{"type": "Recorder", "fields": {"other": "A/Nowhere"}}]}])",
+         "object 'C': component 'Recorder': field 'other': no object at path 'A/Nowhere'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entries);
+        try {
+            ObjectSerializer::Load(Json::parse(c.entries), nullptr, World::activeScene(), "f.json");
+            ADD_FAILURE() << "a broken entry was built";
+        } catch (const SceneFileError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("f.json: ") + c.message);
+        }
+        for (const char* name : {"A", "B", "C", "GameObject"})
+            EXPECT_EQ(World::FindByPath(name), nullptr) << name << ": nothing of a broken entry is left behind";
+    }
+}
+
 TEST_F(Scenes, UnknownScenesAreRefusedWithoutLoading) {
     SceneManager::LoadNow(*BuildList::ByIndex(0), LoadSceneMode::Single);
     SceneManager::LoadScene(42);
