@@ -154,6 +154,7 @@ void BulletWorld::Add(Collider* c) {
     if (colliderIndex_.contains(c)) return;
     auto slot = std::make_unique<ColliderSlot>();
     slot->collider = c;
+    slot->gameObject = c->gameObject();
     slot->transform = c->transform();
     colliderIndex_[c] = slot.get();
     colliders_.push_back(std::move(slot));
@@ -286,7 +287,7 @@ void BulletWorld::Place(ColliderSlot& s, Placement placement, BodySlot* body) {
     Changed();
     s.placement = placement;
     s.trigger = s.collider->isTrigger();
-    s.layer = s.collider->gameObject()->layer();
+    s.layer = s.gameObject->layer();
     BuildShape(s);
     if (placement == Placement::Child) {
         s.body = body;
@@ -560,7 +561,7 @@ void BulletWorld::SyncCollider(ColliderSlot& s, bool moved) {
         Place(s, want, body);
         return;
     }
-    const int layer = c->gameObject()->layer();
+    const int layer = s.gameObject->layer();
     if (layer != s.layer) {
         s.layer = layer;
         if (s.object) Refilter(s.object.get());
