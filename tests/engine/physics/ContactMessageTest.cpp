@@ -51,6 +51,23 @@ private:
 };
 WM_REGISTER_COMPONENT(Listener)
 
+// Hears one kind of message only, so that a type is asked about the kind it lacks as well.
+class Lander : public MonoBehaviour, public CollisionReceiver {
+    WM_COMPONENT(Lander, MonoBehaviour)
+public:
+    void OnCollisionEnter(const Collision& c) override {
+        Journal().push_back(GetName() + ".Landed(" + c.collider->GetName() + ")");
+    }
+};
+WM_REGISTER_COMPONENT(Lander)
+
+class Watcher : public MonoBehaviour, public TriggerReceiver {
+    WM_COMPONENT(Watcher, MonoBehaviour)
+public:
+    void OnTriggerEnter(Collider* other) override { Journal().push_back(GetName() + ".Saw(" + other->GetName() + ")"); }
+};
+WM_REGISTER_COMPONENT(Watcher)
+
 class Contacts : public EngineFixture {
 protected:
     static GameObject* Box(const char* name, glm::vec3 position, glm::vec3 size, bool trigger = false, int layer = 0) {
@@ -181,6 +198,31 @@ TEST_F(Contacts, FallingBoxTouchesTheFloorWithContactsOnBothSidesThenLeaves) {
     crate->transform()->SetPosition({0, 3, 0});
     Frames(3);
     EXPECT_THAT(Phases("Crate"), ElementsAre("Crate.OnCollisionExit(Floor)"));
+}
+
+// Every component of a side is offered both kinds of message; each takes only its own,
+// whichever kind its type was first offered.
+TEST_F(Contacts, EachReceiverTakesItsOwnKindWhicheverKindCameFirst) {
+    Box("Floor", {0, -0.5f, 0}, {10, 1, 10})->AddComponent<Watcher>();
+    GameObject* zone = Box("Zone", {0, 1.5f, 0}, {2, 1, 2}, true);
+    zone->AddComponent<Lander>();
+    zone->AddComponent<Watcher>();
+    GameObject* crate = Box("Crate", {0, 3, 0}, {0.5f, 0.5f, 0.5f});
+    crate->AddComponent<Rigidbody>();
+    crate->AddComponent<Lander>();
+    crate->AddComponent<Watcher>();
+    crate->AddComponent<Listener>();
+    Frames(90);  // down through the zone onto the floor
+
+    EXPECT_THAT(Journal(), Contains("Zone.Saw(Crate)"));
+    EXPECT_THAT(Journal(), Contains("Crate.Saw(Zone)"));
+    EXPECT_THAT(Journal(), Contains("Crate.Landed(Floor)"));
+    EXPECT_THAT(Journal(), Contains("Crate.OnCollisionEnter(Floor)"));
+    EXPECT_THAT(Journal(), Contains("Crate.OnTriggerEnter(Zone)"));
+    for (const auto& e : Journal()) {
+        EXPECT_THAT(e, Not(::testing::HasSubstr("Zone.Landed"))) << "a trigger zone is not landed on";
+        EXPECT_THAT(e, Not(::testing::HasSubstr("Floor.Saw"))) << "a floor is not a trigger";
+    }
 }
 
 TEST_F(Contacts, IgnoredLayerPairsNeitherCollideNorTrigger) {
