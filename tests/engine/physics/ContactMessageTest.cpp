@@ -1,5 +1,7 @@
 // Trigger and collision messages: who gets them, in which order, and the layer switches.
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/Log.h"
@@ -223,6 +225,44 @@ TEST_F(Contacts, EachReceiverTakesItsOwnKindWhicheverKindCameFirst) {
         EXPECT_THAT(e, Not(::testing::HasSubstr("Zone.Landed"))) << "a trigger zone is not landed on";
         EXPECT_THAT(e, Not(::testing::HasSubstr("Floor.Saw"))) << "a floor is not a trigger";
     }
+}
+
+// With every body asleep the messages go on as they stood: the resting crate still feels the
+// floor, and a kinematic player walked through a zone enters and leaves it on time.
+TEST_F(Contacts, MessagesGoOnWhileEveryBodySleeps) {
+    Box("Floor", {0, -0.5f, 0}, {10, 1, 10})->AddComponent<Listener>();
+    GameObject* crate = Box("Crate", {3, 0.5f, 3}, {1, 1, 1});
+    auto* rb = crate->AddComponent<Rigidbody>();
+    crate->AddComponent<Listener>();
+    Box("Kitchen", {0, 1, 0}, {2, 2, 2}, true)->AddComponent<Listener>();
+    GameObject* player = GameObject::Create("Player");
+    player->transform()->SetPosition({-3, 1, 0});
+    player->AddComponent<CapsuleCollider>();
+    player->AddComponent<Rigidbody>()->isKinematic = true;
+    Frames(240);
+    ASSERT_TRUE(rb->IsSleeping());
+
+    Journal().clear();
+    const float start = Time::fixedTime();
+    std::vector<float> enters, exits;  // the player's x at each
+    int stays = 0;
+    for (int i = 0; i < 60; ++i) {
+        player->transform()->Translate({0.1f, 0, 0});
+        Frames(1);
+        for (const auto& e : Journal()) {
+            if (e == "Kitchen.OnTriggerEnter(Player)") enters.push_back(player->transform()->position().x);
+            if (e == "Kitchen.OnTriggerExit(Player)") exits.push_back(player->transform()->position().x);
+            stays += e == "Crate.OnCollisionStay(Floor)";
+        }
+        Journal().clear();
+    }
+    EXPECT_TRUE(rb->IsSleeping());
+    EXPECT_EQ(stays, std::lround((Time::fixedTime() - start) / Time::fixedDeltaTime())) << "one a step";
+    // The capsule (radius 0.5) overlaps the 2 m zone while |x| < 1.5.
+    ASSERT_EQ(enters.size(), 1u);
+    ASSERT_EQ(exits.size(), 1u);
+    EXPECT_NEAR(enters[0], -1.5f, 0.11f);
+    EXPECT_NEAR(exits[0], 1.5f, 0.11f);
 }
 
 TEST_F(Contacts, IgnoredLayerPairsNeitherCollideNorTrigger) {
