@@ -154,7 +154,6 @@ void BulletWorld::Add(Collider* c) {
     if (colliderIndex_.contains(c)) return;
     auto slot = std::make_unique<ColliderSlot>();
     slot->collider = c;
-    slot->gameObject = c->gameObject();
     slot->transform = c->transform();
     colliderIndex_[c] = slot.get();
     colliders_.push_back(std::move(slot));
@@ -287,7 +286,7 @@ void BulletWorld::Place(ColliderSlot& s, Placement placement, BodySlot* body) {
     Changed();
     s.placement = placement;
     s.trigger = s.collider->isTrigger();
-    s.layer = s.gameObject->layer();
+    s.layer = s.collider->gameObject()->layer();
     BuildShape(s);
     if (placement == Placement::Child) {
         s.body = body;
@@ -561,7 +560,7 @@ void BulletWorld::SyncCollider(ColliderSlot& s, bool moved) {
         Place(s, want, body);
         return;
     }
-    const int layer = s.gameObject->layer();
+    const int layer = c->gameObject()->layer();
     if (layer != s.layer) {
         s.layer = layer;
         if (s.object) Refilter(s.object.get());

@@ -18,7 +18,6 @@
 namespace wm {
 
 class Collider;
-class GameObject;
 class Rigidbody;
 class Transform;
 class ContactReport;
@@ -40,28 +39,25 @@ struct Pose {
 // How a collider sits in the Bullet world.
 enum class Placement { None, Static, Ghost, Child };
 
-// What the sync reads of every collider every frame comes first, so that one that has not
-// changed costs the fewest cache lines.
 struct ColliderSlot {
     Collider* collider = nullptr;
-    const GameObject* gameObject = nullptr;  // the collider's, for its layer
     const Transform* transform = nullptr;  // the collider's, kept at hand for the syncs
     Placement placement = Placement::None;
-    int layer = 0;
-    bool trigger = false;
-    bool moved = false;  // by the sync under way
-    ColliderShape shape;  // what the Bullet shape was built from
     BodySlot* body = nullptr;  // Ghost and Child
-    BodySlot* attached = nullptr;  // the body it belongs to, as of the last sync
-    TransformWatch watch;          // its transform as of the last sync
     int child = -1;            // index in the body's compound
+    ColliderShape shape;       // what the Bullet shape was built from
     glm::vec3 scale{1};
     std::unique_ptr<btCollisionShape> btShape;
     std::unique_ptr<btTriangleMesh> triangles;    // one-sided flat meshes
-    std::unique_ptr<btCollisionObject> object;     // Static and Ghost
+    std::unique_ptr<btCollisionObject> object;    // Static and Ghost
     btTransform offset = btTransform::getIdentity();  // the shape's centre in its object
     btTransform pose = btTransform::getIdentity();  // world (Static, Ghost) or in the body (Child)
     Pose world;          // its transform at the last sync
+    bool moved = false;  // by the sync under way
+    BodySlot* attached = nullptr;  // the body it belongs to, as of the last sync
+    TransformWatch watch;          // its transform as of the last sync
+    int layer = 0;
+    bool trigger = false;
 };
 
 struct BodySettings {
