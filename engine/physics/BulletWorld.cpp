@@ -595,21 +595,31 @@ void BulletWorld::WriteBack() {
     }
 }
 
+bool BulletWorld::AnyBodyAwake() const {
+    for (const auto& b : bodies_)
+        if (!b->applied.isKinematic && b->body->isActive()) return true;
+    return false;
+}
+
 void BulletWorld::Step(float dt) {
     SyncForQuery();
     for (auto& b : bodies_) b->preStepVelocity = ToGlm(b->body->getLinearVelocity());
+    // Only awake bodies move in the step: kinematic ones were placed before it.
+    const bool awake = AnyBodyAwake();
     dynamics_->stepSimulation(dt, 0, dt);
-    WriteBack();
-    // Bullet finds contacts before it moves the bodies; the messages tell of where they
-    // are now, so look again.
-    for (ColliderSlot* s : moving_) {
-        if (s->placement != Placement::Ghost) continue;
-        const Pose now = Pose::Of(s->transform);
-        if (now == s->world) continue;
-        s->world = now;
-        UpdateObjectPose(*s);
+    if (awake || AnyBodyAwake()) {
+        WriteBack();
+        // Bullet finds contacts before it moves the bodies; the messages tell of where they
+        // are now, so look again.
+        for (ColliderSlot* s : moving_) {
+            if (s->placement != Placement::Ghost) continue;
+            const Pose now = Pose::Of(s->transform);
+            if (now == s->world) continue;
+            s->world = now;
+            UpdateObjectPose(*s);
+        }
+        dynamics_->performDiscreteCollisionDetection();
     }
-    dynamics_->performDiscreteCollisionDetection();
     report_->Collect(*this);
     report_->Deliver();
 }

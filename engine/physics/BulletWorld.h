@@ -156,6 +156,8 @@ private:
     // Bodies resting on something that goes away must not stay asleep in the air.
     void WakeTouching(const btCollisionObject* object);
     void WriteBack();
+    // Whether a dynamic body is awake, and so moves in a step.
+    bool AnyBodyAwake() const;
     void Changed() { version_ = ++versions_; }
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;

@@ -1,5 +1,7 @@
 #include "engine/physics/ContactReport.h"
 
+#include <typeinfo>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"
@@ -22,28 +24,46 @@ glm::vec3 VelocityOf(BulletWorld& world, const Collider* c) {
 }
 
 // The objects a side's messages go to: the collider's own, then its rigid body's.
-std::vector<Ref<GameObject>> Targets(Collider* c) {
-    std::vector<Ref<GameObject>> targets{c->gameObject()};
+struct Targets {
+    Ref<GameObject> objects[2];
+    int count = 0;
+};
+Targets TargetsOf(Collider* c) {
+    Targets targets{{c->gameObject()}, 1};
     if (Rigidbody* rb = c->attachedRigidbody())
-        if (rb->gameObject() != c->gameObject()) targets.emplace_back(rb->gameObject());
+        if (rb->gameObject() != c->gameObject()) targets.objects[targets.count++] = rb->gameObject();
     return targets;
 }
 
+}  // namespace
+
+template <class Receiver>
+Receiver* ContactReport::ReceiverOf(Component* c) {
+    // Most components receive nothing, and a cross-cast that fails costs far more than
+    // asking once per type.
+    auto [known, fresh] = receives_.try_emplace({&typeid(*c), &typeid(Receiver)}, true);
+    if (!known->second) return nullptr;
+    auto* r = dynamic_cast<Receiver*>(c);
+    if (fresh) known->second = r != nullptr;
+    return r;
+}
+
 template <class Receiver, class F>
-void SendTo(Collider* self, const Ref<Collider>& other, F&& call) {
-    for (auto& target : Targets(self)) {
+void ContactReport::SendTo(Collider* self, const Ref<Collider>& other, F&& call) {
+    const Targets targets = TargetsOf(self);
+    for (int i = 0; i < targets.count; ++i) {
+        const Ref<GameObject>& target = targets.objects[i];
         if (!target || !target->activeInHierarchy()) continue;
         std::vector<Ref<Component>> components;
+        components.reserve(target->components().size());
         for (const auto& c : target->components()) components.emplace_back(c.get());
         for (auto& c : components) {
             if (!other) return;
             if (!c) continue;
-            if (auto* r = dynamic_cast<Receiver*>(c.get())) call(*r);
+            if (auto* r = ReceiverOf<Receiver>(c.get())) call(*r);
         }
     }
 }
-
-}  // namespace
 
 void ContactReport::Collect(BulletWorld& world) {
     std::map<Key, Pair> now;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -15,6 +17,7 @@ namespace wm {
 
 class BulletWorld;
 class Collider;
+class Component;
 
 class ContactReport {
 public:
@@ -39,10 +42,17 @@ private:
         Phase phase;
         Pair pair;
     };
-    static void Send(const Event& e, int side);
+    void Send(const Event& e, int side);
+    template <class Receiver, class F>
+    void SendTo(Collider* self, const Ref<Collider>& other, F&& call);
+    // The component as a receiver of those messages, if it is one.
+    template <class Receiver>
+    Receiver* ReceiverOf(Component* c);
 
     std::map<Key, Pair> touching_;
     std::map<Key, Event> events_;
+    // Whether components of a type are receivers of a kind, by (type, receiver kind).
+    std::map<std::pair<const std::type_info*, const std::type_info*>, bool> receives_;
 };
 
 }  // namespace wm

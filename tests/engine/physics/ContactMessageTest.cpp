@@ -1,5 +1,7 @@
 // Trigger and collision messages: who gets them, in which order, and the layer switches.
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/Log.h"
@@ -50,6 +52,23 @@ private:
     }
 };
 WM_REGISTER_COMPONENT(Listener)
+
+// Hears one kind of message only, so that a type is asked about the kind it lacks as well.
+class Lander : public MonoBehaviour, public CollisionReceiver {
+    WM_COMPONENT(Lander, MonoBehaviour)
+public:
+    void OnCollisionEnter(const Collision& c) override {
+        Journal().push_back(GetName() + ".Landed(" + c.collider->GetName() + ")");
+    }
+};
+WM_REGISTER_COMPONENT(Lander)
+
+class Watcher : public MonoBehaviour, public TriggerReceiver {
+    WM_COMPONENT(Watcher, MonoBehaviour)
+public:
+    void OnTriggerEnter(Collider* other) override { Journal().push_back(GetName() + ".Saw(" + other->GetName() + ")"); }
+};
+WM_REGISTER_COMPONENT(Watcher)
 
 class Contacts : public EngineFixture {
 protected:
@@ -181,6 +200,69 @@ TEST_F(Contacts, FallingBoxTouchesTheFloorWithContactsOnBothSidesThenLeaves) {
     crate->transform()->SetPosition({0, 3, 0});
     Frames(3);
     EXPECT_THAT(Phases("Crate"), ElementsAre("Crate.OnCollisionExit(Floor)"));
+}
+
+// Every component of a side is offered both kinds of message; each takes only its own,
+// whichever kind its type was first offered.
+TEST_F(Contacts, EachReceiverTakesItsOwnKindWhicheverKindCameFirst) {
+    Box("Floor", {0, -0.5f, 0}, {10, 1, 10})->AddComponent<Watcher>();
+    GameObject* zone = Box("Zone", {0, 1.5f, 0}, {2, 1, 2}, true);
+    zone->AddComponent<Lander>();
+    zone->AddComponent<Watcher>();
+    GameObject* crate = Box("Crate", {0, 3, 0}, {0.5f, 0.5f, 0.5f});
+    crate->AddComponent<Rigidbody>();
+    crate->AddComponent<Lander>();
+    crate->AddComponent<Watcher>();
+    crate->AddComponent<Listener>();
+    Frames(90);  // down through the zone onto the floor
+
+    EXPECT_THAT(Journal(), Contains("Zone.Saw(Crate)"));
+    EXPECT_THAT(Journal(), Contains("Crate.Saw(Zone)"));
+    EXPECT_THAT(Journal(), Contains("Crate.Landed(Floor)"));
+    EXPECT_THAT(Journal(), Contains("Crate.OnCollisionEnter(Floor)"));
+    EXPECT_THAT(Journal(), Contains("Crate.OnTriggerEnter(Zone)"));
+    for (const auto& e : Journal()) {
+        EXPECT_THAT(e, Not(::testing::HasSubstr("Zone.Landed"))) << "a trigger zone is not landed on";
+        EXPECT_THAT(e, Not(::testing::HasSubstr("Floor.Saw"))) << "a floor is not a trigger";
+    }
+}
+
+// With every body asleep the messages go on as they stood: the resting crate still feels the
+// floor, and a kinematic player walked through a zone enters and leaves it on time.
+TEST_F(Contacts, MessagesGoOnWhileEveryBodySleeps) {
+    Box("Floor", {0, -0.5f, 0}, {10, 1, 10})->AddComponent<Listener>();
+    GameObject* crate = Box("Crate", {3, 0.5f, 3}, {1, 1, 1});
+    auto* rb = crate->AddComponent<Rigidbody>();
+    crate->AddComponent<Listener>();
+    Box("Kitchen", {0, 1, 0}, {2, 2, 2}, true)->AddComponent<Listener>();
+    GameObject* player = GameObject::Create("Player");
+    player->transform()->SetPosition({-3, 1, 0});
+    player->AddComponent<CapsuleCollider>();
+    player->AddComponent<Rigidbody>()->isKinematic = true;
+    Frames(240);
+    ASSERT_TRUE(rb->IsSleeping());
+
+    Journal().clear();
+    const float start = Time::fixedTime();
+    std::vector<float> enters, exits;  // the player's x at each
+    int stays = 0;
+    for (int i = 0; i < 60; ++i) {
+        player->transform()->Translate({0.1f, 0, 0});
+        Frames(1);
+        for (const auto& e : Journal()) {
+            if (e == "Kitchen.OnTriggerEnter(Player)") enters.push_back(player->transform()->position().x);
+            if (e == "Kitchen.OnTriggerExit(Player)") exits.push_back(player->transform()->position().x);
+            stays += e == "Crate.OnCollisionStay(Floor)";
+        }
+        Journal().clear();
+    }
+    EXPECT_TRUE(rb->IsSleeping());
+    EXPECT_EQ(stays, std::lround((Time::fixedTime() - start) / Time::fixedDeltaTime())) << "one a step";
+    // The capsule (radius 0.5) overlaps the 2 m zone while |x| < 1.5.
+    ASSERT_EQ(enters.size(), 1u);
+    ASSERT_EQ(exits.size(), 1u);
+    EXPECT_NEAR(enters[0], -1.5f, 0.11f);
+    EXPECT_NEAR(exits[0], 1.5f, 0.11f);
 }
 
 TEST_F(Contacts, IgnoredLayerPairsNeitherCollideNorTrigger) {
