@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -50,6 +51,7 @@ LiveGame::~LiveGame() {
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
+    std::remove(stderrPath_.c_str());
 }
 
 void LiveGame::Send(const std::string& commands) {

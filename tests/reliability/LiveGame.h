@@ -35,7 +35,6 @@ public:
     bool KillNow();
     // Closes the input and waits for the exit; the exit status, or -1 when killed by a signal.
     int Finish();
-    const std::string& stderrPath() const { return stderrPath_; }
     std::string stderrText() const;
 
 private:

@@ -7,14 +7,32 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace wm::test {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Every folder handed out goes when the test process ends, so runs leave no data behind.
+std::vector<std::string>& MadeDirs() {
+    static std::vector<std::string> dirs;
+    return dirs;
+}
+
+void RemoveMadeDirs() {
+    std::error_code ec;
+    for (const std::string& dir : MadeDirs()) fs::remove_all(dir, ec);
+}
+
+}  // namespace
+
 std::string FreshDataDir() {
     std::string pattern = (fs::temp_directory_path() / "wendmoor-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return "";
+    if (MadeDirs().empty()) std::atexit(RemoveMadeDirs);
+    MadeDirs().push_back(pattern);
     return pattern;
 }
 

@@ -17,7 +17,7 @@ struct ScriptRun {
 // `script` is the script's text; `extraArgs` are more flags. A fresh data folder unless given.
 ScriptRun RunGame(const std::string& script, const std::string& extraArgs = "", const std::string& dataDir = "");
 
-// A new empty folder under the system's temporary folder.
+// A new empty folder under the system's temporary folder, removed when the test process ends.
 std::string FreshDataDir();
 
 // A first run's age gate answered (born on 1 June 1996: thirty on the tests' 1 June 2026), in
