@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 #include "core/VariableConstants.h"
 #include "engine/core/GameObject.h"
@@ -56,9 +57,16 @@ constexpr double kMenuPatience = 3;        // seconds between taps of the menu's
 constexpr int kDragFrames = 120;           // a drag of the look: two seconds at 60 frames a second
 constexpr float kDragStep = 4;             // pixels a frame
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
+// Whether `read` begins with `prefix`, letters compared whatever their case.
+bool StartsAlike(std::string_view read, std::string_view prefix) {
+    if (read.size() < prefix.size()) return false;
+    return std::equal(prefix.begin(), prefix.end(), read.begin(), [](unsigned char a, unsigned char b) {
+        return std::tolower(a) == std::tolower(b);
+    });
+}
+
+bool ReadsAlike(std::string_view read, std::string_view want) {
+    return read.size() == want.size() && StartsAlike(read, want);
 }
 
 }  // namespace
@@ -71,31 +79,27 @@ public:
     struct Visible {
         std::vector<Button*> buttons;  // in draw order
         std::vector<std::optional<std::string>> labels;  // as they read
-        std::vector<std::optional<std::string>> lower;   // in lower case
     };
 
     Shown() {
         for (Button* b : World::FindObjectsOfType<Button>())
             if (b->enabled() && b->interactable())
-                if (auto label = UiQuery::LabelOf(b->gameObject())) activeLabels_.push_back(Lower(*label));
+                if (auto label = UiQuery::LabelOf(b->gameObject())) activeLabels_.push_back(std::move(*label));
     }
 
-    // Whether an active button reads one of `labels` (in lower case): the visible ones are
+    // Whether an active button reads one of `labels` (in any case): the visible ones are
     // among the active ones.
     bool MayRead(const std::vector<std::string>& labels) const {
         return std::any_of(labels.begin(), labels.end(), [&](const std::string& want) {
-            return std::find(activeLabels_.begin(), activeLabels_.end(), want) != activeLabels_.end();
+            return std::any_of(activeLabels_.begin(), activeLabels_.end(),
+                               [&](const std::string& read) { return ReadsAlike(read, want); });
         });
     }
 
     const Visible& visible() {
         if (!walked_) {
             visible_.buttons = UiQuery::VisibleButtons();
-            for (Button* b : visible_.buttons) {
-                visible_.labels.push_back(UiQuery::LabelOf(b->gameObject()));
-                const auto& label = visible_.labels.back();
-                visible_.lower.push_back(label ? std::optional(Lower(*label)) : std::nullopt);
-            }
+            for (Button* b : visible_.buttons) visible_.labels.push_back(UiQuery::LabelOf(b->gameObject()));
             walked_ = true;
         }
         return visible_;
@@ -109,15 +113,13 @@ private:
 
 namespace {
 
-// A visible button whose label reads one of `labels`, in the order given.
+// A visible button whose label reads one of `labels` in any case, in the order given.
 Button* LabelledButton(const std::vector<std::string>& labels, Autoplayer::Shown& shown) {
-    std::vector<std::string> wanted;
-    for (const std::string& label : labels) wanted.push_back(Lower(label));
-    if (!shown.MayRead(wanted)) return nullptr;
+    if (!shown.MayRead(labels)) return nullptr;
     const auto& visible = shown.visible();
-    for (const std::string& want : wanted)
+    for (const std::string& want : labels)
         for (size_t i = 0; i < visible.buttons.size(); ++i)
-            if (visible.lower[i] == want) return visible.buttons[i];
+            if (visible.labels[i] && ReadsAlike(*visible.labels[i], want)) return visible.buttons[i];
     return nullptr;
 }
 
@@ -137,10 +139,10 @@ Button* GiftBoxButton(Autoplayer::Shown& shown) {
     const auto& visible = shown.visible();
     Button* claim = nullptr;
     for (size_t i = 0; i < visible.buttons.size(); ++i) {
-        if (!visible.lower[i]) continue;
-        const std::string& read = *visible.lower[i];
-        if (read == "tap to open") return visible.buttons[i];
-        if (read.rfind("claim", 0) == 0) claim = visible.buttons[i];
+        if (!visible.labels[i]) continue;
+        const std::string& read = *visible.labels[i];
+        if (ReadsAlike(read, "tap to open")) return visible.buttons[i];
+        if (StartsAlike(read, "claim")) claim = visible.buttons[i];
     }
     return claim;
 }
@@ -206,10 +208,11 @@ bool CompleteScreenOpen() {
 
 bool Glows(const GlowingMaterial_Setting& glow) {
     if (!glow._Glow) return false;
+    // the material first: few renderers carry it, and its list is nearer than the object
     auto carries = [&](const Renderer* r) {
-        if (!r || !r->isActiveAndEnabled()) return false;
+        if (!r) return false;
         const auto& list = r->sharedMaterials();
-        return std::find(list.begin(), list.end(), glow._Glow) != list.end();
+        return std::find(list.begin(), list.end(), glow._Glow) != list.end() && r->isActiveAndEnabled();
     };
     return std::any_of(glow.all_Renders.begin(), glow.all_Renders.end(), [&](const auto& r) { return carries(r.get()); }) ||
            std::any_of(glow.all_skin_Renders.begin(), glow.all_skin_Renders.end(),

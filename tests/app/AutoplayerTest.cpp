@@ -162,6 +162,7 @@ TEST_F(BotRoom, AnswersADialogOnlyWithAButtonAPersonCouldPress) {
         {"a hidden answer is passed over", "OK", "Continue", "", false, -150, 0, 1},
         {"an answer off the screen is passed over", "OK", "Skip", "", true, 100000, 0, 1},
         {"no answer among the labels", "Later", "Close", "", true, -150, 0, 0},
+        {"a label that only begins like an answer is none", "Skipped", "OKAY then", "", true, -150, 0, 0},
         {"the only answer is pressed", "Got it", "Close", "", true, -150, 1, 0},
     };
     int n = 0;
