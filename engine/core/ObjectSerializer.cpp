@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <map>
-#include <set>
 #include <span>
 
 #include "engine/core/Behaviour.h"
@@ -74,7 +73,7 @@ std::vector<GameObject*> LoadEntries(std::span<const Json> objects, Transform* p
                                      const std::string& file);
 
 // An entry's members by what they are, found in one pass; `unknown` is the first one that is
-// none of them.
+// none of them, `unknownInInstance` the same for a prefab's instance, which has no key.
 struct EntryKeys {
     const Json* name = nullptr;
     const Json* prefab = nullptr;
@@ -82,6 +81,7 @@ struct EntryKeys {
     const Json* children = nullptr;
     const Json* key = nullptr;
     const std::string* unknown = nullptr;
+    const std::string* unknownInInstance = nullptr;
 };
 
 // The pose and state keys, which ApplyObjectKeys reads.
@@ -98,6 +98,7 @@ EntryKeys KeysOf(const Json& j) {
         else if (k == "children") keys.children = &value;
         else if (k == "key") keys.key = &value;
         else if (!IsObjectKey(k) && !keys.unknown) keys.unknown = &k;
+        if ((k == "key" || keys.unknown == &k) && !keys.unknownInInstance) keys.unknownInInstance = &k;
     }
     return keys;
 }
@@ -250,14 +251,7 @@ private:
         GameObject* object = made.front();
         if (depth == 0) roots_.push_back(object);
         const std::string where = (parentPath.empty() ? "" : parentPath + "/") + object->name();
-        // An instance has no key of its own.
-        const std::string* unknown = nullptr;
-        for (const auto& [k, value] : j.get_ref<const Json::object_t&>())
-            if (k == "key" || (k != "prefab" && k != "name" && k != "components" && k != "children" && !IsObjectKey(k))) {
-                unknown = &k;
-                break;
-            }
-        if (unknown) Fail(where, "unknown key '" + *unknown + "'");
+        if (keys.unknownInInstance) Fail(where, "unknown key '" + *keys.unknownInInstance + "'");
         if (keys.name && keys.name->is_string()) object->SetName(keys.name->get<std::string>());
         ApplyObjectKeys(j, object, where);
         if (keys.components)

@@ -10,14 +10,14 @@ WM_REGISTER_COMPONENT(Canvas)
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (UiTree::ComponentOf<Canvas>(t->gameObject())) return false;
+        if (UiTree::CanvasOf(t->gameObject())) return false;
     return true;
 }
 
 Canvas* Canvas::rootCanvas() {
     Canvas* root = this;
     for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (auto* c = UiTree::ComponentOf<Canvas>(t->gameObject())) root = c;
+        if (auto* c = UiTree::CanvasOf(t->gameObject())) root = c;
     return root;
 }
 

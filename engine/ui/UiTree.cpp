@@ -144,13 +144,6 @@ UiNode RootNode(GameObject* object, const UiParts& parts) {
     return n;
 }
 
-// Canvas::isRootCanvas with the parts kept for the walks.
-bool IsRoot(const Canvas* canvas) {
-    for (const Transform* t = canvas->transform()->parent(); t; t = t->parent())
-        if (PartsOf(t->gameObject()).canvas) return false;
-    return true;
-}
-
 // A layout group places its children before any of them is laid out.
 void ArrangeChildren(const UiNode& parent, LayoutGroup* group) {
     if (!group || !group->isActiveAndEnabled()) return;
@@ -281,6 +274,8 @@ bool UiTree::GroupsAllowInteraction(GameObject* object) {
     return atTopCanvas;
 }
 
+Canvas* UiTree::CanvasOf(const GameObject* object) { return PartsOf(object).canvas; }
+
 UiNode UiTree::Child(const UiNode& parent, GameObject* child) { return Child(parent, child, PartsOf(child)); }
 
 std::optional<UiNode> UiTree::Describe(GameObject* object) {
@@ -299,7 +294,7 @@ void UiTree::Walk(const std::function<void(const UiNode&)>& visit) {
 // on their own within it included, rather than the sorted walk that lays out their chains again.
 void UiTree::RefreshAll() {
     for (Canvas* canvas : World::FindObjectsOfType<Canvas>()) {
-        if (!IsRoot(canvas)) continue;
+        if (!canvas->isRootCanvas()) continue;
         const UiParts parts = PartsOf(canvas->gameObject());
         LayOutSubtree(RootNode(canvas->gameObject(), parts), parts);
     }

@@ -31,6 +31,7 @@
 
 namespace wm {
 
+class Canvas;
 struct UiParts;
 
 class UiTree {
@@ -57,6 +58,8 @@ public:
     static T* ComponentOf(const GameObject* object) {
         return static_cast<T*>(object->GetComponent(T::StaticType()));
     }
+    // The object's canvas, as ComponentOf finds it, from the parts the walks keep.
+    static Canvas* CanvasOf(const GameObject* object);
 
 private:
     // The same with the object's layout parts found once (`parts` gets the object's own).
