@@ -118,9 +118,10 @@ TEST_F(ChecklistLayout, TheLongestListScrollsInsideThePanelToEachTickedRow) {
             for (size_t r = 0; r < tasks->tasksList.size(); ++r) {
                 const auto row = wm::UiTree::Describe(tasks->tasksList[r].taskItem.get());
                 ASSERT_TRUE(row);
-                if (row->visible())
+                if (row->visible()) {
                     EXPECT_TRUE(Inside(row->visibleRect(), panel))
                         << "row " << r << " shows at " << Where(row->visibleRect()) << " past the panel " << Where(panel);
+                }
             }
             const auto ticked = wm::UiTree::Describe(tasks->tasksList[i].taskItem.get());
             EXPECT_TRUE(ticked->visible() && Inside(ticked->screenRect, panel))
