@@ -31,16 +31,16 @@ public:
     Object* Read(const Json& value) override {
         if (value.is_null()) return nullptr;
         if (!value.is_string()) throw FieldError("a reference is an object path");
-        const std::string path = value.get<std::string>();
+        const std::string_view path = value.get_ref<const std::string&>();
         const size_t slash = path.find('/');
-        const std::string rootName = path.substr(0, slash);
+        const std::string_view rootName = path.substr(0, slash);
         for (GameObject* root : localRoots) {
             if (root->name() != rootName) continue;
             if (slash == std::string::npos) return root;
             if (Transform* t = root->transform()->Find(path.substr(slash + 1))) return t->gameObject();
         }
         if (GameObject* found = World::FindByPath(path)) return found;
-        throw FieldError("no object at path '" + path + "'");
+        throw FieldError("no object at path '" + std::string(path) + "'");
     }
 };
 
@@ -336,6 +336,11 @@ std::vector<GameObject*> ObjectSerializer::Load(const Json& objects, Transform* 
                                                 const std::string& file) {
     if (!objects.is_array()) throw SceneFileError(file + ": 'objects' must be a list");
     return LoadEntries(objects.get_ref<const Json::array_t&>(), parent, sceneHandle, file);
+}
+
+GameObject* ObjectSerializer::LoadObject(const Json& entry, Transform* parent, int sceneHandle,
+                                         const std::string& file) {
+    return LoadEntries({&entry, 1}, parent, sceneHandle, file).front();
 }
 
 Json ObjectSerializer::Dump(GameObject* object, bool withChildren) {
