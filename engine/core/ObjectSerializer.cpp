@@ -359,7 +359,7 @@ Json ObjectSerializer::DumpComponent(Component* component) {
 GameObject* ObjectSerializer::Clone(GameObject* original, Transform* parent) {
     if (!original) return nullptr;
     KeyRefs refs;
-    const Json tree = WriteObject(original, refs, true, true);
+    Json tree = WriteObject(original, refs, true, true);
     Builder builder("(copy of " + original->name() + ")", refs, &refs.remap);
     World::HoldAwake();
     GameObject* copy = nullptr;
@@ -371,6 +371,7 @@ GameObject* ObjectSerializer::Clone(GameObject* original, Transform* parent) {
         World::ReleaseAwake();
         throw;
     }
+    JsonReader::Release(tree);
     copy->SetName(original->name() + "(Clone)");
     World::ReleaseAwake();
     return copy;
