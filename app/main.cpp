@@ -3,6 +3,8 @@
 #include <malloc.h>
 
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/AppOptions.h"
@@ -24,6 +26,32 @@ namespace {
 // Memory freed between one scene and the next is kept for the next instead of going back to
 // the system and being faulted in again page by page (a thousand faults in a level).
 void KeepFreedMemory() { mallopt(M_TOP_PAD, 16 << 20); }
+
+// A leak-checking build checks at the normal exit, so it frees everything first; others
+// leave the memory to the process's end.
+#if defined(__SANITIZE_ADDRESS__)
+#define WM_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define WM_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef WM_LEAK_CHECKED
+constexpr bool kLeakChecked = true;
+#else
+constexpr bool kLeakChecked = false;
+#endif
+
+// What reaches outside the process is done; freeing the run's objects one by one, and the
+// static destructors after them, would only take time.
+[[noreturn]] void EndProcess(int status) {
+    wm::Runtime::Shutdown();
+    std::cout.flush();
+    std::cerr.flush();
+    std::clog.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
 
 std::optional<wm::SceneEntry> FirstScene(const wm::AppOptions& options) {
     if (!options.scene) return wm::BuildList::ByIndex(0);
@@ -75,6 +103,7 @@ int main(int argc, char** argv) {
         }
         wm::Runtime::Boot(*first);
         const int status = options->headless ? wm::HeadlessRunner::Run(*options) : wm::WindowModule::Run(*options);
+        if (!kLeakChecked) EndProcess(status);
         wm::Runtime::ResetAll();  // everything the run still holds goes before the process does
         return status;
     } catch (const wm::SceneFileError& e) {

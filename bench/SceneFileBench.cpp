@@ -1,5 +1,5 @@
 // Reading the two big scene files of a first level into JSON, and letting the tree go, as a
-// scene load does before it builds anything.
+// scene load does around building its objects.
 
 #include <benchmark/benchmark.h>
 
@@ -18,8 +18,12 @@ void BM_ReadSceneFile(benchmark::State& state, const char* name) {
     }
     for (auto _ : state) {
         auto json = wm::JsonReader::Read(text);
-        if (!json) state.SkipWithError("the scene file was not taken");
+        if (!json) {
+            state.SkipWithError("the scene file was not taken");
+            break;
+        }
         benchmark::DoNotOptimize(json);
+        wm::JsonReader::Release(*json);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }

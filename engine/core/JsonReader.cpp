@@ -362,6 +362,20 @@ private:
     std::vector<Json> items_;
 };
 
+// Deeper trees are left to the library's teardown, which keeps no call stack.
+void ReleaseTree(Json& json, int depth) {
+    if (depth > kMaxDepth) return;
+    if (json.is_object()) {
+        auto& members = json.get_ref<Json::object_t&>();
+        for (auto& member : members) ReleaseTree(member.second, depth + 1);
+        members.clear();
+    } else if (json.is_array()) {
+        auto& items = json.get_ref<Json::array_t&>();
+        for (Json& item : items) ReleaseTree(item, depth + 1);
+        items.clear();
+    }
+}
+
 }  // namespace
 
 std::optional<Json> JsonReader::Read(std::string_view text) {
@@ -371,5 +385,7 @@ std::optional<Json> JsonReader::Read(std::string_view text) {
         return std::nullopt;
     }
 }
+
+void JsonReader::Release(Json& json) { ReleaseTree(json, 0); }
 
 }  // namespace wm

@@ -17,6 +17,9 @@ using Json = nlohmann::ordered_json;
 class JsonReader {
 public:
     static std::optional<Json> Read(std::string_view text);
+    // Lets a tree go leaves first, quicker than the library's teardown, which moves every
+    // member onto a stack of its own before it frees it. `json` is left an empty container.
+    static void Release(Json& json);
 };
 
 }  // namespace wm

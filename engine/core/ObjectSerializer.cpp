@@ -31,16 +31,16 @@ public:
     Object* Read(const Json& value) override {
         if (value.is_null()) return nullptr;
         if (!value.is_string()) throw FieldError("a reference is an object path");
-        const std::string path = value.get<std::string>();
+        const std::string_view path = value.get_ref<const std::string&>();
         const size_t slash = path.find('/');
-        const std::string rootName = path.substr(0, slash);
+        const std::string_view rootName = path.substr(0, slash);
         for (GameObject* root : localRoots) {
             if (root->name() != rootName) continue;
             if (slash == std::string::npos) return root;
             if (Transform* t = root->transform()->Find(path.substr(slash + 1))) return t->gameObject();
         }
         if (GameObject* found = World::FindByPath(path)) return found;
-        throw FieldError("no object at path '" + path + "'");
+        throw FieldError("no object at path '" + std::string(path) + "'");
     }
 };
 
@@ -338,6 +338,11 @@ std::vector<GameObject*> ObjectSerializer::Load(const Json& objects, Transform* 
     return LoadEntries(objects.get_ref<const Json::array_t&>(), parent, sceneHandle, file);
 }
 
+GameObject* ObjectSerializer::LoadObject(const Json& entry, Transform* parent, int sceneHandle,
+                                         const std::string& file) {
+    return LoadEntries({&entry, 1}, parent, sceneHandle, file).front();
+}
+
 Json ObjectSerializer::Dump(GameObject* object, bool withChildren) {
     PathRefs refs;
     return WriteObject(object, refs, withChildren, false);
@@ -354,7 +359,7 @@ Json ObjectSerializer::DumpComponent(Component* component) {
 GameObject* ObjectSerializer::Clone(GameObject* original, Transform* parent) {
     if (!original) return nullptr;
     KeyRefs refs;
-    const Json tree = WriteObject(original, refs, true, true);
+    Json tree = WriteObject(original, refs, true, true);
     Builder builder("(copy of " + original->name() + ")", refs, &refs.remap);
     World::HoldAwake();
     GameObject* copy = nullptr;
@@ -366,6 +371,7 @@ GameObject* ObjectSerializer::Clone(GameObject* original, Transform* parent) {
         World::ReleaseAwake();
         throw;
     }
+    JsonReader::Release(tree);
     copy->SetName(original->name() + "(Clone)");
     World::ReleaseAwake();
     return copy;

@@ -36,6 +36,8 @@ public:
     // Awake runs once every object exists with its fields set. `file` names the source in errors.
     static std::vector<GameObject*> Load(const Json& objects, Transform* parent, int sceneHandle,
                                          const std::string& file);
+    // The same for one object entry (a prefab's), built where it stands rather than copied into a list.
+    static GameObject* LoadObject(const Json& entry, Transform* parent, int sceneHandle, const std::string& file);
 
     // The inspector view of one object: references as scene paths.
     static Json Dump(GameObject* object, bool withChildren);

@@ -10,7 +10,7 @@ GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, Transform* parent
     if (!prefab) return nullptr;
     const int scene = parent ? parent->gameObject()->sceneHandle() : World::activeScene();
     try {
-        GameObject* made = ObjectSerializer::Load(Json::array({prefab->object}), parent, scene, prefab->path).front();
+        GameObject* made = ObjectSerializer::LoadObject(prefab->object, parent, scene, prefab->path);
         made->SetName(made->name() + "(Clone)");
         return made;
     } catch (const SceneFileError& e) {

@@ -106,6 +106,13 @@ void Runtime::ApplicationQuit() {
     Platform::Flush();
 }
 
+void Runtime::Shutdown() {
+    PrefsStorage::Reset();
+    Net::Reset();
+    Platform::Reset();
+    Audio::Reset();
+}
+
 void Runtime::ResetAll() {
     Init();
     heldForBoot = false;  // the world's reset drops what the boot held, without waking it

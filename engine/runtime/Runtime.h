@@ -20,6 +20,10 @@ public:
     static void Frame(float unscaledDelta);
     static void ApplicationPause(bool paused);
     static void ApplicationQuit();
+    // What the end of the run must still do outside the process, in the order ResetAll does
+    // it: the preference store's close and checkpoint, the network's cancel, the platform's
+    // files, the audio device. The memory is left for the process's end to take.
+    static void Shutdown();
     // Every piece of static state of the engine and of the game, back to its start.
     static void ResetAll();
 };

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectSerializer.h"
 #include "engine/core/TextFile.h"
@@ -49,7 +50,7 @@ std::optional<SceneEntry> Known(std::optional<SceneEntry> entry, const std::stri
 
 bool SceneManager::LoadNow(const SceneEntry& entry, LoadSceneMode mode) {
     const std::string path = BuildList::PathOf(entry);
-    const Json file = ObjectSerializer::Parse(ReadFile(path), path);
+    Json file = ObjectSerializer::Parse(ReadFile(path), path);
     if (!file.is_object() || !file.contains("objects"))
         throw SceneFileError(path + ": expected {\"objects\": [...]}");
     for (auto it = file.begin(); it != file.end(); ++it)
@@ -67,6 +68,7 @@ bool SceneManager::LoadNow(const SceneEntry& entry, LoadSceneMode mode) {
         World::RemoveScene(handle);
         throw;
     }
+    JsonReader::Release(file);
     sceneLoaded.Raise(Scene(handle), mode);
     if (mode == LoadSceneMode::Single) activeSceneChanged.Raise(previous, Scene(handle));
     return true;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -182,6 +183,30 @@ TEST(JsonReader, TheSerializerStillReadsWhatOnlyTheLibraryTakesAndWordsItsErrors
             library = le.what();
         }
         EXPECT_EQ(std::string(e.what()), "broken.json: not valid JSON: " + library);
+    }
+}
+
+// A scene file as the reader gives it, and a tree far deeper than the reader goes, as the
+// library's parser or code may make one: each is let go and left an empty container.
+TEST(JsonReader, ReleasesATreeOfAnyDepthAndLeavesItsRootEmpty) {
+    std::stringstream scene;
+    scene << std::ifstream(fs::path(WENDMOOR_SOURCE_DIR) / "scenes/house.json", std::ios::binary).rdbuf();
+    std::optional<Json> house = JsonReader::Read(scene.str());
+    ASSERT_TRUE(house && house->is_object() && !house->empty());
+
+    Json deep = Json::array();
+    Json* tip = &deep;
+    for (int i = 0; i < 200000; ++i) {
+        tip->push_back(i % 2 ? Json::array() : Json::object());
+        tip = &tip->back();
+        if (tip->is_object()) tip = &((*tip)["k"] = Json::array());
+    }
+
+    for (Json* tree : {&*house, &deep}) {
+        const Json::value_t type = tree->type();
+        JsonReader::Release(*tree);
+        EXPECT_EQ(tree->type(), type);
+        EXPECT_TRUE(tree->empty());
     }
 }
 
