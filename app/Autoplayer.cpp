@@ -91,9 +91,13 @@ public:
     // among the active ones.
     bool MayRead(const std::vector<std::string>& labels) const {
         return std::any_of(labels.begin(), labels.end(), [&](const std::string& want) {
-            return std::any_of(activeLabels_.begin(), activeLabels_.end(),
-                               [&](const std::string& read) { return ReadsAlike(read, want); });
+            return MayRead([&](std::string_view read) { return ReadsAlike(read, want); });
         });
+    }
+    // Whether an active button's label passes `reads`.
+    template <class Reads>
+    bool MayRead(Reads reads) const {
+        return std::any_of(activeLabels_.begin(), activeLabels_.end(), reads);
     }
 
     const Visible& visible() {
@@ -134,15 +138,19 @@ Button* MenuPlayButton(Autoplayer::Shown& shown) {
     return LabelledButton({"Play"}, shown);
 }
 
+bool OpensGiftBox(std::string_view read) { return ReadsAlike(read, "tap to open"); }
+bool ClaimsGiftBox(std::string_view read) { return StartsAlike(read, "claim"); }
+
 // The level-complete screen's bonus box: its open button first, then its claim ("Claim 600").
 Button* GiftBoxButton(Autoplayer::Shown& shown) {
+    if (!shown.MayRead([](std::string_view read) { return OpensGiftBox(read) || ClaimsGiftBox(read); })) return nullptr;
     const auto& visible = shown.visible();
     Button* claim = nullptr;
     for (size_t i = 0; i < visible.buttons.size(); ++i) {
         if (!visible.labels[i]) continue;
         const std::string& read = *visible.labels[i];
-        if (ReadsAlike(read, "tap to open")) return visible.buttons[i];
-        if (StartsAlike(read, "claim")) claim = visible.buttons[i];
+        if (OpensGiftBox(read)) return visible.buttons[i];
+        if (ClaimsGiftBox(read)) claim = visible.buttons[i];
     }
     return claim;
 }
@@ -158,12 +166,12 @@ bool TakesTheTouch(Button* button) {
 
 // The control a running step tutorial highlights, once it is on top: between two steps the
 // last one's control may lie under the next screen.
-Button* TutorialStepButton(const std::vector<Button*>& shown) {
+Button* TutorialStepButton(Autoplayer::Shown& shown) {
     const StoreTutorialManager* tutorial = StoreTutorialManager::Instance();
     if (!tutorial || !tutorial->onTutorialDone) return nullptr;
     const GameObject* target = tutorial->currentTask.taskObjectToActivate.get();
     if (!target) return nullptr;
-    for (Button* b : shown)
+    for (Button* b : shown.visible().buttons)
         if ((b->gameObject() == target || b->transform()->IsChildOf(target->transform())) && TakesTheTouch(b)) return b;
     return nullptr;
 }
@@ -447,7 +455,7 @@ bool Autoplayer::FinishLevel(double now) {
             screenSince_ = now;
             return false;
         }
-        if (Button* step = TutorialStepButton(shown.visible().buttons)) {
+        if (Button* step = TutorialStepButton(shown)) {
             waitingFor_ = "the store tutorial's next step";
             TapButton(step);
             return false;

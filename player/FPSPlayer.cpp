@@ -29,9 +29,16 @@ namespace {
 constexpr float kTapSeconds = 0.4f;  // a press longer than this is a hold, not a tap
 constexpr float kSprintRecovery = 0.4f;  // no use-ray this long after a sprint stops
 
+// The component by the engine's type records: each frame's lookups here would otherwise
+// try a dynamic_cast on every component before it.
+template <class T>
+T* PartOf(wm::GameObject* object) {
+    return static_cast<T*>(object->GetComponent(T::StaticType()));
+}
+
 void SetImage(wm::GameObject* object, const std::string& sprite, const wm::Color& color) {
     if (!object) return;
-    if (auto* image = object->GetComponent<wm::Image>()) {
+    if (auto* image = PartOf<wm::Image>(object)) {
         image->sprite = sprite;
         image->color = color;
     }
@@ -39,12 +46,12 @@ void SetImage(wm::GameObject* object, const std::string& sprite, const wm::Color
 
 void Paint(wm::GameObject* object, const wm::Color& color) {
     if (!object) return;
-    if (auto* image = object->GetComponent<wm::Image>()) image->color = color;
+    if (auto* image = PartOf<wm::Image>(object)) image->color = color;
 }
 
 void AnchorAt(wm::GameObject* object, glm::vec2 point) {
     if (!object) return;
-    if (auto* rect = object->GetComponent<wm::RectTransform>()) {
+    if (auto* rect = PartOf<wm::RectTransform>(object)) {
         rect->SetAnchorMin(point);
         rect->SetAnchorMax(point);
     }
