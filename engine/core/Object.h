@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace wm {
 
@@ -22,13 +23,29 @@ public:
 
     virtual const std::string& GetName() const = 0;
 
-    // Live object in a slot, or null when the generation no longer matches.
-    static Object* FromSlot(uint32_t slot, uint32_t generation);
+    // Live object in a slot, or null when the generation no longer matches. Inline: every
+    // Ref read comes through here.
+    static Object* FromSlot(uint32_t slot, uint32_t generation) {
+        if (slot == 0 || slot >= table_.slots.size()) return nullptr;
+        const Slot& s = table_.slots[slot];
+        return s.generation == generation ? s.object : nullptr;
+    }
     static Object* FromKey(uint64_t key) {
         return FromSlot(static_cast<uint32_t>(key), static_cast<uint32_t>(key >> 32));
     }
 
 private:
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    // Constant-initialised, so it is there before any object and outlives them all.
+    struct SlotTable {
+        std::vector<Slot> slots;  // slot 0, once made, is never used: a null Ref
+        std::vector<uint32_t> free;
+    };
+    inline static constinit SlotTable table_{};
+
     uint32_t slot_;
     uint32_t generation_;
 };
