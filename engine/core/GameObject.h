@@ -25,7 +25,14 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        if (layer == layer_) return;
+        layer_ = layer;
+        ++layerChanges_;
+    }
+    // Rises at every change of any object's layer, so that a reader (physics) can tell when
+    // to look at layers again without looking at every object.
+    static uint64_t layerChangeCount() { return layerChanges_; }
 
     Transform* transform() const { return transform_; }
     bool activeSelf() const { return activeSelf_; }
@@ -64,6 +71,7 @@ private:
     GameObject(std::string name, int sceneHandle);
     bool SendMessageHere(std::string_view method, const Arg& arg);
 
+    inline static uint64_t layerChanges_ = 0;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

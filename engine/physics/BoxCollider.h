@@ -2,14 +2,15 @@
 // A box collider: `size` across, around `center`, in local space.
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/ShapeField.h"
 
 namespace wm {
 
 class BoxCollider final : public Collider {
     WM_COMPONENT(BoxCollider, Collider)
 public:
-    glm::vec3 center{0};
-    glm::vec3 size{1};
+    ShapeField<glm::vec3> center{glm::vec3(0)};
+    ShapeField<glm::vec3> size{glm::vec3(1)};
 
     ColliderShape shape() const override {
         return {.kind = ColliderShape::Kind::Box, .center = center, .size = size};

@@ -11,7 +11,6 @@
 #include "engine/physics/ContactReport.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/time/Time.h"
 
 namespace wm {
 
@@ -155,6 +154,7 @@ void BulletWorld::Add(Collider* c) {
     auto slot = std::make_unique<ColliderSlot>();
     slot->collider = c;
     slot->transform = c->transform();
+    slot->order = joined_++;
     colliderIndex_[c] = slot.get();
     colliders_.push_back(std::move(slot));
     membershipChanged_ = true;
@@ -165,6 +165,7 @@ void BulletWorld::Remove(Collider* c) {
     auto it = colliderIndex_.find(c);
     if (it == colliderIndex_.end()) return;
     Unplace(*it->second);
+    Ungroup(*it->second);
     ColliderSlot* doomed = it->second;
     colliderIndex_.erase(it);
     std::erase(moving_, doomed);
@@ -284,6 +285,7 @@ void BulletWorld::BuildShape(ColliderSlot& s) {
 
 void BulletWorld::Place(ColliderSlot& s, Placement placement, BodySlot* body) {
     Changed();
+    placementsChanged_ = true;
     s.placement = placement;
     s.trigger = s.collider->isTrigger();
     s.layer = s.collider->gameObject()->layer();
@@ -325,6 +327,7 @@ void BulletWorld::WakeTouching(const btCollisionObject* object) {
 
 void BulletWorld::Unplace(ColliderSlot& s) {
     Changed();
+    placementsChanged_ = true;
     if (s.object) {
         WakeTouching(s.object.get());
         dynamics_->removeCollisionObject(s.object.get());
@@ -491,14 +494,8 @@ void BulletWorld::UpdateChildren(BodySlot& b) {
 
 // ---- the step -----------------------------------------------------------------------------
 
-void BulletWorld::Sync() { Update(true); }
-
-void BulletWorld::SyncForQuery() {
-    Update(syncedFrame_ != Time::frameCount() || membershipChanged_ || refilterAll_ || bodiesChanged_);
-}
-
-void BulletWorld::Update(bool all) {
-    SyncColliders(all);
+void BulletWorld::Sync() {
+    SyncColliders();
     SyncBodies();
     for (ColliderSlot* s : moved_) {
         if (s->object) UpdateObjectPose(*s);
@@ -513,29 +510,90 @@ void BulletWorld::Update(bool all) {
             if (s->object) Refilter(s->object.get());
         for (auto& b : bodies_) Refilter(b->body.get());
     }
-    if (!all) return;
-    syncedFrame_ = Time::frameCount();
-    membershipChanged_ = bodiesChanged_ = false;
-    KeepMoving();
+    if (placementsChanged_) KeepMoving();
 }
 
 void BulletWorld::KeepMoving() {
     moving_.clear();
     for (auto& s : colliders_)
         if (s->body) moving_.push_back(s.get());
+    placementsChanged_ = false;
 }
 
-void BulletWorld::SyncColliders(bool all) {
-    // Later in a frame only what moved since the last sync: nothing at all if no transform did.
-    if (!all && Transform::changeCount() == syncedCount_) return;
+void BulletWorld::SyncColliders() {
+    // Edits have no stamps of their own: after one, every collider is looked at.
+    if (membershipChanged_ || bodiesChanged_ || syncedEdits_ != Collider::editCount() ||
+        syncedLayers_ != GameObject::layerChangeCount())
+        SyncAll();
+    else
+        SyncMoved();
+}
+
+void BulletWorld::SyncAll() {
     syncedCount_ = Transform::changeCount();
     for (auto& up : colliders_) {
         ColliderSlot& s = *up;
         // The watch looks first, so that it always holds what this sync saw.
         const bool moved = s.watch.Changed(s.transform) || s.placement == Placement::None || bodiesChanged_;
-        if (all || moved) SyncCollider(s, moved);
+        SyncCollider(s, moved);
+        if (moved) Regroup(s);
         if (s.moved) moved_.push_back(&s);
     }
+    for (auto& [key, group] : groups_) group.seen = syncedCount_;
+    membershipChanged_ = bodiesChanged_ = false;
+    syncedEdits_ = Collider::editCount();
+    syncedLayers_ = GameObject::layerChangeCount();
+}
+
+void BulletWorld::SyncMoved() {
+    // Nothing at all to look at if no transform changed.
+    const uint64_t now = Transform::changeCount();
+    if (now == syncedCount_) return;
+    syncedCount_ = now;
+    found_.clear();
+    for (auto& [key, group] : groups_) {
+        const Transform* root = group.root.get();
+        if (root && root->subtreeStamp() <= group.seen) continue;
+        group.seen = now;
+        // A root that went took none of these with it: each was moved out first.
+        for (ColliderSlot* s : group.members)
+            if (s->watch.Changed(s->transform) || !root) found_.push_back(s);
+    }
+    std::sort(found_.begin(), found_.end(),
+              [](const ColliderSlot* a, const ColliderSlot* b) { return a->order < b->order; });
+    for (ColliderSlot* s : found_) {
+        SyncCollider(*s, true);
+        Regroup(*s);
+        if (s->moved) moved_.push_back(s);
+    }
+}
+
+void BulletWorld::Regroup(ColliderSlot& s) {
+    const Transform* root = s.transform;
+    while (root->parent()) root = root->parent();
+    if (s.group && s.group->root.get() == root) return;
+    Ungroup(s);
+    auto [it, added] = groups_.try_emplace(root->key());
+    ColliderGroup& group = it->second;
+    if (added) {
+        group.key = root->key();
+        group.root = root;
+        group.seen = syncedCount_;
+    }
+    s.group = &group;
+    s.groupIndex = group.members.size();
+    group.members.push_back(&s);
+}
+
+void BulletWorld::Ungroup(ColliderSlot& s) {
+    ColliderGroup* group = s.group;
+    if (!group) return;
+    std::vector<ColliderSlot*>& members = group->members;
+    members[s.groupIndex] = members.back();
+    members[s.groupIndex]->groupIndex = s.groupIndex;
+    members.pop_back();
+    s.group = nullptr;
+    if (members.empty()) groups_.erase(group->key);
 }
 
 void BulletWorld::SyncCollider(ColliderSlot& s, bool moved) {
@@ -602,7 +660,7 @@ bool BulletWorld::AnyBodyAwake() const {
 }
 
 void BulletWorld::Step(float dt) {
-    SyncForQuery();
+    Sync();
     for (auto& b : bodies_) b->preStepVelocity = ToGlm(b->body->getLinearVelocity());
     // Only awake bodies move in the step: kinematic ones were placed before it.
     const bool awake = AnyBodyAwake();

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -22,6 +23,7 @@ class Rigidbody;
 class Transform;
 class ContactReport;
 struct BodySlot;
+struct ColliderGroup;
 
 inline btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -42,6 +44,9 @@ enum class Placement { None, Static, Ghost, Child };
 struct ColliderSlot {
     Collider* collider = nullptr;
     const Transform* transform = nullptr;  // the collider's, kept at hand for the syncs
+    uint64_t order = 0;                    // when it joined: syncs keep that order
+    ColliderGroup* group = nullptr;        // those under its hierarchy's root, as of the last sync
+    size_t groupIndex = 0;                 // its place among them
     Placement placement = Placement::None;
     BodySlot* body = nullptr;  // Ghost and Child
     int child = -1;            // index in the body's compound
@@ -58,6 +63,15 @@ struct ColliderSlot {
     TransformWatch watch;          // its transform as of the last sync
     int layer = 0;
     bool trigger = false;
+};
+
+// The colliders under one hierarchy root: while nothing under the root changed, none of them
+// moved, and one look passes over them all.
+struct ColliderGroup {
+    uint64_t key = 0;  // the root's
+    Ref<const Transform> root;
+    uint64_t seen = 0;  // the transforms' change count when its colliders were last looked at
+    std::vector<ColliderSlot*> members;
 };
 
 struct BodySettings {
@@ -98,12 +112,11 @@ public:
     void Add(Rigidbody* rb);
     void Remove(Rigidbody* rb);
 
-    // Brings Bullet up to date with the components: shapes, attachments, poses, settings.
-    // Poses are worked out again only for colliders whose transforms changed since then.
+    // Brings Bullet up to date with the components: shapes, attachments, poses, settings, as
+    // every query and step needs. It looks at the colliders under hierarchies that moved since
+    // the last sync, and at every collider after one joined or left, a body came or went, or a
+    // collider or object was edited (a trigger flag, a shape field, a layer).
     void Sync();
-    // What a query or step needs: the whole sync at the first of a frame; after it in the
-    // same frame, only the colliders whose transforms changed since the last sync.
-    void SyncForQuery();
     void Step(float dt);
     // A body's mass, drag, frozen axes and the like, as its component now says.
     void ApplySettings(BodySlot& b);
@@ -138,9 +151,14 @@ public:
     ~BulletWorld();
 
 private:
-    void Update(bool all);
-    // Every collider when `all`, else the moved ones; a moved one has its pose worked out again.
-    void SyncColliders(bool all);
+    void SyncColliders();
+    // Every collider; a moved one has its pose worked out again.
+    void SyncAll();
+    // Only the colliders whose transforms changed, found by their groups.
+    void SyncMoved();
+    // Puts a collider in the group of its hierarchy's root, out of any other.
+    void Regroup(ColliderSlot& s);
+    void Ungroup(ColliderSlot& s);
     void KeepMoving();
     void SyncCollider(ColliderSlot& s, bool moved);
     void SyncBodies();
@@ -181,10 +199,15 @@ private:
     bool refilterAll_ = false;
     bool membershipChanged_ = true;  // a collider or body joined or left since the last sync
     bool bodiesChanged_ = true;      // which body a collider belongs to may have changed
-    int64_t syncedFrame_ = -1;       // the frame of the last whole sync
+    bool placementsChanged_ = true;  // a collider was placed or unplaced since the last sync
     uint64_t syncedCount_ = 0;       // the transforms' change count at the last sync
-    std::vector<ColliderSlot*> moving_;  // those on bodies, as of the last whole sync
+    uint64_t syncedEdits_ = 0;       // the colliders' edit count at the last sync
+    uint64_t syncedLayers_ = 0;      // the objects' layer change count at the last sync
+    uint64_t joined_ = 0;            // colliders that joined so far
+    std::unordered_map<uint64_t, ColliderGroup> groups_;  // by their root's key
+    std::vector<ColliderSlot*> moving_;  // those on bodies, as of the last sync
     std::vector<ColliderSlot*> moved_;   // found moved by the sync under way
+    std::vector<ColliderSlot*> found_;   // found changed by the sync under way
 };
 
 }  // namespace wm

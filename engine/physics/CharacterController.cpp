@@ -263,7 +263,7 @@ private:
 
 BulletWorld& Ready() {
     BulletWorld& world = BulletWorld::Get();
-    if (Physics::autoSyncTransforms()) world.SyncForQuery();
+    if (Physics::autoSyncTransforms()) world.Sync();
     return world;
 }
 

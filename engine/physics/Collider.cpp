@@ -21,6 +21,12 @@ Bounds Collider::bounds() const {
     return shape().WorldBounds(transform()->localToWorldMatrix());
 }
 
+void Collider::visit(FieldVisitor& v) {
+    bool trigger = isTrigger_;
+    v.field("isTrigger", trigger);
+    SetIsTrigger(trigger);
+}
+
 void Collider::EngineEnable() { BulletWorld::Get().Add(this); }
 void Collider::EngineDisable() { BulletWorld::Get().Remove(this); }
 

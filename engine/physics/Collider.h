@@ -17,7 +17,11 @@ class Collider : public Behaviour {
     WM_COMPONENT(Collider, Behaviour)
 public:
     bool isTrigger() const { return isTrigger_; }
-    void SetIsTrigger(bool value) { isTrigger_ = value; }
+    void SetIsTrigger(bool value) {
+        if (value == isTrigger_) return;
+        isTrigger_ = value;
+        MarkEdited();
+    }
 
     // The rigid body this collider moves with, if any.
     Rigidbody* attachedRigidbody() const;
@@ -27,13 +31,19 @@ public:
     // What it is made of, in local space before scale.
     virtual ColliderShape shape() const = 0;
 
-    void visit(FieldVisitor& v) override { v.field("isTrigger", isTrigger_); }
+    // Rises whenever any collider's trigger flag or shape changes (see ShapeField): physics
+    // looks at every collider again only then, not at every query.
+    static uint64_t editCount() { return edits_; }
+    static void MarkEdited() { ++edits_; }
+
+    void visit(FieldVisitor& v) override;
 
 protected:
     void EngineEnable() override;
     void EngineDisable() override;
 
 private:
+    inline static uint64_t edits_ = 0;
     bool isTrigger_ = false;
 };
 

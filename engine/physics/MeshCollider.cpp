@@ -23,7 +23,10 @@ std::optional<ColliderShape> PrimitiveMesh(const std::string& name) {
 
 bool MeshCollider::SetMesh(const std::string& name) {
     if (!PrimitiveMesh(name)) return false;
-    mesh_ = name;
+    if (name != mesh_) {
+        mesh_ = name;
+        MarkEdited();
+    }
     return true;
 }
 

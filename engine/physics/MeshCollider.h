@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/ShapeField.h"
 
 namespace wm {
 
@@ -16,7 +17,7 @@ public:
     const std::string& mesh() const { return mesh_; }
     // False, leaving the mesh as it was, when `name` is not a primitive mesh.
     bool SetMesh(const std::string& name);
-    bool convex = false;
+    ShapeField<bool> convex{false};
 
     ColliderShape shape() const override;
     void visit(FieldVisitor& v) override;

@@ -80,7 +80,7 @@ bool Unit(const glm::vec3& direction, glm::vec3& unit) {
 
 BulletWorld& Ready() {
     BulletWorld& world = BulletWorld::Get();
-    if (S().autoSync) world.SyncForQuery();
+    if (S().autoSync) world.Sync();
     return world;
 }
 

@@ -2,14 +2,15 @@
 // A sphere collider of `radius` around `center`; scaled by the largest axis of its object.
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/ShapeField.h"
 
 namespace wm {
 
 class SphereCollider final : public Collider {
     WM_COMPONENT(SphereCollider, Collider)
 public:
-    glm::vec3 center{0};
-    float radius = 0.5f;
+    ShapeField<glm::vec3> center{glm::vec3(0)};
+    ShapeField<float> radius{0.5f};
 
     ColliderShape shape() const override {
         return {.kind = ColliderShape::Kind::Sphere, .center = center, .radius = radius};

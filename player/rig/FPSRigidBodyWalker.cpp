@@ -70,7 +70,7 @@ void FPSRigidBodyWalker::FitStance() {
     const float height = std::max(standingCapsuleHeight, kLowestStance);
     if (!capsule || capsule->height == height) return;
     const float change = height - capsule->height;
-    capsule->center.y += change / 2;
+    capsule->center = capsule->center.get() + glm::vec3(0, change / 2, 0);
     capsule->height = height;
     if (look_) {
         wm::Transform* pivot = look_->transform();

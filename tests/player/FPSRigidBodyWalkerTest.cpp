@@ -66,7 +66,7 @@ TEST_F(WalkerOnAController, TheStanceHeightFitsTheCapsuleOnItsFootAndMovesTheVie
     walker->standingCapsuleHeight = 1.75f;  // sitting down
     Frames(2);
     EXPECT_FLOAT_EQ(capsule->height, 1.75f);
-    EXPECT_NEAR(capsule->center.y - capsule->height / 2, -1.3f, 1e-5f) << "the foot stays on the floor";
+    EXPECT_NEAR(capsule->center.get().y - capsule->height / 2, -1.3f, 1e-5f) << "the foot stays on the floor";
     EXPECT_NEAR(pivot->localPosition().y, 0.35f - 0.65f, 1e-5f) << "the view comes down with the capsule's top";
     EXPECT_NEAR(At().y, 1.3f, 0.03f);
     walker->standingCapsuleHeight = 2.4f;  // up again

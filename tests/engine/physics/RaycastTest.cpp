@@ -6,6 +6,7 @@
 
 #include "engine/core/ObjectSerializer.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -237,6 +238,53 @@ TEST_F(Raycasts, AStillColliderMovedAfterTheFramesFirstQueryIsSeenByTheNext) {
         EXPECT_EQ(Physics::OverlapSphere({origin.x, 0, c.distance + 0.05f}, 0.02f).size(), 1u) << c.what;
         DestroyImmediate(holder);
         DestroyImmediate(shelf);
+    }
+}
+
+// An edit without a move (a shape field, the trigger flag, the layer, the mesh) made after
+// the frame's first query is seen by the next query of the same frame.
+TEST_F(Raycasts, AnEditAfterTheFramesFirstQueryIsSeenByTheNext) {
+    // Beside the scene, looking down +Z from x 20: a unit box around z 3, on the ray or a
+    // metre to its side. Distances of the hits before and after the edit; none below zero.
+    struct Case {
+        const char* what;
+        float side;
+        std::function<void(GameObject* box)> edit;
+        float before, after;
+    };
+    const Case cases[] = {
+        {"its box widened onto the ray", 1, [](GameObject* b) { b->GetComponent<BoxCollider>()->size = {3, 1, 1}; },
+         -1, 2.5f},
+        {"its box shifted onto the ray", 1,
+         [](GameObject* b) { b->GetComponent<BoxCollider>()->center = {-1, 0, 0}; }, -1, 2.5f},
+        {"made a trigger", 0, [](GameObject* b) { b->GetComponent<BoxCollider>()->SetIsTrigger(true); }, 2.5f, -1},
+        {"moved to the layer rays pass", 0, [](GameObject* b) { b->SetLayer(Physics::IgnoreRaycastLayer); }, 2.5f,
+         -1},
+        {"its mesh collider's box made a quad", 0,
+         [](GameObject* b) {
+             b->GetComponent<BoxCollider>()->SetEnabled(false);
+             auto* mesh = b->AddComponent<MeshCollider>();
+             EXPECT_TRUE(Physics::Raycast({20, 0, 0}, {0, 0, 1}, 10));  // the box mesh, placed
+             mesh->SetMesh("quad");
+         },
+         2.5f, 3},
+    };
+    const glm::vec3 origin{20, 0, 0};
+    auto cast = [&] {
+        RaycastHit hit;
+        const bool found = Physics::Raycast(origin, {0, 0, 1}, hit, 10, Physics::DefaultRaycastLayers,
+                                            QueryTriggerInteraction::Ignore);
+        return found ? hit.distance : -1.0f;
+    };
+    for (const Case& c : cases) {
+        GameObject* box = GameObject::Create("Box");
+        box->transform()->SetPosition({origin.x + c.side, 0, 3});
+        box->AddComponent<BoxCollider>();
+        Frames(1);
+        EXPECT_NEAR(cast(), c.before, 1e-3) << c.what;  // the frame's first query
+        c.edit(box);
+        EXPECT_NEAR(cast(), c.after, 1e-3) << c.what;
+        DestroyImmediate(box);
     }
 }
 
