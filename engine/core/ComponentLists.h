@@ -8,6 +8,9 @@ namespace wm {
 
 namespace ComponentLists {
 uint64_t changes();
+// Rises at every change a find by type could see: the changes above, an object's activity
+// flipped, a destruction asked. While it stands, so does what the finds return.
+uint64_t findChanges();
 }  // namespace ComponentLists
 
 }  // namespace wm

@@ -276,6 +276,7 @@ void UpdateEntries::Refresh(const GameObject* object) {
 }
 
 uint64_t ComponentLists::changes() { return S().componentListChanges; }
+uint64_t ComponentLists::findChanges() { return S().changes.count; }
 
 void World::HoldAwake() { ++S().awakeHolds; }
 

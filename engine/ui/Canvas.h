@@ -6,7 +6,13 @@
 // loads last). A canvas nested in another draws as part of it, unless it overrides the
 // sorting and takes its own place in that order.
 
+#include <cstdint>
+#include <optional>
+
+#include <glm/glm.hpp>
+
 #include "engine/core/Behaviour.h"
+#include "engine/ui/Rect.h"
 
 namespace wm {
 
@@ -30,6 +36,20 @@ public:
     bool sortsOnItsOwn() const { return overrideSorting || isRootCanvas(); }
 
     void visit(FieldVisitor& v) override;
+
+private:
+    friend class UiTree;
+    // What a root canvas's layout was last made from, when making it again changed nothing:
+    // while all of it stands, the layout does too.
+    struct LaidOut {
+        uint64_t subtree = 0;  // its Transform's subtree stamp
+        uint64_t rects = 0;    // RectTransform::changeCount
+        uint64_t finds = 0;    // ComponentLists::findChanges
+        Rect rect;             // its own rectangle and scale: the screen and the scaler
+        glm::vec2 scale{0};
+        bool operator==(const LaidOut&) const = default;
+    };
+    std::optional<LaidOut> laidOut_;
 };
 
 }  // namespace wm

@@ -67,10 +67,45 @@ bool Send(GameObject* object, PointerEventData& data, void (Handler::*event)(Poi
     return sent;
 }
 
+bool PassesFilters(const UiNode& node, glm::vec2 point) {
+    for (RaycastFilter* filter : node.object->GetComponents<RaycastFilter>())
+        if (!filter->IsRaycastLocationValid(point)) return false;
+    return true;
+}
+
+bool IsUiTarget(const UiNode& node, glm::vec2 point) {
+    auto* graphic = UiTree::ComponentOf<Graphic>(node.object);
+    return graphic && graphic->raycastTarget && graphic->enabled() && node.canvasEnabled && node.blocksRaycasts &&
+           node.visibleRect().Contains(point) && PassesFilters(node, point);
+}
+
+// The world raycaster's hits on objects, nearest first.
+std::vector<RaycastResult> WorldHits(glm::vec2 point) {
+    std::vector<RaycastResult> hits;
+    if (!World3D()) return hits;
+    auto world = World3D()(point);
+    std::stable_sort(world.begin(), world.end(),
+                     [](const RaycastResult& a, const RaycastResult& b) { return a.distance < b.distance; });
+    for (auto& hit : world)
+        if (hit.gameObject) {
+            hit.isUI = false;
+            hits.push_back(hit);
+        }
+    return hits;
+}
+
+RaycastResult UiHit(GameObject* object, glm::vec2 point) { return {object, true, 0, point, glm::vec3(0)}; }
+
+// What a press lands on: the topmost UI target (the last drawn), else the nearest world hit.
 RaycastResult TopHit(glm::vec2 point) {
-    auto hits = EventSystem::RaycastAll(point);
-    if (hits.empty()) return {nullptr, false, 0, point, glm::vec3(0)};
-    return hits.front();
+    GameObject* top = nullptr;
+    UiTree::WalkAt(point, [&](const UiNode& node) {
+        if (IsUiTarget(node, point)) top = node.object;
+    });
+    if (top) return UiHit(top, point);
+    auto world = WorldHits(point);
+    if (world.empty()) return {nullptr, false, 0, point, glm::vec3(0)};
+    return world.front();
 }
 
 void Press(PointerEventData& data) {
@@ -164,42 +199,22 @@ void ProcessMouse() {
     if (up) Release(data);
 }
 
-bool PassesFilters(const UiNode& node, glm::vec2 point) {
-    for (RaycastFilter* filter : node.object->GetComponents<RaycastFilter>())
-        if (!filter->IsRaycastLocationValid(point)) return false;
-    return true;
-}
-
-bool IsUiTarget(const UiNode& node, glm::vec2 point) {
-    auto* graphic = UiTree::ComponentOf<Graphic>(node.object);
-    return graphic && graphic->raycastTarget && graphic->enabled() && node.canvasEnabled && node.blocksRaycasts &&
-           node.visibleRect().Contains(point) && PassesFilters(node, point);
-}
-
 }  // namespace
 
 std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 point) {
     std::vector<RaycastResult> hits;
-    UiTree::Walk([&](const UiNode& node) {
-        if (IsUiTarget(node, point)) hits.push_back({node.object, true, 0, point, glm::vec3(0)});
+    UiTree::WalkAt(point, [&](const UiNode& node) {
+        if (IsUiTarget(node, point)) hits.push_back(UiHit(node.object, point));
     });
     std::reverse(hits.begin(), hits.end());
-    if (World3D()) {
-        auto world = World3D()(point);
-        std::stable_sort(world.begin(), world.end(),
-                         [](const RaycastResult& a, const RaycastResult& b) { return a.distance < b.distance; });
-        for (auto& hit : world)
-            if (hit.gameObject) {
-                hit.isUI = false;
-                hits.push_back(hit);
-            }
-    }
+    auto world = WorldHits(point);
+    hits.insert(hits.end(), world.begin(), world.end());
     return hits;
 }
 
 bool EventSystem::IsScreenPointOverUI(glm::vec2 point) {
     bool over = false;
-    UiTree::Walk([&](const UiNode& node) { over = over || IsUiTarget(node, point); });
+    UiTree::WalkAt(point, [&](const UiNode& node) { over = over || IsUiTarget(node, point); });
     return over;
 }
 

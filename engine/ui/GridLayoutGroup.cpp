@@ -49,6 +49,12 @@ void GridLayoutGroup::Arrange(const Rect& area, const std::vector<RectTransform*
     }
 }
 
+bool GridLayoutGroup::NoteSettings() {
+    const bool base = LayoutGroup::NoteSettings();
+    const bool own = Keep(seen_, std::tuple(startCorner, startAxis, cellSize, spacing, constraint, constraintCount));
+    return base || own;
+}
+
 void GridLayoutGroup::visit(FieldVisitor& v) {
     LayoutGroup::visit(v);
     v.field("startCorner", startCorner);

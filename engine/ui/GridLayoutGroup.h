@@ -24,10 +24,13 @@ public:
 
     void Arrange(const Rect& area, const std::vector<RectTransform*>& children) override;
     void visit(FieldVisitor& v) override;
+    bool NoteSettings() override;
 
 private:
     // Cells across and down before the children are counted in.
     glm::ivec2 CellCounts(const Rect& area, int children) const;
+
+    std::tuple<GridCorner, GridAxis, glm::vec2, glm::vec2, GridConstraint, int> seen_{};
 };
 
 }  // namespace wm

@@ -52,6 +52,13 @@ void HorizontalOrVerticalLayoutGroup::Arrange(const Rect& area, const std::vecto
     }
 }
 
+bool HorizontalOrVerticalLayoutGroup::NoteSettings() {
+    const bool base = LayoutGroup::NoteSettings();
+    const bool own = Keep(seen_, std::tuple(spacing, childControlWidth, childControlHeight, childForceExpandWidth,
+                                            childForceExpandHeight, reverseArrangement));
+    return base || own;
+}
+
 void HorizontalOrVerticalLayoutGroup::visit(FieldVisitor& v) {
     LayoutGroup::visit(v);
     v.field("spacing", spacing);

@@ -22,6 +22,7 @@ public:
 
     void Arrange(const Rect& area, const std::vector<RectTransform*>& children) override;
     void visit(FieldVisitor& v) override;
+    bool NoteSettings() override;
 
 protected:
     HorizontalOrVerticalLayoutGroup() = default;
@@ -30,6 +31,8 @@ protected:
 private:
     bool controls(int axis) const { return axis == 0 ? childControlWidth : childControlHeight; }
     bool expands(int axis) const { return axis == 0 ? childForceExpandWidth : childForceExpandHeight; }
+
+    std::tuple<float, bool, bool, bool, bool, bool> seen_{};
 };
 
 }  // namespace wm

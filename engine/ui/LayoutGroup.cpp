@@ -11,14 +11,23 @@ void LayoutGroup::visit(FieldVisitor& v) {
     v.field("childAlignment", childAlignment);
 }
 
+bool LayoutGroup::NoteSettings() {
+    return Keep(seen_, std::tuple(enabled(), padding.left, padding.right, padding.top, padding.bottom, childAlignment));
+}
+
 glm::vec2 LayoutGroup::SizeOf(const RectTransform* child, glm::vec2 parentSize) {
     return (child->anchorMax_ - child->anchorMin_) * parentSize + child->sizeDelta_;
 }
 
 void LayoutGroup::Place(RectTransform* child, glm::vec2 offset, glm::vec2 size) {
-    child->anchorMin_ = child->anchorMax_ = glm::vec2(0, 1);
+    const glm::vec2 corner(0, 1);
+    const glm::vec2 position(offset.x + size.x * child->pivot_.x, -offset.y - size.y * (1 - child->pivot_.y));
+    if (child->anchorMin_ != corner || child->anchorMax_ != corner || child->sizeDelta_ != size ||
+        child->anchoredPosition_ != position)
+        RectTransform::NoteChange();
+    child->anchorMin_ = child->anchorMax_ = corner;
     child->sizeDelta_ = size;
-    child->anchoredPosition_ = {offset.x + size.x * child->pivot_.x, -offset.y - size.y * (1 - child->pivot_.y)};
+    child->anchoredPosition_ = position;
     child->anchoredChanged_ = true;
 }
 

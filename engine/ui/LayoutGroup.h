@@ -5,6 +5,7 @@
 // There is no preferred-size system: a child whose size the group does not control keeps
 // its current size, and one whose size it controls counts as wanting none.
 
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -27,8 +28,19 @@ public:
 
     void visit(FieldVisitor& v) override;
 
+    // Whether its switch or its settings differ from when this was last asked. The settings
+    // are public fields that tell no one when set, so the layout asks every group each frame.
+    virtual bool NoteSettings();
+
 protected:
     LayoutGroup() = default;
+    // Keeps `now` as what was seen; true when it differs from what was.
+    template <class T>
+    static bool Keep(T& seen, const T& now) {
+        if (seen == now) return false;
+        seen = now;
+        return true;
+    }
     // The child's size for a parent rectangle of `parentSize`.
     static glm::vec2 SizeOf(const RectTransform* child, glm::vec2 parentSize);
     // Puts the child at `offset` (its top-left corner from the area's top-left corner,
@@ -38,6 +50,9 @@ protected:
     // plus the alignment's share of the space left.
     float StartOffset(const Rect& area, int axis, float required) const;
     float Alignment(int axis) const { return AlignmentOnAxis(childAlignment, axis); }
+
+private:
+    std::tuple<bool, float, float, float, float, TextAnchor> seen_{};
 };
 
 }  // namespace wm

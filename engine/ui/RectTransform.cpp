@@ -22,6 +22,7 @@ void RectTransform::SetAnchorMin(glm::vec2 value) {
     UiTree::Describe(gameObject());
     if (anchorMin_ == value) return;  // the same value: the layout just made stands
     anchorMin_ = value;
+    NoteChange();
     Changed();
 }
 
@@ -29,6 +30,7 @@ void RectTransform::SetAnchorMax(glm::vec2 value) {
     UiTree::Describe(gameObject());
     if (anchorMax_ == value) return;  // the same value: the layout just made stands
     anchorMax_ = value;
+    NoteChange();
     Changed();
 }
 
@@ -36,6 +38,7 @@ void RectTransform::SetPivot(glm::vec2 value) {
     UiTree::Describe(gameObject());
     if (pivot_ == value) return;  // the same value: the layout just made stands
     pivot_ = value;
+    NoteChange();
     Changed();
 }
 
@@ -43,12 +46,14 @@ void RectTransform::SetSizeDelta(glm::vec2 value) {
     UiTree::Describe(gameObject());
     if (sizeDelta_ == value) return;  // the same value: the layout just made stands
     sizeDelta_ = value;
+    NoteChange();
     Changed();
 }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 value) {
     anchoredPosition_ = value;
     anchoredChanged_ = true;
+    NoteChange();
     Changed();
 }
 
@@ -77,7 +82,10 @@ void RectTransform::Changed() { UiTree::Describe(gameObject()); }
 glm::vec2 RectTransform::FollowAnchors(glm::vec2 anchorPoint) {
     Transform* t = transform();
     const glm::vec3 local = t->localPosition();
-    if (synced_ && !anchoredChanged_ && Xy(local) != syncedLocal_) anchoredPosition_ = Xy(local) - anchorPoint;
+    if (synced_ && !anchoredChanged_ && Xy(local) != syncedLocal_) {
+        anchoredPosition_ = Xy(local) - anchorPoint;
+        NoteChange();
+    }
     anchoredChanged_ = false;
     const glm::vec2 wanted = anchorPoint + anchoredPosition_;
     if (Xy(local) != wanted) t->SetLocalPosition({wanted, local.z});
@@ -93,6 +101,7 @@ void RectTransform::visit(FieldVisitor& v) {
     v.field("anchoredPosition", anchoredPosition_);
     v.field("sizeDelta", sizeDelta_);
     if (v.reading()) {
+        NoteChange();
         syncedLocal_ = Xy(transform()->localPosition());
         synced_ = true;
         anchoredChanged_ = false;

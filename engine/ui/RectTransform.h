@@ -10,6 +10,8 @@
 // takes the new local position back into the anchored position. The element's scale is
 // the Transform's local scale, around its pivot. Rotation is not part of the UI layout.
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -43,6 +45,11 @@ public:
     // Reading fields (a scene file, a copy) takes the Transform as it stands to be in place.
     void visit(FieldVisitor& v) override;
 
+    // One count for every rect transform rises whenever one's anchors, pivot, size or
+    // anchored position change: a layout made since stands while it does (with the
+    // Transforms' stamps).
+    static uint64_t changeCount() { return changeCount_; }
+
 private:
     friend class UiTree;
     friend class LayoutGroup;
@@ -52,6 +59,9 @@ private:
     // and the anchored position in step: a Transform moved since the last layout moves
     // the element.
     glm::vec2 FollowAnchors(glm::vec2 anchorPoint);
+    static void NoteChange() { ++changeCount_; }
+
+    inline static uint64_t changeCount_ = 0;
 
     glm::vec2 anchorMin_{0.5f};
     glm::vec2 anchorMax_{0.5f};

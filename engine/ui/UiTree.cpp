@@ -200,7 +200,19 @@ std::vector<Canvas*> SortedCanvases() {
     return sorted;
 }
 
+// Every active group is asked, so that each keeps what it was last seen as.
+bool LayoutSettingsChanged() {
+    bool changed = false;
+    for (LayoutGroup* group : World::FindObjectsOfType<LayoutGroup>()) changed = group->NoteSettings() || changed;
+    return changed;
+}
+
 }  // namespace
+
+Canvas::LaidOut UiTree::LaidOutNow(const Canvas* canvas, const UiNode& root) {
+    return {canvas->transform()->subtreeStamp(), RectTransform::changeCount(), ComponentLists::findChanges(),
+            root.rect, root.scale};
+}
 
 UiNode UiTree::Child(const UiNode& parent, GameObject* object, const UiParts& parts) {
     UiNode n = parent;
@@ -225,15 +237,18 @@ UiNode UiTree::Child(const UiNode& parent, GameObject* object, const UiParts& pa
     return n;
 }
 
-void UiTree::VisitSubtree(const UiNode& node, const UiParts& parts, const std::function<void(const UiNode&)>& visit) {
+void UiTree::VisitSubtree(const UiNode& node, const UiParts& parts, const std::function<void(const UiNode&)>& visit,
+                          const glm::vec2* at) {
+    if (at && !node.canvasEnabled) return;
     visit(node);
+    if (at && !node.clipForChildren.Contains(*at)) return;
     ArrangeChildren(node, parts.layout);
     for (Transform* child : node.object->transform()->children()) {
         GameObject* object = child->gameObject();
         if (!object->activeSelf()) continue;
         const UiParts childParts = PartsOf(object);
         if (childParts.canvas && childParts.canvas->overrideSorting) continue;
-        VisitSubtree(Child(node, object, childParts), childParts, visit);
+        VisitSubtree(Child(node, object, childParts), childParts, visit, at);
     }
 }
 
@@ -283,20 +298,33 @@ std::optional<UiNode> UiTree::Describe(GameObject* object) {
     return Describe(object, parts);
 }
 
-void UiTree::Walk(const std::function<void(const UiNode&)>& visit) {
+void UiTree::Walk(const std::function<void(const UiNode&)>& visit) { WalkCanvases(visit, nullptr); }
+
+void UiTree::WalkAt(glm::vec2 point, const std::function<void(const UiNode&)>& visit) { WalkCanvases(visit, &point); }
+
+void UiTree::WalkCanvases(const std::function<void(const UiNode&)>& visit, const glm::vec2* at) {
     for (Canvas* canvas : SortedCanvases()) {
         UiParts parts;
-        if (auto node = Describe(canvas->gameObject(), parts)) VisitSubtree(*node, parts, visit);
+        if (auto node = Describe(canvas->gameObject(), parts)) VisitSubtree(*node, parts, visit, at);
     }
 }
 
 // Laying out needs no draw order: each root canvas's tree in one pass, the canvases that sort
 // on their own within it included, rather than the sorted walk that lays out their chains again.
+// A tree whose last pass changed nothing is passed over while nothing it reads has changed since.
 void UiTree::RefreshAll() {
+    const bool settingsChanged = LayoutSettingsChanged();
     for (Canvas* canvas : World::FindObjectsOfType<Canvas>()) {
         if (!canvas->isRootCanvas()) continue;
         const UiParts parts = PartsOf(canvas->gameObject());
-        LayOutSubtree(RootNode(canvas->gameObject(), parts), parts);
+        const UiNode root = RootNode(canvas->gameObject(), parts);
+        const Canvas::LaidOut before = LaidOutNow(canvas, root);
+        if (!settingsChanged && canvas->laidOut_ == before) continue;
+        LayOutSubtree(root, parts);
+        if (LaidOutNow(canvas, root) == before)
+            canvas->laidOut_ = before;
+        else
+            canvas->laidOut_.reset();  // the pass moved something: the next one looks again
     }
 }
 

@@ -27,11 +27,11 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiNode.h"
 
 namespace wm {
 
-class Canvas;
 struct UiParts;
 
 class UiTree {
@@ -46,6 +46,10 @@ public:
     // canvases in their sorting order, each one's objects parents before children and
     // siblings in order.
     static void Walk(const std::function<void(const UiNode&)>& visit);
+    // The same, leaving out what cannot be at the screen point: everything at or under a
+    // switched-off canvas, and what lies under an object whose clip for its children (the
+    // screen's, its masks') leaves the point out.
+    static void WalkAt(glm::vec2 point, const std::function<void(const UiNode&)>& visit);
     // Lays out every canvas; the frame does it before routing the pointers.
     static void RefreshAll();
 
@@ -65,8 +69,13 @@ private:
     // The same with the object's layout parts found once (`parts` gets the object's own).
     static std::optional<UiNode> Describe(GameObject* object, UiParts& parts);
     static UiNode Child(const UiNode& parent, GameObject* child, const UiParts& parts);
-    static void VisitSubtree(const UiNode& node, const UiParts& parts, const std::function<void(const UiNode&)>& visit);
+    // `at`, when given, leaves out what cannot be at that point (see WalkAt).
+    static void VisitSubtree(const UiNode& node, const UiParts& parts, const std::function<void(const UiNode&)>& visit,
+                             const glm::vec2* at);
+    static void WalkCanvases(const std::function<void(const UiNode&)>& visit, const glm::vec2* at);
     static void LayOutSubtree(const UiNode& node, const UiParts& parts);
+    // What the root canvas's layout reads, as it stands.
+    static Canvas::LaidOut LaidOutNow(const Canvas* canvas, const UiNode& root);
 };
 
 }  // namespace wm

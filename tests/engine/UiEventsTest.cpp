@@ -108,6 +108,21 @@ TEST_F(UiEvents, TheTopMostRaycastTargetTakesTheClick) {
              own->sortingOrder = 5;
          },
          "A"},
+        {"a button outside its parent's rectangle, with no mask",
+         [] {
+             Get<RectTransform>("Front/Group")->SetSizeDelta({-900, -400});
+             Get<RectTransform>("Front/Group")->SetAnchoredPosition({-400, 0});
+             Get<RectTransform>("Front/Group/B")->SetAnchoredPosition({400, 0});
+         },
+         "B"},
+        {"a canvas that sorts on its own under a disabled one",
+         [] {
+             Get<Canvas>("Front")->SetEnabled(false);
+             auto* own = At("Front/Group/B")->AddComponent<Canvas>();
+             own->overrideSorting = true;
+             own->sortingOrder = 5;
+         },
+         "A"},
     };
     for (const Case& c : cases) {
         Runtime::ResetAll();

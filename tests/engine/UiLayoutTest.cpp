@@ -356,6 +356,84 @@ TEST_F(UiLayout, TheFrameLaysOutEveryCanvasTree) {
     }
 }
 
+// A frame whose layout changed nothing leaves the next ones nothing to do, until something the
+// layout reads changes: then the frame's own pass shows it, read straight off the Transforms.
+TEST_F(UiLayout, WhatChangesAfterQuietFramesIsLaidOutInTheNextFrame) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        float bx;         // the centre of B, in the row, on screen
+        glm::vec2 inner;  // the corner of the box, on screen
+        glm::vec2 outer;  // the canvas's top-right corner, as an element there sees it
+    };
+    const glm::vec2 inner(600, 300), outer(1000, 500);
+    auto row = [] { return Get<HorizontalLayoutGroup>("Canvas/Row"); };
+    const Case cases[] = {
+        {"nothing", [] {}, 70, inner, outer},
+        {"a hidden child switched on", [] { At("Canvas/Row/Hidden")->SetActive(true); }, 120, inner, outer},
+        {"a child destroyed", [] { DestroyImmediate(At("Canvas/Row/A")); }, 20, inner, outer},
+        {"the group's spacing set", [&] { row()->spacing = 30; }, 90, inner, outer},
+        {"the group switched back on after its spacing was set",
+         [&] {
+             row()->SetEnabled(false);
+             Frames(1);
+             row()->spacing = 30;
+             Frames(2);
+             row()->SetEnabled(true);
+         },
+         90, inner, outer},
+        {"the sibling order changed", [] { At("Canvas/Row/B")->transform()->SetSiblingIndex(0); }, 20, inner, outer},
+        {"a child moved by hand", [] { At("Canvas/Row/B")->transform()->SetPosition({700, 100, 0}); }, 70, inner,
+         outer},
+        {"the box's size set", [] { Get<RectTransform>("Canvas/Box")->SetSizeDelta({400, 200}); }, 70, {700, 350},
+         outer},
+        {"the scaler's factor set", [] { Get<CanvasScaler>("Canvas")->scaleFactor = 2; }, 2 * 70, {700, 350}, outer},
+        {"the screen resized", [] { Screen::SetSize(800, 600); }, 70, {500, 350}, {800, 600}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Runtime::ResetAll();
+        Screen::SetSize(1000, 500);
+        Build(R"([{"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}], "children": [
+          {"name": "Row", "components": [
+            {"type": "RectTransform",
+             "fields": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [300, 50]}},
+            {"type": "HorizontalLayoutGroup", "fields": {"childForceExpandWidth": false, "spacing": 10}}],
+           "children": [
+            {"name": "A", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [40, 40]}}]},
+            {"name": "Hidden", "active": false,
+             "components": [{"type": "RectTransform", "fields": {"sizeDelta": [40, 40]}}]},
+            {"name": "B", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [40, 40]}}]}]},
+          {"name": "Box", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [200, 100]}}], "children": [
+            {"name": "Corner", "components": [{"type": "RectTransform",
+               "fields": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "sizeDelta": [10, 10]}}]}]},
+          {"name": "Edge", "components": [{"type": "RectTransform",
+             "fields": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "sizeDelta": [10, 10]}}]}]}])");
+        Frames(3);
+        c.change();
+        Frames(1);
+        EXPECT_FLOAT_EQ(At("Canvas/Row/B")->transform()->position().x, c.bx);
+        EXPECT_EQ(glm::vec2(At("Canvas/Box/Corner")->transform()->position()), c.inner);
+        EXPECT_EQ(glm::vec2(At("Canvas/Edge")->transform()->position()), c.outer);
+    }
+}
+
+TEST_F(UiLayout, AGridsCellSizeSetAfterQuietFramesIsLaidOutInTheNextFrame) {
+    Build(R"([{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Grid", "components": [
+        {"type": "RectTransform",
+         "fields": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [300, 300]}},
+        {"type": "GridLayoutGroup", "fields": {"cellSize": [50, 50]}}],
+       "children": [
+        {"name": "A", "components": [{"type": "RectTransform"}]},
+        {"name": "B", "components": [{"type": "RectTransform"}]}]}]}])");
+    Frames(3);
+    EXPECT_FLOAT_EQ(At("Canvas/Grid/B")->transform()->position().x, 75);
+    Get<GridLayoutGroup>("Canvas/Grid")->cellSize = {80, 80};
+    Frames(1);
+    EXPECT_FLOAT_EQ(At("Canvas/Grid/B")->transform()->position().x, 120);
+}
+
 // What an object is to the layout follows its components as they are added and removed
 // between frames, the layout having seen it before.
 TEST_F(UiLayout, PartsAddedOrRemovedAtRunTimeCountFromTheNextLayout) {
