@@ -27,7 +27,7 @@ public:
     // Ref read comes through here.
     static Object* FromSlot(uint32_t slot, uint32_t generation) {
         if (slot == 0 || slot >= table_.slots.size()) return nullptr;
-        const Slot& s = table_.slots[slot];
+        const TableSlot& s = table_.slots[slot];
         return s.generation == generation ? s.object : nullptr;
     }
     static Object* FromKey(uint64_t key) {
@@ -35,13 +35,13 @@ public:
     }
 
 private:
-    struct Slot {
+    struct TableSlot {
         Object* object = nullptr;
         uint32_t generation = 1;
     };
     // Constant-initialised, so it is there before any object and outlives them all.
     struct SlotTable {
-        std::vector<Slot> slots;  // slot 0, once made, is never used: a null Ref
+        std::vector<TableSlot> slots;  // slot 0, once made, is never used: a null Ref
         std::vector<uint32_t> free;
     };
     inline static constinit SlotTable table_{};
