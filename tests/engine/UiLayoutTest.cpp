@@ -297,17 +297,19 @@ TEST_F(UiLayout, GridFillsCellsFromItsStartCorner) {
     }
 }
 
+// A row of three under a horizontal group, the middle one switched off.
+constexpr const char* kRowOfThree = R"({"name": "Row", "components": [
+  {"type": "RectTransform",
+   "fields": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [300, 50]}},
+  {"type": "HorizontalLayoutGroup", "fields": {"childForceExpandWidth": false, "spacing": 10}}],
+ "children": [
+  {"name": "A", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [40, 40]}}]},
+  {"name": "Hidden", "active": false, "components": [{"type": "RectTransform", "fields": {"sizeDelta": [40, 40]}}]},
+  {"name": "B", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [40, 40]}}]}]})";
+
 TEST_F(UiLayout, GroupsSkipInactiveChildrenAndDriveTheRest) {
-    Build(R"([{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-      {"name": "Row", "components": [
-        {"type": "RectTransform",
-         "fields": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [300, 50]}},
-        {"type": "HorizontalLayoutGroup", "fields": {"childForceExpandWidth": false, "spacing": 10}}],
-       "children": [
-        {"name": "A", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [40, 40]}}]},
-        {"name": "Hidden", "active": false,
-         "components": [{"type": "RectTransform", "fields": {"sizeDelta": [40, 40]}}]},
-        {"name": "B", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [40, 40]}}]}]}]}])");
+    Build(std::string(R"([{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)") + kRowOfThree +
+          "]}]");
     Frames(1);
     EXPECT_FLOAT_EQ(ScreenRectOf("Canvas/Row/B").x, 50);
     // A child the group places cannot be moved away by hand: the next layout puts it back.
@@ -394,16 +396,8 @@ TEST_F(UiLayout, WhatChangesAfterQuietFramesIsLaidOutInTheNextFrame) {
         SCOPED_TRACE(c.what);
         Runtime::ResetAll();
         Screen::SetSize(1000, 500);
-        Build(R"([{"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}], "children": [
-          {"name": "Row", "components": [
-            {"type": "RectTransform",
-             "fields": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [300, 50]}},
-            {"type": "HorizontalLayoutGroup", "fields": {"childForceExpandWidth": false, "spacing": 10}}],
-           "children": [
-            {"name": "A", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [40, 40]}}]},
-            {"name": "Hidden", "active": false,
-             "components": [{"type": "RectTransform", "fields": {"sizeDelta": [40, 40]}}]},
-            {"name": "B", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [40, 40]}}]}]},
+        Build(std::string(R"([{"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}], "children": [)") +
+              kRowOfThree + R"(,
           {"name": "Box", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [200, 100]}}], "children": [
             {"name": "Corner", "components": [{"type": "RectTransform",
                "fields": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "sizeDelta": [10, 10]}}]}]},
