@@ -173,11 +173,15 @@ bool PrefsDatabase::Open(const std::string& path, std::string& error) {
 }
 
 bool PrefsDatabase::TryOpen(const std::string& path, std::string& why) {
+    std::error_code ec;
+    const bool fresh = !fs::exists(path, ec) || fs::file_size(path, ec) == 0;
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         why = db_ ? sqlite3_errmsg(db_) : "out of memory";
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
+    // A new file holds nothing yet, so its turn to the write-ahead log need not wait on the disk.
+    if (fresh && !Exec("PRAGMA synchronous=OFF;", why)) return false;
     if (!Exec(kSettings, why) || !Exec(kSchema, why)) return false;
     // A damaged page is found now rather than on some later read.
     sqlite3_stmt* check = nullptr;

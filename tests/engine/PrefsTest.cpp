@@ -187,6 +187,36 @@ TEST_F(Prefs, DamagedLeafPagesLoseOnlyTheirOwnRows) {
     EXPECT_LT(kept, 2000);
 }
 
+// However the file starts (absent, empty, or written in the older rollback-journal mode), it
+// is read and written through the write-ahead log and loses none of its rows.
+TEST_F(Prefs, EveryStartingFileEndsInTheWriteAheadLogWithItsRows) {
+    const struct {
+        const char* name;
+        const char* sql;  // run on the file before it is opened; null: no file at all
+        bool hasRow;
+    } cases[] = {
+        {"absent", nullptr, false},
+        {"empty", "", false},
+        {"rollback journal",
+         "PRAGMA journal_mode=DELETE; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
+         "INSERT INTO prefs VALUES ('old', 'int', 7);",
+         true},
+    };
+    for (const auto& c : cases) {
+        PrefsStorage::Close();
+        std::filesystem::remove(dbPath());
+        std::filesystem::remove(dbPath() + "-wal");
+        std::filesystem::remove(dbPath() + "-shm");
+        if (c.sql) RawSql(c.sql);
+        Reopen();
+        EXPECT_EQ(PlayerPrefs::GetInt("old", -1), c.hasRow ? 7 : -1) << c.name;
+        PlayerPrefs::SetInt("new", 3);
+        Reopen();
+        EXPECT_EQ(PlayerPrefs::GetInt("new"), 3) << c.name;
+        EXPECT_TRUE(std::filesystem::exists(dbPath() + "-wal")) << c.name << ": the log stands beside the open file";
+    }
+}
+
 TEST_F(Prefs, DatabaseOfTheWrongShapeIsMovedAside) {
     PrefsStorage::Close();
     std::filesystem::remove(dbPath());
