@@ -223,6 +223,7 @@ private:
             }
         }
         double v = 0;
+        if (ShortDecimal(start, p_, v)) return void(out = v);
         const auto [last, ec] = std::from_chars(start, p_, v);
         if (ec != std::errc() || last != p_) {
             // Out of range for the quick conversion: the C library's, as the library does.
@@ -231,6 +232,30 @@ private:
         }
         if (!std::isfinite(v)) throw NotTaken{};
         out = v;
+    }
+
+    // Most numbers in the files are short decimals. With at most 15 digits and no exponent,
+    // the digits and the power of ten are both exact doubles, so one division rounds the value
+    // correctly, as the full conversion does.
+    static bool ShortDecimal(const char* start, const char* end, double& out) {
+        static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const bool negative = *start == '-';
+        uint64_t digits = 0;
+        int count = 0, scale = -1;  // scale: digits after the point
+        for (const char* p = start + negative; p != end; ++p) {
+            if (*p == '.') {
+                scale = 0;
+                continue;
+            }
+            if (*p < '0' || *p > '9' || ++count > 15) return false;
+            digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+            if (scale >= 0) ++scale;
+        }
+        if (scale < 0) return false;
+        const double value = static_cast<double>(digits) / kTens[scale];
+        out = negative ? -value : value;
+        return true;
     }
 
     bool Digits() {
