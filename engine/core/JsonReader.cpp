@@ -71,15 +71,17 @@ private:
         return p;
     }
 
+    // A NUL byte in a comment the library reads in its own way: such text is left to it.
     void SkipComment() {
         if (end_ - p_ < 2) throw NotTaken{};
         if (p_[1] == '/') {
             p_ += 2;
-            while (p_ != end_ && *p_ != '\n' && *p_ != '\r') ++p_;
+            while (p_ != end_ && *p_ != '\n' && *p_ != '\r' && *p_ != '\0') ++p_;
+            if (p_ != end_ && *p_ == '\0') throw NotTaken{};
             return;
         }
         if (p_[1] != '*') throw NotTaken{};
-        for (p_ += 2; end_ - p_ >= 2; ++p_)
+        for (p_ += 2; end_ - p_ >= 2 && p_[0] != '\0'; ++p_)
             if (p_[0] == '*' && p_[1] == '/') {
                 p_ += 2;
                 return;

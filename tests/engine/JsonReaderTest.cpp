@@ -107,6 +107,10 @@ TEST(JsonReader, TakesWhatTheLibraryTakesAndGivesTheSameValues) {
         {"a stray continuation byte", "[\"\x80\"]", false},
         {"a half byte-order mark", "\xEF\xBB[1]", false},
         {"an unclosed block comment", "[1] /* open", false},
+        // A NUL in a comment: the library reads it its own way, and refuses some of it.
+        {"a NUL in a line comment before a value", std::string("[1, // a\0\n2]", 12), false},
+        {"a NUL in a line comment after the value", std::string("[1] // a\0 b", 11), false},
+        {"a NUL in a block comment", std::string("[1 /* a\0 */]", 12), false},
         {"a lone slash", "[1] /", false},
         {"a misspelt literal", "[tru]", false},
         {"a key that is not a string", "{1: 2}", false},
