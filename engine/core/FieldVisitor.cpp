@@ -1,5 +1,7 @@
 #include "engine/core/FieldVisitor.h"
 
+#include <string_view>
+
 #include "engine/core/Transform.h"
 
 namespace wm {
@@ -10,11 +12,14 @@ const Json* FieldVisitor::Claim(const char* name) {
     const auto& object = fields_.get_ref<const Json::object_t&>();
     const auto* members = object.data();
     const size_t count = object.size();
+    // Measured once: most members differ from the name in length, which settles them.
+    const std::string_view wanted(name);
+    const auto is = [&](size_t i) { return std::string_view(members[i].first) == wanted; };
     // Files list the fields in the order visit reads them, so the next one is tried first.
     size_t at = next_;
-    if (at >= count || members[at].first != name) {
+    if (at >= count || !is(at)) {
         at = 0;
-        while (at < count && members[at].first != name) ++at;
+        while (at < count && !is(at)) ++at;
         if (at == count) return nullptr;
     }
     if (claimed_.size() != count) claimed_.resize(count);

@@ -27,8 +27,7 @@ public:
     Json Document() {
         // A byte-order mark is skipped, as the library does.
         if (end_ - p_ >= 3 && p_[0] == '\xEF' && p_[1] == '\xBB' && p_[2] == '\xBF') p_ += 3;
-        Json value;
-        Value(value, 0);
+        Json value = Value(0);
         SkipSpace();
         if (p_ != end_) throw NotTaken{};
         return value;
@@ -72,15 +71,17 @@ private:
         return p;
     }
 
+    // A NUL byte in a comment the library reads in its own way: such text is left to it.
     void SkipComment() {
         if (end_ - p_ < 2) throw NotTaken{};
         if (p_[1] == '/') {
             p_ += 2;
-            while (p_ != end_ && *p_ != '\n' && *p_ != '\r') ++p_;
+            while (p_ != end_ && *p_ != '\n' && *p_ != '\r' && *p_ != '\0') ++p_;
+            if (p_ != end_ && *p_ == '\0') throw NotTaken{};
             return;
         }
         if (p_[1] != '*') throw NotTaken{};
-        for (p_ += 2; end_ - p_ >= 2; ++p_)
+        for (p_ += 2; end_ - p_ >= 2 && p_[0] != '\0'; ++p_)
             if (p_[0] == '*' && p_[1] == '/') {
                 p_ += 2;
                 return;
@@ -94,41 +95,41 @@ private:
         return *p_;
     }
 
-    void Value(Json& out, int depth) {
+    // Values are returned, to be made where they are wanted rather than made and assigned.
+    Json Value(int depth) {
         switch (Next()) {
-            case '{': return Object(out, depth + 1);
-            case '[': return Array(out, depth + 1);
+            case '{': return Object(depth + 1);
+            case '[': return Array(depth + 1);
             case '"': {
                 std::string s;
                 String(s);
-                out = std::move(s);
-                return;
+                return Json(std::move(s));
             }
-            case 't': return Literal("true", out, true);
-            case 'f': return Literal("false", out, false);
-            case 'n': return Literal("null", out, nullptr);
-            default: return Number(out);
+            case 't': return Literal("true", true);
+            case 'f': return Literal("false", false);
+            case 'n': return Literal("null", nullptr);
+            default: return Number();
         }
     }
 
     template <class T>
-    void Literal(std::string_view word, Json& out, T value) {
+    Json Literal(std::string_view word, T value) {
         if (static_cast<size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word)
             throw NotTaken{};
         p_ += word.size();
-        out = value;
+        return Json(value);
     }
 
     // Members and items gather on stacks shared by every level, so each container is made
     // once at its size instead of growing as it is read.
-    void Object(Json& out, int depth) {
+    Json Object(int depth) {
         if (depth > kMaxDepth) throw NotTaken{};
         ++p_;
         const size_t base = members_.size();
+        Json out(Json::value_t::object);
         if (Next() == '}') {
             ++p_;
-            out = Json(Json::value_t::object);
-            return;
+            return out;
         }
         for (;;) {
             if (Next() != '"') throw NotTaken{};
@@ -136,21 +137,19 @@ private:
             String(key);
             if (Next() != ':') throw NotTaken{};
             ++p_;
-            Json value;
-            Value(value, depth);
-            Member(base, std::move(key), std::move(value));
+            Member(base, std::move(key), Value(depth));
             const char c = Next();
             ++p_;
             if (c == '}') break;
             if (c != ',') throw NotTaken{};
         }
-        out = Json(Json::value_t::object);
         auto& members = out.get_ref<Json::object_t&>();
         members.reserve(members_.size() - base);
         // The map's own vector: the keys are known to differ, so no search on the way in.
         for (size_t i = base; i < members_.size(); ++i)
             members.Json::object_t::Container::emplace_back(std::move(members_[i].first), std::move(members_[i].second));
         members_.resize(base);
+        return out;
     }
 
     // A key given again keeps its place and takes the later value.
@@ -163,35 +162,33 @@ private:
         members_.emplace_back(std::move(key), std::move(value));
     }
 
-    void Array(Json& out, int depth) {
+    Json Array(int depth) {
         if (depth > kMaxDepth) throw NotTaken{};
         ++p_;
         const size_t base = items_.size();
+        Json out(Json::value_t::array);
         if (Next() == ']') {
             ++p_;
-            out = Json(Json::value_t::array);
-            return;
+            return out;
         }
         for (;;) {
-            Json item;
-            Value(item, depth);
-            items_.push_back(std::move(item));
+            items_.push_back(Value(depth));
             const char c = Next();
             ++p_;
             if (c == ']') break;
             if (c != ',') throw NotTaken{};
         }
-        out = Json(Json::value_t::array);
         auto& items = out.get_ref<Json::array_t&>();
         items.reserve(items_.size() - base);
         items.insert(items.end(), std::make_move_iterator(items_.begin() + static_cast<std::ptrdiff_t>(base)),
                      std::make_move_iterator(items_.end()));
         items_.resize(base);
+        return out;
     }
 
     // The library's grammar for numbers; whole numbers that fit are kept whole, unsigned
     // unless negative, and others become doubles, which must be finite.
-    void Number(Json& out) {
+    Json Number() {
         const char* start = p_;
         bool whole = true;
         if (p_ != end_ && *p_ == '-') ++p_;
@@ -216,13 +213,14 @@ private:
         if (whole) {
             if (*start == '-') {
                 int64_t v = 0;
-                if (std::from_chars(start, p_, v).ec == std::errc()) return void(out = v);
+                if (std::from_chars(start, p_, v).ec == std::errc()) return Json(v);
             } else {
                 uint64_t v = 0;
-                if (std::from_chars(start, p_, v).ec == std::errc()) return void(out = v);
+                if (std::from_chars(start, p_, v).ec == std::errc()) return Json(v);
             }
         }
         double v = 0;
+        if (ShortDecimal(start, p_, v)) return Json(v);
         const auto [last, ec] = std::from_chars(start, p_, v);
         if (ec != std::errc() || last != p_) {
             // Out of range for the quick conversion: the C library's, as the library does.
@@ -230,7 +228,31 @@ private:
             v = std::strtod(digits.c_str(), nullptr);
         }
         if (!std::isfinite(v)) throw NotTaken{};
-        out = v;
+        return Json(v);
+    }
+
+    // Most numbers in the files are short decimals. With at most 15 digits and no exponent,
+    // the digits and the power of ten are both exact doubles, so one division rounds the value
+    // correctly, as the full conversion does.
+    static bool ShortDecimal(const char* start, const char* end, double& out) {
+        static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const bool negative = *start == '-';
+        uint64_t digits = 0;
+        int count = 0, scale = -1;  // scale: digits after the point
+        for (const char* p = start + negative; p != end; ++p) {
+            if (*p == '.') {
+                scale = 0;
+                continue;
+            }
+            if (*p < '0' || *p > '9' || ++count > 15) return false;
+            digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+            if (scale >= 0) ++scale;
+        }
+        if (scale < 0) return false;
+        const double value = static_cast<double>(digits) / kTens[scale];
+        out = negative ? -value : value;
+        return true;
     }
 
     bool Digits() {

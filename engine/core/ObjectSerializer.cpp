@@ -80,6 +80,7 @@ struct EntryKeys {
     const Json* components = nullptr;
     const Json* children = nullptr;
     const Json* key = nullptr;
+    bool objectKeys = false;  // any of the pose and state keys
     const std::string* unknown = nullptr;
     const std::string* unknownInInstance = nullptr;
 };
@@ -89,16 +90,19 @@ bool IsObjectKey(std::string_view k) {
     return k == "tag" || k == "layer" || k == "active" || k == "position" || k == "rotation" || k == "scale";
 }
 
+// Keys are looked at as views, whose comparisons settle on the length first.
 EntryKeys KeysOf(const Json& j) {
     EntryKeys keys;
-    for (const auto& [k, value] : j.get_ref<const Json::object_t&>()) {
+    for (const auto& [key, value] : j.get_ref<const Json::object_t&>()) {
+        const std::string_view k = key;
         if (k == "name") keys.name = &value;
         else if (k == "prefab") keys.prefab = &value;
         else if (k == "components") keys.components = &value;
         else if (k == "children") keys.children = &value;
         else if (k == "key") keys.key = &value;
-        else if (!IsObjectKey(k) && !keys.unknown) keys.unknown = &k;
-        if ((k == "key" || keys.unknown == &k) && !keys.unknownInInstance) keys.unknownInInstance = &k;
+        else if (IsObjectKey(k)) keys.objectKeys = true;
+        else if (!keys.unknown) keys.unknown = &key;
+        if ((k == "key" || keys.unknown == &key) && !keys.unknownInInstance) keys.unknownInInstance = &key;
     }
     return keys;
 }
@@ -114,14 +118,15 @@ public:
         const EntryKeys keys = KeysOf(j);
         if (keys.prefab) return BuildPrefab(j, keys, parent, scene, parentPath, depth);
 
-        const std::string name = NameOf(keys, parentPath);
-        const std::string where = parentPath.empty() ? name : parentPath + "/" + name;
+        std::string name = NameOf(keys, parentPath);
+        const std::string& where = Keep(parentPath.empty() ? name : parentPath + "/" + name);
         if (keys.unknown) Fail(where, "unknown key '" + *keys.unknown + "'");
 
-        GameObject* object = World::CreateObject(name, parent, scene);
+        GameObject* object = World::CreateObject(std::move(name), parent, scene);
         if (depth == 0) roots_.push_back(object);
         MapKey(keys.key, object);
-        ApplyObjectKeys(j, object, where);
+        // A new object already stands as an entry without those keys would leave it.
+        if (keys.objectKeys) ApplyObjectKeys(j, object, where);
         if (keys.components) {
             if (!keys.components->is_array()) Fail(where, "'components' must be a list");
             for (const Json& c : *keys.components) AddComponent(c, object, where);
@@ -193,16 +198,18 @@ private:
         }
     }
 
+    // `where` is a kept path: pending fields point at it.
     void AddComponent(const Json& c, GameObject* object, const std::string& where) {
         const Json *type = nullptr, *enabled = nullptr, *fields = nullptr, *key = nullptr;
         const std::string* unknown = nullptr;
         if (c.is_object()) {
-            for (const auto& [k, value] : c.get_ref<const Json::object_t&>()) {
+            for (const auto& [name, value] : c.get_ref<const Json::object_t&>()) {
+                const std::string_view k = name;
                 if (k == "type") type = &value;
                 else if (k == "enabled") enabled = &value;
                 else if (k == "fields") fields = &value;
                 else if (k == "key") key = &value;
-                else if (!unknown) unknown = &k;
+                else if (!unknown) unknown = &name;
             }
         }
         if (!type || !type->is_string()) Fail(where, "a component needs a \"type\"");
@@ -223,15 +230,13 @@ private:
         }
         if (fields) {
             if (!fields->is_object()) Fail(where, "component '" + typeName + "': 'fields' must be an object");
-            pending_.push_back({component, fields, Path(where), &typeName});
+            pending_.push_back({component, fields, &where, &typeName});
         }
     }
 
-    // One copy of each object's path, shared by its components' pending fields.
-    const std::string* Path(const std::string& where) {
-        if (paths_.empty() || paths_.back() != where) paths_.push_back(where);
-        return &paths_.back();
-    }
+    // Each object's path, made once and kept for its children's paths and its components'
+    // pending fields.
+    const std::string& Keep(std::string&& where) { return paths_.emplace_back(std::move(where)); }
 
     void BuildChildren(const Json* children, GameObject* object, int scene, const std::string& where, int depth) {
         if (!children) return;
@@ -250,7 +255,7 @@ private:
         std::vector<GameObject*> made = LoadEntries({&*prefab, 1}, parent, scene, path);
         GameObject* object = made.front();
         if (depth == 0) roots_.push_back(object);
-        const std::string where = (parentPath.empty() ? "" : parentPath + "/") + object->name();
+        const std::string& where = Keep((parentPath.empty() ? "" : parentPath + "/") + object->name());
         if (keys.unknownInInstance) Fail(where, "unknown key '" + *keys.unknownInInstance + "'");
         if (keys.name && keys.name->is_string()) object->SetName(keys.name->get<std::string>());
         ApplyObjectKeys(j, object, where);

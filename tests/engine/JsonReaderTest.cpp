@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -106,6 +107,10 @@ TEST(JsonReader, TakesWhatTheLibraryTakesAndGivesTheSameValues) {
         {"a stray continuation byte", "[\"\x80\"]", false},
         {"a half byte-order mark", "\xEF\xBB[1]", false},
         {"an unclosed block comment", "[1] /* open", false},
+        // A NUL in a comment: the library reads it its own way, and refuses some of it.
+        {"a NUL in a line comment before a value", std::string("[1, // a\0\n2]", 12), false},
+        {"a NUL in a line comment after the value", std::string("[1] // a\0 b", 11), false},
+        {"a NUL in a block comment", std::string("[1 /* a\0 */]", 12), false},
         {"a lone slash", "[1] /", false},
         {"a misspelt literal", "[tru]", false},
         {"a key that is not a string", "{1: 2}", false},
@@ -151,6 +156,27 @@ TEST(JsonReader, RunsOfSpaceAndStringEndAtTheRightByteWhereverThatFalls) {
             ExpectAsTheLibrary("\"" + std::string(run, 'a') + stop.text, stop.what, true);
         }
     }
+}
+
+// Short decimals take a quicker conversion than the rest: every length on either side of its
+// limit of 15 digits must round to the same double, bit for bit, as the library's.
+TEST(JsonReader, DecimalsOfEveryLengthRoundAsTheLibraryRoundsThem) {
+    ExpectAsTheLibrary("[0.1, 0.3, -0.0, 0.000000000000001, 0.0000000000000001, 999999999999999.9, "
+                       "99999999999999.9, 0.999999999999999, 9007199254740993.0, 1.7976931348623157, "
+                       "4503599627370497.5, 0.30000000000000004, 123456789012345.6, -12.5]",
+                       "edges", true);
+    std::mt19937_64 random(2026);
+    std::string text = "[";
+    for (int i = 0; i < 20000; ++i) {
+        const int whole = static_cast<int>(random() % 17), after = 1 + static_cast<int>(random() % 17);
+        if (i) text += ',';
+        if (random() % 2) text += '-';
+        text += whole ? std::to_string(1 + random() % 9) : "0";
+        for (int d = 1; d < whole; ++d) text += static_cast<char>('0' + random() % 10);
+        text += '.';
+        for (int d = 0; d < after; ++d) text += static_cast<char>('0' + random() % 10);
+    }
+    ExpectAsTheLibrary(text + "]", "random decimals", true);
 }
 
 TEST(JsonReader, ReadsEveryDataFileOfTheGameAsTheLibraryDoes) {
