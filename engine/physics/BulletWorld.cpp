@@ -489,6 +489,9 @@ void BulletWorld::UpdateChildren(BodySlot& b) {
     }
     if (!changed) return;
     b.compound->recalculateLocalAabb();
+    // Placed where it is: a shape changed in place moves the body's revision on only so, and
+    // the pair tests go by it.
+    b.body->setWorldTransform(b.body->getWorldTransform());
     dynamics_->updateSingleAabb(b.body.get());
     Changed();
 }

@@ -8,11 +8,6 @@ const btCollisionObject* ObjectOf(const btBroadphaseProxy* proxy) {
     return static_cast<const btCollisionObject*>(proxy->m_clientObject);
 }
 
-int ShapeRevision(const btCollisionObject* object) {
-    const btCollisionShape* shape = object->getCollisionShape();
-    return shape->isCompound() ? static_cast<const btCompoundShape*>(shape)->getUpdateRevision() : 0;
-}
-
 // Bullet moves dynamic bodies itself, writing their poses without a revision; static and
 // kinematic objects move only as we place them.
 bool Still(const btCollisionObject* object) { return object->isStaticOrKinematicObject(); }
@@ -27,10 +22,7 @@ PairDispatcher::Inputs PairDispatcher::InputsOf(const btBroadphasePair& pair, co
     Inputs in;
     in.objects[0] = ObjectOf(pair.m_pProxy0);
     in.objects[1] = ObjectOf(pair.m_pProxy1);
-    for (int i = 0; i < 2; ++i) {
-        in.revisions[i] = in.objects[i]->getUpdateRevisionInternal();
-        in.shapeRevisions[i] = ShapeRevision(in.objects[i]);
-    }
+    for (int i = 0; i < 2; ++i) in.revisions[i] = in.objects[i]->getUpdateRevisionInternal();
     in.timeStep = info.m_timeStep;
     return in;
 }

@@ -3,6 +3,8 @@
 // static or kinematic objects that neither moved nor changed shape since its contacts were last
 // worked out. The same shapes at the same poses give the same contacts, and Bullet's own test
 // would only write them again; a standing player's trigger over the floor is tested once.
+// An object's revision tells: Bullet moves it on with each new pose or shape, and whoever
+// changes a shape in place (a compound's child moved) must place the object again.
 
 #include <unordered_map>
 
@@ -18,8 +20,7 @@ private:
     // What a pair's contacts were worked out from.
     struct Inputs {
         const btCollisionObject* objects[2] = {};
-        int revisions[2] = {};       // each object's: it moves on with its pose and shape
-        int shapeRevisions[2] = {};  // a compound's: it moves on as its children move
+        int revisions[2] = {};  // each object's
         btScalar timeStep = 0;
         friend bool operator==(const Inputs&, const Inputs&) = default;
     };

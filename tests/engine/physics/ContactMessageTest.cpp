@@ -267,6 +267,38 @@ TEST_F(Contacts, MessagesGoOnWhileEveryBodySleeps) {
     EXPECT_NEAR(exits[0], 1.5f, 0.11f);
 }
 
+// Ends another receiver on its object when it first hears of a trigger.
+class Silencer : public MonoBehaviour, public TriggerReceiver {
+    WM_COMPONENT(Silencer, MonoBehaviour)
+public:
+    void OnTriggerStay(Collider*) override {
+        Journal().push_back(GetName() + ".Silences");
+        if (auto* listener = GetComponent<Listener>()) DestroyImmediate(listener);
+    }
+};
+WM_REGISTER_COMPONENT(Silencer)
+
+// The receivers of an object in a lasting overlap change while the messages go on: each step
+// reaches the components the object has then, and none that a message destroyed.
+TEST_F(Contacts, ReceiversAddedOrDestroyedDuringAnOverlapHearFromTheNextMessage) {
+    GameObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    Ball("Ball", {0, 0, 0}, 0.25f);
+    Frames(5);
+    EXPECT_THAT(Journal(), IsEmpty());
+    zone->AddComponent<Listener>();
+    Frames(3);
+    EXPECT_THAT(Phases("Zone"), ElementsAre("Zone.OnTriggerStay(BallShell)")) << "one added hears the stays";
+    Journal().clear();
+    zone->AddComponent<Silencer>();  // after the listener: it silences it in the next step
+    Frames(3);
+    EXPECT_THAT(Phases("Zone"), ElementsAre("Zone.OnTriggerStay(BallShell)", "Zone.Silences"));
+    EXPECT_EQ(zone->GetComponent<Listener>(), nullptr);
+    Journal().clear();
+    zone->AddComponent<Listener>();  // now after the silencer, which ends it before its turn
+    Frames(3);
+    EXPECT_THAT(Phases("Zone"), ElementsAre("Zone.Silences"));
+}
+
 // A pair that holds still is not tested again each step, yet its messages go on as they stood;
 // whichever side then moves, by its own pose or by a collider within a body, parts the pair.
 // Each move leaves the two boxes around the shapes overlapping, so only the shapes tell.
