@@ -8,6 +8,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -20,7 +21,7 @@ constexpr int kRooms = 10;
 
 glm::vec3 RoomCentre(int room) { return {(room % 5) * 12.0f - 24, 0, (room / 5) * 12.0f - 6}; }
 
-std::vector<wm::Rigidbody*> FurnishedHouse() {
+std::vector<wm::Rigidbody*> FurnishedHouse(int balls = 30) {
     wm::Runtime::ResetAll();
     wm::GameObject* floor = wm::GameObject::Create("Floor");
     floor->transform()->SetPosition({0, -0.5f, 0});
@@ -39,7 +40,7 @@ std::vector<wm::Rigidbody*> FurnishedHouse() {
         }
     }
     std::vector<wm::Rigidbody*> bodies;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < balls; ++i) {
         wm::GameObject* b = wm::GameObject::Create("Ball");
         b->transform()->SetPosition({i * 0.7f - 10, 0.3f, 20});
         b->AddComponent<wm::SphereCollider>()->radius = 0.25f;
@@ -115,5 +116,33 @@ void BM_PhysicsStepInAFurnishedHouse(benchmark::State& state) {
     wm::Runtime::ResetAll();
 }
 BENCHMARK(BM_PhysicsStepInAFurnishedHouse)->ArgName("awake")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One frame holding one physics step in the house with no dynamic body, as in a level: a
+// kinematic player on the floor, its trigger capsule over the floor, standing still (argument
+// 0) or walking to and fro (argument 1: moved a centimetre each frame).
+void BM_PhysicsStepWithAPlayerInAFurnishedHouse(benchmark::State& state) {
+    FurnishedHouse(0);
+    wm::GameObject* player = wm::GameObject::Create("Player");
+    player->transform()->SetPosition({0.9f, 1.01f, 0.9f});
+    player->AddComponent<wm::CapsuleCollider>()->height = 2;
+    player->AddComponent<wm::Rigidbody>()->isKinematic = true;
+    wm::GameObject* reach = wm::GameObject::Create("Reach", player->transform());
+    auto* zone = reach->AddComponent<wm::CapsuleCollider>();
+    zone->height = 2.1f;
+    zone->SetIsTrigger(true);
+    const bool walking = state.range(0) != 0;
+    const float step = wm::Time::fixedDeltaTime();
+    int frame = 0;
+    for (auto _ : state) {
+        if (walking) player->transform()->Translate({(++frame / 60) % 2 ? 0.01f : -0.01f, 0, 0});
+        wm::Runtime::Frame(step);
+    }
+    wm::Runtime::ResetAll();
+}
+BENCHMARK(BM_PhysicsStepWithAPlayerInAFurnishedHouse)
+    ->ArgName("walking")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

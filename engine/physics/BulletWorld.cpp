@@ -9,6 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactReport.h"
+#include "engine/physics/DynamicsWorld.h"
+#include "engine/physics/PairDispatcher.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -128,13 +130,12 @@ BulletWorld::BulletWorld() {
     pools.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
     pools.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
     config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
-    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    dispatcher_ = std::make_unique<PairDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     filter_ = std::make_unique<PairFilter>();
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
-    dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                          config_.get());
+    dynamics_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     dynamics_->setGravity(ToBt(Physics::gravity()));
     dynamics_->setForceUpdateAllAabbs(false);  // static objects are updated when they move
     report_ = std::make_unique<ContactReport>();
@@ -488,6 +489,9 @@ void BulletWorld::UpdateChildren(BodySlot& b) {
     }
     if (!changed) return;
     b.compound->recalculateLocalAabb();
+    // Placed where it is: a shape changed in place moves the body's revision on only so, and
+    // the pair tests go by it.
+    b.body->setWorldTransform(b.body->getWorldTransform());
     dynamics_->updateSingleAabb(b.body.get());
     Changed();
 }
@@ -631,7 +635,7 @@ void BulletWorld::SyncBodies() {
         if (b.membershipDirty) RebuildCompound(b);
         ApplySettings(b);
         if (b.watch.Changed(b.rigidbody->transform())) PlaceBody(b);
-        UpdateChildren(b);
+        if (!moved_.empty()) UpdateChildren(b);  // it looks only at colliders this sync moved
         const int layer = b.rigidbody->gameObject()->layer();
         if (layer != b.layer) {
             b.layer = layer;

@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "engine/core/ComponentLists.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"
@@ -48,19 +49,35 @@ Receiver* ContactReport::ReceiverOf(Component* c) {
     return r;
 }
 
+ContactReport::Receivers& ContactReport::ReceiversOf(const GameObject* object) {
+    if (receiversSeen_ != ComponentLists::changes()) {
+        receivers_.clear();
+        receiversSeen_ = ComponentLists::changes();
+    }
+    auto [it, fresh] = receivers_.try_emplace(object);
+    Receivers& found = it->second;
+    if (!fresh) return found;
+    for (const auto& c : object->components()) {
+        const Ref<Component> component(c.get());
+        if (!component) continue;
+        if (auto* r = ReceiverOf<TriggerReceiver>(c.get())) found.triggers.emplace_back(component, r);
+        if (auto* r = ReceiverOf<CollisionReceiver>(c.get())) found.collisions.emplace_back(component, r);
+    }
+    return found;
+}
+
 template <class Receiver, class F>
 void ContactReport::SendTo(Collider* self, const Ref<Collider>& other, F&& call) {
     const Targets targets = TargetsOf(self);
     for (int i = 0; i < targets.count; ++i) {
         const Ref<GameObject>& target = targets.objects[i];
         if (!target || !target->activeInHierarchy()) continue;
-        std::vector<Ref<Component>> components;
-        components.reserve(target->components().size());
-        for (const auto& c : target->components()) components.emplace_back(c.get());
-        for (auto& c : components) {
+        // A receiver may add components or destroy them: one destroyed is passed over, one added
+        // hears the next message.
+        const auto& receivers = ReceiversOf(target.get()).Of(static_cast<Receiver*>(nullptr));
+        for (const auto& [component, receiver] : receivers) {
             if (!other) return;
-            if (!c) continue;
-            if (auto* r = ReceiverOf<Receiver>(c.get())) call(*r);
+            if (component) call(*receiver);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,7 +18,10 @@ namespace wm {
 
 class BulletWorld;
 class Collider;
+class CollisionReceiver;
 class Component;
+class GameObject;
+class TriggerReceiver;
 
 class ContactReport {
 public:
@@ -48,11 +52,23 @@ private:
     // The component as a receiver of those messages, if it is one.
     template <class Receiver>
     Receiver* ReceiverOf(Component* c);
+    // An object's receivers of each kind, in the order of its components.
+    struct Receivers {
+        std::vector<std::pair<Ref<Component>, TriggerReceiver*>> triggers;
+        std::vector<std::pair<Ref<Component>, CollisionReceiver*>> collisions;
+        auto& Of(TriggerReceiver*) { return triggers; }
+        auto& Of(CollisionReceiver*) { return collisions; }
+    };
+    Receivers& ReceiversOf(const GameObject* object);
 
     std::map<Key, Pair> touching_;
     std::map<Key, Event> events_;
     // Whether components of a type are receivers of a kind, by (type, receiver kind).
     std::map<std::pair<const std::type_info*, const std::type_info*>, bool> receives_;
+    // The objects' receivers as found while no object's components changed: most steps send
+    // the same stays to the same objects.
+    std::unordered_map<const GameObject*, Receivers> receivers_;
+    uint64_t receiversSeen_ = 0;  // ComponentLists::changes() when they were found
 };
 
 }  // namespace wm

@@ -34,6 +34,26 @@ Settings& S() {
     return settings;
 }
 
+// The last nearest-hit ray and what it met: a player looking at the same spot, in a world
+// that did not change, asks the same each frame. Only with the world synced before each query,
+// as then its version tells of every change the answer depends on.
+struct LastRay {
+    uint64_t world = 0;  // the world's version; none yet while 0
+    glm::vec3 origin{0}, direction{0};
+    float maxDistance = 0;
+    int mask = 0;
+    bool triggers = false;
+    std::vector<RaycastHit> hits;
+    bool Asks(uint64_t w, const glm::vec3& o, const glm::vec3& d, float m, int k, bool t) const {
+        return world == w && origin == o && direction == d && maxDistance == m && mask == k && triggers == t;
+    }
+};
+
+LastRay& Last() {
+    static LastRay last;
+    return last;
+}
+
 bool HitsTriggers(QueryTriggerInteraction q) {
     return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && S().hitTriggers);
 }
@@ -263,12 +283,17 @@ std::vector<RaycastHit> Cast(const glm::vec3& origin, const glm::vec3& direction
     glm::vec3 dir;
     if (!Unit(direction, dir) || !(maxDistance > 0)) return {};
     BulletWorld& world = Ready();
+    const bool triggers = HitsTriggers(q);
+    LastRay& last = Last();
+    const bool recall = nearest && S().autoSync;
+    if (recall && last.Asks(world.version(), origin, dir, maxDistance, mask, triggers)) return last.hits;
     const float reach = Reach(world, origin, maxDistance);
     const glm::vec3 to = origin + dir * reach;
-    RayCollector collector(world, origin, to, mask, HitsTriggers(q), nearest);
+    RayCollector collector(world, origin, to, mask, triggers, nearest);
     world.dynamics().rayTest(ToBt(origin), ToBt(to), collector);
     auto hits = Finish(collector.hits, reach);
     if (nearest && hits.size() > 1) hits.resize(1);
+    if (recall) last = {world.version(), origin, dir, maxDistance, mask, triggers, hits};
     return hits;
 }
 
@@ -385,6 +410,7 @@ void Physics::Install() {
 void Physics::Reset() {
     BulletWorld::Destroy();
     S() = Settings{};
+    Last() = LastRay{};
 }
 
 }  // namespace wm

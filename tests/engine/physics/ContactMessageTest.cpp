@@ -1,6 +1,8 @@
 // Trigger and collision messages: who gets them, in which order, and the layer switches.
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -263,6 +265,87 @@ TEST_F(Contacts, MessagesGoOnWhileEveryBodySleeps) {
     ASSERT_EQ(exits.size(), 1u);
     EXPECT_NEAR(enters[0], -1.5f, 0.11f);
     EXPECT_NEAR(exits[0], 1.5f, 0.11f);
+}
+
+// Ends another receiver on its object when it first hears of a trigger.
+class Silencer : public MonoBehaviour, public TriggerReceiver {
+    WM_COMPONENT(Silencer, MonoBehaviour)
+public:
+    void OnTriggerStay(Collider*) override {
+        Journal().push_back(GetName() + ".Silences");
+        if (auto* listener = GetComponent<Listener>()) DestroyImmediate(listener);
+    }
+};
+WM_REGISTER_COMPONENT(Silencer)
+
+// The receivers of an object in a lasting overlap change while the messages go on: each step
+// reaches the components the object has then, and none that a message destroyed.
+TEST_F(Contacts, ReceiversAddedOrDestroyedDuringAnOverlapHearFromTheNextMessage) {
+    GameObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    Ball("Ball", {0, 0, 0}, 0.25f);
+    Frames(5);
+    EXPECT_THAT(Journal(), IsEmpty());
+    zone->AddComponent<Listener>();
+    Frames(3);
+    EXPECT_THAT(Phases("Zone"), ElementsAre("Zone.OnTriggerStay(BallShell)")) << "one added hears the stays";
+    Journal().clear();
+    zone->AddComponent<Silencer>();  // after the listener: it silences it in the next step
+    Frames(3);
+    EXPECT_THAT(Phases("Zone"), ElementsAre("Zone.OnTriggerStay(BallShell)", "Zone.Silences"));
+    EXPECT_EQ(zone->GetComponent<Listener>(), nullptr);
+    Journal().clear();
+    zone->AddComponent<Listener>();  // now after the silencer, which ends it before its turn
+    Frames(3);
+    EXPECT_THAT(Phases("Zone"), ElementsAre("Zone.Silences"));
+}
+
+// A pair that holds still is not tested again each step, yet its messages go on as they stood;
+// whichever side then moves, by its own pose or by a collider within a body, parts the pair.
+// Each move leaves the two boxes around the shapes overlapping, so only the shapes tell.
+TEST_F(Contacts, AStillPairStaysUntilEitherSideMoves) {
+    struct Case {
+        const char* what;
+        bool childIsTrigger;  // the body's collider, or else the zone, is the trigger
+        std::function<void(Transform* zone, Transform* body, Transform* child)> move;
+    };
+    const glm::vec3 aside{0.9f, 0.9f, 0};  // beyond the zone's sphere, within its box
+    const Case cases[] = {
+        {"the zone moved", false, [&](Transform* z, Transform*, Transform*) { z->SetPosition(-aside); }},
+        {"the body moved", false, [&](Transform*, Transform* b, Transform*) { b->SetPosition(aside); }},
+        {"a collider moved within the body", false,
+         [&](Transform*, Transform*, Transform* c) { c->SetLocalPosition(aside); }},
+        {"a solid zone moved from the body's trigger", true,
+         [&](Transform* z, Transform*, Transform*) { z->SetPosition(-aside); }},
+        {"the body moved its trigger off a solid zone", true,
+         [&](Transform*, Transform* b, Transform*) { b->SetPosition(aside); }},
+    };
+    for (const Case& c : cases) {
+        Runtime::ResetAll();
+        Journal().clear();
+        GameObject* zone = GameObject::Create("Zone");
+        auto* sphere = zone->AddComponent<SphereCollider>();
+        sphere->radius = 1;
+        sphere->SetIsTrigger(!c.childIsTrigger);
+        zone->AddComponent<Listener>();
+        GameObject* body = GameObject::Create("Body");
+        body->AddComponent<Rigidbody>()->isKinematic = true;
+        GameObject* child = GameObject::Create("Child", body->transform());
+        auto* core = child->AddComponent<SphereCollider>();
+        core->radius = 0.1f;
+        core->SetIsTrigger(c.childIsTrigger);
+        Frames(5);
+        EXPECT_THAT(Phases("Zone"), ElementsAre("Zone.OnTriggerEnter(Child)", "Zone.OnTriggerStay(Child)")) << c.what;
+        Journal().clear();
+        const float start = Time::fixedTime();
+        Frames(30);
+        EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Zone.OnTriggerStay(Child)"),
+                  std::lround((Time::fixedTime() - start) / Time::fixedDeltaTime()))
+            << c.what << ": one a step while still";
+        Journal().clear();
+        c.move(zone->transform(), body->transform(), child->transform());
+        Frames(3);
+        EXPECT_THAT(Phases("Zone"), ElementsAre("Zone.OnTriggerExit(Child)")) << c.what;
+    }
 }
 
 TEST_F(Contacts, IgnoredLayerPairsNeitherCollideNorTrigger) {

@@ -1,5 +1,7 @@
 // Rigid bodies: the fixed step, throws, forces, frozen axes, kinematic control and sleep.
 
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/ObjectSerializer.h"
@@ -139,6 +141,29 @@ TEST_F(Bodies, KinematicBodiesFollowTheirTransformAndPushOthers) {
     kinematic->SetVelocity({0, 5, 0});
     kinematic->AddForce({0, 100, 0}, ForceMode::Impulse);
     EXPECT_EQ(kinematic->velocity(), before) << "forces do not move a kinematic body";
+}
+
+// Bodies come and go in any order among the scene's still colliders: those left go on moving
+// and landing, and a kinematic body walked by its transform moves at its walking speed.
+TEST_F(Bodies, BodiesLeftWhenOthersGoStillFallAndLand) {
+    Floor();
+    std::vector<Rigidbody*> balls;
+    for (int i = 0; i < 4; ++i) balls.push_back(Ball({2.0f * i, 1 + 0.5f * i, 0}, 0.25f));
+    GameObject* walker = GameObject::Create("Walker");
+    walker->transform()->SetPosition({0, 0.5f, 5});
+    walker->AddComponent<BoxCollider>();
+    auto* kinematic = walker->AddComponent<Rigidbody>();
+    kinematic->isKinematic = true;
+    Frames(2);
+    DestroyImmediate(balls[0]->gameObject());  // the world's last object takes its place
+    DestroyImmediate(balls[2]->gameObject());
+    for (int i = 0; i < 100; ++i) {
+        walker->transform()->Translate({0.06f, 0, 0});  // 3 m/s, a step a frame
+        Frames(1, Time::fixedDeltaTime());
+    }
+    for (Rigidbody* ball : {balls[1], balls[3]})
+        EXPECT_NEAR(ball->transform()->position().y, 0.25f, 0.02f) << "it rests on the floor";
+    EXPECT_NEAR(kinematic->velocity().x, 3, 0.01f);
 }
 
 // A body that starts kinematic (as a scene writes it) and is let go later must fall and
