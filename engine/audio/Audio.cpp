@@ -14,6 +14,7 @@ namespace {
 struct State {
     std::unique_ptr<AudioDevice> device = std::make_unique<SilentAudioDevice>();
     uint64_t nextVoice = 1;
+    std::vector<Voice> voices;  // empty between frames; its room serves the next one
 };
 State& S() {
     static State state;
@@ -38,11 +39,12 @@ void Audio::Update() {
         pose.position = listener->transform()->position();
         pose.right = listener->transform()->right();
     }
-    std::vector<Voice> voices;
+    std::vector<Voice>& voices = S().voices;
     for (const auto& s : sources)
         if (AudioSource* source = s.get(); source && source->isActiveAndEnabled())
             source->CollectVoices(pose, paused, voices);
     S().device->Submit(voices);
+    voices.clear();  // holds no clip past the frame
 }
 
 void Audio::Reset() {

@@ -114,7 +114,7 @@ double AudioSource::Rate() const { return std::clamp(pitch, 0.0f, 3.0f); }
 
 void AudioSource::Advance(float seconds, bool listenerPaused) {
     if (Held(listenerPaused) || seconds <= 0) return;
-    Move(seconds);
+    if (isPlaying()) Move(seconds);  // a stopped source, as most are most frames, has no play head to move
     if (temporary_ && !isPlaying()) {
         temporary_ = false;
         Destroy(gameObject());
@@ -170,7 +170,7 @@ void AudioSource::Gains(const ListenerPose& listener, float scale, float& left, 
 }
 
 void AudioSource::CollectVoices(const ListenerPose& listener, bool listenerPaused, std::vector<Voice>& out) const {
-    if (Held(listenerPaused)) return;
+    if (Held(listenerPaused) || !isPlaying()) return;  // past Held, not paused: playing means sounding
     const float rate = static_cast<float>(Rate());
     if (state_ == State::Playing && clip) {
         Voice v{voiceId_, epoch_, clip, position_, rate, loop};

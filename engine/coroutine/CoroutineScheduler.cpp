@@ -164,17 +164,26 @@ void Resume(CoroutineId id) {
 bool LaterFrame(const Entry& e) { return Time::frameCount() > e.handle.promise().wait.frame; }
 
 // Takes the ids of `list` whose wait is met; keeps the rest for a later pass.
+// What is kept stays in the list's own room, so a quiet pass allocates nothing.
 template <class Met>
 void TakeReady(std::vector<CoroutineId>& list, std::vector<CoroutineId>& ready, Met met) {
     std::vector<CoroutineId> pending;
     pending.swap(list);
-    std::vector<CoroutineId> keep;
-    for (CoroutineId id : pending) {
+    size_t kept = 0;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        const CoroutineId id = pending[i];
         const Entry* e = LiveEntry(id);
         if (!e) continue;
-        (met(*e) ? ready : keep).push_back(id);
+        if (met(*e))
+            ready.push_back(id);
+        else
+            pending[kept++] = id;
     }
-    list.insert(list.end(), keep.begin(), keep.end());  // filings made meanwhile stay too
+    pending.resize(kept);
+    if (list.empty())
+        list.swap(pending);
+    else
+        list.insert(list.end(), pending.begin(), pending.end());  // filings made meanwhile stay first
 }
 
 void TakeDueTimed(std::vector<Timed>& heap, double now, std::vector<CoroutineId>& ready) {

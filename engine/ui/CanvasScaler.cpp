@@ -13,7 +13,25 @@ namespace {
 float Positive(float value) { return std::isfinite(value) && value > 0 ? value : 1.0f; }
 }  // namespace
 
+bool CanvasScaler::Asked::Same(const Asked& o) const {
+    return screen == o.screen && mode == o.mode && scaleFactor == o.scaleFactor && reference == o.reference &&
+           match == o.match && matchWidthOrHeight == o.matchWidthOrHeight;
+}
+
+CanvasScaler::Asked CanvasScaler::Settings(glm::vec2 screen) const {
+    return {screen, uiScaleMode, scaleFactor, referenceResolution, screenMatchMode, matchWidthOrHeight};
+}
+
 float CanvasScaler::ScaleFor(glm::vec2 screen) const {
+    const Asked now = Settings(screen);
+    if (last_.factor == 0 || !now.Same(last_)) {
+        last_ = now;
+        last_.factor = Work(screen);
+    }
+    return last_.factor;
+}
+
+float CanvasScaler::Work(glm::vec2 screen) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return Positive(scaleFactor);
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
     const glm::vec2 ratio = screen / referenceResolution;

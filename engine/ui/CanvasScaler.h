@@ -30,6 +30,23 @@ public:
     static float FactorOf(const CanvasScaler* scaler);
 
     void visit(FieldVisitor& v) override;
+
+private:
+    // Every layout asks the factor of each root canvas, and the settings and the screen
+    // seldom change: the last answer, with what it was worked out from.
+    struct Asked {
+        glm::vec2 screen{0};
+        ScaleMode mode = ScaleMode::ConstantPixelSize;
+        float scaleFactor = 0;
+        glm::vec2 reference{0};
+        ScreenMatchMode match = ScreenMatchMode::MatchWidthOrHeight;
+        float matchWidthOrHeight = 0;
+        float factor = 0;  // 0: nothing asked yet
+        bool Same(const Asked& o) const;
+    };
+    Asked Settings(glm::vec2 screen) const;
+    float Work(glm::vec2 screen) const;
+    mutable Asked last_;
 };
 
 }  // namespace wm

@@ -86,8 +86,9 @@ float ScrollRect::Normalized(const Bounds& b, int a) const {
     return (b.view.min()[a] - b.content.min()[a]) / hidden;
 }
 
-glm::vec2 ScrollRect::normalizedPosition() {
-    const auto b = Measure();
+glm::vec2 ScrollRect::normalizedPosition() { return NormalizedIn(Measure()); }
+
+glm::vec2 ScrollRect::NormalizedIn(const std::optional<Bounds>& b) const {
     return b ? glm::vec2(Normalized(*b, 0), Normalized(*b, 1)) : glm::vec2(0);
 }
 
@@ -106,11 +107,13 @@ void ScrollRect::SetNormalized(int a, float value) {
     content->SetAnchoredPosition(position);
 }
 
-void ScrollRect::MoveContent(glm::vec2 anchored) {
+bool ScrollRect::MoveContent(glm::vec2 anchored) {
     const glm::vec2 now = content->anchoredPosition();
     if (!horizontal) anchored.x = now.x;
     if (!vertical) anchored.y = now.y;
-    if (anchored != now) content->SetAnchoredPosition(anchored);
+    if (anchored == now) return false;
+    content->SetAnchoredPosition(anchored);
+    return true;
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = glm::vec2(0); }
@@ -138,12 +141,14 @@ void ScrollRect::OnDrag(PointerEventData& data) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
+// Most frames nothing moves: what was measured at the start then still stands at the end.
 void ScrollRect::LateUpdate() {
     const auto b = Measure();
     const float dt = Time::unscaledDeltaTime();
     if (!b || dt <= 0) return;
     const glm::vec2 offset = Offset(*b, glm::vec2(0));
     const glm::vec2 now = content->anchoredPosition();
+    bool moved = false;
     if (!dragging_ && (offset != glm::vec2(0) || velocity_ != glm::vec2(0))) {
         glm::vec2 position = now;
         for (int a = 0; a < 2; ++a) {
@@ -160,14 +165,15 @@ void ScrollRect::LateUpdate() {
             }
         }
         if (movementType == MovementType::Clamped) position += Offset(*b, position - now);
-        MoveContent(position);
+        moved = MoveContent(position);
     }
+    const glm::vec2 after = moved ? content->anchoredPosition() : now;
     if (dragging_ && inertia) {
-        const glm::vec2 released = (content->anchoredPosition() - previous_) / dt;
+        const glm::vec2 released = (after - previous_) / dt;
         velocity_ = glm::mix(velocity_, released, std::min(1.0f, dt * 10));
     }
-    previous_ = content->anchoredPosition();
-    const glm::vec2 normalized = normalizedPosition();
+    previous_ = after;
+    const glm::vec2 normalized = moved ? normalizedPosition() : NormalizedIn(b);
     if (hasReported_ && normalized != reported_) onValueChanged.Invoke(normalized);
     hasReported_ = true;
     reported_ = normalized;

@@ -67,9 +67,10 @@ private:
     // What brings the content, moved by `delta`, back inside the viewport.
     glm::vec2 Offset(const Bounds& b, glm::vec2 delta) const;
     float Normalized(const Bounds& b, int axis) const;
+    glm::vec2 NormalizedIn(const std::optional<Bounds>& b) const;
     void SetNormalized(int axis, float value);
-    // Moves the content on the axes that scroll.
-    void MoveContent(glm::vec2 anchored);
+    // Moves the content on the axes that scroll; false when it stays where it is.
+    bool MoveContent(glm::vec2 anchored);
 
     glm::vec2 velocity_{0};
     bool dragging_ = false;

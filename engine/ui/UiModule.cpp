@@ -1,8 +1,8 @@
 #include "engine/ui/UiModule.h"
 
-#include "engine/core/World.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CachedFind.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -52,9 +53,11 @@ void UiModule::Install() {
 }
 
 void UiModule::RunFrame() {
+    static CachedFind<Selectable> selectables;  // keeps itself in step with the component lists
     UiTree::RefreshAll();
     EventSystem::Process();
-    for (Selectable* s : World::FindObjectsOfType<Selectable>()) s->RefreshTransition();
+    const auto found = selectables.Get();
+    for (Selectable* s : *found) s->RefreshTransition();
 }
 
 void UiModule::Reset() {

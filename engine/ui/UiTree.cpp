@@ -8,6 +8,7 @@
 
 #include "engine/core/ComponentLists.h"
 #include "engine/core/World.h"
+#include "engine/ui/CachedFind.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -32,6 +33,17 @@ struct UiParts {
 namespace {
 
 glm::vec2 Xy(const glm::vec3& v) { return {v.x, v.y}; }
+
+// Asked every frame; each keeps itself in step with the component lists, so none needs a reset.
+CachedFind<Canvas>& Canvases() {
+    static CachedFind<Canvas> find;
+    return find;
+}
+
+CachedFind<LayoutGroup>& LayoutGroups() {
+    static CachedFind<LayoutGroup> find;
+    return find;
+}
 
 // Which parts a component type is, as bits: a type and its bases never change, so each is
 // worked out once and kept in a small table by the type's address.
@@ -126,20 +138,32 @@ void PlaceOverlayCanvas(Transform* t, glm::vec2 screen, float factor) {
     if (t->localScale() != scale) t->SetLocalScale(scale);
 }
 
-// `object` is a root canvas: its own scaler sets the scale.
-UiNode RootNode(GameObject* object, const UiParts& parts) {
-    Canvas* canvas = parts.canvas;
+// What a root canvas's layout starts from; all the frame's pass needs to see whether it has
+// anything to do.
+struct RootFrame {
+    glm::vec2 screen;
+    Rect rect;
+    glm::vec2 scale;
+};
+
+// `object` is a root canvas: its own scaler sets the scale. A screen-overlay one is put in place.
+RootFrame PlaceRoot(GameObject* object, const UiParts& parts) {
     const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     const float f = CanvasScaler::FactorOf(parts.scaler);
+    if (parts.canvas->renderMode == RenderMode::ScreenSpaceOverlay) PlaceOverlayCanvas(object->transform(), screen, f);
+    return {screen, Rect::MinMax(-screen / (2 * f), screen / (2 * f)), glm::vec2(f)};
+}
+
+// The root canvas's node, from its frame as just placed.
+UiNode RootNode(GameObject* object, const UiParts& parts, const RootFrame& frame) {
     UiNode n;
     n.object = object;
-    n.canvasEnabled = canvas->enabled();
-    n.origin = screen / 2.0f;
-    n.scale = glm::vec2(f);
-    n.rect = Rect::MinMax(-screen / (2 * f), screen / (2 * f));
-    n.screenRect = Rect::MinMax(glm::vec2(0), screen);
+    n.canvasEnabled = parts.canvas->enabled();
+    n.origin = frame.screen / 2.0f;
+    n.scale = frame.scale;
+    n.rect = frame.rect;
+    n.screenRect = Rect::MinMax(glm::vec2(0), frame.screen);
     n.clip = n.screenRect;
-    if (canvas->renderMode == RenderMode::ScreenSpaceOverlay) PlaceOverlayCanvas(object->transform(), screen, f);
     ApplyGroupAndMask(n, parts);
     return n;
 }
@@ -176,7 +200,8 @@ std::vector<Canvas*> SortedCanvases() {
     std::vector<Entry> entries;
     std::vector<int> orders;  // every entry's hierarchy order, one after another
     const auto scenes = World::LoadedScenes();
-    for (Canvas* c : World::FindObjectsOfType<Canvas>()) {
+    const auto canvases = Canvases().Get();
+    for (Canvas* c : *canvases) {
         if (!c->sortsOnItsOwn()) continue;
         const bool overlay = c->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay;
         const size_t begin = orders.size();
@@ -203,15 +228,16 @@ std::vector<Canvas*> SortedCanvases() {
 // Every active group is asked, so that each keeps what it was last seen as.
 bool LayoutSettingsChanged() {
     bool changed = false;
-    for (LayoutGroup* group : World::FindObjectsOfType<LayoutGroup>()) changed = group->NoteSettings() || changed;
+    const auto groups = LayoutGroups().Get();
+    for (LayoutGroup* group : *groups) changed = group->NoteSettings() || changed;
     return changed;
 }
 
 }  // namespace
 
-Canvas::LaidOut UiTree::LaidOutNow(const Canvas* canvas, const UiNode& root) {
-    return {canvas->transform()->subtreeStamp(), RectTransform::changeCount(), ComponentLists::findChanges(),
-            root.rect, root.scale};
+Canvas::LaidOut UiTree::LaidOutNow(const Canvas* canvas, const Rect& rect, glm::vec2 scale) {
+    return {canvas->transform()->subtreeStamp(), RectTransform::changeCount(), ComponentLists::findChanges(), rect,
+            scale};
 }
 
 UiNode UiTree::Child(const UiNode& parent, GameObject* object, const UiParts& parts) {
@@ -252,25 +278,19 @@ void UiTree::VisitSubtree(const UiNode& node, const UiParts& parts, const std::f
     }
 }
 
+// Up to the topmost canvas first, then laid out on the way back down: no list of the chain.
 std::optional<UiNode> UiTree::Describe(GameObject* object, UiParts& parts) {
     if (!object) return std::nullopt;
-    std::vector<std::pair<GameObject*, UiParts>> chain;
-    chain.reserve(16);  // deeper than UI trees go: one allocation
-    size_t top = 0;
-    for (Transform* t = object->transform(); t; t = t->parent()) {
-        chain.emplace_back(t->gameObject(), PartsOf(t->gameObject()));
-        if (chain.back().second.canvas) top = chain.size();
+    parts = PartsOf(object);
+    Transform* parent = object->transform()->parent();
+    UiParts parentParts;
+    const std::optional<UiNode> above = parent ? Describe(parent->gameObject(), parentParts) : std::nullopt;
+    if (!above) {
+        if (!parts.canvas) return std::nullopt;
+        return RootNode(object, parts, PlaceRoot(object, parts));
     }
-    if (top == 0) return std::nullopt;
-    chain.resize(top);
-    std::reverse(chain.begin(), chain.end());
-    UiNode node = RootNode(chain[0].first, chain[0].second);
-    for (size_t i = 1; i < chain.size(); ++i) {
-        ArrangeChildren(node, chain[i - 1].second.layout);
-        node = Child(node, chain[i].first, chain[i].second);
-    }
-    parts = chain.back().second;
-    return node;
+    ArrangeChildren(*above, parentParts.layout);
+    return Child(*above, object, parts);
 }
 
 // Groups combine downwards, each ignoring the ones above when it says so: read upwards, the
@@ -314,14 +334,15 @@ void UiTree::WalkCanvases(const std::function<void(const UiNode&)>& visit, const
 // A tree whose last pass changed nothing is passed over while nothing it reads has changed since.
 void UiTree::RefreshAll() {
     const bool settingsChanged = LayoutSettingsChanged();
-    for (Canvas* canvas : World::FindObjectsOfType<Canvas>()) {
+    const auto canvases = Canvases().Get();
+    for (Canvas* canvas : *canvases) {
         if (!canvas->isRootCanvas()) continue;
         const UiParts parts = PartsOf(canvas->gameObject());
-        const UiNode root = RootNode(canvas->gameObject(), parts);
-        const Canvas::LaidOut before = LaidOutNow(canvas, root);
+        const RootFrame frame = PlaceRoot(canvas->gameObject(), parts);
+        const Canvas::LaidOut before = LaidOutNow(canvas, frame.rect, frame.scale);
         if (!settingsChanged && canvas->laidOut_ == before) continue;
-        LayOutSubtree(root, parts);
-        if (LaidOutNow(canvas, root) == before)
+        LayOutSubtree(RootNode(canvas->gameObject(), parts, frame), parts);
+        if (LaidOutNow(canvas, frame.rect, frame.scale) == before)
             canvas->laidOut_ = before;
         else
             canvas->laidOut_.reset();  // the pass moved something: the next one looks again

@@ -75,7 +75,7 @@ private:
     static void WalkCanvases(const std::function<void(const UiNode&)>& visit, const glm::vec2* at);
     static void LayOutSubtree(const UiNode& node, const UiParts& parts);
     // What the root canvas's layout reads, as it stands.
-    static Canvas::LaidOut LaidOutNow(const Canvas* canvas, const UiNode& root);
+    static Canvas::LaidOut LaidOutNow(const Canvas* canvas, const Rect& rect, glm::vec2 scale);
 };
 
 }  // namespace wm

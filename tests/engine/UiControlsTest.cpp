@@ -224,6 +224,25 @@ TEST_F(UiScroll, ReleasedContentCoastsAndSlowsToAStop) {
     EXPECT_EQ(Get<ScrollRect>("Canvas/View")->velocity(), glm::vec2(0));
 }
 
+// Each frame reports where the content ended it: while coasting every frame, once still none.
+TEST_F(UiScroll, EachFrameReportsWhereTheContentEndedIt) {
+    ScrollRect* view = BuildList(R"({"movementType": 0, "decelerationRate": 0.135})");
+    std::vector<float> reported;
+    view->onValueChanged.AddListener([&](const glm::vec2& p) { reported.push_back(p.y); });
+    DragUp(150, 330);
+    Up({500, 330});
+    for (int frame = 0; frame < 5; ++frame) {
+        reported.clear();
+        Frames(1);
+        ASSERT_EQ(reported.size(), 1u) << "frame " << frame;
+        EXPECT_FLOAT_EQ(reported[0], view->verticalNormalizedPosition()) << "frame " << frame;
+    }
+    Frames(600);
+    reported.clear();
+    Frames(3);
+    EXPECT_TRUE(reported.empty());
+}
+
 TEST_F(UiControls, ColourTransitionsFadeInRealTimeAndFollowCanvasGroups) {
     Build(R"([{"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "CanvasGroup"}], "children": [
       {"name": "B", "components": [{"type": "RectTransform"}, {"type": "Image"},

@@ -113,6 +113,40 @@ TEST_F(UiLayout, CanvasScalerTurnsCanvasUnitsIntoPixels) {
     }
 }
 
+// One scaler asked over and over: each setting, the screen and the switch, changed after it has
+// been asked, show in the next answer.
+TEST_F(UiLayout, AScalersFactorFollowsEachChangeAfterItWasAsked) {
+    struct Case {
+        const char* what;
+        std::function<void(CanvasScaler&)> change;
+        float factor;
+    };
+    const Case cases[] = {
+        {"the reference resolution", [](CanvasScaler& s) { s.referenceResolution = {250, 250}; }, 4},
+        {"the blend", [](CanvasScaler& s) { s.matchWidthOrHeight = 1; }, 1},
+        {"the match mode", [](CanvasScaler& s) { s.screenMatchMode = ScreenMatchMode::Expand; }, 1},
+        {"the scale mode", [](CanvasScaler& s) { s.uiScaleMode = ScaleMode::ConstantPixelSize; }, 3},
+        {"the screen", [](CanvasScaler&) { Screen::SetSize(2000, 500); }, 4},
+        {"the scaler switched off", [](CanvasScaler& s) { s.SetEnabled(false); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Runtime::ResetAll();
+        Screen::SetSize(1000, 500);
+        GameObject* canvas = MakeCanvas();
+        auto* scaler = canvas->AddComponent<CanvasScaler>();
+        scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+        scaler->referenceResolution = {500, 500};
+        scaler->scaleFactor = 3;
+        ASSERT_FLOAT_EQ(canvas->GetComponent<Canvas>()->scaleFactor(), 2) << "the width matched";
+        Frames(1);
+        c.change(*scaler);
+        EXPECT_NEAR(canvas->GetComponent<Canvas>()->scaleFactor(), c.factor, 1e-5);
+        Frames(1);
+        EXPECT_NEAR(canvas->transform()->lossyScale().x, c.factor, 1e-5) << "the frame's layout";
+    }
+}
+
 TEST_F(UiLayout, ScaleActsAroundThePivotAndCarriesToChildren) {
     GameObject* canvas = MakeCanvas();
     RectTransform* panel = MakeRect(canvas, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
