@@ -120,12 +120,24 @@ public:
         Button* button;
         const Text* text;    // what its label reads, if anything
         uint64_t subtree;    // the button's subtree stamp the text was found at
+        // The label as it reads without its tags, from these words and tag setting (of any text).
+        std::string plain, words;
+        bool rich = false;
+
+        const std::string& Reading() {
+            if (text->text != words || text->richText != rich) {
+                words = text->text;
+                rich = text->richText;
+                plain = text->plainText();
+            }
+            return plain;
+        }
     };
 
-    const std::vector<Labelled>& Buttons() {
+    std::vector<Labelled>& Buttons() {
         if (buttonsAt_ != FindsNow()) {
             buttons_.clear();
-            for (Button* b : World::FindObjectsOfType<Button>()) buttons_.push_back({b, nullptr, kNever});
+            for (Button* b : World::FindObjectsOfType<Button>()) buttons_.push_back({b, nullptr, kNever, {}, {}, false});
             buttonsAt_ = FindsNow();
         }
         for (Labelled& l : buttons_) {
@@ -190,9 +202,10 @@ public:
         std::vector<std::optional<std::string>> labels;  // as they read
     };
 
+    // It lives for one step: its labels are the ones `seen` keeps.
     explicit Shown(Seen& seen) {
-        for (const Seen::Labelled& l : seen.Buttons())
-            if (l.text && l.button->enabled() && l.button->interactable()) activeTexts_.push_back(l.text);
+        for (Seen::Labelled& l : seen.Buttons())
+            if (l.text && l.button->enabled() && l.button->interactable()) activeLabels_.push_back(&l.Reading());
     }
 
     // Whether an active button reads one of `labels` (in any case): the visible ones are
@@ -205,9 +218,8 @@ public:
     // Whether an active button's label passes `reads`.
     template <class Reads>
     bool MayRead(Reads reads) const {
-        return std::any_of(activeTexts_.begin(), activeTexts_.end(), [&](const Text* text) {
-            return text->richText ? reads(std::string_view(text->plainText())) : reads(std::string_view(text->text));
-        });
+        return std::any_of(activeLabels_.begin(), activeLabels_.end(),
+                           [&](const std::string* label) { return reads(std::string_view(*label)); });
     }
 
     const Visible& visible() {
@@ -220,7 +232,7 @@ public:
     }
 
 private:
-    std::vector<const Text*> activeTexts_;  // the labels of the active buttons, as they read now
+    std::vector<const std::string*> activeLabels_;  // of the active buttons, as they read now
     bool walked_ = false;
     Visible visible_;
 };
