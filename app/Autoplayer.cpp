@@ -8,8 +8,10 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "core/VariableConstants.h"
+#include "engine/core/ComponentLists.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -27,6 +29,8 @@
 #include "chapters/night/NC_ReferenceManager.h"
 #include "core/StoreManager.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTree.h"
 #include "frontend/HomePanel.h"
 #include "frontend/LevelCompleteManager.h"
 #include "frontend/MiniGamesPanel.h"
@@ -71,6 +75,123 @@ bool ReadsAlike(std::string_view read, std::string_view want) {
 
 }  // namespace
 
+namespace {
+
+// What a find saw: the counts of every change a find by type could see.
+using FindStamp = std::pair<uint64_t, uint64_t>;
+
+FindStamp FindsNow() { return {ComponentLists::changes(), ComponentLists::findChanges()}; }
+
+// The first text on the object or below it among active objects, depth first: what a
+// button's label reads.
+const Text* TextIn(const GameObject* object) {
+    if (!object->activeInHierarchy()) return nullptr;
+    if (const auto* text = UiTree::ComponentOf<Text>(object)) return text;
+    for (Transform* child : object->transform()->children())
+        if (const Text* text = TextIn(child->gameObject())) return text;
+    return nullptr;
+}
+
+// The objects of a type on active objects, as the last find of them saw them.
+template <class T>
+class KeptFind {
+public:
+    const std::vector<T*>& Get() {
+        if (at_ != FindsNow()) {
+            found_ = World::FindObjectsOfType<T>();
+            at_ = FindsNow();
+        }
+        return found_;
+    }
+
+private:
+    FindStamp at_{0, 0};
+    std::vector<T*> found_;
+};
+
+}  // namespace
+
+// What the bot found in earlier steps and looks at again in every step: a find stands while
+// no change it could see has come, a button's text while its subtree stands, a world
+// position while its transform's chain stamp stands. Most steps change none of them.
+class Autoplayer::Seen {
+public:
+    struct Labelled {
+        Button* button;
+        const Text* text;    // what its label reads, if anything
+        uint64_t subtree;    // the button's subtree stamp the text was found at
+        // The label as it reads without its tags, from these words and tag setting (of any text).
+        std::string plain, words;
+        bool rich = false;
+
+        const std::string& Reading() {
+            if (text->text != words || text->richText != rich) {
+                words = text->text;
+                rich = text->richText;
+                plain = text->plainText();
+            }
+            return plain;
+        }
+    };
+
+    std::vector<Labelled>& Buttons() {
+        if (buttonsAt_ != FindsNow()) {
+            buttons_.clear();
+            for (Button* b : World::FindObjectsOfType<Button>()) buttons_.push_back({b, nullptr, kNever, {}, {}, false});
+            buttonsAt_ = FindsNow();
+        }
+        for (Labelled& l : buttons_) {
+            const uint64_t stamp = l.button->transform()->subtreeStamp();
+            if (stamp == l.subtree) continue;
+            l.text = TextIn(l.button->gameObject());
+            l.subtree = stamp;
+        }
+        return buttons_;
+    }
+    const std::vector<GlowingMaterial_Setting*>& GlowSettings() { return glows_.Get(); }
+    const std::vector<Tutorial_Handler*>& Hints() { return hints_.Get(); }
+
+    // The cover the levels lay over the on-screen controls, found again when objects came or
+    // went, or when the one found no longer stands at its place.
+    GameObject* Cover() {
+        if (coverAt_ != FindsNow() || (cover_ && !AtCoverPlace(*cover_))) {
+            cover_ = World::FindByPath("ControlsCover/Cover");
+            coverAt_ = FindsNow();
+        }
+        return cover_.get();
+    }
+
+    glm::vec3 PositionOf(Transform* transform) {
+        if (places_[0].of.get() != transform) std::swap(places_[0], places_[1]);  // the other, or the older
+        Placed& place = places_[0];
+        const uint64_t stamp = transform->chainStamp();
+        if (place.of.get() != transform || place.stamp != stamp)
+            place = {transform, stamp, transform->position()};
+        return place.position;
+    }
+
+private:
+    static constexpr uint64_t kNever = ~uint64_t{0};
+    struct Placed {
+        Ref<Transform> of;
+        uint64_t stamp = 0;
+        glm::vec3 position{0};
+    };
+
+    static bool AtCoverPlace(const GameObject& cover) {
+        const Transform* parent = cover.transform()->parent();
+        return cover.name() == "Cover" && parent && !parent->parent() && parent->gameObject()->name() == "ControlsCover";
+    }
+
+    FindStamp buttonsAt_{0, 0};
+    std::vector<Labelled> buttons_;
+    KeptFind<GlowingMaterial_Setting> glows_;
+    KeptFind<Tutorial_Handler> hints_;
+    FindStamp coverAt_{0, 0};
+    Ref<GameObject> cover_;
+    Placed places_[2];  // the eyes and the feet, in the order last asked
+};
+
 // The buttons a step's searches look among, read once a step: nothing on screen changes
 // within a step. Finding the visible ones lays the whole UI out, so that waits until a search
 // needs them; a search by label needs them only when some active button reads a wanted label.
@@ -81,10 +202,10 @@ public:
         std::vector<std::optional<std::string>> labels;  // as they read
     };
 
-    Shown() {
-        for (Button* b : World::FindObjectsOfType<Button>())
-            if (b->enabled() && b->interactable())
-                if (auto label = UiQuery::LabelOf(b->gameObject())) activeLabels_.push_back(std::move(*label));
+    // It lives for one step: its labels are the ones `seen` keeps.
+    explicit Shown(Seen& seen) {
+        for (Seen::Labelled& l : seen.Buttons())
+            if (l.text && l.button->enabled() && l.button->interactable()) activeLabels_.push_back(&l.Reading());
     }
 
     // Whether an active button reads one of `labels` (in any case): the visible ones are
@@ -97,7 +218,8 @@ public:
     // Whether an active button's label passes `reads`.
     template <class Reads>
     bool MayRead(Reads reads) const {
-        return std::any_of(activeLabels_.begin(), activeLabels_.end(), reads);
+        return std::any_of(activeLabels_.begin(), activeLabels_.end(),
+                           [&](const std::string* label) { return reads(std::string_view(*label)); });
     }
 
     const Visible& visible() {
@@ -110,7 +232,7 @@ public:
     }
 
 private:
-    std::vector<std::string> activeLabels_;
+    std::vector<const std::string*> activeLabels_;  // of the active buttons, as they read now
     bool walked_ = false;
     Visible visible_;
 };
@@ -179,6 +301,7 @@ Button* TutorialStepButton(Autoplayer::Shown& shown) {
 // The Back of a shown panel of type `Panel`.
 template <class Panel>
 Button* PanelBack(Autoplayer::Shown& shown) {
+    if (!World::FindObjectOfType<Panel>()) return nullptr;  // mostly none: the first look copies nothing
     for (Panel* panel : World::FindObjectsOfType<Panel>()) {
         if (!panel->gameObject()->activeInHierarchy()) continue;
         const auto& visible = shown.visible();
@@ -228,12 +351,6 @@ bool Glows(const GlowingMaterial_Setting& glow) {
 }
 
 // The usable object a glowing object belongs to: itself or the nearest tagged ancestor.
-// The cover the levels lay over the on-screen controls while the player may not act.
-bool ControlsCovered() {
-    GameObject* cover = World::FindByPath("ControlsCover/Cover");
-    return cover && cover->activeInHierarchy();
-}
-
 GameObject* UsableOf(GameObject* object, const std::string& tag) {
     for (Transform* t = object->transform(); t; t = t->parent())
         if (t->gameObject()->CompareTag(tag) && t->gameObject()->GetComponent<Collider>()) return t->gameObject();
@@ -294,7 +411,8 @@ nlohmann::ordered_json Autoplayer::Summary() const {
     return summary;
 }
 
-Autoplayer::Autoplayer(int levels, double secondsPerLevel) : levels_(std::max(levels, 1)), limit_(secondsPerLevel) {}
+Autoplayer::Autoplayer(int levels, double secondsPerLevel)
+    : levels_(std::max(levels, 1)), limit_(secondsPerLevel), seen_(std::make_unique<Seen>()) {}
 
 Autoplayer::~Autoplayer() {
     ReleaseHeldControls();
@@ -360,7 +478,7 @@ Autoplayer::State Autoplayer::Step() {
     }
     if (!failedAtStart_ && VariableConstants::IS_LEVEL_FAILED)
         return Fail("the level failed: its time ran out waiting for " + waitingFor_);
-    Shown shown;
+    Shown shown(*seen_);
     if (Button* answer = LabelledButton(DefaultAnswers(), shown)) {
         Stand();
         waitingFor_ = "the dialog answered with '" + UiQuery::LabelOf(answer->gameObject()).value_or("") + "' to close";
@@ -403,7 +521,8 @@ Autoplayer::State Autoplayer::Step() {
         return State::Playing;
     }
     if (FollowHint()) return State::Playing;
-    if (ControlsCovered()) {
+    // The cover the levels lay over the on-screen controls while the player may not act.
+    if (GameObject* cover = seen_->Cover(); cover && cover->activeInHierarchy()) {
         // A chat, a chore under way or another camera's view: a person waits for the controls.
         Stand();
         waitingFor_ = "the on-screen controls to come back";
@@ -435,7 +554,7 @@ Autoplayer::State Autoplayer::Step() {
 bool Autoplayer::FinishLevel(double now) {
     // The mini-games panel the first plan's mini-game tutorial opens over the screen: a player
     // going on with the story closes it, and the screen's buttons take the touch again.
-    Shown shown;
+    Shown shown(*seen_);
     if (Button* back = PanelBack<MiniGamesPanel>(shown)) {
         waitingFor_ = "the mini-games panel to close";
         TapButton(back);
@@ -503,7 +622,7 @@ bool Autoplayer::FollowHint() {
         Input::FeedTouch(kFinger, last ? TouchPhase::Ended : TouchPhase::Moved, touchPoint_);
         return true;
     }
-    for (Tutorial_Handler* hint : World::FindObjectsOfType<Tutorial_Handler>()) {
+    for (Tutorial_Handler* hint : seen_->Hints()) {
         if (!hint->enabled() || !hint->GetComponent<RectTransform>()) continue;
         const auto point = UiQuery::TapPoint(hint->gameObject());
         if (!point) continue;
@@ -566,12 +685,12 @@ void Autoplayer::TapButton(Button* button) {
 // The nearest glowing usable object, else the nearest glowing spot to walk into.
 bool Autoplayer::FindTarget(Target& found, double now) {
     auto* player = World::FindObjectOfType<FPSPlayer>();
-    const glm::vec3 from = player && player->lookOrigin() ? player->lookOrigin()->position() : glm::vec3(0);
+    const glm::vec3 from = player && player->lookOrigin() ? PositionOf(player->lookOrigin()) : glm::vec3(0);
     const std::string tag = player ? player->usableItemTag : "Usable";
     float best = std::numeric_limits<float>::infinity();
     bool bestUsable = false;
     NoteAGlowUsedInVain(now);
-    for (GlowingMaterial_Setting* glow : World::FindObjectsOfType<GlowingMaterial_Setting>()) {
+    for (GlowingMaterial_Setting* glow : seen_->GlowSettings()) {
         if (!Glows(*glow)) continue;
         GameObject* object = glow->gameObject();
         GameObject* usable = UsableOf(object, tag);
@@ -654,10 +773,10 @@ void Autoplayer::Approach(FPSPlayer& player, const Target& target, double now) {
         waitingFor_ = "the use of '" + goalObject->path() + "' to take effect";
         return;
     }
-    const glm::vec3 eye = player.lookOrigin()->position();
+    const glm::vec3 eye = PositionOf(player.lookOrigin());
     if (!target.usable) {
         waitingFor_ = "the player to reach '" + goalObject->path() + "'";
-        if (Flat(player.transform()->position(), target.box.center) < kCornerReached)
+        if (Flat(PositionOf(player.transform()), target.box.center) < kCornerReached)
             Stand();  // in the spot: it notices the player
         else
             WalkTowards(player, target.box.center, goalObject, now);
@@ -718,7 +837,7 @@ void Autoplayer::Approach(FPSPlayer& player, const Target& target, double now) {
 }
 
 void Autoplayer::WalkTowards(FPSPlayer& player, const glm::vec3& goal, GameObject* goalObject, double now) {
-    const glm::vec3 feet = player.transform()->position();
+    const glm::vec3 feet = PositionOf(player.transform());
     if (planning_) {
         if (probe_ && probe_->pathPending()) return;
         route_ = probe_ ? probe_->pathCorners() : std::vector<glm::vec3>{};
@@ -752,7 +871,7 @@ void Autoplayer::WalkTowards(FPSPlayer& player, const glm::vec3& goal, GameObjec
     }
     while (!route_.empty() && Flat(route_.front(), feet) < kCornerReached) route_.erase(route_.begin());
     const glm::vec3 next = route_.empty() ? goal : route_.front();
-    Face(player, glm::vec3(next.x, player.lookOrigin()->position().y, next.z), true);
+    Face(player, glm::vec3(next.x, PositionOf(player.lookOrigin()).y, next.z), true);
     Input::FeedJoystick({0, 1});
 }
 
@@ -779,9 +898,11 @@ bool Autoplayer::PlanRoute(FPSPlayer& player, const glm::vec3& goal) {
 
 void Autoplayer::Stand() { Input::FeedJoystick({0, 0}); }
 
+glm::vec3 Autoplayer::PositionOf(Transform* transform) { return seen_->PositionOf(transform); }
+
 // Turns the view onto `point`, as a drag of the look would; `level` keeps the eyes level.
 void Autoplayer::Face(FPSPlayer& player, const glm::vec3& point, bool level) {
-    const glm::vec3 d = point - player.lookOrigin()->position();
+    const glm::vec3 d = point - PositionOf(player.lookOrigin());
     const float flat = std::hypot(d.x, d.z);
     if (flat < 1e-4f && std::fabs(d.y) < 1e-4f) return;
     const float pitch = level ? 0.0f : glm::degrees(std::atan2(d.y, flat));

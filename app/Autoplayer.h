@@ -7,6 +7,7 @@
 // fails, when the complete screen offers no Next, or when a level takes longer than its
 // time limit. Outside a level it presses the home menu's Play. Call Step once before each frame.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 namespace wm {
 class Button;
 class GameObject;
+class Transform;
 class NavMeshAgent;
 }  // namespace wm
 class FPSPlayer;
@@ -52,6 +54,7 @@ public:
     nlohmann::ordered_json Summary() const;
 
     class Shown;
+    class Seen;
 
 private:
     // What the bot heads for: the glowing object and the usable collider it belongs to
@@ -77,7 +80,8 @@ private:
     void WalkTowards(FPSPlayer& player, const glm::vec3& goal, GameObject* goalObject, double now);
     bool PlanRoute(FPSPlayer& player, const glm::vec3& goal);
     void Stand();
-    static void Face(FPSPlayer& player, const glm::vec3& point, bool level);
+    void Face(FPSPlayer& player, const glm::vec3& point, bool level);
+    glm::vec3 PositionOf(Transform* transform);
 
     int levels_;
     double limit_;
@@ -130,6 +134,7 @@ private:
     double sideStepUntil_ = -100;
     float sideStep_ = 1;  // the joystick's sideways push of the next step aside
 
+    std::unique_ptr<Seen> seen_;  // what the last steps found, while nothing it rests on changed
     RunnerGuidance arcade_;  // bonus levels and mini-games
     State StepArcade(double now);
     ChoreGuidance chores_;  // the night chores' close-ups, played by finger

@@ -23,8 +23,10 @@ constexpr int kRows = 8, kStops = 16;  // a stroke's rows over the surface and s
 constexpr int kDragFrames = 12;
 constexpr float kPush = 120;  // pixels from where the finger landed on the stick
 
+// Asked every step of every level, where mostly none exists: the first look copies nothing.
 template <class T>
 T* Running() {
+    if (!World::FindObjectOfType<T>()) return nullptr;
     for (T* t : World::FindObjectsOfType<T>())
         if (t->isActiveAndEnabled()) return t;
     return nullptr;

@@ -29,8 +29,10 @@ constexpr int kFinger = 8;
 constexpr int kDragFrames = 14, kHoldFrames = 5, kRestFrames = 45;
 constexpr float kNudge = 16;  // pixels: past the drag threshold, so the drag begins
 
+// Asked every step of every level, where mostly none exists: the first look copies nothing.
 template <class T>
 T* Running() {
+    if (!World::FindObjectOfType<T>()) return nullptr;
     for (T* t : World::FindObjectsOfType<T>())
         if (t->isActiveAndEnabled()) return t;
     return nullptr;

@@ -56,8 +56,8 @@ void HighlightedPath::OnPathFound(const std::vector<glm::vec3>& found, bool succ
 PathActualStatus HighlightedPath::GetPathActualStatus() const {
     Grid* grid = Grid::Me();
     if (!grid || path.empty() || !target) return PathActualStatus::Missing;
-    const glm::vec3 own = transform()->position();
-    const glm::vec3 goal = target->transform()->position();
+    const glm::vec3 own = PositionOf(transform(), ownPlace);
+    const glm::vec3 goal = PositionOf(target->transform(), targetPlace);
     const Node* source = grid->GetNodeFromWorldPoint(own);
     const Node* routeStart = grid->GetNodeFromWorldPoint(path.back());
     const Node* targetCell = grid->GetNodeFromWorldPoint(goal);
@@ -73,6 +73,12 @@ PathActualStatus HighlightedPath::GetPathActualStatus() const {
     const bool asked = askedEnds && grid->GetNodeFromWorldPoint(askedEnds->from) == source &&
                        grid->GetNodeFromWorldPoint(askedEnds->to) == targetCell;
     return sameCells || near || asked ? PathActualStatus::Actual : PathActualStatus::NotActual;
+}
+
+glm::vec3 HighlightedPath::PositionOf(wm::Transform* transform, Placed& last) {
+    const uint64_t stamp = transform->chainStamp();
+    if (last.of.get() != transform || last.stamp != stamp) last = {transform, stamp, transform->position()};
+    return last.position;
 }
 
 bool HighlightedPath::IsPathCompatibility(float maxDisntace) const {

@@ -2,6 +2,7 @@
 // Base of the drawn guidance routes: keeps a route from its own position to a target up
 // to date through the path controller, and the route before it for the comparison.
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -65,8 +66,18 @@ private:
         glm::vec3 from, to;
     };
 
+    // A transform's world position as last worked out, and the chain stamp it stands for.
+    struct Placed {
+        wm::Ref<wm::Transform> of;
+        uint64_t stamp = 0;
+        glm::vec3 position{0};
+    };
+    // The route is checked every frame while its ends seldom move.
+    static glm::vec3 PositionOf(wm::Transform* transform, Placed& last);
+
     std::vector<glm::vec3> path;
     std::vector<glm::vec3> previousPath;
+    mutable Placed ownPlace, targetPlace;
     std::optional<Ends> askedEnds;
     bool isActive = false;
 };

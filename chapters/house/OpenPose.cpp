@@ -29,6 +29,18 @@ void OpenPose::Start() {
     Apply(1);
 }
 
+// Read every frame: the search by name waits for a new controller or flag name.
+bool OpenPose::Flag() {
+    wm::Animator* a = animator.get();
+    if (!a) return false;
+    if (a->runtimeAnimatorController() != flagController_ || parameter != flagName_) {
+        flagController_ = a->runtimeAnimatorController();
+        flagName_ = parameter;
+        flagIndex_ = a->BoolIndex(parameter);
+    }
+    return flagIndex_ >= 0 ? a->GetBoolAt(flagIndex_) : a->GetBool(parameter);  // by name, it says what is wrong
+}
+
 void OpenPose::Update() {
     const bool on = Flag();
     if (spinSpeed != 0) {

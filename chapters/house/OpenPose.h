@@ -3,6 +3,7 @@
 // while its animator's flag is on, and back when it is off; a turntable spins instead.
 // Following the flag, not the door's calls, keeps every way a door is shut in step.
 
+#include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -32,7 +33,7 @@ public:
     float openness() const { return openness_; }  // 0 shut to 1 open
 
 private:
-    bool Flag() const { return animator && animator->GetBool(parameter); }
+    bool Flag();
     void Head(bool open);
     void Apply(float openness);
     float SwingSign() const;
@@ -42,4 +43,8 @@ private:
     float openness_ = 0;
     float sign_ = 1;
     wm::TweenHandle tween_;
+    // The flag's place in the controller it was found in, found again when either changes.
+    std::shared_ptr<const wm::AnimatorController> flagController_;
+    std::string flagName_;
+    int flagIndex_ = -1;
 };

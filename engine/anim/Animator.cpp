@@ -118,6 +118,12 @@ bool Animator::GetBool(std::string_view name) const {
     const AnimatorParameter* p = Param(name, AnimatorParameterType::Bool, false);
     return p && params_[p - controller_->parameters().data()].flag;
 }
+int Animator::BoolIndex(std::string_view name) const {
+    const int index = controller_ ? controller_->FindParameter(name) : -1;
+    if (index < 0) return -1;
+    const AnimatorParameterType kind = controller_->parameters()[index].kind;
+    return kind == AnimatorParameterType::Bool || kind == AnimatorParameterType::Trigger ? index : -1;
+}
 float Animator::GetFloat(std::string_view name) const {
     const AnimatorParameter* p = Param(name, AnimatorParameterType::Float, false);
     return p ? params_[p - controller_->parameters().data()].number : 0;
@@ -254,12 +260,14 @@ bool Animator::Holds(const AnimatorTransition& t) const {
 }
 
 const AnimatorTransition* Animator::ConditionTransition(size_t layer) const {
-    const auto& transitions = controller_->layers()[layer].transitions;
+    const AnimatorLayer& def = controller_->layers()[layer];
     const int current = layers_[layer].state;
-    for (const auto& t : transitions)
-        if (t.fromState < 0 && (t.toSelf || t.toState != current) && Holds(t)) return &t;
-    for (const auto& t : transitions)
-        if (t.fromState == current && !t.hasExitTime() && Holds(t)) return &t;
+    for (int i : def.fromAnyState) {
+        const AnimatorTransition& t = def.transitions[i];
+        if ((t.toSelf || t.toState != current) && Holds(t)) return &t;
+    }
+    for (int i : def.states[current].onConditions)
+        if (Holds(def.transitions[i])) return &def.transitions[i];
     return nullptr;
 }
 
@@ -270,8 +278,10 @@ const AnimatorTransition* Animator::ExitTransition(size_t layer, double from, do
     const bool loop = clip && clip->loop;
     const bool fresh = layers_[layer].fresh;
     const AnimatorTransition* best = nullptr;
-    for (const auto& t : controller_->layers()[layer].transitions) {
-        if (t.fromState != layers_[layer].state || !t.hasExitTime() || !Holds(t)) continue;
+    const AnimatorLayer& def = controller_->layers()[layer];
+    for (int i : def.states[layers_[layer].state].atExitTime) {
+        const AnimatorTransition& t = def.transitions[i];
+        if (!Holds(t)) continue;
         double point;
         if (loop && t.exitTime < 1) {
             point = std::floor(from) + t.exitTime;

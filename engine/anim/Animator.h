@@ -48,6 +48,13 @@ public:
     bool GetBool(std::string_view name) const;
     float GetFloat(std::string_view name) const;
     int GetInteger(std::string_view name) const;
+    // For a reader that asks every frame: a bool's (or trigger's) place among the
+    // controller's parameters, -1 when it has none, and the value at that place. A place
+    // stands while the controller does; none reads false.
+    int BoolIndex(std::string_view name) const;
+    bool GetBoolAt(int index) const {
+        return index >= 0 && static_cast<size_t>(index) < params_.size() && params_[index].flag;
+    }
 
     // Layers.
     int layerCount() const { return static_cast<int>(layers_.size()); }

@@ -108,6 +108,26 @@ void AnimatorController::ResolveLayer(AnimatorLayer& layer) const {
             throw FieldError("state '" + s.name + "' needs a float parameter '" + s.speedParameter + "'");
     }
     for (auto& t : layer.transitions) ResolveTransition(layer, t);
+    IndexTransitions(layer);
+}
+
+// An animator's every update looks only at the transitions that can leave its state.
+void AnimatorController::IndexTransitions(AnimatorLayer& layer) {
+    layer.fromAnyState.clear();
+    for (auto& s : layer.states) {
+        s.onConditions.clear();
+        s.atExitTime.clear();
+    }
+    for (size_t i = 0; i < layer.transitions.size(); ++i) {
+        const AnimatorTransition& t = layer.transitions[i];
+        const int index = static_cast<int>(i);
+        if (t.fromState < 0)
+            layer.fromAnyState.push_back(index);
+        else if (t.hasExitTime())
+            layer.states[t.fromState].atExitTime.push_back(index);
+        else
+            layer.states[t.fromState].onConditions.push_back(index);
+    }
 }
 
 void AnimatorController::ResolveTransition(const AnimatorLayer& layer, AnimatorTransition& t) const {

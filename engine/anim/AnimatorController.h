@@ -82,6 +82,9 @@ struct AnimatorState {
     std::string speedParameter;
     int clipIndex = -1;
     int speedParameterIndex = -1;
+    // The layer's transitions out of this state, in their order: those taken on their
+    // conditions alone, and those that wait for an exit time.
+    std::vector<int> onConditions, atExitTime;
 
     void visit(FieldVisitor& v) {
         v.field("name", name);
@@ -100,6 +103,7 @@ struct AnimatorLayer {
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
     int defaultIndex = 0;
+    std::vector<int> fromAnyState;  // the transitions from "*", in their order
 
     int FindState(std::string_view stateName) const;
     void visit(FieldVisitor& v) {
@@ -142,6 +146,7 @@ private:
     void Resolve();
     void ResolveLayer(AnimatorLayer& layer) const;
     void ResolveTransition(const AnimatorLayer& layer, AnimatorTransition& t) const;
+    static void IndexTransitions(AnimatorLayer& layer);
     std::string name_;
     std::string file_;
     std::vector<AnimatorParameter> parameters_;

@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "frontend/LevelCompleteManager.h"
 #include "player/FPSPlayer.h"
 #include "player/GlowingMaterial_Setting.h"
@@ -192,6 +193,47 @@ TEST_F(BotRoom, AnswersADialogOnlyWithAButtonAPersonCouldPress) {
         Play(bot, 3);
         EXPECT_EQ(taps[0], c.firstTaps);
         EXPECT_EQ(taps[1], c.secondTaps);
+    }
+}
+
+// What a button reads is read again at every step: a label whose words change, or words
+// moved to the front of a button, answer the dialog as soon as they read an answer.
+TEST_F(BotRoom, ADialogIsAnsweredOnceItsButtonComesToReadAnAnswer) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the label's words change", [] { World::FindByPath("Dialog/Answer/Label")->GetComponent<Text>()->text = "OK"; }},
+        {"other words come to the front",
+         [] {
+             Transform* words = World::FindByPath("Dialog/Words")->transform();
+             words->SetParent(World::FindByPath("Dialog/Answer")->transform());
+             words->SetAsFirstSibling();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Runtime::ResetAll();
+        SetUp();
+        const std::string rect = R"({"type": "RectTransform", "fields": {"sizeDelta": [200, 80]}})";
+        ObjectSerializer::Load(
+            ObjectSerializer::Parse(R"([{"name": "Dialog", "components": [{"type": "Canvas"}], "children": [
+                {"name": "Answer", "components": [)" + rect + R"(, {"type": "Image", "fields": {"raycastTarget": true}},
+                  {"type": "Button"}],
+                 "children": [{"name": "Label", "components": [)" + rect + R"(, {"type": "Text", "fields": {"text": "Later"}}]}]},
+                {"name": "Words", "components": [{"type": "RectTransform", "fields": {"anchoredPosition": [0, 300]}},
+                  {"type": "Text", "fields": {"text": "OK"}}]}]}])",
+                                    "test"),
+            nullptr, World::activeScene(), "test");
+        int taps = 0;
+        World::FindByPath("Dialog/Answer")->GetComponent<Button>()->onClick.AddListener([&] { ++taps; });
+        Autoplayer bot(1, 5);
+        Play(bot, 3);
+        ASSERT_EQ(taps, 0);
+        c.change();
+        Play(bot, 3);
+        EXPECT_GE(taps, 1);
     }
 }
 

@@ -300,6 +300,58 @@ TEST_F(Animation, PlayByNameAndTransitionsFromAnyState) {
     EXPECT_THAT(log.lines[0], HasSubstr("no state 'Nowhere'"));
 }
 
+// A state looks at the transitions from any state first, then at its own in the order
+// written, never at another state's.
+TEST_F(Animation, AStateTakesTheFirstOfItsOwnTransitionsAfterThoseFromAnyState) {
+    Animator* a = Make(R"({"name": "C", "parameters": [{"name": "go", "type": "bool"}, {"name": "panic", "type": "bool"}],
+        "layers": [{"name": "Base", "states": [{"name": "A"}, {"name": "B"}, {"name": "C"}, {"name": "D"}],
+          "transitions": [{"from": "B", "to": "A", "conditions": [{"parameter": "go", "mode": "if"}]},
+                          {"from": "A", "to": "C", "exitTime": 0, "conditions": [{"parameter": "go", "mode": "ifNot"}]},
+                          {"from": "A", "to": "B", "conditions": [{"parameter": "go", "mode": "if"}]},
+                          {"from": "A", "to": "C", "conditions": [{"parameter": "go", "mode": "if"}]},
+                          {"from": "*", "to": "D", "conditions": [{"parameter": "panic", "mode": "if"}]}]}]})");
+    a->SetBool("go", true);
+    a->Update(0);
+    EXPECT_EQ(State(a), "B") << "the first of A's own, not B's written before it nor A's later one";
+    a->Update(0);
+    EXPECT_EQ(State(a), "A");
+    a->SetBool("go", false);
+    a->Update(0);
+    EXPECT_EQ(State(a), "C") << "A's exit-time transition";
+    a->Update(0);
+    EXPECT_EQ(State(a), "C") << "C has none of its own";
+    a->SetBool("panic", true);
+    a->Update(0);
+    EXPECT_EQ(State(a), "D") << "from any state";
+}
+
+// The frame's pass keeps the animators it found while none came, went or changed activity:
+// one made later, or whose object wakes, advances from the next frame on.
+TEST_F(Animation, AnimatorsMadeOrWokenLaterJoinTheFramesPass) {
+    const std::string walk = R"({"name": "W", "clips": [{"name": "Walk", "length": 1, "loop": true}],
+        "layers": [{"name": "Base", "states": [{"name": "Walk", "clip": "Walk"}]}]})";
+    Animator* first = Make(walk);
+    first->keepAnimatorStateOnDisable = true;
+    Run(4);
+    Animator* later = Make(walk);
+    GameObject* asleep = GameObject::Create("Asleep");
+    asleep->SetActive(false);
+    Animator* woken = Make(walk);
+    woken->transform()->SetParent(asleep->transform());
+    Run(4);
+    EXPECT_FLOAT_EQ(TimeOf(first), 8 * kStep);
+    EXPECT_FLOAT_EQ(TimeOf(later), 4 * kStep);
+    EXPECT_FLOAT_EQ(TimeOf(woken), 0);
+    asleep->SetActive(true);
+    first->gameObject()->SetActive(false);
+    Run(4);
+    EXPECT_FLOAT_EQ(TimeOf(woken), 4 * kStep);
+    EXPECT_FLOAT_EQ(TimeOf(first), 8 * kStep);
+    first->gameObject()->SetActive(true);
+    Run(4);
+    EXPECT_FLOAT_EQ(TimeOf(first), 12 * kStep);
+}
+
 TEST_F(Animation, LayerWithoutWeightSendsNoEvents) {
     Animator* a = Make(R"({"name": "Body", "clips": [
         {"name": "Idle", "length": 1, "loop": true, "events": [{"time": 0.5, "function": "OnStep"}]},

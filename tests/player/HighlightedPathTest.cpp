@@ -202,6 +202,14 @@ TEST_F(Drawings, TheRouteIsAskedAgainOnlyWhenAnEndLeavesItsCellAndItsPoint) {
     Frames(1);
     EXPECT_EQ(path->GetPathActualStatus(), PathActualStatus::Actual);
 
+    wm::GameObject* carrier = wm::GameObject::Create("Carrier");
+    target->transform()->SetParent(carrier->transform());
+    EXPECT_EQ(path->GetPathActualStatus(), PathActualStatus::Actual);
+    carrier->transform()->SetPosition({0, 0, -1.5f});  // carries the target into another cell
+    EXPECT_EQ(path->GetPathActualStatus(), PathActualStatus::NotActual);
+    Frames(2);
+    EXPECT_EQ(path->GetPathActualStatus(), PathActualStatus::Actual);
+
     target->transform()->SetPosition({30, 0, 0});  // off the grid
     EXPECT_EQ(path->GetPathActualStatus(), PathActualStatus::Missing);
     Frames(1);

@@ -193,6 +193,38 @@ TEST_F(Doors, WardrobeDoorsCloseEachTimeItIsEnabled) {
     EXPECT_FALSE(IsOpen("WardrobeA/R"));
 }
 
+// A pose reads its flag by its place in the controller: a new controller, with the flag
+// elsewhere, or a new flag name, is looked up again.
+TEST_F(Doors, APoseFollowsItsFlagThroughANewControllerOrFlagName) {
+    const auto controller = [](const char* parameters) {
+        return wm::AnimatorController::Parse(wm::Json::parse(std::string(R"({"name": "Lid", "parameters": )") +
+                                                             parameters + R"(, "layers": [{"name": "Base", "states": [{"name": "Shut"}]}]})"));
+    };
+    GameObject* lid = GameObject::Create("Lid");
+    auto* animator = lid->AddComponent<wm::Animator>();
+    animator->SetController(controller(R"([{"name": "isOpen", "type": "bool"}])"));
+    auto* pose = GameObject::Create("LidPart")->AddComponent<OpenPose>();
+    pose->animator = animator;
+    pose->openOffset = {1, 0, 0};
+    pose->seconds = 0;  // at once
+    Frames(1);
+    animator->SetBool("isOpen", true);
+    Frames(1);
+    EXPECT_EQ(pose->openness(), 1);
+    animator->SetController(controller(R"([{"name": "knock", "type": "trigger"}, {"name": "isOpen", "type": "bool"}])"));
+    Frames(1);
+    EXPECT_EQ(pose->openness(), 0) << "the new controller starts shut";
+    animator->SetBool("isOpen", true);
+    Frames(1);
+    EXPECT_EQ(pose->openness(), 1) << "the flag in its new place";
+    pose->parameter = "knock";
+    Frames(1);
+    EXPECT_EQ(pose->openness(), 0);
+    animator->SetTrigger("knock");
+    Frames(1);
+    EXPECT_EQ(pose->openness(), 1) << "a trigger reads as a flag";
+}
+
 TEST_F(Doors, TheOvenIsOneSceneSingletonAndItsSettersDriveItsFlags) {
     auto* oven = Door<OpenOven>("Oven");
     EXPECT_EQ(OpenOven::Instance(), oven);
