@@ -95,8 +95,9 @@ UiParts FindParts(const GameObject* object) {
 
 // Every walk asks every node its parts, and they change only with an object's components: what
 // was found stands until any object's components change. One slot per object's address, so a
-// lookup is one read; two objects sharing a slot take turns.
-UiParts PartsOf(const GameObject* object) {
+// lookup is one read; two objects sharing a slot take turns. The answer is the slot itself: a
+// caller that looks up another object while it reads one keeps a copy.
+const UiParts& PartsOf(const GameObject* object) {
     struct Slot {
         const GameObject* object = nullptr;
         uint64_t at = 0;
@@ -299,7 +300,7 @@ std::optional<UiNode> UiTree::Describe(GameObject* object, UiParts& parts) {
 bool UiTree::GroupsAllowInteraction(GameObject* object) {
     bool allowed = true, settled = false, atTopCanvas = true;
     for (Transform* t = object->transform(); t; t = t->parent()) {
-        const UiParts parts = PartsOf(t->gameObject());
+        const UiParts& parts = PartsOf(t->gameObject());
         if (auto* group = parts.group; group && group->enabled() && !settled) {
             allowed = allowed && group->interactable;
             settled = group->ignoreParentGroups;
