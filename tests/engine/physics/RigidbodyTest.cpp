@@ -144,7 +144,8 @@ TEST_F(Bodies, KinematicBodiesFollowTheirTransformAndPushOthers) {
 }
 
 // Bodies come and go in any order among the scene's still colliders: those left go on moving
-// and landing, and a kinematic body walked by its transform moves at its walking speed.
+// and landing, and a kinematic body walked by its transform moves at its walking speed, stands
+// at none and sets off again.
 TEST_F(Bodies, BodiesLeftWhenOthersGoStillFallAndLand) {
     Floor();
     std::vector<Rigidbody*> balls;
@@ -164,6 +165,11 @@ TEST_F(Bodies, BodiesLeftWhenOthersGoStillFallAndLand) {
     for (Rigidbody* ball : {balls[1], balls[3]})
         EXPECT_NEAR(ball->transform()->position().y, 0.25f, 0.02f) << "it rests on the floor";
     EXPECT_NEAR(kinematic->velocity().x, 3, 0.01f);
+    Frames(5, Time::fixedDeltaTime());
+    EXPECT_EQ(kinematic->velocity(), glm::vec3(0)) << "standing";
+    walker->transform()->Translate({0, 0, -0.04f});
+    Frames(1, Time::fixedDeltaTime());
+    EXPECT_NEAR(kinematic->velocity().z, -2, 0.01f) << "off again after standing";
 }
 
 // A body that starts kinematic (as a scene writes it) and is let go later must fall and
