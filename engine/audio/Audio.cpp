@@ -1,10 +1,12 @@
 #include "engine/audio/Audio.h"
 
+#include <type_traits>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
-#include "engine/core/ActiveRefs.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 
@@ -15,10 +17,28 @@ struct State {
     std::unique_ptr<AudioDevice> device = std::make_unique<SilentAudioDevice>();
     uint64_t nextVoice = 1;
     std::vector<Voice> voices;  // empty between frames; its room serves the next one
+    std::vector<AudioSource*> sources;  // likewise
 };
 State& S() {
     static State state;
     return state;
+}
+
+// The sources on active objects, in instance order. A frame's audio work destroys
+// nothing at once (a played-out temporary source only asks to go at the frame's end),
+// so plain pointers stay good through it.
+void GatherActive(std::vector<AudioSource*>& out) {
+    static_assert(std::is_final_v<AudioSource>, "a derived source would not be in these instances");
+    for (Component* c : AudioSource::StaticType().instances)
+        if (!c->destroyRequested() && c->gameObject()->activeInHierarchy()) out.push_back(static_cast<AudioSource*>(c));
+}
+
+ListenerPose PoseOf(const AudioListener& listener) {
+    ListenerPose pose;
+    pose.present = true;
+    pose.position = listener.transform()->position();
+    pose.right = listener.transform()->right();
+    return pose;
 }
 }  // namespace
 
@@ -27,22 +47,23 @@ void Audio::Install() {
     AudioListener::StaticType();
 }
 
+// Most sources are silent most frames: the listener's pose is read only when one of
+// them plays.
 void Audio::Update() {
     const bool paused = AudioListener::pause();
-    const auto sources = ActiveRefsOf<AudioSource>();
-    for (const auto& s : sources)
-        if (AudioSource* source = s.get()) source->Advance(Time::unscaledDeltaTime(), paused);
+    std::vector<AudioSource*>& sources = S().sources;
+    GatherActive(sources);
+    for (AudioSource* source : sources) source->Advance(Time::unscaledDeltaTime(), paused);
 
+    AudioListener* listener = AudioListener::Active();  // asked every frame: it warns of a second one
     ListenerPose pose;
-    if (AudioListener* listener = AudioListener::Active()) {
-        pose.present = true;
-        pose.position = listener->transform()->position();
-        pose.right = listener->transform()->right();
-    }
     std::vector<Voice>& voices = S().voices;
-    for (const auto& s : sources)
-        if (AudioSource* source = s.get(); source && source->isActiveAndEnabled())
-            source->CollectVoices(pose, paused, voices);
+    for (AudioSource* source : sources) {
+        if (!source->isPlaying() || !source->isActiveAndEnabled()) continue;
+        if (listener && !pose.present) pose = PoseOf(*listener);
+        source->CollectVoices(pose, paused, voices);
+    }
+    sources.clear();
     S().device->Submit(voices);
     voices.clear();  // holds no clip past the frame
 }

@@ -90,6 +90,8 @@ void DelayedCalls::RunDue() {
     State& s = S();
     if (s.running) return;
     const double now = Time::timeExact();
+    // Most frames nothing is due, and with nothing run there is nothing stale to drop.
+    if (s.heap.empty() || s.heap.front().due > now + 1e-9) return;
     s.running = true;
     while (!s.heap.empty() && s.heap.front().due <= now + 1e-9) {
         std::pop_heap(s.heap.begin(), s.heap.end(), kLater);

@@ -205,6 +205,42 @@ TEST_F(Sound, LoudnessFallsOffWithDistanceFromTheListenerAndPansToTheSide) {
     EXPECT_FLOAT_EQ(VoiceOf(s)->gainLeft, 0) << "nobody hears without a listener";
 }
 
+TEST_F(Sound, TheFirstListenerThatCanHearHearsAndMoreThanOneIsWarnedOfOnce) {
+    std::vector<std::string> warnings;
+    Log::SetSink([&](Log::Level, std::string_view m) { warnings.emplace_back(m); });
+    AudioSource* s = Source("Tap", "water");
+    s->spatialBlend = 1;
+    s->Play();
+    auto* left = GameObject::Create("Left")->AddComponent<AudioListener>();
+    left->transform()->SetPosition({-4, 0, 0});
+    auto* hidden = GameObject::Create("Hidden")->AddComponent<AudioListener>();
+    hidden->gameObject()->SetActive(false);
+    ears->SetEnabled(false);
+    Run(1);
+    EXPECT_EQ(AudioListener::Active(), left) << "a disabled one and one on a hidden object do not hear";
+    ASSERT_NE(VoiceOf(s), nullptr);
+    EXPECT_NEAR(VoiceOf(s)->gainRight, 0.25f, 1e-5) << "heard from where that listener stands";
+    EXPECT_TRUE(warnings.empty());
+
+    ears->SetEnabled(true);
+    Run(2);
+    EXPECT_EQ(AudioListener::Active(), ears);
+    hidden->gameObject()->SetActive(true);
+    Run(2);
+    ASSERT_EQ(warnings.size(), 1u) << "the warning comes once, not every frame";
+    EXPECT_THAT(warnings[0], HasSubstr("There are 2 audio listeners"));
+
+    Log::Reset();
+    Run(1);
+    DestroyImmediate(left->gameObject());
+    Log::Reset();
+    Run(1);
+    Log::SetSink(nullptr);
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_THAT(warnings[1], HasSubstr("There are 3 audio listeners")) << "each time it counts them anew";
+    EXPECT_THAT(warnings[2], HasSubstr("There are 2 audio listeners"));
+}
+
 TEST_F(Sound, ClipAtAPointPlaysFromATemporarySourceThatGoesAwayWhenDone) {
     ears->transform()->SetPosition({0, 0, -2});
     AudioSource* s = AudioSource::PlayClipAtPoint(AudioClip::Find("pop"), {0, 0, 2}, 0.8f);
