@@ -253,6 +253,12 @@ TEST_F(Sound, ClipAtAPointPlaysFromATemporarySourceThatGoesAwayWhenDone) {
     const int frames = static_cast<int>(std::ceil(s->clip->length() / kStep));
     Run(frames + 1);
     EXPECT_EQ(shot, nullptr);
+
+    AudioSource* stopped = AudioSource::PlayClipAtPoint(AudioClip::Find("pop"), {0, 0, 2});
+    Ref<GameObject> early(stopped->gameObject());
+    stopped->Stop();
+    Run(2);
+    EXPECT_EQ(early, nullptr) << "one stopped before its end goes too";
     EXPECT_EQ(AudioSource::PlayClipAtPoint(nullptr, {0, 0, 0}), nullptr);
 }
 
