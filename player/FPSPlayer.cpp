@@ -49,9 +49,12 @@ void Paint(wm::GameObject* object, const wm::Color& color) {
     if (auto* image = PartOf<wm::Image>(object)) image->color = color;
 }
 
+// Each anchor setter lays the interface out before it compares, and every read of the
+// rect lays it out itself: anchors that already stand at the point are left alone.
 void AnchorAt(wm::GameObject* object, glm::vec2 point) {
     if (!object) return;
     if (auto* rect = PartOf<wm::RectTransform>(object)) {
+        if (rect->anchorMin() == point && rect->anchorMax() == point) return;
         rect->SetAnchorMin(point);
         rect->SetAnchorMax(point);
     }
@@ -264,8 +267,8 @@ void FPSPlayer::LateUpdate() { AnchorCrosshair(); }
 void FPSPlayer::AnchorCrosshair() {
     glm::vec2 point(0.5f, 0.5f);
     const bool aimMoves = (look_ && look_->dzAiming) || raycastCrosshair;
-    wm::Camera* cam = wm::Camera::main();
-    if (aimMoves && hands_ && hands_->armed && cam) {
+    wm::Camera* cam = aimMoves && hands_ && hands_->armed ? wm::Camera::main() : nullptr;
+    if (cam) {
         const glm::vec3 direction = hands_->lookDirection();
         wm::RaycastHit aim;
         const glm::vec3 at = wm::Physics::Raycast(cam->transform()->position(), direction, aim, 100, rayMask)

@@ -271,7 +271,10 @@ bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y
 
 }  // namespace
 
-CapsuleCollider* CharacterController::capsule() const { return GetComponent<CapsuleCollider>(); }
+// By the engine's type records rather than a cast on every component: it is asked at every move.
+CapsuleCollider* CharacterController::capsule() const {
+    return static_cast<CapsuleCollider*>(gameObject()->GetComponent(CapsuleCollider::StaticType()));
+}
 
 int CharacterController::Move(const glm::vec3& motion) {
     flags_ = CollidedNone;

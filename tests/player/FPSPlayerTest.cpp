@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace wm::test {
 namespace {
@@ -241,6 +242,26 @@ TEST_F(Player, ReachFollowsReachDistancePlusTheHeightModifier) {
         EXPECT_EQ(player->hit.collider != nullptr, c.hits);
         EXPECT_EQ(player->crosshairTextureState, c.hits);
     }
+}
+
+TEST_F(Player, CrosshairAndHitmarkerAreAnchoredBackAtTheCentreAndTheirRectFollowsTheScreen) {
+    auto* crosshair = Obj("Canvas/Crosshair")->GetComponent<RectTransform>();
+    auto* hitmarker = Obj("Canvas/Hitmarker")->GetComponent<RectTransform>();
+    ASSERT_NE(crosshair, nullptr);
+    ASSERT_NE(hitmarker, nullptr);
+    crosshair->SetAnchorMin({0, 0});
+    hitmarker->SetAnchorMax({1, 1});
+    Frames(1);
+    for (RectTransform* rect : {crosshair, hitmarker}) {
+        EXPECT_EQ(rect->anchorMin(), glm::vec2(0.5f));
+        EXPECT_EQ(rect->anchorMax(), glm::vec2(0.5f));
+    }
+    // The anchors already stand: a new screen size still moves the rect with it.
+    Camera::SetScreenSize(800, 600);
+    Frames(1);
+    const Rect r = crosshair->screenRect();
+    EXPECT_FLOAT_EQ(r.x + r.width / 2, 400);
+    EXPECT_FLOAT_EQ(r.y + r.height / 2, 300);
 }
 
 TEST_F(Player, SevenLayerPairsNeverCollide) {
