@@ -1,5 +1,6 @@
 #include "engine/core/FieldVisitor.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/core/Transform.h"
@@ -22,8 +23,13 @@ const Json* FieldVisitor::Claim(const char* name) {
         while (at < count && !is(at)) ++at;
         if (at == count) return nullptr;
     }
-    if (claimed_.size() != count) claimed_.resize(count);
-    claimed_[at] = true;
+    // While each claim is the member after the last one, the claimed members are those before
+    // next_ and no flags are kept: most visitors never set any down.
+    if (at != next_ && claimed_.empty()) {
+        claimed_.assign(count, false);
+        std::fill_n(claimed_.begin(), next_, true);
+    }
+    if (!claimed_.empty()) claimed_[at] = true;
     next_ = at + 1;
     return &members[at].second;
 }
@@ -34,7 +40,7 @@ std::vector<std::string> FieldVisitor::Unvisited() const {
     const auto& object = fields_.get_ref<const Json::object_t&>();
     const auto* members = object.data();
     for (size_t i = 0; i < object.size(); ++i)
-        if (i >= claimed_.size() || !claimed_[i]) extra.push_back(members[i].first);
+        if (claimed_.empty() ? i >= next_ : !claimed_[i]) extra.push_back(members[i].first);
     return extra;
 }
 

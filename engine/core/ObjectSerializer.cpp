@@ -3,6 +3,8 @@
 #include <deque>
 #include <map>
 #include <span>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/JsonReader.h"
@@ -55,7 +57,7 @@ public:
     }
     Object* Read(const Json& value) override {
         if (!value.is_object() || !value.contains("$key")) return nullptr;
-        const uint64_t key = std::stoull(value["$key"].get<std::string>());
+        const uint64_t key = std::stoull(value["$key"].get_ref<const std::string&>());
         auto it = remap.find(key);
         return it != remap.end() ? it->second : Object::FromKey(key);
     }
@@ -119,7 +121,7 @@ public:
         if (keys.prefab) return BuildPrefab(j, keys, parent, scene, parentPath, depth);
 
         std::string name = NameOf(keys, parentPath);
-        const std::string& where = Keep(parentPath.empty() ? name : parentPath + "/" + name);
+        const std::string& where = Keep(PathOf(parentPath, name));
         if (keys.unknown) Fail(where, "unknown key '" + *keys.unknown + "'");
 
         GameObject* object = World::CreateObject(std::move(name), parent, scene);
@@ -166,8 +168,17 @@ private:
         return keys.name->get<std::string>();
     }
 
+    // Made at its length at once, rather than grown through a temporary.
+    static std::string PathOf(const std::string& parentPath, const std::string& name) {
+        if (parentPath.empty()) return name;
+        std::string path;
+        path.reserve(parentPath.size() + 1 + name.size());
+        path.append(parentPath).append(1, '/').append(name);
+        return path;
+    }
+
     void MapKey(const Json* key, Object* made) {
-        if (remap_ && key) remap_->emplace(std::stoull(key->get<std::string>()), made);
+        if (remap_ && key) remap_->emplace(std::stoull(key->get_ref<const std::string&>()), made);
     }
 
     void ApplyObjectKeys(const Json& j, GameObject* object, const std::string& where) {
@@ -219,7 +230,7 @@ private:
         if (typeName == "Transform") {
             component = object->transform();
         } else {
-            TypeInfo* info = TypeInfo::FindByName(typeName);
+            TypeInfo* info = TypeNamed(typeName);
             if (!info || !info->factory) Fail(where, "unknown component type '" + typeName + "'");
             component = object->AddComponent(*info);
         }
@@ -232,6 +243,14 @@ private:
             if (!fields->is_object()) Fail(where, "component '" + typeName + "': 'fields' must be an object");
             pending_.push_back({component, fields, &where, &typeName});
         }
+    }
+
+    // A scene names the same few types thousands of times; no type is added while it builds.
+    // The names are views into the entries, which outlive the build.
+    TypeInfo* TypeNamed(std::string_view name) {
+        auto [it, added] = types_.try_emplace(name, nullptr);
+        if (added) it->second = TypeInfo::FindByName(name);
+        return it->second;
     }
 
     // Each object's path, made once and kept for its children's paths and its components'
@@ -271,6 +290,7 @@ private:
     std::vector<PendingFields> pending_;
     std::deque<std::string> paths_;  // stays put as it grows
     std::vector<GameObject*> roots_;
+    std::unordered_map<std::string_view, TypeInfo*> types_;
 };
 
 Json WriteObject(GameObject* object, RefCodec& refs, bool withChildren, bool withKeys) {
@@ -280,14 +300,13 @@ Json WriteObject(GameObject* object, RefCodec& refs, bool withChildren, bool wit
     j["tag"] = object->tag();
     j["layer"] = object->layer();
     j["active"] = object->activeSelf();
-    Json pose = Json::object();
-    FieldVisitor v(FieldVisitor::Mode::Write, pose, nullptr);
+    FieldVisitor v(FieldVisitor::Mode::Write, j, nullptr);
     glm::vec3 p = object->transform()->localPosition(), s = object->transform()->localScale();
     glm::quat r = object->transform()->localRotation();
     v.field("position", p);
     v.field("rotation", r);
     v.field("scale", s);
-    j.update(pose);
+    // Each part is moved into its parent: a copy would copy every level of the tree again.
     Json components = Json::array();
     for (const auto& c : object->components()) {
         if (c.get() == object->transform()) continue;
@@ -298,15 +317,15 @@ Json WriteObject(GameObject* object, RefCodec& refs, bool withChildren, bool wit
         Json fields = Json::object();
         FieldVisitor fv(FieldVisitor::Mode::Write, fields, &refs);
         c->visit(fv);
-        entry["fields"] = fields;
-        components.push_back(entry);
+        entry["fields"] = std::move(fields);
+        components.push_back(std::move(entry));
     }
-    j["components"] = components;
+    j["components"] = std::move(components);
     if (withChildren) {
         Json children = Json::array();
         for (Transform* child : object->transform()->children())
             children.push_back(WriteObject(child->gameObject(), refs, true, withKeys));
-        j["children"] = children;
+        j["children"] = std::move(children);
     }
     return j;
 }

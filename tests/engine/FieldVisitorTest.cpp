@@ -58,6 +58,42 @@ TEST(FieldVisitorReading, ClaimsFieldsInAnyOrderAndReportsTheRestInFileOrder) {
     }
 }
 
+// Each field read once, so the claims may all come in file order.
+struct Pair {
+    int a = 0;
+    int b = 0;
+    void visit(FieldVisitor& v) {
+        v.field("a", a);
+        v.field("b", b);
+    }
+};
+
+TEST(FieldVisitorReading, FieldsReadOnceReportTheRestWhereverTheyStand) {
+    const struct {
+        const char* what;
+        const char* json;
+        std::vector<std::string> unclaimed;
+    } cases[] = {
+        {"all in order", R"({"a": 1, "b": 2})", {}},
+        {"unknown ones after", R"({"a": 1, "b": 2, "zz": 3, "yy": 4})", {"zz", "yy"}},
+        {"an unknown one between", R"({"a": 1, "zz": 3, "b": 2})", {"zz"}},
+        {"an unknown one first", R"({"zz": 3, "a": 1, "b": 2})", {"zz"}},
+        {"the first one absent", R"({"b": 2, "zz": 3})", {"zz"}},
+        {"none known", R"({"zz": 3})", {"zz"}},
+        {"empty", R"({})", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json fields = Json::parse(c.json);
+        Pair p;
+        FieldVisitor v(FieldVisitor::Mode::Read, fields, nullptr);
+        p.visit(v);
+        EXPECT_THAT(v.Unvisited(), ElementsAreArray(c.unclaimed));
+        EXPECT_EQ(p.a, fields.contains("a") ? 1 : 0);
+        EXPECT_EQ(p.b, fields.contains("b") ? 2 : 0);
+    }
+}
+
 TEST(FieldVisitorReading, ANestedRecordReportsItsOwnUnknownFieldAndLeavesTheFileAsItWas) {
     Json fields = Json::parse(R"({"inner": {"depht": 4}})");
     const Json before = fields;
