@@ -148,7 +148,25 @@ public:
         }
         return buttons_;
     }
-    const std::vector<GlowingMaterial_Setting*>& GlowSettings() { return glows_.Get(); }
+    // The glow settings whose material an active renderer of theirs carries, in find order.
+    // Which renderers carry it is looked for again only when some material list changed, the
+    // settings came or went, or a setting's material is another.
+    const std::vector<GlowingMaterial_Setting*>& Glowing() {
+        const std::vector<GlowingMaterial_Setting*>& settings = glows_.Get();
+        if (carriedAt_ != FindsNow() || carriedMaterials_ != Renderer::materialChanges()) {
+            carried_.clear();
+            for (GlowingMaterial_Setting* glow : settings) carried_.push_back({glow, nullptr, {}});
+            carriedAt_ = FindsNow();
+            carriedMaterials_ = Renderer::materialChanges();
+        }
+        glowing_.clear();
+        for (Carried& c : carried_) {
+            if (c.material != c.glow->_Glow.get()) c.Find();
+            if (std::any_of(c.by.begin(), c.by.end(), [](const Ref<Renderer>& r) { return r && r->isActiveAndEnabled(); }))
+                glowing_.push_back(c.glow);
+        }
+        return glowing_;
+    }
     const std::vector<Tutorial_Handler*>& Hints() { return hints_.Get(); }
 
     // The cover the levels lay over the on-screen controls, found again when objects came or
@@ -172,6 +190,24 @@ public:
 
 private:
     static constexpr uint64_t kNever = ~uint64_t{0};
+    struct Carried {
+        GlowingMaterial_Setting* glow;
+        const Material* material;     // the glow material `by` was found for
+        std::vector<Ref<Renderer>> by;  // its renderers whose lists hold the material
+
+        void Find() {
+            material = glow->_Glow.get();
+            by.clear();
+            if (!material) return;
+            auto note = [&](Renderer* r) {
+                if (!r) return;
+                const auto& list = r->sharedMaterials();
+                if (std::find(list.begin(), list.end(), glow->_Glow) != list.end()) by.emplace_back(r);
+            };
+            for (const auto& r : glow->all_Renders) note(r.get());
+            for (const auto& r : glow->all_skin_Renders) note(r.get());
+        }
+    };
     struct Placed {
         Ref<Transform> of;
         uint64_t stamp = 0;
@@ -186,6 +222,10 @@ private:
     FindStamp buttonsAt_{0, 0};
     std::vector<Labelled> buttons_;
     KeptFind<GlowingMaterial_Setting> glows_;
+    FindStamp carriedAt_{0, 0};
+    uint64_t carriedMaterials_ = kNever;
+    std::vector<Carried> carried_;
+    std::vector<GlowingMaterial_Setting*> glowing_;
     KeptFind<Tutorial_Handler> hints_;
     FindStamp coverAt_{0, 0};
     Ref<GameObject> cover_;
@@ -335,19 +375,6 @@ bool LowMemoryCompleteOpen() {
 bool CompleteScreenOpen() {
     LevelCompleteManager* screen = LevelCompleteManager::Instance();
     return (screen && screen->gameObject()->activeInHierarchy()) || LowMemoryCompleteOpen();
-}
-
-bool Glows(const GlowingMaterial_Setting& glow) {
-    if (!glow._Glow) return false;
-    // the material first: few renderers carry it, and its list is nearer than the object
-    auto carries = [&](const Renderer* r) {
-        if (!r) return false;
-        const auto& list = r->sharedMaterials();
-        return std::find(list.begin(), list.end(), glow._Glow) != list.end() && r->isActiveAndEnabled();
-    };
-    return std::any_of(glow.all_Renders.begin(), glow.all_Renders.end(), [&](const auto& r) { return carries(r.get()); }) ||
-           std::any_of(glow.all_skin_Renders.begin(), glow.all_skin_Renders.end(),
-                       [&](const auto& r) { return carries(r.get()); });
 }
 
 // The usable object a glowing object belongs to: itself or the nearest tagged ancestor.
@@ -690,8 +717,7 @@ bool Autoplayer::FindTarget(Target& found, double now) {
     float best = std::numeric_limits<float>::infinity();
     bool bestUsable = false;
     NoteAGlowUsedInVain(now);
-    for (GlowingMaterial_Setting* glow : seen_->GlowSettings()) {
-        if (!Glows(*glow)) continue;
+    for (GlowingMaterial_Setting* glow : seen_->Glowing()) {
         GameObject* object = glow->gameObject();
         GameObject* usable = UsableOf(object, tag);
         if (usable && std::find(vainGlows_.begin(), vainGlows_.end(), usable) != vainGlows_.end())

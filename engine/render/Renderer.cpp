@@ -9,6 +9,7 @@ WM_REGISTER_COMPONENT(Renderer)
 void Renderer::visit(FieldVisitor& v) {
     v.field("materials", materials_);
     if (!v.reading()) return;
+    ++materialChanges_;
     owned_.assign(materials_.size(), false);
     for (size_t i = 0; i < materials_.size(); ++i) owned_[i] = materials_[i] && materials_[i]->file().empty();
 }
@@ -16,11 +17,13 @@ void Renderer::visit(FieldVisitor& v) {
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> list) {
     materials_ = std::move(list);
     owned_.assign(materials_.size(), false);
+    ++materialChanges_;
 }
 
 void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> list) {
     materials_ = std::move(list);
     owned_.assign(materials_.size(), true);
+    ++materialChanges_;
 }
 
 const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
@@ -28,6 +31,7 @@ const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
         if (!owned_[i] && materials_[i]) {
             materials_[i] = Material::InstanceOf(*materials_[i]);
             owned_[i] = true;
+            ++materialChanges_;
         }
     return materials_;
 }
@@ -37,11 +41,13 @@ std::shared_ptr<Material> Renderer::material() {
     if (!owned_.front()) {
         materials_.front() = Material::InstanceOf(*materials_.front());
         owned_.front() = true;
+        ++materialChanges_;
     }
     return materials_.front();
 }
 
 void Renderer::SetFirst(std::shared_ptr<Material> m, bool own) {
+    ++materialChanges_;
     if (materials_.empty()) {
         materials_.push_back(std::move(m));
         owned_.push_back(own);

@@ -3,6 +3,7 @@
 // holds materials other renderers may use too; `materials()` gives this renderer its own
 // copies, made on first use, so that changing them changes this renderer alone.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -31,11 +32,16 @@ public:
     // World-space box around what is drawn.
     virtual Bounds bounds() const = 0;
 
+    // Counts every change to any renderer's material list, so that who looks for a material
+    // can keep what it found while the count stands.
+    static uint64_t materialChanges() { return materialChanges_; }
+
 protected:
     Bounds ToWorld(const Bounds& local) const;
 
 private:
     void SetFirst(std::shared_ptr<Material> m, bool own);
+    static inline uint64_t materialChanges_ = 0;
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> owned_;  // whether each slot is this renderer's own material
 };
