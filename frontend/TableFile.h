@@ -4,9 +4,11 @@
 // the record as it was and says why once.
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -19,7 +21,9 @@ bool ReadTableFile(const std::string& path, Record& out, const char* what) {
     try {
         wm::Json unused = wm::Json::object();
         wm::FieldVisitor v(wm::FieldVisitor::Mode::Read, unused, nullptr);
-        wm::FieldCodec<Record>::Read(wm::Json::parse(file->text), read, v);
+        // The quick reader first; the library's parser words the error of a broken file.
+        std::optional<wm::Json> quick = wm::JsonReader::Read(file->text);
+        wm::FieldCodec<Record>::Read(quick ? std::move(*quick) : wm::Json::parse(file->text), read, v);
     } catch (const std::exception& e) {
         wm::Log::Error(std::string(what) + ": the table '" + path + "' is unreadable: " + e.what());
         return false;
