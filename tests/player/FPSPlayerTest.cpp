@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 
 namespace wm::test {
 namespace {
@@ -245,10 +246,8 @@ TEST_F(Player, ReachFollowsReachDistancePlusTheHeightModifier) {
 }
 
 TEST_F(Player, CrosshairAndHitmarkerAreAnchoredBackAtTheCentreAndTheirRectFollowsTheScreen) {
-    auto* crosshair = Obj("Canvas/Crosshair")->GetComponent<RectTransform>();
-    auto* hitmarker = Obj("Canvas/Hitmarker")->GetComponent<RectTransform>();
-    ASSERT_NE(crosshair, nullptr);
-    ASSERT_NE(hitmarker, nullptr);
+    auto* crosshair = Obj("Canvas/Crosshair")->AddComponent<RectTransform>();
+    auto* hitmarker = Obj("Canvas/Hitmarker")->AddComponent<RectTransform>();
     crosshair->SetAnchorMin({0, 0});
     hitmarker->SetAnchorMax({1, 1});
     Frames(1);
@@ -257,7 +256,7 @@ TEST_F(Player, CrosshairAndHitmarkerAreAnchoredBackAtTheCentreAndTheirRectFollow
         EXPECT_EQ(rect->anchorMax(), glm::vec2(0.5f));
     }
     // The anchors already stand: a new screen size still moves the rect with it.
-    Camera::SetScreenSize(800, 600);
+    Screen::SetSize(800, 600);
     Frames(1);
     const Rect r = crosshair->screenRect();
     EXPECT_FLOAT_EQ(r.x + r.width / 2, 400);
