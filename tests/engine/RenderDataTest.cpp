@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <numbers>
 
 #include "engine/anim/AnimatorController.h"
@@ -168,6 +169,34 @@ TEST_F(RenderData, RenderersShareFileMaterialsAndGetTheirOwnCopiesOnRequest) {
     const Json dumped = ObjectSerializer::DumpComponent(c)["materials"];
     EXPECT_EQ(dumped[0]["name"], "Wall (Instance)");
     EXPECT_EQ(ObjectSerializer::DumpComponent(b)["materials"][0], "Wall");
+}
+
+// Who looks for a material on renderers keeps what it found while the change count stands,
+// so every way a list can come to hold other materials must count.
+TEST_F(RenderData, EveryWayARendererListChangesIsCounted) {
+    struct Case {
+        const char* what;
+        std::function<void(MeshRenderer&)> change;
+    };
+    const auto other = std::make_shared<Material>("Other");
+    const Case cases[] = {
+        {"shared list set", [&](MeshRenderer& r) { r.SetSharedMaterials({other}); }},
+        {"own list set", [&](MeshRenderer& r) { r.SetMaterials({other}); }},
+        {"shared first set", [&](MeshRenderer& r) { r.SetSharedMaterial(other); }},
+        {"own first set", [&](MeshRenderer& r) { r.SetMaterial(other); }},
+        {"own copies made of the list", [](MeshRenderer& r) { r.materials(); }},
+        {"own copy made of the first", [](MeshRenderer& r) { r.material(); }},
+    };
+    for (const Case& c : cases) {
+        auto* r = GameObject::Create(c.what)->AddComponent<MeshRenderer>();
+        r->SetSharedMaterials({std::make_shared<Material>("Wall")});
+        const uint64_t before = Renderer::materialChanges();
+        c.change(*r);
+        EXPECT_NE(Renderer::materialChanges(), before) << c.what;
+    }
+    const uint64_t before = Renderer::materialChanges();
+    Load(R"([{"name": "Read", "components": [{"type": "MeshRenderer", "fields": {"materials": ["Wall"]}}]}])");
+    EXPECT_NE(Renderer::materialChanges(), before) << "a renderer read from a scene";
 }
 
 TEST_F(RenderData, MissingMaterialPropertiesReadAsNothingAndAreLoggedOnce) {
