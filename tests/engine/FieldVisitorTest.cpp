@@ -33,6 +33,16 @@ struct Record {
     }
 };
 
+// Reads a record from `fields` and checks what no field claimed.
+template <class T>
+T ReadExpectingUnclaimed(Json& fields, const std::vector<std::string>& unclaimed) {
+    T record;
+    FieldVisitor v(FieldVisitor::Mode::Read, fields, nullptr);
+    record.visit(v);
+    EXPECT_THAT(v.Unvisited(), ElementsAreArray(unclaimed));
+    return record;
+}
+
 TEST(FieldVisitorReading, ClaimsFieldsInAnyOrderAndReportsTheRestInFileOrder) {
     const struct {
         const char* what;
@@ -48,13 +58,16 @@ TEST(FieldVisitorReading, ClaimsFieldsInAnyOrderAndReportsTheRestInFileOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Json fields = Json::parse(c.json);
-        Record r;
-        FieldVisitor v(FieldVisitor::Mode::Read, fields, nullptr);
-        r.visit(v);
-        EXPECT_THAT(v.Unvisited(), ElementsAreArray(c.unclaimed));
-        if (fields.contains("a")) EXPECT_EQ(r.a, 1);
-        if (fields.contains("c")) EXPECT_EQ(r.c, "x");
-        if (fields.contains("inner")) EXPECT_EQ(r.inner.depth, 4);
+        const Record r = ReadExpectingUnclaimed<Record>(fields, c.unclaimed);
+        if (fields.contains("a")) {
+            EXPECT_EQ(r.a, 1);
+        }
+        if (fields.contains("c")) {
+            EXPECT_EQ(r.c, "x");
+        }
+        if (fields.contains("inner")) {
+            EXPECT_EQ(r.inner.depth, 4);
+        }
     }
 }
 
@@ -85,10 +98,7 @@ TEST(FieldVisitorReading, FieldsReadOnceReportTheRestWhereverTheyStand) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Json fields = Json::parse(c.json);
-        Pair p;
-        FieldVisitor v(FieldVisitor::Mode::Read, fields, nullptr);
-        p.visit(v);
-        EXPECT_THAT(v.Unvisited(), ElementsAreArray(c.unclaimed));
+        const Pair p = ReadExpectingUnclaimed<Pair>(fields, c.unclaimed);
         EXPECT_EQ(p.a, fields.contains("a") ? 1 : 0);
         EXPECT_EQ(p.b, fields.contains("b") ? 2 : 0);
     }
