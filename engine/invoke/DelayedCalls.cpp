@@ -91,9 +91,10 @@ void DelayedCalls::RunDue() {
     if (s.running) return;
     const double now = Time::timeExact();
     // Most frames nothing is due, and with nothing run there is nothing stale to drop.
-    if (s.heap.empty() || s.heap.front().due > now + 1e-9) return;
+    const auto frontDue = [&s, now] { return !s.heap.empty() && s.heap.front().due <= now + 1e-9; };
+    if (!frontDue()) return;
     s.running = true;
-    while (!s.heap.empty() && s.heap.front().due <= now + 1e-9) {
+    while (frontDue()) {
         std::pop_heap(s.heap.begin(), s.heap.end(), kLater);
         const Key key = s.heap.back();
         s.heap.pop_back();
