@@ -24,8 +24,13 @@
 namespace {
 
 // Memory freed between one scene and the next is kept for the next instead of going back to
-// the system and being faulted in again page by page (a thousand faults in a level).
-void KeepFreedMemory() { mallopt(M_TOP_PAD, 16 << 20); }
+// the system and being faulted in again page by page (a thousand faults in a level). The
+// game's own allocator, where it has one, keeps it already.
+void KeepFreedMemory() {
+#ifndef WENDMOOR_MIMALLOC
+    mallopt(M_TOP_PAD, 16 << 20);
+#endif
+}
 
 // A leak-checking build checks at the normal exit, so it frees everything first; others
 // leave the memory to the process's end.
