@@ -180,8 +180,10 @@ bool PrefsDatabase::TryOpen(const std::string& path, std::string& why) {
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
-    // A new file holds nothing yet, so its turn to the write-ahead log need not wait on the disk.
-    if (fresh && !Exec("PRAGMA synchronous=OFF;", why)) return false;
+    // A new file holds nothing yet, so neither its turn to the write-ahead log nor its tables
+    // need wait on the disk: the new log has no older frames that an unsynced header could
+    // be taken for. Play's writes then sync as the settings say.
+    if (fresh && !(Exec("PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL;", why) && Exec(kSchema, why))) return false;
     if (!Exec(kSettings, why) || !Exec(kSchema, why)) return false;
     // A damaged page is found now rather than on some later read.
     sqlite3_stmt* check = nullptr;
