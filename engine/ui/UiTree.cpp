@@ -87,8 +87,9 @@ void Keep(T*& slot, uint8_t bits, PartBit wanted, Component* c) {
     if (!slot && (bits & wanted)) slot = static_cast<T*>(c);
 }
 
-// The first component of each part's type, as GetComponent would find it.
-UiParts FindParts(const GameObject* object) {
+// The first component of each part's type, as GetComponent would find it. Out of line: PartsOf
+// finds its answer kept far more often than it looks, and stays a few instructions.
+[[gnu::noinline]] UiParts FindParts(const GameObject* object) {
     UiParts p;
     for (const auto& owned : object->components()) {
         Component* c = owned.get();
