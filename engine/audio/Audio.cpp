@@ -18,6 +18,9 @@ struct State {
     uint64_t nextVoice = 1;
     std::vector<Voice> voices;  // empty between frames; its room serves the next one
     std::vector<AudioSource*> sources;  // likewise
+    // The listener's pose as last worked out, and for which transform and chain stamp.
+    uint64_t poseKey = 0, poseStamp = 0;
+    ListenerPose pose;
 };
 State& S() {
     static State state;
@@ -33,12 +36,20 @@ void GatherActive(std::vector<AudioSource*>& out) {
         if (!c->destroyRequested() && c->gameObject()->activeInHierarchy()) out.push_back(static_cast<AudioSource*>(c));
 }
 
+// The pose walks the listener's hierarchy; it stands while the transform's chain stamp does,
+// as it mostly does between the frames a sound plays in.
 ListenerPose PoseOf(const AudioListener& listener) {
-    ListenerPose pose;
-    pose.present = true;
-    pose.position = listener.transform()->position();
-    pose.right = listener.transform()->right();
-    return pose;
+    const Transform* t = listener.transform();
+    const uint64_t key = t->key(), stamp = t->chainStamp();
+    State& s = S();
+    if (!s.pose.present || key != s.poseKey || stamp != s.poseStamp) {
+        s.pose.present = true;
+        s.pose.position = t->position();
+        s.pose.right = t->right();
+        s.poseKey = key;
+        s.poseStamp = stamp;
+    }
+    return s.pose;
 }
 }  // namespace
 

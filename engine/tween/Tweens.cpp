@@ -18,14 +18,38 @@ TweenHandle Start(const Object* target, float duration, Tweener::BeginFn begin, 
     return TweenManager::Add(tween);
 }
 
-// A Vec3 property of a transform: how to read it and write it.
+// A Vec3 property of a transform: how to read it and write it. Every tween captures its own
+// copy, so a setter may keep what it worked out from one step to the next.
 struct Vec3Property {
     std::function<Vec3(Transform*)> get;
     std::function<void(Transform*, const Vec3&)> set;
 };
 
-const Vec3Property kWorldPosition{[](Transform* t) { return t->position(); },
-                                  [](Transform* t, const Vec3& v) { t->SetPosition(v); }};
+// Sets a world position as Transform::SetPosition does, through the parent's inverse pose. A
+// tween sets it every frame while the parent mostly stands still, so the inverse is kept while
+// the parent and its chain stamp (and so its world pose) stand.
+class WorldPositionSetter {
+public:
+    void operator()(Transform* t, const Vec3& position) {
+        Transform* parent = t->parent();
+        if (!parent) return t->SetLocalPosition(position);
+        const uint64_t key = parent->key(), stamp = parent->chainStamp();
+        if (!kept_ || key != parentKey_ || stamp != parentStamp_) {
+            inverse_ = parent->worldToLocalMatrix();
+            parentKey_ = key;
+            parentStamp_ = stamp;
+            kept_ = true;
+        }
+        t->SetLocalPosition(Vec3(inverse_ * glm::vec4(position, 1)));
+    }
+
+private:
+    bool kept_ = false;
+    uint64_t parentKey_ = 0, parentStamp_ = 0;
+    glm::mat4 inverse_{1};
+};
+
+const Vec3Property kWorldPosition{[](Transform* t) { return t->position(); }, WorldPositionSetter{}};
 const Vec3Property kLocalPosition{[](Transform* t) { return t->localPosition(); },
                                   [](Transform* t, const Vec3& v) { t->SetLocalPosition(v); }};
 const Vec3Property kLocalScale{[](Transform* t) { return t->localScale(); },

@@ -1,7 +1,10 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <map>
+#include <typeinfo>
 
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
@@ -30,16 +33,37 @@ EventSystem::WorldRaycaster& World3D() {
     return raycaster;
 }
 
+// Whether a component's class is a T. A cross-cast searches the class's bases each time, and
+// most components are not what an event looks for; the answer is the same for every component
+// of a class, so it is kept in a small table by the class's type record.
+template <class T>
+bool IsA(const Component* c) {
+    struct Slot {
+        const std::type_info* type = nullptr;
+        bool is = false;
+    };
+    static std::array<Slot, 128> slots;
+    const std::type_info& type = typeid(*c);
+    Slot& slot = slots[(reinterpret_cast<uintptr_t>(&type) >> 4) % slots.size()];
+    if (slot.type != &type) slot = {&type, dynamic_cast<const T*>(c) != nullptr};
+    return slot.is;
+}
+
+template <class T>
+T* As(Component* c) {
+    return IsA<T>(c) ? dynamic_cast<T*>(c) : nullptr;
+}
+
 // A component takes events when it is not a behaviour, or an enabled one on an active object.
 bool Listens(Component* c) {
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = As<Behaviour>(c);
     return !b || b->isActiveAndEnabled();
 }
 
 template <class Handler>
 bool Handles(GameObject* object) {
     for (const auto& c : object->components())
-        if (dynamic_cast<Handler*>(c.get()) && Listens(c.get())) return true;
+        if (IsA<Handler>(c.get()) && Listens(c.get())) return true;
     return false;
 }
 
@@ -57,7 +81,7 @@ bool Send(GameObject* object, PointerEventData& data, void (Handler::*event)(Poi
     if (!object) return false;
     std::vector<Ref<Component>> targets;
     for (const auto& c : object->components())
-        if (dynamic_cast<Handler*>(c.get())) targets.emplace_back(c.get());
+        if (IsA<Handler>(c.get())) targets.emplace_back(c.get());
     bool sent = false;
     for (auto& c : targets) {
         if (!c || !Listens(c.get())) continue;  // a handler may have removed another
@@ -68,13 +92,16 @@ bool Send(GameObject* object, PointerEventData& data, void (Handler::*event)(Poi
 }
 
 bool PassesFilters(const UiNode& node, glm::vec2 point) {
-    for (RaycastFilter* filter : node.object->GetComponents<RaycastFilter>())
+    std::vector<RaycastFilter*> filters;
+    for (const auto& c : node.object->components())
+        if (auto* filter = As<RaycastFilter>(c.get())) filters.push_back(filter);
+    for (RaycastFilter* filter : filters)
         if (!filter->IsRaycastLocationValid(point)) return false;
     return true;
 }
 
 bool IsUiTarget(const UiNode& node, glm::vec2 point) {
-    auto* graphic = UiTree::ComponentOf<Graphic>(node.object);
+    auto* graphic = UiTree::GraphicOf(node.object);
     return graphic && graphic->raycastTarget && graphic->enabled() && node.canvasEnabled && node.blocksRaycasts &&
            node.visibleRect().Contains(point) && PassesFilters(node, point);
 }

@@ -45,9 +45,13 @@ std::optional<ScrollRect::Bounds> ScrollRect::Measure() {
     RectTransform* c = content.get();
     if (!c || !c->transform()->parent()) return std::nullopt;
     GameObject* viewObject = viewport ? viewport->gameObject() : gameObject();
+    GameObject* parentObject = c->transform()->parent()->gameObject();
+    // The viewport is mostly the content's parent: each is described once, and the content
+    // is one step down from its parent as just described.
     const auto view = UiTree::Describe(viewObject);
-    const auto parent = UiTree::Describe(c->transform()->parent()->gameObject());
-    const auto inner = UiTree::Describe(c->gameObject());
+    const auto parent = viewObject == parentObject ? view : UiTree::Describe(parentObject);
+    const auto inner = parent ? std::optional(UiTree::Child(*parent, c->gameObject()))
+                              : UiTree::Describe(c->gameObject());
     if (!view || !parent || !inner || parent->scale.x == 0 || parent->scale.y == 0) return std::nullopt;
     Bounds b;
     b.unit = glm::abs(parent->scale);

@@ -53,7 +53,7 @@ void Selectable::OnDisable() {
 
 Graphic* Selectable::graphic() const {
     if (Graphic* g = targetGraphic.get()) return g;
-    return UiTree::ComponentOf<Graphic>(gameObject());
+    return UiTree::GraphicOf(gameObject());
 }
 
 void Selectable::visit(FieldVisitor& v) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -28,6 +29,7 @@ struct UiParts {
     RectMask* mask = nullptr;
     LayoutGroup* layout = nullptr;
     CanvasScaler* scaler = nullptr;
+    Graphic* graphic = nullptr;
 };
 
 namespace {
@@ -47,7 +49,15 @@ CachedFind<LayoutGroup>& LayoutGroups() {
 
 // Which parts a component type is, as bits: a type and its bases never change, so each is
 // worked out once and kept in a small table by the type's address.
-enum PartBit : uint8_t { kCanvas = 1, kRect = 2, kGroup = 4, kMask = 8, kLayout = 16, kScaler = 32 };
+enum PartBit : uint8_t {
+    kCanvas = 1,
+    kRect = 2,
+    kGroup = 4,
+    kMask = 8,
+    kLayout = 16,
+    kScaler = 32,
+    kGraphic = 64
+};
 
 uint8_t PartBitsFrom(const TypeInfo& type) {
     uint8_t bits = 0;
@@ -57,6 +67,7 @@ uint8_t PartBitsFrom(const TypeInfo& type) {
     if (type.IsA(RectMask::StaticType())) bits |= kMask;
     if (type.IsA(LayoutGroup::StaticType())) bits |= kLayout;
     if (type.IsA(CanvasScaler::StaticType())) bits |= kScaler;
+    if (type.IsA(Graphic::StaticType())) bits |= kGraphic;
     return bits;
 }
 
@@ -76,8 +87,9 @@ void Keep(T*& slot, uint8_t bits, PartBit wanted, Component* c) {
     if (!slot && (bits & wanted)) slot = static_cast<T*>(c);
 }
 
-// The first component of each part's type, as GetComponent would find it.
-UiParts FindParts(const GameObject* object) {
+// The first component of each part's type, as GetComponent would find it. Out of line: PartsOf
+// finds its answer kept far more often than it looks, and stays a few instructions.
+[[gnu::noinline]] UiParts FindParts(const GameObject* object) {
     UiParts p;
     for (const auto& owned : object->components()) {
         Component* c = owned.get();
@@ -89,6 +101,7 @@ UiParts FindParts(const GameObject* object) {
         Keep(p.mask, bits, kMask, c);
         Keep(p.layout, bits, kLayout, c);
         Keep(p.scaler, bits, kScaler, c);
+        Keep(p.graphic, bits, kGraphic, c);
     }
     return p;
 }
@@ -96,19 +109,25 @@ UiParts FindParts(const GameObject* object) {
 // Every walk asks every node its parts, and they change only with an object's components: what
 // was found stands until any object's components change. One slot per object's address, so a
 // lookup is one read; two objects sharing a slot take turns. The answer is the slot itself: a
-// caller that looks up another object while it reads one keeps a copy.
-const UiParts& PartsOf(const GameObject* object) {
+// caller that looks up another object while it reads one keeps a copy. `lists` is
+// ComponentLists::changes() as the caller read it: once for a pass that runs no game code, in
+// which no component can come or go.
+const UiParts& PartsOf(const GameObject* object, uint64_t lists) {
     struct Slot {
         const GameObject* object = nullptr;
         uint64_t at = 0;
         UiParts parts;
     };
     static std::array<Slot, 4096> slots;
-    const uint64_t now = ComponentLists::changes() + 1;  // past an empty slot's 0
+    const uint64_t now = lists + 1;  // past an empty slot's 0
     const uint64_t hash = reinterpret_cast<uintptr_t>(object) * 0x9E3779B97F4A7C15ull;
     Slot& slot = slots[hash >> 52];
     if (slot.object != object || slot.at != now) slot = {object, now, FindParts(object)};
     return slot.parts;
+}
+
+const UiParts& PartsOf(const GameObject* object) {
+    return PartsOf(object, ComponentLists::changes());
 }
 
 void ApplyGroupAndMask(UiNode& n, const UiParts& parts) {
@@ -139,6 +158,30 @@ void PlaceOverlayCanvas(Transform* t, glm::vec2 screen, float factor) {
     if (t->localScale() != scale) t->SetLocalScale(scale);
 }
 
+// Where a screen-overlay root canvas was last put, and from what: while its chain stamp (its own
+// pose and its parents'), the screen and the scale factor stand, it is still in place. One slot
+// per canvas by its key, which no other object ever has; two canvases sharing a slot take turns.
+struct Placed {
+    uint64_t canvas = 0, chain = 0;
+    glm::vec2 screen{0};
+    float factor = 0;
+    bool operator==(const Placed&) const = default;
+};
+
+Placed& PlacedSlot(uint64_t canvas) {
+    static std::array<Placed, 64> slots;
+    return slots[(canvas * 0x9E3779B97F4A7C15ull) >> 58];
+}
+
+// PlaceOverlayCanvas, passed over while nothing it reads has changed since it last ran.
+void KeepOverlayCanvasPlaced(const Canvas* canvas, glm::vec2 screen, float factor) {
+    Transform* t = canvas->transform();
+    Placed& slot = PlacedSlot(canvas->key());
+    if (slot == Placed{canvas->key(), t->chainStamp(), screen, factor}) return;
+    PlaceOverlayCanvas(t, screen, factor);
+    slot = {canvas->key(), t->chainStamp(), screen, factor};
+}
+
 // What a root canvas's layout starts from; all the frame's pass needs to see whether it has
 // anything to do.
 struct RootFrame {
@@ -147,11 +190,12 @@ struct RootFrame {
     glm::vec2 scale;
 };
 
-// `object` is a root canvas: its own scaler sets the scale. A screen-overlay one is put in place.
-RootFrame PlaceRoot(GameObject* object, const UiParts& parts) {
+// `parts` are a root canvas's: its own scaler sets the scale. A screen-overlay one is put in place.
+RootFrame PlaceRoot(const UiParts& parts) {
     const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     const float f = CanvasScaler::FactorOf(parts.scaler);
-    if (parts.canvas->renderMode == RenderMode::ScreenSpaceOverlay) PlaceOverlayCanvas(object->transform(), screen, f);
+    if (parts.canvas->renderMode == RenderMode::ScreenSpaceOverlay)
+        KeepOverlayCanvasPlaced(parts.canvas, screen, f);
     return {screen, Rect::MinMax(-screen / (2 * f), screen / (2 * f)), glm::vec2(f)};
 }
 
@@ -179,11 +223,21 @@ void ArrangeChildren(const UiNode& parent, LayoutGroup* group) {
     group->Arrange(parent.rect, children);
 }
 
+// A transform's sibling index as GetSiblingIndex gives it, reading a root's place in its scene's
+// roots where they stand rather than from a copy of them.
+int SiblingIndex(const Transform* t) {
+    if (t->parent()) return t->GetSiblingIndex();
+    const SceneRecord* scene = World::FindScene(t->gameObject()->sceneHandle());
+    if (!scene) return 0;
+    const auto it = std::find(scene->roots.begin(), scene->roots.end(), t->gameObject());
+    return it == scene->roots.end() ? 0 : static_cast<int>(it - scene->roots.begin());
+}
+
 // Where the object comes in the hierarchy: its scene's place among the loaded scenes
 // (objects kept across loads last), then its sibling index at each level, appended to `out`.
 void AppendHierarchyOrder(GameObject* object, const std::vector<SceneRecord*>& scenes, std::vector<int>& out) {
     const size_t start = out.size();
-    for (Transform* t = object->transform(); t; t = t->parent()) out.push_back(t->GetSiblingIndex());
+    for (Transform* t = object->transform(); t; t = t->parent()) out.push_back(SiblingIndex(t));
     int scene = static_cast<int>(scenes.size());
     for (size_t i = 0; i < scenes.size(); ++i)
         if (scenes[i]->handle == object->sceneHandle()) scene = static_cast<int>(i);
@@ -280,15 +334,16 @@ void UiTree::VisitSubtree(const UiNode& node, const UiParts& parts, const std::f
 }
 
 // Up to the topmost canvas first, then laid out on the way back down: no list of the chain.
-std::optional<UiNode> UiTree::Describe(GameObject* object, UiParts& parts) {
+std::optional<UiNode> UiTree::Describe(GameObject* object, UiParts& parts, uint64_t lists) {
     if (!object) return std::nullopt;
-    parts = PartsOf(object);
+    parts = PartsOf(object, lists);
     Transform* parent = object->transform()->parent();
     UiParts parentParts;
-    const std::optional<UiNode> above = parent ? Describe(parent->gameObject(), parentParts) : std::nullopt;
+    const std::optional<UiNode> above =
+        parent ? Describe(parent->gameObject(), parentParts, lists) : std::nullopt;
     if (!above) {
         if (!parts.canvas) return std::nullopt;
-        return RootNode(object, parts, PlaceRoot(object, parts));
+        return RootNode(object, parts, PlaceRoot(parts));
     }
     ArrangeChildren(*above, parentParts.layout);
     return Child(*above, object, parts);
@@ -299,8 +354,9 @@ std::optional<UiNode> UiTree::Describe(GameObject* object, UiParts& parts) {
 // what counts is the combination as it stood at the topmost canvas.
 bool UiTree::GroupsAllowInteraction(GameObject* object) {
     bool allowed = true, settled = false, atTopCanvas = true;
+    const uint64_t lists = ComponentLists::changes();
     for (Transform* t = object->transform(); t; t = t->parent()) {
-        const UiParts& parts = PartsOf(t->gameObject());
+        const UiParts& parts = PartsOf(t->gameObject(), lists);
         if (auto* group = parts.group; group && group->enabled() && !settled) {
             allowed = allowed && group->interactable;
             settled = group->ignoreParentGroups;
@@ -312,11 +368,18 @@ bool UiTree::GroupsAllowInteraction(GameObject* object) {
 
 Canvas* UiTree::CanvasOf(const GameObject* object) { return PartsOf(object).canvas; }
 
-UiNode UiTree::Child(const UiNode& parent, GameObject* child) { return Child(parent, child, PartsOf(child)); }
+Graphic* UiTree::GraphicOf(const GameObject* object) {
+    return PartsOf(object).graphic;
+}
+
+UiNode UiTree::Child(const UiNode& parent, GameObject* child) {
+    ArrangeChildren(parent, PartsOf(parent.object).layout);
+    return Child(parent, child, PartsOf(child));
+}
 
 std::optional<UiNode> UiTree::Describe(GameObject* object) {
     UiParts parts;
-    return Describe(object, parts);
+    return Describe(object, parts, ComponentLists::changes());
 }
 
 void UiTree::Walk(const std::function<void(const UiNode&)>& visit) { WalkCanvases(visit, nullptr); }
@@ -326,7 +389,8 @@ void UiTree::WalkAt(glm::vec2 point, const std::function<void(const UiNode&)>& v
 void UiTree::WalkCanvases(const std::function<void(const UiNode&)>& visit, const glm::vec2* at) {
     for (Canvas* canvas : SortedCanvases()) {
         UiParts parts;
-        if (auto node = Describe(canvas->gameObject(), parts)) VisitSubtree(*node, parts, visit, at);
+        if (auto node = Describe(canvas->gameObject(), parts, ComponentLists::changes()))
+            VisitSubtree(*node, parts, visit, at);
     }
 }
 
@@ -338,11 +402,12 @@ void UiTree::RefreshAll() {
     const auto canvases = Canvases().Get();
     for (Canvas* canvas : *canvases) {
         if (!canvas->isRootCanvas()) continue;
-        const UiParts parts = PartsOf(canvas->gameObject());
-        const RootFrame frame = PlaceRoot(canvas->gameObject(), parts);
+        const uint64_t lists = ComponentLists::changes();
+        const UiParts parts = PartsOf(canvas->gameObject(), lists);
+        const RootFrame frame = PlaceRoot(parts);
         const Canvas::LaidOut before = LaidOutNow(canvas, frame.rect, frame.scale);
         if (!settingsChanged && canvas->laidOut_ == before) continue;
-        LayOutSubtree(RootNode(canvas->gameObject(), parts, frame), parts);
+        LayOutSubtree(RootNode(canvas->gameObject(), parts, frame), parts, lists);
         if (LaidOutNow(canvas, frame.rect, frame.scale) == before)
             canvas->laidOut_ = before;
         else
@@ -350,13 +415,13 @@ void UiTree::RefreshAll() {
     }
 }
 
-void UiTree::LayOutSubtree(const UiNode& node, const UiParts& parts) {
+void UiTree::LayOutSubtree(const UiNode& node, const UiParts& parts, uint64_t lists) {
     ArrangeChildren(node, parts.layout);
     for (Transform* child : node.object->transform()->children()) {
         GameObject* object = child->gameObject();
         if (!object->activeSelf()) continue;
-        const UiParts childParts = PartsOf(object);
-        LayOutSubtree(Child(node, object, childParts), childParts);
+        const UiParts childParts = PartsOf(object, lists);
+        LayOutSubtree(Child(node, object, childParts), childParts, lists);
     }
 }
 

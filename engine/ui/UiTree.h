@@ -23,6 +23,7 @@
 // the tree (ignoreParentGroups starts afresh); a RectMask clips everything below it to its
 // rectangle; the screen clips everything.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -32,6 +33,7 @@
 
 namespace wm {
 
+class Graphic;
 struct UiParts;
 
 class UiTree {
@@ -53,7 +55,8 @@ public:
     // Lays out every canvas; the frame does it before routing the pointers.
     static void RefreshAll();
 
-    // One step down: the child's node from its parent's.
+    // One step down, as Describe takes it: the child's node from its parent's as just laid
+    // out, the parent's layout group placing its children first.
     static UiNode Child(const UiNode& parent, GameObject* child);
 
     // An object's component of an engine type, found by the engine's type records rather
@@ -64,16 +67,19 @@ public:
     }
     // The object's canvas, as ComponentOf finds it, from the parts the walks keep.
     static Canvas* CanvasOf(const GameObject* object);
+    // Its graphic the same way: the hit test asks it of every node under the point.
+    static Graphic* GraphicOf(const GameObject* object);
 
 private:
     // The same with the object's layout parts found once (`parts` gets the object's own).
-    static std::optional<UiNode> Describe(GameObject* object, UiParts& parts);
+    // `lists` is ComponentLists::changes(), read once for the pass: it runs no game code.
+    static std::optional<UiNode> Describe(GameObject* object, UiParts& parts, uint64_t lists);
     static UiNode Child(const UiNode& parent, GameObject* child, const UiParts& parts);
     // `at`, when given, leaves out what cannot be at that point (see WalkAt).
     static void VisitSubtree(const UiNode& node, const UiParts& parts, const std::function<void(const UiNode&)>& visit,
                              const glm::vec2* at);
     static void WalkCanvases(const std::function<void(const UiNode&)>& visit, const glm::vec2* at);
-    static void LayOutSubtree(const UiNode& node, const UiParts& parts);
+    static void LayOutSubtree(const UiNode& node, const UiParts& parts, uint64_t lists);
     // What the root canvas's layout reads, as it stands.
     static Canvas::LaidOut LaidOutNow(const Canvas* canvas, const Rect& rect, glm::vec2 scale);
 };

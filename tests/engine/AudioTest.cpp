@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 
 #include <SDL.h>
@@ -203,6 +204,38 @@ TEST_F(Sound, LoudnessFallsOffWithDistanceFromTheListenerAndPansToTheSide) {
     s->mute = false;
     Run(1);
     EXPECT_FLOAT_EQ(VoiceOf(s)->gainLeft, 0) << "nobody hears without a listener";
+}
+
+// Each frame hears from where the listener stands then: a move or turn of it or of a parent
+// between two frames is heard in the second.
+TEST_F(Sound, TheListenerHearsFromWhereItStandsAsItOrAParentMoves) {
+    struct Step {
+        const char* what;
+        std::function<void(Transform* listener, Transform* parent)> change;
+        float left, right;
+    };
+    const Step steps[] = {
+        {"at the start", [](Transform*, Transform*) {}, 0, 0.25f},
+        {"the parent turned round", [](Transform*, Transform* p) { p->SetEulerAngles({0, 180, 0}); }, 0.25f, 0},
+        {"the parent turned back", [](Transform*, Transform* p) { p->SetEulerAngles({0, 0, 0}); }, 0, 0.25f},
+        {"the parent moved past the source", [](Transform*, Transform* p) { p->SetPosition({8, 0, 0}); }, 0.25f, 0},
+        {"the listener stepped closer", [](Transform* l, Transform*) { l->SetLocalPosition({-6, 0, 0}); }, 0, 0.5f},
+        {"the listener left its parent", [](Transform* l, Transform*) { l->SetParent(nullptr, false); }, 0, 0.1f},
+    };
+    Transform* parent = GameObject::Create("Head")->transform();
+    ears->transform()->SetParent(parent);
+    AudioSource* s = Source("Radio", "music", {4, 0, 0});
+    s->spatialBlend = 1;
+    s->loop = true;
+    s->Play();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(ears->transform(), parent);
+        Run(1);
+        ASSERT_NE(VoiceOf(s), nullptr);
+        EXPECT_NEAR(VoiceOf(s)->gainLeft, step.left, 1e-5);
+        EXPECT_NEAR(VoiceOf(s)->gainRight, step.right, 1e-5);
+    }
 }
 
 TEST_F(Sound, TheFirstListenerThatCanHearHearsAndMoreThanOneIsWarnedOfOnce) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
@@ -353,6 +354,48 @@ TEST_F(Tweening, JumpPathLookAtAndRotationModes) {
     EXPECT_NEAR(walker->position().z, 1, kTol);
     EXPECT_NEAR(jumper->position().y, 0, kTol);
     EXPECT_NEAR(glm::dot(looker->forward(), glm::vec3(1, 0, 0)), 1, 1e-4f);
+}
+
+// A world move sets its point through the parent's pose: whatever happens to the parent half way
+// (or above it), the object stays on its world line.
+TEST_F(Tweening, AWorldMoveFollowsItsLineWhateverItsParentDoes) {
+    struct Case {
+        const char* what;
+        std::function<void(Transform* parent, Transform* grandparent, Transform* mover)> change;
+    };
+    const Case cases[] = {
+        {"stands still", [](Transform*, Transform*, Transform*) {}},
+        {"moves", [](Transform* p, Transform*, Transform*) { p->SetPosition({0, 5, -3}); }},
+        {"turns", [](Transform* p, Transform*, Transform*) { p->SetEulerAngles({0, 90, 30}); }},
+        {"is scaled from above", [](Transform*, Transform* g, Transform*) { g->SetLocalScale({2, 3, 0.5f}); }},
+        {"is changed for another",
+         [](Transform*, Transform*, Transform* m) {
+             Transform* other = MakeTransform("other");
+             other->SetPosition({-4, 2, 7});
+             other->SetLocalScale(glm::vec3(2));
+             m->SetParent(other);
+         }},
+        {"is left", [](Transform*, Transform*, Transform* m) { m->SetParent(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Transform* grandparent = MakeTransform("grandparent");
+        Transform* parent = MakeTransform("parent");
+        parent->SetParent(grandparent);
+        parent->SetPosition({1, 0, 0});
+        Transform* mover = MakeTransform("mover");
+        mover->SetParent(parent, false);
+        Tweens::Move(mover, {9, 0, 8}, 1)->SetEase(Ease::Linear);
+        RunFor(0.5f);
+        c.change(parent, grandparent, mover);
+        for (const float at : {0.75f, 1.0f}) {
+            RunFor(0.25f);
+            const glm::vec3 line = glm::mix(glm::vec3(1, 0, 0), glm::vec3(9, 0, 8), at);
+            EXPECT_NEAR(glm::distance(mover->position(), line), 0, 1e-4f) << "at " << at;
+        }
+        Destroy(grandparent->gameObject());
+        Runtime::Frame(1.0f / 60);
+    }
 }
 
 TEST_F(Tweening, AxisMovesAlongDifferentAxesCombine) {

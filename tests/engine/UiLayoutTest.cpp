@@ -425,6 +425,11 @@ TEST_F(UiLayout, WhatChangesAfterQuietFramesIsLaidOutInTheNextFrame) {
          outer},
         {"the scaler's factor set", [] { Get<CanvasScaler>("Canvas")->scaleFactor = 2; }, 2 * 70, {700, 350}, outer},
         {"the screen resized", [] { Screen::SetSize(800, 600); }, 70, {500, 350}, {800, 600}},
+        {"the canvas moved by hand", [] { At("Canvas")->transform()->SetPosition({3, 3, 0}); }, 70, inner, outer},
+        {"the canvas turned by hand", [] { At("Canvas")->transform()->SetEulerAngles({0, 0, 30}); }, 70, inner,
+         outer},
+        {"the canvas scaled by hand", [] { At("Canvas")->transform()->SetLocalScale(glm::vec3(2)); }, 70, inner,
+         outer},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
