@@ -33,12 +33,14 @@ void OpenPose::Start() {
 bool OpenPose::Flag() {
     wm::Animator* a = animator.get();
     if (!a) return false;
-    if (a->runtimeAnimatorController() != flagController_ || parameter != flagName_) {
-        flagController_ = a->runtimeAnimatorController();
-        flagName_ = parameter;
-        flagIndex_ = a->BoolIndex(parameter);
-    }
+    if (a->runtimeAnimatorController() != flagController_ || parameter != flagName_) FindFlag(*a);
     return flagIndex_ >= 0 ? a->GetBoolAt(flagIndex_) : a->GetBool(parameter);  // by name, it says what is wrong
+}
+
+void OpenPose::FindFlag(const wm::Animator& a) {
+    flagController_ = a.runtimeAnimatorController();
+    flagName_ = parameter;
+    flagIndex_ = a.BoolIndex(parameter);
 }
 
 void OpenPose::Update() {

@@ -34,6 +34,7 @@ public:
 
 private:
     bool Flag();
+    void FindFlag(const wm::Animator& a);
     void Head(bool open);
     void Apply(float openness);
     float SwingSign() const;

@@ -98,20 +98,31 @@ Animator::ParamValue* Animator::Value(std::string_view name, AnimatorParameterTy
     return p ? &params_[p - controller_->parameters().data()] : nullptr;
 }
 
+// Every write goes through these: the revision tells the update that a transition's
+// conditions may read differently.
+void Animator::PutFlag(ParamValue& p, bool flag) {
+    if (p.flag != flag) ++paramsRevision_;
+    p.flag = flag;
+}
+void Animator::PutNumber(ParamValue& p, float number) {
+    if (p.number != number) ++paramsRevision_;
+    p.number = number;
+}
+
 void Animator::SetBool(std::string_view name, bool value) {
-    if (ParamValue* p = Value(name, AnimatorParameterType::Bool)) p->flag = value;
+    if (ParamValue* p = Value(name, AnimatorParameterType::Bool)) PutFlag(*p, value);
 }
 void Animator::SetFloat(std::string_view name, float value) {
-    if (ParamValue* p = Value(name, AnimatorParameterType::Float)) p->number = value;
+    if (ParamValue* p = Value(name, AnimatorParameterType::Float)) PutNumber(*p, value);
 }
 void Animator::SetInteger(std::string_view name, int value) {
-    if (ParamValue* p = Value(name, AnimatorParameterType::Int)) p->number = static_cast<float>(value);
+    if (ParamValue* p = Value(name, AnimatorParameterType::Int)) PutNumber(*p, static_cast<float>(value));
 }
 void Animator::SetTrigger(std::string_view name) {
-    if (ParamValue* p = Value(name, AnimatorParameterType::Trigger)) p->flag = true;
+    if (ParamValue* p = Value(name, AnimatorParameterType::Trigger)) PutFlag(*p, true);
 }
 void Animator::ResetTrigger(std::string_view name) {
-    if (ParamValue* p = Value(name, AnimatorParameterType::Trigger)) p->flag = false;
+    if (ParamValue* p = Value(name, AnimatorParameterType::Trigger)) PutFlag(*p, false);
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -259,6 +270,17 @@ bool Animator::Holds(const AnimatorTransition& t) const {
     return true;
 }
 
+// Takes the first condition-only transition that holds, or notes that none did.
+void Animator::TakeConditionTransition(size_t layer) {
+    LayerPlay& play = layers_[layer];
+    if (const AnimatorTransition* t = ConditionTransition(layer)) {
+        Enter(layer, *t);
+        return;
+    }
+    play.shutState = play.state;
+    play.shutRevision = paramsRevision_;
+}
+
 const AnimatorTransition* Animator::ConditionTransition(size_t layer) const {
     const AnimatorLayer& def = controller_->layers()[layer];
     const int current = layers_[layer].state;
@@ -300,7 +322,7 @@ const AnimatorTransition* Animator::ExitTransition(size_t layer, double from, do
 void Animator::Enter(size_t layer, const AnimatorTransition& t) {
     for (const auto& c : t.conditions)
         if (controller_->parameters()[c.parameterIndex].kind == AnimatorParameterType::Trigger)
-            params_[c.parameterIndex].flag = false;  // a taken transition uses its triggers up
+            PutFlag(params_[c.parameterIndex], false);  // a taken transition uses its triggers up
     LayerPlay& play = layers_[layer];
     play.state = t.toState;
     play.time = 0;
@@ -332,8 +354,19 @@ Animator::Step Animator::FireEvents(size_t layer, double from, double to, bool i
     return Step::Done;
 }
 
+// Only a parameter or the state can open a condition-only transition: while neither has
+// changed since a scan found none, another scan would find none too. A state that nothing
+// times only moves its play head on.
 Animator::Step Animator::StepLayer(size_t layer, double seconds) {
-    if (const AnimatorTransition* t = ConditionTransition(layer)) Enter(layer, *t);
+    LayerPlay& play = layers_[layer];
+    if (play.state != play.shutState || play.shutRevision != paramsRevision_) TakeConditionTransition(layer);
+    if (controller_->layers()[layer].states[play.state].timed) return PlayTimed(layer, seconds);
+    play.time += std::max(0.0, seconds) * Rate(layer);
+    play.fresh = false;
+    return Step::Done;
+}
+
+Animator::Step Animator::PlayTimed(size_t layer, double seconds) {
     double remaining = std::max(0.0, seconds);
     for (int hop = 0; hop < kMaxHopsPerUpdate; ++hop) {
         const double rate = Rate(layer);
@@ -354,20 +387,24 @@ Animator::Step Animator::StepLayer(size_t layer, double seconds) {
 
 void Animator::Update(float deltaTime) {
     if (!controller_) return;
-    Ref<Animator> self(this);
     const unsigned bind = bindGeneration_;
     const double seconds = static_cast<double>(deltaTime) * speed;
     for (size_t i = 0; i < layers_.size(); ++i)
         if (StepLayer(i, seconds) == Step::Stopped || bindGeneration_ != bind) return;
-    for (size_t i = 0; i < layers_.size(); ++i) {
-        if (!controller_->layers()[i].ikPass) continue;
-        std::vector<Ref<Component>> receivers;
-        for (Component* c : gameObject()->GetComponents<Component>()) receivers.emplace_back(c);
-        for (auto& receiver : receivers) {
-            if (receiver) receiver->CallByName("OnAnimatorIK", static_cast<int>(i));
-            if (!self || !isActiveAndEnabled() || bindGeneration_ != bind) return;
-        }
+    for (size_t i = 0; i < layers_.size(); ++i)
+        if (controller_->layers()[i].ikPass && !SendIK(i, bind)) return;
+}
+
+// False when a receiver took the animator away, disabled it or replaced its play state.
+bool Animator::SendIK(size_t layer, unsigned bind) {
+    Ref<Animator> self(this);
+    std::vector<Ref<Component>> receivers;
+    for (Component* c : gameObject()->GetComponents<Component>()) receivers.emplace_back(c);
+    for (auto& receiver : receivers) {
+        if (receiver) receiver->CallByName("OnAnimatorIK", static_cast<int>(layer));
+        if (!self || !isActiveAndEnabled() || bindGeneration_ != bind) return false;
     }
+    return true;
 }
 
 }  // namespace wm

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -105,6 +106,10 @@ private:
         bool fresh = true;  // not advanced since it was entered: an event at its start time is due
         float weight = 1;
         unsigned generation = 0;  // bumps whenever the state or its time is set from outside the step
+        // The state and the parameters' revision at which no condition-only transition held:
+        // while neither changes, none can.
+        int shutState = -1;
+        uint64_t shutRevision = 0;
     };
     struct IKGoal {
         glm::vec3 position{0};
@@ -117,10 +122,14 @@ private:
     const IKGoal& Goal(AvatarIKGoal g) const { return ik_[static_cast<size_t>(g)]; }
     const AnimatorParameter* Param(std::string_view name, AnimatorParameterType want, bool forWrite) const;
     ParamValue* Value(std::string_view name, AnimatorParameterType want);
+    void PutFlag(ParamValue& p, bool flag);
+    void PutNumber(ParamValue& p, float number);
 
     enum class Step { Done, LayerChanged, Stopped };  // Stopped: the animator went away or was disabled
     Step StepLayer(size_t index, double seconds);
+    Step PlayTimed(size_t layer, double seconds);
     bool Holds(const AnimatorTransition& t) const;
+    void TakeConditionTransition(size_t layer);
     const AnimatorTransition* ConditionTransition(size_t layer) const;
     const AnimatorTransition* ExitTransition(size_t layer, double from, double to, double& at) const;
     void Enter(size_t layer, const AnimatorTransition& t);
@@ -128,6 +137,7 @@ private:
     Step FireEvents(size_t layer, double from, double to, bool inclusive);
     void NoteOnce(std::string_view key, const std::string& message) const;
     const AnimationClip* ClipOf(size_t layer) const;
+    bool SendIK(size_t layer, unsigned bind);
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<ParamValue> params_;
@@ -137,6 +147,7 @@ private:
     float lookAtWeight_ = 0;
     bool disabledSinceBind_ = false;
     unsigned bindGeneration_ = 0;  // bumps when the controller or the whole play state is replaced
+    uint64_t paramsRevision_ = 0;  // bumps whenever a parameter's value changes
 };
 
 }  // namespace wm

@@ -109,6 +109,8 @@ void AnimatorController::ResolveLayer(AnimatorLayer& layer) const {
     }
     for (auto& t : layer.transitions) ResolveTransition(layer, t);
     IndexTransitions(layer);
+    for (auto& s : layer.states)
+        s.timed = !s.atExitTime.empty() || (s.clipIndex >= 0 && !clips_[s.clipIndex].events.empty());
 }
 
 // An animator's every update looks only at the transitions that can leave its state.

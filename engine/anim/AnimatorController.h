@@ -85,6 +85,8 @@ struct AnimatorState {
     // The layer's transitions out of this state, in their order: those taken on their
     // conditions alone, and those that wait for an exit time.
     std::vector<int> onConditions, atExitTime;
+    // Something waits on its play head: an exit-time transition or an event of its clip.
+    bool timed = false;
 
     void visit(FieldVisitor& v) {
         v.field("name", name);

@@ -325,6 +325,91 @@ TEST_F(Animation, AStateTakesTheFirstOfItsOwnTransitionsAfterThoseFromAnyState) 
     EXPECT_EQ(State(a), "D") << "from any state";
 }
 
+// A scan that found no condition-only transition is not repeated while the state and the
+// parameters stand; whatever moves either must open the way again.
+TEST_F(Animation, AConditionOnlyTransitionOpensOnWhateverChangedItsStateOrParameters) {
+    const std::string toB = R"({"name": "C", "parameters": [{"name": "go", "type": "bool"}, {"name": "p", "type": "float"}],
+        "clips": [{"name": "Tick", "length": 1, "loop": true, "events": [{"time": 0.5, "function": "OnHit", "int": 1}]}],
+        "layers": [{"name": "Base", "states": [{"name": "A", "clip": "Tick"}, {"name": "B"}],
+          "transitions": [{"from": "A", "to": "B", "conditions": [{"parameter": "go", "mode": "if"},
+                                                                  {"parameter": "p", "mode": "greater", "threshold": 0.5}]}]}]})";
+    // Base waits for the trigger to be gone; Upper, stepped after it in the same update, uses it up.
+    const std::string twoLayers = R"({"name": "C", "parameters": [{"name": "t", "type": "trigger"}, {"name": "armed", "type": "bool"}],
+        "layers": [{"name": "Base", "states": [{"name": "Calm"}, {"name": "Relieved"}],
+                    "transitions": [{"from": "Calm", "to": "Relieved", "conditions": [{"parameter": "armed", "mode": "if"},
+                                                                                      {"parameter": "t", "mode": "ifNot"}]}]},
+                   {"name": "Upper", "states": [{"name": "X"}, {"name": "Y"}],
+                    "transitions": [{"from": "X", "to": "Y", "conditions": [{"parameter": "t", "mode": "if"}]}]}]})";
+    // B's way out holds from the start: only reaching B can take it.
+    const std::string viaB = R"({"name": "C", "parameters": [{"name": "go", "type": "bool", "default": 1}],
+        "clips": [{"name": "Short", "length": 0.25}],
+        "layers": [{"name": "Base", "states": [{"name": "Idle"}, {"name": "A", "clip": "Short"}, {"name": "B"}, {"name": "C"}],
+          "transitions": [{"from": "A", "to": "B", "exitTime": 1},
+                          {"from": "B", "to": "C", "conditions": [{"parameter": "go", "mode": "if"}]}]}]})";
+    const std::string opened = R"({"name": "O", "parameters": [{"name": "go", "type": "bool", "default": 1}],
+        "layers": [{"name": "Base", "states": [{"name": "Shut"}, {"name": "Open"}],
+          "transitions": [{"from": "Shut", "to": "Open", "conditions": [{"parameter": "go", "mode": "if"}]}]}]})";
+    struct Case {
+        const char* what;
+        const std::string& controller;
+        std::function<void(Animator*, AnimEventSink*)> change;
+        int frames;
+        const char* state;
+    };
+    const Case cases[] = {
+        {"a float that crosses its threshold after a change that did not", toB,
+         [](Animator* a, AnimEventSink*) { a->SetBool("go", true), a->SetFloat("p", 0.25f), Run(2), a->SetFloat("p", 0.75f); },
+         1, "B"},
+        {"a bool an event sets after the update's scan", toB,
+         [](Animator* a, AnimEventSink* s) { a->SetFloat("p", 1), s->onHit = [a](AnimEventSink*) { a->SetBool("go", true); }; },
+         40, "B"},
+        {"a trigger another layer uses up after this one looked", twoLayers,
+         [](Animator* a, AnimEventSink*) { a->SetBool("armed", true), a->SetTrigger("t"); }, 2, "Relieved"},
+        {"Play into a state whose way out holds", viaB, [](Animator* a, AnimEventSink*) { a->Play("B"); }, 1, "C"},
+        {"an exit-time hop into a state whose way out holds", viaB, [](Animator* a, AnimEventSink*) { a->Play("A"); }, 17, "C"},
+        {"a new controller whose defaults hold at once", toB,
+         [&](Animator* a, AnimEventSink*) { a->SetController(Controller(opened)); }, 1, "Open"},
+    };
+    for (const Case& c : cases) {
+        Runtime::ResetAll();
+        Animator* a = Make(c.controller);
+        Run(2);
+        const std::string before = State(a);
+        c.change(a, sink);
+        Run(c.frames);
+        EXPECT_EQ(State(a), c.state) << c.what << " (from " << before << ")";
+    }
+}
+
+// A state with no exit time and no event to wait for takes a shorter way through the update.
+TEST_F(Animation, AStateNothingWaitsOnMovesItsPlayHeadExactlyAsOneThatWaits) {
+    const auto controller = [](bool waits, float stateSpeed) {
+        return R"({"name": "C", "parameters": [{"name": "mult", "type": "float", "default": 1}, {"name": "never", "type": "bool"}],
+            "clips": [{"name": "Clip", "length": 0.3, "loop": true}],
+            "layers": [{"name": "Base", "states": [{"name": "A", "clip": "Clip", "speedParameter": "mult", "speed": )" +
+               std::to_string(stateSpeed) + R"(}, {"name": "B"}], "transitions": [)" +
+               (waits ? R"({"from": "A", "to": "B", "exitTime": 0.5, "conditions": [{"parameter": "never", "mode": "if"}]})" : "") +
+               "]}]}";
+    };
+    struct Case {
+        float animatorSpeed, stateSpeed, multiplier;
+    };
+    const Case cases[] = {{1, 1, 1}, {1.7f, 0.9f, 1.3f}, {1, 1, -2}, {-1, 1, 1}};
+    const float steps[] = {0.013f, 0.021f, 1.0f / 60, 0, 0.05f};
+    for (const Case& c : cases) {
+        Runtime::ResetAll();
+        Animator* plain = Make(controller(false, c.stateSpeed));
+        Animator* waiting = Make(controller(true, c.stateSpeed));
+        for (Animator* a : {plain, waiting}) a->speed = c.animatorSpeed, a->SetFloat("mult", c.multiplier);
+        for (int round = 0; round < 40; ++round) {
+            for (float dt : steps) plain->Update(dt), waiting->Update(dt);
+            ASSERT_EQ(TimeOf(plain), TimeOf(waiting)) << "speeds " << c.animatorSpeed << " x " << c.stateSpeed << " x "
+                                                      << c.multiplier << ", round " << round;
+        }
+        EXPECT_EQ(State(waiting), "A");
+    }
+}
+
 // The frame's pass keeps the animators it found while none came, went or changed activity:
 // one made later, or whose object wakes, advances from the next frame on.
 TEST_F(Animation, AnimatorsMadeOrWokenLaterJoinTheFramesPass) {
