@@ -203,13 +203,26 @@ float FPSPlayer::reach() const { return reachDistance + (walker_ ? walker_->play
 bool FPSPlayer::Cast() {
     hit = {};
     if (!mainCamTransform) return false;
-    glm::vec3 origin = mainCamTransform->position();
+    glm::vec3 origin = LookFrom();
     glm::vec3 direction = hands_ ? hands_->lookDirection() : mainCamTransform->forward();
     if (cameraControl_ && cameraControl_->thirdPersonActive) {
         direction = mainCamTransform->forward();
         origin += direction * (cameraControl_->zoomDistance + cameraControl_->currentDistance + 0.5f);
     }
     return wm::Physics::Raycast(origin, direction, hit, reach(), rayMask);
+}
+
+// Read again only when the camera, or where it hangs, moved: it stands still as often as the player.
+glm::vec3 FPSPlayer::LookFrom() {
+    const wm::Transform* cam = mainCamTransform.get();
+    const uint64_t stamp = cam->chainStamp();
+    if (!lookFromKnown_ || cam->key() != lookFromKey_ || stamp != lookFromStamp_) {
+        lookFrom_ = cam->position();
+        lookFromKey_ = cam->key();
+        lookFromStamp_ = stamp;
+        lookFromKnown_ = true;
+    }
+    return lookFrom_;
 }
 
 void FPSPlayer::OnUsableHit(wm::Collider* collider) {

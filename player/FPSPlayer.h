@@ -87,6 +87,7 @@ private:
     void TrackUseButton();
     bool RayBlocked() const;
     bool Cast();
+    glm::vec3 LookFrom();
     void OnUsableHit(wm::Collider* collider);
     bool TapPasses(wm::Collider* collider) const;
     void Use(wm::Collider* collider);
@@ -99,4 +100,8 @@ private:
     wm::Ref<SmoothMouseLook> look_;
     wm::Ref<CameraControl> cameraControl_;
     wm::Ref<HandsObject> hands_;
+    // The camera's world position as last read, and when: which camera, at which chain stamp.
+    glm::vec3 lookFrom_{0};
+    uint64_t lookFromKey_ = 0, lookFromStamp_ = 0;
+    bool lookFromKnown_ = false;
 };

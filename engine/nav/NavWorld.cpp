@@ -1,5 +1,6 @@
 #include "engine/nav/NavWorld.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -63,6 +64,7 @@ void NavWorld::Rebuild() {
     }
     crowd_.reset();
     crowdUsed_ = false;
+    paths_ = PathQueueWatch{};
     query_.reset();
     mesh_.reset();
 
@@ -292,9 +294,35 @@ void NavWorld::Update(float dt) {
     }
     // A crowd no agent ever joined has no agent and no path request to work on.
     if (dt <= 0 || !crowdUsed_) return;
-    crowd_->update(dt, nullptr);
+    StepCrowd(dt);
     for (auto& s : agents_)
         if (s->index >= 0) Follow(*s, dt);
+}
+
+// The mesh has no off-mesh links, so an empty crowd's step moves nothing but its path queue.
+void NavWorld::StepCrowd(float dt) {
+    const dtPathQueue& queue = *crowd_->getPathQueue();
+    const auto holds = [&](uint32_t request) { return !dtStatusFailed(queue.getRequestStatus(request)); };
+    if (!AnyInCrowd() && !paths_.Busy(holds)) return;
+    paths_.Stepping(Askers());
+    crowd_->update(dt, nullptr);
+    for (auto& s : agents_)
+        if (const dtCrowdAgent* ag = CrowdAgent(*s)) paths_.Saw(ag->targetPathqRef);
+}
+
+bool NavWorld::AnyInCrowd() const {
+    return std::any_of(agents_.begin(), agents_.end(), [](const auto& s) { return s->index >= 0; });
+}
+
+// Agents with a target: only they put path requests in.
+int NavWorld::Askers() const {
+    int askers = 0;
+    for (const auto& s : agents_) {
+        const dtCrowdAgent* ag = CrowdAgent(*s);
+        if (ag && ag->targetState != DT_CROWDAGENT_TARGET_NONE && ag->targetState != DT_CROWDAGENT_TARGET_VELOCITY)
+            ++askers;
+    }
+    return askers;
 }
 
 void NavWorld::Follow(AgentSlot& slot, float dt) {

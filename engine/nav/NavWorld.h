@@ -13,6 +13,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/PathQueueWatch.h"
 
 namespace wm {
 
@@ -72,6 +73,10 @@ private:
     void RequestTarget(AgentSlot& slot);
     dtCrowdAgentParams Params(const AgentSlot& slot) const;
     void Follow(AgentSlot& slot, float dt);
+    // Steps the crowd unless it has nothing to work on: no agent, and no path request left.
+    void StepCrowd(float dt);
+    bool AnyInCrowd() const;
+    int Askers() const;
 
     NavMeshPtr mesh_;
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
@@ -82,6 +87,7 @@ private:
     std::map<const NavMeshObstacle*, ObstacleState> carved_;
     bool dirty_ = true;
     bool crowdUsed_ = false;  // an agent joined the crowd since it was made
+    PathQueueWatch paths_;    // the crowd's path requests
 };
 
 }  // namespace wm

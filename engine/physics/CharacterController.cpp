@@ -309,11 +309,22 @@ int CharacterController::Move(const glm::vec3& motion) {
     return flags_;
 }
 
+// The place is read again only when the transform or a parent changed since it was last read.
 CharacterController::MoveInput CharacterController::InputOf(uint64_t world, const glm::vec3& motion,
-                                                            const CapsuleCollider& shape) const {
+                                                            const CapsuleCollider& shape) {
     const Transform* t = transform();
-    return {world,        t->localToWorldMatrix(), t->lossyScale(), motion, shape.center, shape.radius, shape.height,
-            stepOffset,   slopeLimit,              skinWidth,       gameObject()->layer(), grounded_};
+    MoveInput input{world,      glm::mat4(0), glm::vec3(0), motion,    shape.center,          shape.radius,
+                    shape.height, stepOffset, slopeLimit,   skinWidth, gameObject()->layer(), grounded_};
+    const uint64_t stamp = t->chainStamp();
+    if (remembered_ && stamp == placeStamp_) {
+        input.place = lastInput_.place;
+        input.scale = lastInput_.scale;
+    } else {
+        input.place = t->localToWorldMatrix();
+        input.scale = t->lossyScale();
+    }
+    placeStamp_ = stamp;
+    return input;
 }
 
 int CharacterController::SimpleMove(const glm::vec3& velocity) {

@@ -54,9 +54,10 @@ private:
         bool grounded = false;
         friend bool operator==(const MoveInput&, const MoveInput&) = default;
     };
-    MoveInput InputOf(uint64_t world, const glm::vec3& motion, const CapsuleCollider& shape) const;
+    MoveInput InputOf(uint64_t world, const glm::vec3& motion, const CapsuleCollider& shape);
 
     MoveInput lastInput_;
+    uint64_t placeStamp_ = 0;  // the transform's chain stamp when the remembered place was read
     bool remembered_ = false;
     glm::vec3 lastShift_{0};  // what the remembered move did
     bool lastGrounded_ = false;

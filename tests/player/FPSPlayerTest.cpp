@@ -136,6 +136,19 @@ TEST_F(Player, UsableHitShowsTheButtonsAndThePickupLookAndOtherHitsHideThem) {
     EXPECT_FLOAT_EQ(crosshair->color.a, 0.8f) << "the normal look keeps the crosshair's own alpha";
 }
 
+// The camera hangs under the player: moving the player moves where the ray starts from.
+TEST_F(Player, TheRayStartsWhereTheCameraIsAfterWhatHoldsItMoved) {
+    Face(0);
+    Frames(1);
+    ASSERT_NE(player->hit.collider, nullptr);
+    const float before = player->hit.distance;
+    Transform* root = player->transform();
+    root->SetPosition(root->position() - glm::vec3(0, 0, 0.5f));
+    Frames(1);
+    ASSERT_NE(player->hit.collider, nullptr);
+    EXPECT_NEAR(player->hit.distance, before + 0.5f, 0.01f);
+}
+
 TEST_F(Player, NoRayWhileRunningNorFor0_4SecondsAfterTheSprintStops) {
     walker->sprintSpeed = 0;
     Face(0);
