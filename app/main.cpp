@@ -1,9 +1,6 @@
 // Wendmoor: command line, then the headless or the windowed front end.
 
 #include <malloc.h>
-#ifdef WENDMOOR_MIMALLOC
-#include <mimalloc.h>
-#endif
 
 #include <charconv>
 #include <cstdio>
@@ -34,15 +31,6 @@ void KeepFreedMemory() {
     mallopt(M_TOP_PAD, 16 << 20);
 #endif
 }
-
-#ifdef WENDMOOR_MIMALLOC
-// The game's allocator takes 2 MiB pages where the system lends them: some two thousand page
-// faults fewer in a level. It is told before the libraries start, which already allocate, so
-// that its first block of memory takes them too.
-[[gnu::used, gnu::section(".preinit_array")]] void (*const kLargePages)() = [] {
-    mi_option_enable(mi_option_large_os_pages);
-};
-#endif
 
 // A leak-checking build checks at the normal exit, so it frees everything first; others
 // leave the memory to the process's end.
