@@ -16,6 +16,8 @@ public:
     // The file for `path` with `extension` (".png"); empty with `error` when refused.
     static std::optional<std::filesystem::path> Resolve(std::string_view path, std::string_view extension,
                                                         std::string& error);
+    // Forgets where the root really is (tests move roots and links about).
+    static void Reset();
 };
 
 }  // namespace wm

@@ -249,6 +249,7 @@ void Resources::Install() {
 
 void Resources::Reset() {
     Cache().clear();
+    ResourcePath::Reset();
     Install();
 }
 

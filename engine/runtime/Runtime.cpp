@@ -20,6 +20,7 @@
 #include "engine/render/RenderData.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/BuildList.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
@@ -123,6 +124,7 @@ void Runtime::ResetAll() {
     PrefsStorage::Reset();
     Resources::Reset();
     SceneManager::Reset();
+    BuildList::Reset();
     World::Reset();
     Physics::Reset();
     NavMesh::Reset();

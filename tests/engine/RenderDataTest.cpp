@@ -18,6 +18,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/VideoPlayer.h"
+#include "engine/scene/BuildList.h"
 #include "support/EngineFixture.h"
 
 namespace wm::test {
@@ -450,6 +451,8 @@ TEST(EngineModules, ResetAllBringsEveryModuleBackToItsStart) {
     AudioListener::SetPause(true);
     AudioListener::SetVolume(0.3f);
     AudioClip::Add(std::make_shared<AudioClip>("voice", 8000, std::vector<float>(8, 0)));
+    BuildList::Load(std::string(WENDMOOR_TEST_DIR) + "/fixtures");
+    ASSERT_GT(BuildList::sceneCountInBuildSettings(), 0);
 
     Runtime::ResetAll();
     EXPECT_FALSE(RenderSettings::current().fog);
@@ -461,6 +464,7 @@ TEST(EngineModules, ResetAllBringsEveryModuleBackToItsStart) {
     EXPECT_FALSE(AudioListener::pause());
     EXPECT_FLOAT_EQ(AudioListener::volume(), 1);
     EXPECT_EQ(AudioClip::Find("voice"), nullptr);
+    EXPECT_EQ(BuildList::sceneCountInBuildSettings(), 0) << "a scene asked for by the next test would load";
     Runtime::ResetAll();
 }
 

@@ -205,6 +205,43 @@ TEST_F(ResourceFiles, PathsLeavingTheResourceRootAreRefused) {
     }
 }
 
+// Links that stay inside are followed, whether in the path or on the way to the root, and a
+// link made after earlier loads is checked all the same.
+TEST_F(ResourceFiles, LinksInsideTheRootAreFollowedAndLaterLinksChecked) {
+    Put("Texts/real/a.txt", "inner");
+    Put("Texts/b.txt", "file");
+    fs::create_symlink(fs::path(root) / "assets/resources/Texts/real", fs::path(root) / "assets/resources/Texts/inner");
+    fs::create_symlink(fs::path(root) / "assets/resources/Texts/b.txt", fs::path(root) / "assets/resources/Texts/c.txt");
+    const fs::path linkedRoot = fs::path(root).string() + "-link";
+    fs::create_symlink(root, linkedRoot);
+    const struct {
+        std::string contentRoot;
+        const char* path;
+        const char* text;  // null: refused
+    } cases[] = {
+        {root, "Texts/real/a", "inner"},
+        {root, "Texts/inner/a", "inner"},
+        {root, "Texts/c", "file"},
+        {linkedRoot, "Texts/real/a", "inner"},
+        {linkedRoot, "Texts/inner/a", "inner"},
+    };
+    for (const auto& c : cases) {
+        Resources::Reset();
+        Application::SetPaths(root, c.contentRoot);
+        auto text = Resources::Load<TextAsset>(c.path);
+        ASSERT_TRUE(text) << c.contentRoot << " " << c.path;
+        EXPECT_EQ(text->text, c.text) << c.contentRoot << " " << c.path;
+    }
+    Application::SetPaths(root, root);
+    ASSERT_TRUE(Resources::Load<TextAsset>("Texts/b"));
+    Put("../outside.txt", "secret");
+    fs::create_symlink(fs::path(root) / "assets", fs::path(root) / "assets/resources/Texts/out");
+    log.clear();
+    EXPECT_FALSE(Resources::Load<TextAsset>("Texts/out/outside"));
+    EXPECT_FALSE(log.empty());
+    fs::remove(linkedRoot);
+}
+
 TEST_F(ResourceFiles, UnloadUnusedDropsWhatOnlyTheCacheHolds) {
     Put("t/a.txt", "a");
     auto kept = Resources::Load<Sprite>("ui/kept");
