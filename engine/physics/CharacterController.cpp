@@ -312,19 +312,11 @@ int CharacterController::Move(const glm::vec3& motion) {
 // The place is read again only when the transform or a parent changed since it was last read.
 CharacterController::MoveInput CharacterController::InputOf(uint64_t world, const glm::vec3& motion,
                                                             const CapsuleCollider& shape) {
-    const Transform* t = transform();
-    MoveInput input{world,      glm::mat4(0), glm::vec3(0), motion,    shape.center,          shape.radius,
-                    shape.height, stepOffset, slopeLimit,   skinWidth, gameObject()->layer(), grounded_};
-    const uint64_t stamp = t->chainStamp();
-    if (remembered_ && stamp == placeStamp_) {
-        input.place = lastInput_.place;
-        input.scale = lastInput_.scale;
-    } else {
-        input.place = t->localToWorldMatrix();
-        input.scale = t->lossyScale();
-    }
-    placeStamp_ = stamp;
-    return input;
+    const Place& place = place_.Get(*transform(), [](const Transform& t) {
+        return Place{t.localToWorldMatrix(), t.lossyScale()};
+    });
+    return {world,        place.toWorld, place.scale, motion,    shape.center,          shape.radius,
+            shape.height, stepOffset,    slopeLimit,  skinWidth, gameObject()->layer(), grounded_};
 }
 
 int CharacterController::SimpleMove(const glm::vec3& velocity) {
