@@ -214,15 +214,7 @@ bool FPSPlayer::Cast() {
 
 // Read again only when the camera, or where it hangs, moved: it stands still as often as the player.
 glm::vec3 FPSPlayer::LookFrom() {
-    const wm::Transform* cam = mainCamTransform.get();
-    const uint64_t stamp = cam->chainStamp();
-    if (!lookFromKnown_ || cam->key() != lookFromKey_ || stamp != lookFromStamp_) {
-        lookFrom_ = cam->position();
-        lookFromKey_ = cam->key();
-        lookFromStamp_ = stamp;
-        lookFromKnown_ = true;
-    }
-    return lookFrom_;
+    return lookFrom_.Get(*mainCamTransform, [](const wm::Transform& cam) { return cam.position(); });
 }
 
 void FPSPlayer::OnUsableHit(wm::Collider* collider) {

@@ -8,6 +8,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/PoseMemo.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -100,8 +101,5 @@ private:
     wm::Ref<SmoothMouseLook> look_;
     wm::Ref<CameraControl> cameraControl_;
     wm::Ref<HandsObject> hands_;
-    // The camera's world position as last read, and when: which camera, at which chain stamp.
-    glm::vec3 lookFrom_{0};
-    uint64_t lookFromKey_ = 0, lookFromStamp_ = 0;
-    bool lookFromKnown_ = false;
+    wm::PoseMemo<glm::vec3> lookFrom_;  // the camera's world position
 };

@@ -8,6 +8,7 @@
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PoseMemo.h"
 #include "engine/time/Time.h"
 
 namespace wm {
@@ -18,9 +19,7 @@ struct State {
     uint64_t nextVoice = 1;
     std::vector<Voice> voices;  // empty between frames; its room serves the next one
     std::vector<AudioSource*> sources;  // likewise
-    // The listener's pose as last worked out, and for which transform and chain stamp.
-    uint64_t poseKey = 0, poseStamp = 0;
-    ListenerPose pose;
+    PoseMemo<ListenerPose> pose;  // the listener's, as last worked out
 };
 State& S() {
     static State state;
@@ -39,17 +38,13 @@ void GatherActive(std::vector<AudioSource*>& out) {
 // The pose walks the listener's hierarchy; it stands while the transform's chain stamp does,
 // as it mostly does between the frames a sound plays in.
 ListenerPose PoseOf(const AudioListener& listener) {
-    const Transform* t = listener.transform();
-    const uint64_t key = t->key(), stamp = t->chainStamp();
-    State& s = S();
-    if (!s.pose.present || key != s.poseKey || stamp != s.poseStamp) {
-        s.pose.present = true;
-        s.pose.position = t->position();
-        s.pose.right = t->right();
-        s.poseKey = key;
-        s.poseStamp = stamp;
-    }
-    return s.pose;
+    return S().pose.Get(*listener.transform(), [](const Transform& t) {
+        ListenerPose pose;
+        pose.present = true;
+        pose.position = t.position();
+        pose.right = t.right();
+        return pose;
+    });
 }
 }  // namespace
 

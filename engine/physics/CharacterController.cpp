@@ -123,20 +123,22 @@ private:
 };
 
 // One move's view of the world: the capsule's core (the capsule less its skin) swept and
-// tested from its centre.
+// tested from its centre. It takes the controller's place (local to world) and world scale
+// as the move read them.
 class Walk {
 public:
-    Walk(BulletWorld& world, const CharacterController& cc, const CapsuleCollider& capsule)
+    Walk(BulletWorld& world, const CharacterController& cc, const CapsuleCollider& capsule, const glm::mat4& place,
+         const glm::vec3& scale)
         : world_(world), self_(cc.transform()), layer_(cc.gameObject()->layer()), skin_(std::max(cc.skinWidth, 1e-3f)),
           step_(std::max(cc.stepOffset, 0.0f)),
           minGroundY_(std::cos(glm::radians(std::clamp(cc.slopeLimit, 0.0f, 89.0f))) - 1e-3f) {
-        const glm::vec3 k = glm::abs(self_->lossyScale());
+        const glm::vec3 k = glm::abs(scale);
         const float radius = std::max(std::abs(capsule.radius) * std::max(k.x, k.z), 2 * skin_);
         const float height = std::max(std::abs(capsule.height) * k.y, 2 * radius);
         core_ = std::make_unique<btCapsuleShape>(radius - skin_, height - 2 * radius);
         halfHeight_ = height / 2;
         probe_.setCollisionShape(core_.get());
-        centre = self_->TransformPoint(capsule.center);
+        centre = glm::vec3(place * glm::vec4(glm::vec3(capsule.center), 1));  // as TransformPoint works it out
     }
 
     glm::vec3 centre;
@@ -289,7 +291,7 @@ int CharacterController::Move(const glm::vec3& motion) {
         flags_ = lastFlags_;
         return flags_;
     }
-    Walk walk(world, *this, *shape);
+    Walk walk(world, *this, *shape, input.place, input.scale);
     const glm::vec3 before = walk.centre;
     walk.PushOut();
     const glm::vec3 from = walk.centre;
@@ -312,19 +314,11 @@ int CharacterController::Move(const glm::vec3& motion) {
 // The place is read again only when the transform or a parent changed since it was last read.
 CharacterController::MoveInput CharacterController::InputOf(uint64_t world, const glm::vec3& motion,
                                                             const CapsuleCollider& shape) {
-    const Transform* t = transform();
-    MoveInput input{world,      glm::mat4(0), glm::vec3(0), motion,    shape.center,          shape.radius,
-                    shape.height, stepOffset, slopeLimit,   skinWidth, gameObject()->layer(), grounded_};
-    const uint64_t stamp = t->chainStamp();
-    if (remembered_ && stamp == placeStamp_) {
-        input.place = lastInput_.place;
-        input.scale = lastInput_.scale;
-    } else {
-        input.place = t->localToWorldMatrix();
-        input.scale = t->lossyScale();
-    }
-    placeStamp_ = stamp;
-    return input;
+    const Place& place = place_.Get(*transform(), [](const Transform& t) {
+        return Place{t.localToWorldMatrix(), t.lossyScale()};
+    });
+    return {world,        place.toWorld, place.scale, motion,    shape.center,          shape.radius,
+            shape.height, stepOffset,    slopeLimit,  skinWidth, gameObject()->layer(), grounded_};
 }
 
 int CharacterController::SimpleMove(const glm::vec3& velocity) {
@@ -341,7 +335,9 @@ void CharacterController::Warp(const glm::vec3& position) {
     fallSpeed_ = 0;
     CapsuleCollider* shape = capsule();
     if (!shape) return;
-    Walk walk(Ready(), *this, *shape);
+    BulletWorld& world = Ready();
+    const Transform* t = transform();
+    Walk walk(world, *this, *shape, t->localToWorldMatrix(), t->lossyScale());
     const glm::vec3 before = walk.centre;
     walk.PushOut();
     transform()->SetPosition(position + (walk.centre - before));

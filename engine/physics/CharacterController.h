@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/PoseMemo.h"
 
 namespace wm {
 
@@ -56,8 +57,13 @@ private:
     };
     MoveInput InputOf(uint64_t world, const glm::vec3& motion, const CapsuleCollider& shape);
 
+    struct Place {
+        glm::mat4 toWorld{0};
+        glm::vec3 scale{0};
+    };
+
     MoveInput lastInput_;
-    uint64_t placeStamp_ = 0;  // the transform's chain stamp when the remembered place was read
+    PoseMemo<Place> place_;  // the transform's, as last read
     bool remembered_ = false;
     glm::vec3 lastShift_{0};  // what the remembered move did
     bool lastGrounded_ = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/PoseMemo.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 
@@ -33,20 +34,12 @@ public:
     void operator()(Transform* t, const Vec3& position) {
         Transform* parent = t->parent();
         if (!parent) return t->SetLocalPosition(position);
-        const uint64_t key = parent->key(), stamp = parent->chainStamp();
-        if (!kept_ || key != parentKey_ || stamp != parentStamp_) {
-            inverse_ = parent->worldToLocalMatrix();
-            parentKey_ = key;
-            parentStamp_ = stamp;
-            kept_ = true;
-        }
-        t->SetLocalPosition(Vec3(inverse_ * glm::vec4(position, 1)));
+        const glm::mat4& inverse = inverse_.Get(*parent, [](const Transform& p) { return p.worldToLocalMatrix(); });
+        t->SetLocalPosition(Vec3(inverse * glm::vec4(position, 1)));
     }
 
 private:
-    bool kept_ = false;
-    uint64_t parentKey_ = 0, parentStamp_ = 0;
-    glm::mat4 inverse_{1};
+    PoseMemo<glm::mat4> inverse_;  // the parent's world-to-local
 };
 
 const Vec3Property kWorldPosition{[](Transform* t) { return t->position(); }, WorldPositionSetter{}};

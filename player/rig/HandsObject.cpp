@@ -8,6 +8,7 @@ WM_REGISTER_COMPONENT(HandsObject)
 void HandsObject::visit(wm::FieldVisitor& v) { v.field("armed", armed); }
 
 glm::vec3 HandsObject::lookDirection() const {
-    if (wm::Camera* cam = wm::Camera::main()) return cam->transform()->forward();
-    return transform()->forward();
+    const wm::Camera* cam = wm::Camera::main();
+    const wm::Transform& looking = cam ? *cam->transform() : *transform();
+    return look_.Get(looking, [](const wm::Transform& t) { return t.forward(); });
 }

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/PoseMemo.h"
 
 class HandsObject : public wm::MonoBehaviour {
     WM_COMPONENT(HandsObject, wm::MonoBehaviour)
@@ -16,4 +17,8 @@ public:
     void visit(wm::FieldVisitor& v) override;
     // The main camera's forward direction; this object's own without a main camera.
     glm::vec3 lookDirection() const;
+
+private:
+    // Asked every frame while the view mostly holds still: kept by whose forward it is.
+    mutable wm::PoseMemo<glm::vec3> look_;
 };

@@ -149,6 +149,20 @@ TEST_F(Player, TheRayStartsWhereTheCameraIsAfterWhatHoldsItMoved) {
     EXPECT_NEAR(player->hit.distance, before + 0.5f, 0.01f);
 }
 
+// Likewise its aim: turning what holds the camera turns the ray with it.
+TEST_F(Player, TheRayLooksWhereTheCameraLooksAfterWhatHoldsItTurned) {
+    Face(0);
+    Frames(1);
+    ASSERT_NE(player->hit.collider, nullptr);
+    EXPECT_EQ(player->hit.collider->gameObject()->name(), "Box");
+    Transform* holder = player->mainCamTransform->parent();
+    ASSERT_NE(holder, nullptr);
+    holder->Rotate({0, 90, 0}, true);
+    Frames(1);
+    ASSERT_NE(player->hit.collider, nullptr);
+    EXPECT_EQ(player->hit.collider->gameObject()->name(), "Crate");
+}
+
 TEST_F(Player, NoRayWhileRunningNorFor0_4SecondsAfterTheSprintStops) {
     walker->sprintSpeed = 0;
     Face(0);

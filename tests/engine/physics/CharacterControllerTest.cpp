@@ -136,6 +136,20 @@ TEST_F(CharacterControllers, StandingStillItFallsWhenWhatHeldItUpChanges) {
     }
 }
 
+// Where it stands is read through what holds it: a holder carrying it off its ground,
+// while the walker itself stays put under it, must let it fall.
+TEST_F(CharacterControllers, StandingStillItFallsWhenWhatHoldsItCarriesItOffItsGround) {
+    Box("Plinth", {-40, 0.5f, 0}, {2, 1, 2});
+    GameObject* holder = GameObject::Create("Holder");
+    CharacterController* cc = Walker({-40, kRoot + 1.2f, 0});
+    cc->transform()->SetParent(holder->transform());
+    Walk(cc, {0, 0, 0}, 1);
+    ASSERT_NEAR(At(cc).y, kRoot + 1, 0.03f) << "it stood on the plinth";
+    holder->transform()->SetPosition({3, 0, 0});
+    Walk(cc, {0, 0, 0}, 0.5f);
+    EXPECT_LT(At(cc).y, kRoot + 0.5f);
+}
+
 TEST_F(CharacterControllers, WalksTheYardAsFarAsItsShapesLetIt) {
     struct Case {
         const char* what;
