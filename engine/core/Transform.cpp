@@ -132,9 +132,11 @@ Transform* Transform::GetChild(int index) const {
 
 int Transform::GetSiblingIndex() const {
     if (!parent_) {
-        const auto roots = gameObject()->scene().GetRootGameObjects();
-        auto it = std::find(roots.begin(), roots.end(), gameObject());
-        return it == roots.end() ? 0 : static_cast<int>(it - roots.begin());
+        // Read where the scene keeps its roots: the walks ask this of every root they order.
+        const SceneRecord* scene = World::FindScene(gameObject()->sceneHandle());
+        if (!scene) return 0;
+        const auto it = std::find(scene->roots.begin(), scene->roots.end(), gameObject());
+        return it == scene->roots.end() ? 0 : static_cast<int>(it - scene->roots.begin());
     }
     auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
     return static_cast<int>(it - parent_->children_.begin());

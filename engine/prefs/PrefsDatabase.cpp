@@ -184,7 +184,7 @@ bool PrefsDatabase::TryOpen(const std::string& path, std::string& why) {
     // need wait on the disk: the new log has no older frames that an unsynced header could
     // be taken for. Play's writes then sync as the settings say.
     if (fresh && !(Exec("PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL;", why) && Exec(kSchema, why))) return false;
-    if (!Exec(kSettings, why) || !Exec(kSchema, why)) return false;
+    if (!Exec(kSettings, why) || (!fresh && !Exec(kSchema, why))) return false;
     // A damaged page is found now rather than on some later read.
     sqlite3_stmt* check = nullptr;
     if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {

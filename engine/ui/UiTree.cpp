@@ -223,21 +223,11 @@ void ArrangeChildren(const UiNode& parent, LayoutGroup* group) {
     group->Arrange(parent.rect, children);
 }
 
-// A transform's sibling index as GetSiblingIndex gives it, reading a root's place in its scene's
-// roots where they stand rather than from a copy of them.
-int SiblingIndex(const Transform* t) {
-    if (t->parent()) return t->GetSiblingIndex();
-    const SceneRecord* scene = World::FindScene(t->gameObject()->sceneHandle());
-    if (!scene) return 0;
-    const auto it = std::find(scene->roots.begin(), scene->roots.end(), t->gameObject());
-    return it == scene->roots.end() ? 0 : static_cast<int>(it - scene->roots.begin());
-}
-
 // Where the object comes in the hierarchy: its scene's place among the loaded scenes
 // (objects kept across loads last), then its sibling index at each level, appended to `out`.
 void AppendHierarchyOrder(GameObject* object, const std::vector<SceneRecord*>& scenes, std::vector<int>& out) {
     const size_t start = out.size();
-    for (Transform* t = object->transform(); t; t = t->parent()) out.push_back(SiblingIndex(t));
+    for (Transform* t = object->transform(); t; t = t->parent()) out.push_back(t->GetSiblingIndex());
     int scene = static_cast<int>(scenes.size());
     for (size_t i = 0; i < scenes.size(); ++i)
         if (scenes[i]->handle == object->sceneHandle()) scene = static_cast<int>(i);
