@@ -161,35 +161,79 @@ void UiRenderer::SetUp(const ImDrawData& data) {
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);  // not part of the vertex array's state
 }
 
+namespace {
+
+UiRenderer::Scissor ScissorOf(const ImVec4& clip, const UiRenderer::Framebuffer& f) {
+    const ImVec2 lo((clip.x - f.offset.x) * f.scale.x, (clip.y - f.offset.y) * f.scale.y);
+    const ImVec2 hi((clip.z - f.offset.x) * f.scale.x, (clip.w - f.offset.y) * f.scale.y);
+    return {static_cast<GLint>(lo.x), static_cast<GLint>(static_cast<float>(f.height) - hi.y),
+            static_cast<GLsizei>(hi.x - lo.x), static_cast<GLsizei>(hi.y - lo.y)};
+}
+
+// Whether every pixel the box's triangles may cover lies inside the scissor.
+bool Inside(const Box& box, const UiRenderer::Scissor& s, const UiRenderer::Framebuffer& f) {
+    const float left = (box.lo.x - f.offset.x) * f.scale.x, right = (box.hi.x - f.offset.x) * f.scale.x;
+    const float bottom = static_cast<float>(f.height) - (box.hi.y - f.offset.y) * f.scale.y;
+    const float top = static_cast<float>(f.height) - (box.lo.y - f.offset.y) * f.scale.y;
+    return left >= static_cast<float>(s.x) && right <= static_cast<float>(s.x + s.width) &&
+           bottom >= static_cast<float>(s.y) && top <= static_cast<float>(s.y + s.height);
+}
+
+}  // namespace
+
+std::vector<UiRenderer::Draw> UiRenderer::Draws(const ImDrawList& list, const std::vector<Piece>& ordered,
+                                                const Framebuffer& frame, std::vector<uint32_t>& indices) {
+    const Scissor whole{0, 0, frame.width, frame.height};
+    std::vector<Draw> draws;
+    for (const Piece& piece : ordered) {
+        const ImDrawCmd& cmd = list.CmdBuffer[piece.command];
+        const ImDrawIdx* from = list.IdxBuffer.Data + cmd.IdxOffset + piece.run.first;
+        const ImDrawVert* vertices = list.VtxBuffer.Data + cmd.VtxOffset;
+        const auto first = static_cast<unsigned>(indices.size());
+        Box box;
+        for (unsigned i = 0; i < piece.run.count; ++i) {
+            box.Take(vertices[from[i]].pos);
+            indices.push_back(cmd.VtxOffset + from[i]);
+        }
+        const Scissor clip = ScissorOf(cmd.ClipRect, frame);
+        const Draw draw{first, piece.run.count, piece.run.look, piece.texture, Inside(box, clip, frame) ? whole : clip};
+        Draw* last = draws.empty() ? nullptr : &draws.back();
+        if (last && last->look == draw.look && last->texture == draw.texture && last->scissor == draw.scissor)
+            last->count += draw.count;
+        else
+            draws.push_back(draw);
+    }
+    return draws;
+}
+
 void UiRenderer::Render(const ImDrawData& data) {
     const int height = static_cast<int>(data.DisplaySize.y * data.FramebufferScale.y);
     if (data.DisplaySize.x <= 0 || height <= 0) return;
     SetUp(data);
     const ImTextureID atlas = ImGui::GetIO().Fonts->TexID;
     const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
-    const ImVec2 offset = data.DisplayPos, scale = data.FramebufferScale;
+    const Framebuffer frame{data.DisplayPos, data.FramebufferScale,
+                            static_cast<int>(data.DisplaySize.x * data.FramebufferScale.x), height};
     for (int n = 0; n < data.CmdListsCount; ++n) {
         const ImDrawList& list = *data.CmdLists[n];
+        indices_.clear();
+        const std::vector<Draw> draws = Draws(list, Order(Pieces(list, atlas, white)), frame, indices_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.VtxBuffer.Size * sizeof(ImDrawVert)),
                      list.VtxBuffer.Data, GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.IdxBuffer.Size * sizeof(ImDrawIdx)),
-                     list.IdxBuffer.Data, GL_STREAM_DRAW);
-        int clipped = -1;  // the command whose clip is set
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)),
+                     indices_.data(), GL_STREAM_DRAW);
+        std::optional<Scissor> scissor;
         std::optional<ImTextureID> bound;
-        for (const Piece& piece : Order(Pieces(list, atlas, white))) {
-            const ImDrawCmd& cmd = list.CmdBuffer[piece.command];
-            if (piece.command != clipped) {
-                const ImVec2 lo((cmd.ClipRect.x - offset.x) * scale.x, (cmd.ClipRect.y - offset.y) * scale.y);
-                const ImVec2 hi((cmd.ClipRect.z - offset.x) * scale.x, (cmd.ClipRect.w - offset.y) * scale.y);
-                glScissor(static_cast<GLint>(lo.x), static_cast<GLint>(static_cast<float>(height) - hi.y),
-                          static_cast<GLsizei>(hi.x - lo.x), static_cast<GLsizei>(hi.y - lo.y));
-                clipped = piece.command;
+        for (const Draw& draw : draws) {
+            if (scissor != draw.scissor) {
+                glScissor(draw.scissor.x, draw.scissor.y, draw.scissor.width, draw.scissor.height);
+                scissor = draw.scissor;
             }
-            if (piece.run.look == Look::Textured && bound != piece.texture) {
-                glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<intptr_t>(piece.texture)));
-                bound = piece.texture;
+            if (draw.look == Look::Textured && bound != draw.texture) {
+                glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<intptr_t>(draw.texture)));
+                bound = draw.texture;
             }
-            DrawRun(piece.run, cmd);
+            Issue(draw);
         }
     }
     glBindVertexArray(0);
@@ -197,13 +241,11 @@ void UiRenderer::Render(const ImDrawData& data) {
     glDisable(GL_BLEND);
 }
 
-void UiRenderer::DrawRun(const Run& run, const ImDrawCmd& cmd) {
-    (run.look == Look::Textured ? textured_ : flat_)->Use();
-    run.look == Look::Opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
-    const auto at = reinterpret_cast<const void*>(static_cast<uintptr_t>((cmd.IdxOffset + run.first) * sizeof(ImDrawIdx)));
-    glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(run.count),
-                             sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, const_cast<void*>(at),
-                             static_cast<GLint>(cmd.VtxOffset));
+void UiRenderer::Issue(const Draw& draw) {
+    (draw.look == Look::Textured ? textured_ : flat_)->Use();
+    draw.look == Look::Opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+    const auto at = reinterpret_cast<const void*>(static_cast<uintptr_t>(draw.first) * sizeof(uint32_t));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.count), GL_UNSIGNED_INT, at);
 }
 
 }  // namespace wm

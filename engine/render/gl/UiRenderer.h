@@ -6,9 +6,11 @@
 // are fully opaque without blending. A run then moves up to an earlier run of its kind, in its
 // command or another, when nothing it passes overlaps it on the screen (a row of buttons draws
 // its boxes, then its labels), because every change of program costs the rasteriser more than
-// a button's pixels.
+// a button's pixels. Pieces in a row of one look then go to the rasteriser as one draw, over a
+// shared index list, wherever their command's clip cuts none of their pixels.
 // The picture is the same. Needs a current OpenGL context.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -53,12 +55,36 @@ public:
     // reaches without passing a piece whose box touches its own.
     static std::vector<Piece> Order(const std::vector<Piece>& pieces);
 
+    // A rectangle of framebuffer pixels, from the bottom left.
+    struct Scissor {
+        GLint x = 0, y = 0;
+        GLsizei width = 0, height = 0;
+        bool operator==(const Scissor&) const = default;
+    };
+    // Where ImGui's coordinates (y down) fall on a framebuffer `height` pixels high.
+    struct Framebuffer {
+        ImVec2 offset, scale;
+        int width = 0, height = 0;
+    };
+    // One call to the rasteriser: `count` of the shared indices from `first`.
+    struct Draw {
+        unsigned first = 0, count = 0;
+        Look look = Look::Textured;
+        ImTextureID texture{};
+        Scissor scissor;
+    };
+    // The ordered pieces of the list as draws, their indices (with each command's vertex offset)
+    // appended to `indices`. A piece keeps its command's clip only where that clip cuts it.
+    static std::vector<Draw> Draws(const ImDrawList& list, const std::vector<Piece>& ordered, const Framebuffer& frame,
+                                   std::vector<uint32_t>& indices);
+
 private:
     void SetUp(const ImDrawData& data);
-    void DrawRun(const Run& run, const ImDrawCmd& cmd);
+    void Issue(const Draw& draw);
 
     std::unique_ptr<GlProgram> textured_, flat_;
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    std::vector<uint32_t> indices_;  // kept between frames, so that drawing allocates nothing
 };
 
 }  // namespace wm

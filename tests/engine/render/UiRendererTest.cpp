@@ -121,5 +121,67 @@ TEST(UiRendererTest, PiecesTakeTheirCommandsClipAndTexture) {
     }
 }
 
+// Adds a command drawing the rectangle lo-hi as two triangles, clipped to `clip`, its vertices
+// after the list's others (as ImGui's vertex offsets place them).
+void AddRectCommand(ImDrawList& list, ImVec2 lo, ImVec2 hi, ImVec4 clip) {
+    ImDrawCmd cmd;
+    cmd.ClipRect = clip;
+    cmd.VtxOffset = static_cast<unsigned>(list.VtxBuffer.Size);
+    cmd.IdxOffset = static_cast<unsigned>(list.IdxBuffer.Size);
+    cmd.ElemCount = 6;
+    for (ImVec2 p : {lo, ImVec2(hi.x, lo.y), hi, ImVec2(lo.x, hi.y)}) list.VtxBuffer.push_back({p, {0, 0}, IM_COL32_WHITE});
+    for (ImDrawIdx i : {0, 1, 2, 0, 2, 3}) list.IdxBuffer.push_back(i);
+    list.CmdBuffer.push_back(cmd);
+}
+
+TEST(UiRendererTest, PiecesOfALookInARowBecomeOneDrawWhereTheirClipsCutNothing) {
+    using Scissor = UiRenderer::Scissor;
+    const UiRenderer::Framebuffer frame{{0, 0}, {1, 1}, 100, 100};
+    const Scissor whole{0, 0, 100, 100};
+    const ImVec4 screen(0, 0, 100, 100);
+    ImDrawList list(nullptr);
+    AddRectCommand(list, {0, 0}, {10, 10}, screen);                 // 0
+    AddRectCommand(list, {20, 0}, {30, 10}, ImVec4(15, 0, 35, 20));  // 1: its clip holds it
+    AddRectCommand(list, {40, 0}, {50, 10}, ImVec4(40, 0, 45, 10));  // 2: its clip cuts it
+    AddRectCommand(list, {60, 0}, {70.2f, 10}, ImVec4(60, 0, 70.5f, 10));  // 3: the clip's last column is cut off
+    AddRectCommand(list, {80, 0}, {90, 10}, screen);                // 4
+    const auto piece = [](int command, Look look) { return UiRenderer::Piece{command, {0, 6, look}, {}}; };
+    struct Expected {
+        unsigned first, count;
+        Look look;
+        Scissor scissor;
+    };
+    struct Case {
+        const char* what;
+        std::vector<UiRenderer::Piece> ordered;
+        std::vector<Expected> draws;
+    };
+    const Case cases[] = {
+        {"boxes held by their clips join", {piece(0, Look::Opaque), piece(1, Look::Opaque), piece(4, Look::Opaque)},
+         {{0, 18, Look::Opaque, whole}}},
+        {"a box its clip cuts keeps the clip",
+         {piece(0, Look::Opaque), piece(2, Look::Opaque), piece(4, Look::Opaque)},
+         {{0, 6, Look::Opaque, whole}, {6, 6, Look::Opaque, {40, 90, 5, 10}}, {12, 6, Look::Opaque, whole}}},
+        {"a clip is taken in whole pixels", {piece(3, Look::Flat)}, {{0, 6, Look::Flat, {60, 90, 10, 10}}}},
+        {"another look is another draw", {piece(0, Look::Opaque), piece(1, Look::Flat), piece(4, Look::Flat)},
+         {{0, 6, Look::Opaque, whole}, {6, 12, Look::Flat, whole}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint32_t> indices;
+        const auto draws = UiRenderer::Draws(list, c.ordered, frame, indices);
+        ASSERT_EQ(draws.size(), c.draws.size()) << c.what;
+        for (size_t i = 0; i < draws.size(); ++i) {
+            EXPECT_EQ(draws[i].first, c.draws[i].first) << c.what << ", draw " << i;
+            EXPECT_EQ(draws[i].count, c.draws[i].count) << c.what << ", draw " << i;
+            EXPECT_EQ(draws[i].look, c.draws[i].look) << c.what << ", draw " << i;
+            EXPECT_TRUE(draws[i].scissor == c.draws[i].scissor) << c.what << ", draw " << i;
+        }
+        // The shared indices reach each piece's own vertices, in drawing order.
+        ASSERT_EQ(indices.size(), 6 * c.ordered.size()) << c.what;
+        for (size_t p = 0; p < c.ordered.size(); ++p)
+            EXPECT_EQ(indices[6 * p + 2], 4u * static_cast<unsigned>(c.ordered[p].command) + 2) << c.what << ", piece " << p;
+    }
+}
+
 }  // namespace
 }  // namespace wm::test
