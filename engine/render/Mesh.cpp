@@ -7,8 +7,8 @@ namespace wm {
 
 namespace {
 
-constexpr int kSlices = 24;  // around
-constexpr int kStacks = 16;  // pole to pole
+constexpr int kSlices = 16;  // around
+constexpr int kStacks = 12;  // pole to pole
 
 class Builder {
 public:

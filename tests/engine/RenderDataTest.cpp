@@ -281,7 +281,8 @@ TEST_F(RenderData, PrimitiveMeshesHaveTheirSizesWholeSurfacesAndOutwardFaces) {
             if (glm::dot(face, out) <= 0) ++inward;
         }
         EXPECT_EQ(inward, 0) << c.name << ": every triangle winds clockwise seen from outside";
-        EXPECT_NEAR(area, c.area, c.area * 0.02f) << c.name << ": no face is missing";
+        // Flat facets fall a few per cent short of a round surface; a missing band or cap is more.
+        EXPECT_NEAR(area, c.area, c.area * 0.03f) << c.name << ": no face is missing";
         for (const glm::vec3& n : mesh->normals) ASSERT_NEAR(glm::length(n), 1, 1e-4f) << c.name;
     }
     EXPECT_FALSE(Mesh::ParsePrimitive("Teapot"));
