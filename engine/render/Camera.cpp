@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/ComponentLists.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -14,6 +15,23 @@ WM_REGISTER_COMPONENT(Camera)
 namespace {
 constexpr int kDefaultWidth = 1920, kDefaultHeight = 1080;
 int screenW = kDefaultWidth, screenH = kDefaultHeight;
+
+// The cameras a find by type returned and the change counts it stood at: the main camera is
+// asked for every frame, and the set of cameras changes far more seldom. A world reset moves
+// the component list count on, so a kept list never outlives its objects.
+struct KnownCameras {
+    uint64_t lists = 0;
+    uint64_t finds = 0;
+    std::vector<Camera*> cameras;
+};
+
+const std::vector<Camera*>& Cameras() {
+    static KnownCameras known;
+    const uint64_t lists = ComponentLists::changes();
+    const uint64_t finds = ComponentLists::findChanges();
+    if (known.lists != lists || known.finds != finds) known = {lists, finds, World::FindObjectsOfType<Camera>()};
+    return known.cameras;
+}
 }  // namespace
 
 void Camera::visit(FieldVisitor& v) {
@@ -28,14 +46,14 @@ void Camera::visit(FieldVisitor& v) {
 }
 
 Camera* Camera::main() {
-    for (Camera* c : World::FindObjectsOfType<Camera>())
+    for (Camera* c : Cameras())
         if (c->enabled() && c->CompareTag("MainCamera")) return c;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> cameras;
-    for (Camera* c : World::FindObjectsOfType<Camera>())
+    for (Camera* c : Cameras())
         if (c->enabled()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return cameras;

@@ -126,6 +126,27 @@ TEST_F(RenderData, MainCameraIsTheFirstEnabledOneTaggedSoAndCamerasDrawByDepth) 
     EXPECT_EQ(Camera::main(), nullptr) << "a camera on an inactive object is not the main one";
 }
 
+TEST_F(RenderData, MainCameraSeesTagsNewCamerasDestroysAndResetsSinceTheLastAsk) {
+    Camera* first = MakeCamera("First");
+    EXPECT_EQ(Camera::main(), nullptr);
+    first->gameObject()->SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), first) << "a tag given after the last ask counts";
+    Camera* second = MakeCamera("Second");
+    second->gameObject()->SetTag("MainCamera");
+    first->gameObject()->SetTag("Untagged");
+    EXPECT_EQ(Camera::main(), second) << "a camera made after the last ask counts";
+    EXPECT_THAT(Camera::allCameras(), ElementsAre(first, second));
+    Destroy(second);
+    EXPECT_EQ(Camera::main(), nullptr) << "a camera asked to go is not the main one, even before it goes";
+    Frames(1);
+    EXPECT_THAT(Camera::allCameras(), ElementsAre(first));
+    Runtime::ResetAll();
+    EXPECT_EQ(Camera::main(), nullptr) << "a reset world has no cameras";
+    Camera* fresh = MakeCamera("Fresh");
+    fresh->gameObject()->SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), fresh);
+}
+
 TEST_F(RenderData, RenderersShareFileMaterialsAndGetTheirOwnCopiesOnRequest) {
     auto made = Load(R"([
         {"name": "A", "components": [{"type": "MeshRenderer", "fields": {"materials": ["Wall"]}}]},
