@@ -72,9 +72,18 @@ struct State {
     std::map<std::pair<const TypeInfo*, bool>, Found> found;
 };
 
-State& S() {
+// Made on first use, as other files' start-up code may reach the world first; the pointer
+// spares the hundreds of thousands of asks in a level the guarded call.
+[[gnu::noinline]] State& MadeState() {
     static State state;
     return state;
+}
+
+State* made = nullptr;
+
+State& S() {
+    if (!made) [[unlikely]] made = &MadeState();
+    return *made;
 }
 
 template <class F>
