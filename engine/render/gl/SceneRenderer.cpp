@@ -97,7 +97,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, const DrawList& list, bool 
     glFrontFace(GL_CW);  // meshes wind clockwise seen from their front
     surfaces_.BeginPass(PassFor(viewProjection, glm::vec2(w, h)));
     glDisable(GL_BLEND);
-    for (const DrawItem& item : list.opaque) DrawSurface(item);
+    DrawOpaque(list.opaque);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -143,13 +143,24 @@ SurfaceShaders::Pass SceneRenderer::PassFor(const glm::mat4& viewProjection, glm
     return pass;
 }
 
-void SceneRenderer::DrawBatch(const StaticBatch& batch) {
+void SceneRenderer::DrawOpaque(const std::vector<DrawItem>& items) {
+    int unhanded = 0;
+    for (const DrawItem& item : items) {
+        unhanded += DrawSurface(item);
+        if (unhanded < kHandOverTriangles) continue;
+        glFlush();
+        unhanded = 0;
+    }
+}
+
+int SceneRenderer::DrawBatch(const StaticBatch& batch) {
     const GLsizei count = meshes_.BindBatch(batch);
     surfaces_.Use(batch.features);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    return count / 3;
 }
 
-void SceneRenderer::DrawSurface(const DrawItem& item) {
+int SceneRenderer::DrawSurface(const DrawItem& item) {
     if (item.batch) return DrawBatch(*item.batch);
     const SurfaceStyle& s = item.style;
     const GlMeshCache::Bound mesh = meshes_.Bind(*item.mesh);
@@ -177,6 +188,7 @@ void SceneRenderer::DrawSurface(const DrawItem& item) {
     glCullFace(s.outline ? GL_FRONT : GL_BACK);
     glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
     glCullFace(GL_BACK);
+    return mesh.count / 3;
 }
 
 void SceneRenderer::DrawVideoPlanes(const Camera& camera, bool farPlane) {

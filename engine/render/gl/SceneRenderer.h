@@ -6,6 +6,7 @@
 // and drawn flat in their own colours when it has none. Needs a current OpenGL context.
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/gl/DrawList.h"
@@ -27,6 +28,10 @@ public:
     // Draws every camera onto a screen of this size in pixels.
     void Render(int screenWidth, int screenHeight);
 
+    // Opaque triangles after which the world drawn so far is handed to the rasteriser: a
+    // software one fills those pixels on its threads while this one goes on with the rest.
+    static constexpr int kHandOverTriangles = 4096;
+
 private:
     // `clear`: whether the camera's clear is needed (see DepthClears).
     void DrawCamera(const Camera& camera, const DrawList& list, bool clear, int screenWidth, int screenHeight);
@@ -36,8 +41,11 @@ private:
     void FindLights();
     // Brings the batches up to this frame and frees the uploads of those that changed.
     void UpdateBatches();
-    void DrawSurface(const DrawItem& item);
-    void DrawBatch(const StaticBatch& batch);
+    // In their order, handing the rasteriser each kHandOverTriangles of them.
+    void DrawOpaque(const std::vector<DrawItem>& items);
+    // Each returns the number of triangles it drew.
+    int DrawSurface(const DrawItem& item);
+    int DrawBatch(const StaticBatch& batch);
     void DrawVideoPlanes(const Camera& camera, bool farPlane);
     void DrawColored(const ColoredMesh& mesh, const glm::mat4& viewProjection);
 
