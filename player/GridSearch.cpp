@@ -1,12 +1,45 @@
 #include "player/GridSearch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
 constexpr int kFirstBuckets = 256;  // covers any step of the scenes' grids without widening
 constexpr int kEmpty = -1;
+
+// Four neighbouring cells of a row of the bordered grid.
+using Lanes = int __attribute__((vector_size(16)));
+
+Lanes LoadLanes(const void* from) {
+    Lanes v;
+    std::memcpy(&v, from, sizeof v);
+    return v;
+}
+
+// Bit i set where lane i is all ones.
+unsigned LaneBits(Lanes all) {
+#if defined(__SSE2__)
+    return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(std::bit_cast<__m128i>(all))));
+#else
+    return (all[0] & 1) | (all[1] & 2) | (all[2] & 4) | (all[3] & 8);
+#endif
+}
+
+// The three rows around a cell, as Weigh loads them: the last row starts a cell early so
+// that no load reaches past the bordered grid. Its first lane, the fourth of the others
+// and the cell itself are no neighbours.
+constexpr unsigned kNeighbourLanes = 0xe57;
+constexpr int kRowStart[3] = {-1, -1, -2};
+constexpr int kLaneDx[12] = {-1, -1, -1, -1, 0, 0, 0, 0, 1, 1, 1, 1};
+constexpr int kLaneDy[12] = {-1, 0, 1, 2, -1, 0, 1, 2, -2, -1, 0, 1};
+constexpr Lanes kRowSteps[3] = {{14, 10, 14, 0}, {10, 0, 10, 0}, {0, 14, 10, 14}};
 
 // Octile distance in grid steps: 10 per straight step, 14 per diagonal one.
 int Octile(int dx, int dy) {
@@ -44,6 +77,31 @@ void GridSearch::Widen(int lowest, int span) {
     for (int b = 0; b <= oldMask; ++b) buckets[(lowest + ((b - lowest) & oldMask)) & mask] = old[b];
 }
 
+inline GridSearch::Ways GridSearch::Weigh(const int* entryCost, int here, int g, uint32_t opened,
+                                   uint32_t closed) const {
+    Ways ways{0, 0, {}};
+    unsigned shut = 0, tied = 0;
+    const Lanes isOpen = Lanes{} + static_cast<int>(opened), isClosed = Lanes{} + static_cast<int>(closed);
+#pragma GCC unroll 3
+    for (int row = 0; row < 3; ++row) {
+        const int first = here + (row - 1) * stride + kRowStart[row];
+        const Lanes entry = LoadLanes(entryCost + first);
+        const Lanes low = LoadLanes(&reach[first]), high = LoadLanes(&reach[first + 2]);
+        const Lanes marks = __builtin_shufflevector(low, high, 0, 2, 4, 6);
+        const Lanes costs = __builtin_shufflevector(low, high, 1, 3, 5, 7);
+        const Lanes c = g + kRowSteps[row] + entry;
+        const Lanes open = marks == isOpen;
+        const Lanes unusable = (entry < 0) | (marks == isClosed);
+        // No way in: blocked, closed, or open at no more than this way costs.
+        shut |= LaneBits(unusable | (open & ~(c < costs))) << 4 * row;
+        tied |= LaneBits(open & (c == costs) & ~unusable) << 4 * row;
+        std::memcpy(&ways.cost[4 * row], &c, sizeof c);
+    }
+    ways.cheaper = ~shut & kNeighbourLanes;
+    ways.tied = tied & kNeighbourLanes;
+    return ways;
+}
+
 bool GridSearch::Search(Grid& grid, Node& start, Node& goal) {
     Prepare(grid);
     const uint32_t opened = stamp << 1, closed = opened | 1;
@@ -53,11 +111,9 @@ bool GridSearch::Search(Grid& grid, Node& start, Node& goal) {
     const int* entryCost = grid.EntryCosts().data();
     Reach* known = reach.data();
     Parent* parents = parent.data();
-    // The neighbours of range 1 in the grid's order (x outer, y inner), with their steps;
-    // the blocked border spares the loop any bounds check.
-    const int dxs[8] = {-1, -1, -1, 0, 0, 1, 1, 1}, dys[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
-    const int steps[8] = {14, 10, 14, 10, 10, 14, 10, 14};
-    const int offsets[8] = {-w - 1, -w, -w + 1, -1, 1, w - 1, w, w + 1};
+    // Each lane's cell from the cell taken; the blocked border spares any bounds check.
+    int offsets[12];
+    for (int lane = 0; lane < 12; ++lane) offsets[lane] = kLaneDx[lane] * w + kLaneDy[lane];
     // The estimates never fall below the one last taken (the octile estimate is consistent),
     // nor rise above it by more than a step, an entry cost and a step of the estimate.
     int lowest = Octile(goal.GridX - start.GridX, goal.GridY - start.GridY);
@@ -75,8 +131,8 @@ bool GridSearch::Search(Grid& grid, Node& start, Node& goal) {
         head = queued[head].next;
         ++taken;
         if (known[here].mark == closed) continue;  // left behind by a cheaper entry
-        known[here].mark = closed;
         if (here == to) {
+            known[here].mark = closed;
             LeaveRoute(grid, from, to);
             return true;
         }
@@ -89,21 +145,21 @@ bool GridSearch::Search(Grid& grid, Node& start, Node& goal) {
         const int g = known[here].cost;
         const unsigned long long rank =
             static_cast<unsigned long long>(lowest) << 32 | static_cast<unsigned>(Octile(gx, gy));
-#pragma GCC unroll 8  // the constant steps and offsets fold into each copy
-        for (int k = 0; k < 8; ++k) {
-            const int slot = here + offsets[k];
-            const uint32_t seen = known[slot].mark;
-            if (seen == closed) continue;
-            const int entry = entryCost[slot];
-            if (entry < 0) continue;
-            const int c = g + steps[k] + entry;
-            if (seen == opened && c >= known[slot].cost) {
-                if (c == known[slot].cost && rank < parents[slot].rank) parents[slot] = {rank, here};
-                continue;
-            }
+        // Weighed before the cell is closed: its mark's store would hold up the rows' loads.
+        const Ways ways = Weigh(entryCost, here, g, opened, closed);
+        known[here].mark = closed;
+        for (unsigned tied = ways.tied; tied; tied &= tied - 1) {
+            const int slot = here + offsets[std::countr_zero(tied)];
+            if (rank < parents[slot].rank) parents[slot] = {rank, here};
+        }
+        // In the order of the lanes, as the neighbours' order has it.
+        for (unsigned cheaper = ways.cheaper; cheaper; cheaper &= cheaper - 1) {
+            const int lane = std::countr_zero(cheaper);
+            const int slot = here + offsets[lane];
+            const int c = ways.cost[lane];
             known[slot] = {opened, c};
             parents[slot] = {rank, here};
-            const int estimate = c + Octile(gx - dxs[k], gy - dys[k]);
+            const int estimate = c + Octile(gx - kLaneDx[lane], gy - kLaneDy[lane]);
             if (estimate - lowest > mask) {
                 Widen(lowest, estimate - lowest);
                 mask = static_cast<int>(buckets.size()) - 1;

@@ -39,6 +39,15 @@ private:
         int cell;
     };
 
+    // The ways into the neighbours of a cell just taken, weighed together: bit
+    // 4 * row + lane for the neighbour at row - 1, lane - 1 (lane - 2 in the last row).
+    struct Ways {
+        unsigned cheaper;  // reached more cheaply than before, or for the first time
+        unsigned tied;     // reached at the cost it has already
+        int cost[12];
+    };
+    Ways Weigh(const int* entryCost, int here, int g, uint32_t opened, uint32_t closed) const;
+
     void Prepare(Grid& grid);
     void Widen(int lowest, int span);
     void LeaveRoute(Grid& grid, int start, int goal) const;
