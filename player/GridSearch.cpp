@@ -54,8 +54,9 @@ void GridSearch::Prepare(Grid& grid) {
     stride = grid.GridSizeY() + 2;
     const size_t cells = grid.EntryCosts().size();
     // A new stamp opens a new search; a wrapped one or another grid's size starts afresh.
-    if (reach.size() != cells || stamp >= kLastStamp) {
-        reach.assign(cells, Reach{0, 0});
+    if (marks.size() != cells || stamp >= kLastStamp) {
+        marks.assign(cells, 0);
+        costs.assign(cells, 0);
         parent.assign(cells, Parent{0, 0});
         stamp = 0;
     }
@@ -86,15 +87,13 @@ inline GridSearch::Ways GridSearch::Weigh(const int* entryCost, int here, int g,
     for (int row = 0; row < 3; ++row) {
         const int first = here + (row - 1) * stride + kRowStart[row];
         const Lanes entry = LoadLanes(entryCost + first);
-        const Lanes low = LoadLanes(&reach[first]), high = LoadLanes(&reach[first + 2]);
-        const Lanes marks = __builtin_shufflevector(low, high, 0, 2, 4, 6);
-        const Lanes costs = __builtin_shufflevector(low, high, 1, 3, 5, 7);
+        const Lanes mark = LoadLanes(&marks[first]), cost = LoadLanes(&costs[first]);
         const Lanes c = g + kRowSteps[row] + entry;
-        const Lanes open = marks == isOpen;
-        const Lanes unusable = (entry < 0) | (marks == isClosed);
+        const Lanes open = mark == isOpen;
+        const Lanes unusable = (entry < 0) | (mark == isClosed);
         // No way in: blocked, closed, or open at no more than this way costs.
-        shut |= LaneBits(unusable | (open & ~(c < costs))) << 4 * row;
-        tied |= LaneBits(open & (c == costs) & ~unusable) << 4 * row;
+        shut |= LaneBits(unusable | (open & ~(c < cost))) << 4 * row;
+        tied |= LaneBits(open & (c == cost) & ~unusable) << 4 * row;
         std::memcpy(&ways.cost[4 * row], &c, sizeof c);
     }
     ways.cheaper = ~shut & kNeighbourLanes;
@@ -109,7 +108,8 @@ bool GridSearch::Search(Grid& grid, Node& start, Node& goal) {
     const int from = (start.GridX + 1) * w + start.GridY + 1;
     const int to = (goal.GridX + 1) * w + goal.GridY + 1;
     const int* entryCost = grid.EntryCosts().data();
-    Reach* known = reach.data();
+    uint32_t* mark = marks.data();
+    int* cost = costs.data();
     Parent* parents = parent.data();
     // Each lane's cell from the cell taken; the blocked border spares any bounds check.
     int offsets[12];
@@ -121,7 +121,8 @@ bool GridSearch::Search(Grid& grid, Node& start, Node& goal) {
     int* ring = buckets.data();
     Entry* queued = entries.data();
     int top = 0, taken = 0;
-    known[from] = {opened, 0};
+    mark[from] = opened;
+    cost[from] = 0;
     queued[top] = {from, kEmpty};
     ring[lowest & mask] = top++;
     while (taken < top) {
@@ -130,9 +131,9 @@ bool GridSearch::Search(Grid& grid, Node& start, Node& goal) {
         const int here = queued[head].cell;
         head = queued[head].next;
         ++taken;
-        if (known[here].mark == closed) continue;  // left behind by a cheaper entry
+        if (mark[here] == closed) continue;  // left behind by a cheaper entry
         if (here == to) {
-            known[here].mark = closed;
+            mark[here] = closed;
             LeaveRoute(grid, from, to);
             return true;
         }
@@ -142,12 +143,12 @@ bool GridSearch::Search(Grid& grid, Node& start, Node& goal) {
         }
         const int cx = here / w, cy = here % w;  // bordered coordinates
         const int gx = goal.GridX + 1 - cx, gy = goal.GridY + 1 - cy;
-        const int g = known[here].cost;
+        const int g = cost[here];
         const unsigned long long rank =
             static_cast<unsigned long long>(lowest) << 32 | static_cast<unsigned>(Octile(gx, gy));
         // Weighed before the cell is closed: its mark's store would hold up the rows' loads.
         const Ways ways = Weigh(entryCost, here, g, opened, closed);
-        known[here].mark = closed;
+        mark[here] = closed;
         for (unsigned tied = ways.tied; tied; tied &= tied - 1) {
             const int slot = here + offsets[std::countr_zero(tied)];
             if (rank < parents[slot].rank) parents[slot] = {rank, here};
@@ -157,7 +158,8 @@ bool GridSearch::Search(Grid& grid, Node& start, Node& goal) {
             const int lane = std::countr_zero(cheaper);
             const int slot = here + offsets[lane];
             const int c = ways.cost[lane];
-            known[slot] = {opened, c};
+            mark[slot] = opened;
+            cost[slot] = c;
             parents[slot] = {rank, here};
             const int estimate = c + Octile(gx - kLaneDx[lane], gy - kLaneDy[lane]);
             if (estimate - lowest > mask) {

@@ -25,12 +25,6 @@ private:
         int cell;
         int next;
     };
-    // What this search knows of a cell: its mark (the search's stamp * 2 while open, + 1
-    // once closed, anything else new) beside its cost so far, read together.
-    struct Reach {
-        uint32_t mark;
-        int cost;
-    };
     // The cell a cell was reached from, with that cell's rank: its F cost, then its H cost.
     // Of the cheapest ways in, the one from the best-ranked cell is kept, so that a route
     // takes its diagonal steps together and its straight ones together, not in a zigzag.
@@ -54,7 +48,10 @@ private:
     void Simplify(std::vector<glm::vec3>& out) const;
 
     // Per cell of the bordered layout of Grid::EntryCosts().
-    std::vector<Reach> reach;
+    // What this search knows of a cell: its mark (the search's stamp * 2 while open, + 1 once
+    // closed, anything else new) and its cost so far, apart so that a row of each loads whole.
+    std::vector<uint32_t> marks;
+    std::vector<int> costs;
     std::vector<Parent> parent;
     uint32_t stamp = 0;
     static constexpr uint32_t kLastStamp = 0x7fffffff;

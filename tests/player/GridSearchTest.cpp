@@ -146,6 +146,46 @@ TEST_F(SearchReuse, OneSearchServesGridsOfOtherShapesInTurn) {
     }
 }
 
+using ExactRoutes = EngineFixture;
+
+// The routes themselves, not only their costs: the navigation and the bot follow them cell
+// by cell. One search serves the queries in turn, an unreachable goal among them, over a
+// floor with a wall, a walled-in corner and blurred penalties, routes along the far edges.
+TEST_F(ExactRoutes, EachQueryTakesTheSameCellsInTurn) {
+    for (int y = 1; y <= 4; ++y) Obstacle({3.5f, 0, y + 0.5f}, {0.9f, 0.9f});
+    for (int y = 4; y <= 6; ++y) Obstacle({6.5f, 0, y + 0.5f}, {0.9f, 0.9f});
+    for (auto [x, y] : {std::pair{7, 0}, {7, 1}, {8, 1}}) Obstacle({x + 0.5f, 0, y + 0.5f}, {0.9f, 0.9f});
+    Floor({2.5f, 0, 3.5f}, {5, 7});
+    Grid* grid = MakeGrid({.size = {kW, kH},
+                           .centre = {kW / 2.0f, 0, kH / 2.0f},
+                           .nodeRadius = 0.5f,
+                           .blur = 1,
+                           .obstaclePenalty = 30});
+    GridSearch search;
+    struct Case {
+        int sx, sy, gx, gy;
+        std::vector<std::pair<int, int>> cells;  // goal first, start last; none when unreachable
+    } cases[] = {
+        {0, 3, 8, 6, {{8, 6}, {8, 5}, {7, 4}, {6, 3}, {5, 3}, {4, 4}, {3, 5}, {2, 5}, {1, 4}, {0, 3}}},
+        {8, 6, 0, 0, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 1}, {6, 2}, {7, 3}, {8, 4}, {8, 5}, {8, 6}}},
+        {0, 0, 8, 0, {}},  // walled in
+        {5, 6, 5, 0, {{5, 0}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {5, 5}, {5, 6}}},
+        {8, 2, 8, 6, {{8, 6}, {8, 5}, {8, 4}, {8, 3}, {8, 2}}},
+        {0, 6, 8, 2, {{8, 2}, {7, 3}, {6, 3}, {5, 4}, {4, 5}, {3, 6}, {2, 6}, {1, 6}, {0, 6}}},
+        {2, 2, 4, 2, {{4, 2}, {4, 1}, {3, 0}, {2, 1}, {2, 2}}},
+    };
+    for (const Case& c : cases) {
+        Node& start = *grid->At(c.sx, c.sy);
+        Node& goal = *grid->At(c.gx, c.gy);
+        const bool found = search.Search(*grid, start, goal);
+        std::vector<std::pair<int, int>> cells;
+        for (const Node* n = &goal; found && n; n = n == &start ? nullptr : n->Parent)
+            cells.emplace_back(n->GridX, n->GridY);
+        EXPECT_EQ(found, !c.cells.empty()) << "from " << c.sx << "," << c.sy << " to " << c.gx << "," << c.gy;
+        EXPECT_EQ(cells, c.cells) << "from " << c.sx << "," << c.sy << " to " << c.gx << "," << c.gy;
+    }
+}
+
 using Retrace = EngineFixture;
 
 TEST_F(Retrace, RoutesShrinkToTheirTurningPointsGoalFirst) {
