@@ -57,7 +57,7 @@ void GridSearch::Prepare(Grid& grid) {
     if (marks.size() != cells || stamp >= kLastStamp) {
         marks.assign(cells, 0);
         costs.assign(cells, 0);
-        parent.assign(cells, Parent{0, 0});
+        parent.assign(cells + 1, Parent{0, 0});  // the last, for a tie that is none
         stamp = 0;
     }
     ++stamp;
@@ -112,8 +112,9 @@ bool GridSearch::Search(Grid& grid, Node& start, Node& goal) {
     int* cost = costs.data();
     Parent* parents = parent.data();
     // Each lane's cell from the cell taken; the blocked border spares any bounds check.
-    int offsets[12];
+    int offsets[13];
     for (int lane = 0; lane < 12; ++lane) offsets[lane] = kLaneDx[lane] * w + kLaneDy[lane];
+    const int spare = static_cast<int>(parent.size()) - 1;
     // The estimates never fall below the one last taken (the octile estimate is consistent),
     // nor rise above it by more than a step, an entry cost and a step of the estimate.
     int lowest = Octile(goal.GridX - start.GridX, goal.GridY - start.GridY);
@@ -149,7 +150,13 @@ bool GridSearch::Search(Grid& grid, Node& start, Node& goal) {
         // Weighed before the cell is closed: its mark's store would hold up the rows' loads.
         const Ways ways = Weigh(entryCost, here, g, opened, closed);
         mark[here] = closed;
-        for (unsigned tied = ways.tied; tied; tied &= tied - 1) {
+        // Most cells tie with one neighbour at most: the first is settled without a branch.
+        offsets[12] = spare - here;
+        Parent& first = parents[here + offsets[std::countr_zero(ways.tied | 1u << 12)]];
+        const bool ahead = rank < first.rank;
+        first.rank = ahead ? rank : first.rank;
+        first.cell = ahead ? here : first.cell;
+        for (unsigned tied = ways.tied & (ways.tied - 1); tied; tied &= tied - 1) {
             const int slot = here + offsets[std::countr_zero(tied)];
             if (rank < parents[slot].rank) parents[slot] = {rank, here};
         }
