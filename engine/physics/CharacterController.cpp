@@ -311,12 +311,14 @@ int CharacterController::Move(const glm::vec3& motion) {
     return flags_;
 }
 
-// The place is read again only when the transform or a parent changed since it was last read.
+// Read again only when the transform or a parent changed since it was last read.
+const CharacterController::Place& CharacterController::PlaceNow() {
+    return place_.Get(*transform(), [](const Transform& t) { return Place{t.localToWorldMatrix(), t.lossyScale()}; });
+}
+
 CharacterController::MoveInput CharacterController::InputOf(uint64_t world, const glm::vec3& motion,
                                                             const CapsuleCollider& shape) {
-    const Place& place = place_.Get(*transform(), [](const Transform& t) {
-        return Place{t.localToWorldMatrix(), t.lossyScale()};
-    });
+    const Place& place = PlaceNow();
     return {world,        place.toWorld, place.scale, motion,    shape.center,          shape.radius,
             shape.height, stepOffset,    slopeLimit,  skinWidth, gameObject()->layer(), grounded_};
 }
@@ -336,8 +338,8 @@ void CharacterController::Warp(const glm::vec3& position) {
     CapsuleCollider* shape = capsule();
     if (!shape) return;
     BulletWorld& world = Ready();
-    const Transform* t = transform();
-    Walk walk(world, *this, *shape, t->localToWorldMatrix(), t->lossyScale());
+    const Place& place = PlaceNow();
+    Walk walk(world, *this, *shape, place.toWorld, place.scale);
     const glm::vec3 before = walk.centre;
     walk.PushOut();
     transform()->SetPosition(position + (walk.centre - before));

@@ -61,6 +61,8 @@ private:
         glm::mat4 toWorld{0};
         glm::vec3 scale{0};
     };
+    // The transform's local to world and world scale.
+    const Place& PlaceNow();
 
     MoveInput lastInput_;
     PoseMemo<Place> place_;  // the transform's, as last read

@@ -109,7 +109,8 @@ std::vector<UiRenderer::Piece> UiRenderer::Pieces(const ImDrawList& list, ImText
             for (unsigned i = run.first; i < run.first + run.count; ++i) box.Take(vertices[indices[i]].pos);
             const ImVec4 within(std::max(box.lo.x, clip.x), std::max(box.lo.y, clip.y), std::min(box.hi.x, clip.z),
                                 std::min(box.hi.y, clip.w));
-            pieces.push_back({c, run, within, run.look == Look::Textured ? cmd.GetTexID() : ImTextureID{}});
+            pieces.push_back({c, run, within, run.look == Look::Textured ? cmd.GetTexID() : ImTextureID{},
+                              ImVec4(box.lo.x, box.lo.y, box.hi.x, box.hi.y)});
         }
     }
     return pieces;
@@ -170,11 +171,11 @@ UiRenderer::Scissor ScissorOf(const ImVec4& clip, const UiRenderer::Framebuffer&
             static_cast<GLsizei>(hi.x - lo.x), static_cast<GLsizei>(hi.y - lo.y)};
 }
 
-// Whether every pixel the box's triangles may cover lies inside the scissor.
-bool Inside(const Box& box, const UiRenderer::Scissor& s, const UiRenderer::Framebuffer& f) {
-    const float left = (box.lo.x - f.offset.x) * f.scale.x, right = (box.hi.x - f.offset.x) * f.scale.x;
-    const float bottom = static_cast<float>(f.height) - (box.hi.y - f.offset.y) * f.scale.y;
-    const float top = static_cast<float>(f.height) - (box.lo.y - f.offset.y) * f.scale.y;
+// Whether every pixel triangles within `extent` may cover lies inside the scissor.
+bool Inside(const ImVec4& extent, const UiRenderer::Scissor& s, const UiRenderer::Framebuffer& f) {
+    const float left = (extent.x - f.offset.x) * f.scale.x, right = (extent.z - f.offset.x) * f.scale.x;
+    const float bottom = static_cast<float>(f.height) - (extent.w - f.offset.y) * f.scale.y;
+    const float top = static_cast<float>(f.height) - (extent.y - f.offset.y) * f.scale.y;
     return left >= static_cast<float>(s.x) && right <= static_cast<float>(s.x + s.width) &&
            bottom >= static_cast<float>(s.y) && top <= static_cast<float>(s.y + s.height);
 }
@@ -188,15 +189,11 @@ std::vector<UiRenderer::Draw> UiRenderer::Draws(const ImDrawList& list, const st
     for (const Piece& piece : ordered) {
         const ImDrawCmd& cmd = list.CmdBuffer[piece.command];
         const ImDrawIdx* from = list.IdxBuffer.Data + cmd.IdxOffset + piece.run.first;
-        const ImDrawVert* vertices = list.VtxBuffer.Data + cmd.VtxOffset;
         const auto first = static_cast<unsigned>(indices.size());
-        Box box;
-        for (unsigned i = 0; i < piece.run.count; ++i) {
-            box.Take(vertices[from[i]].pos);
-            indices.push_back(cmd.VtxOffset + from[i]);
-        }
+        for (unsigned i = 0; i < piece.run.count; ++i) indices.push_back(cmd.VtxOffset + from[i]);
         const Scissor clip = ScissorOf(cmd.ClipRect, frame);
-        const Draw draw{first, piece.run.count, piece.run.look, piece.texture, Inside(box, clip, frame) ? whole : clip};
+        const Draw draw{first, piece.run.count, piece.run.look, piece.texture,
+                        Inside(piece.extent, clip, frame) ? whole : clip};
         Draw* last = draws.empty() ? nullptr : &draws.back();
         if (last && last->look == draw.look && last->texture == draw.texture && last->scissor == draw.scissor)
             last->count += draw.count;

@@ -48,6 +48,7 @@ public:
         Run run;
         ImVec4 box;
         ImTextureID texture{};
+        ImVec4 extent{};  // its triangles' own, before the clip
     };
     // The runs of every command of the list.
     static std::vector<Piece> Pieces(const ImDrawList& list, ImTextureID atlas, ImVec2 whiteUv);

@@ -118,6 +118,8 @@ TEST(UiRendererTest, PiecesTakeTheirCommandsClipAndTexture) {
         EXPECT_EQ(p.box.y, 5);
         EXPECT_EQ(p.box.z, 30);
         EXPECT_EQ(p.box.w, 40);
+        EXPECT_EQ(p.extent.x, 0) << "the extent is the triangles' own";
+        EXPECT_EQ(p.extent.z, 40);
     }
 }
 
@@ -139,13 +141,23 @@ TEST(UiRendererTest, PiecesOfALookInARowBecomeOneDrawWhereTheirClipsCutNothing) 
     const UiRenderer::Framebuffer frame{{0, 0}, {1, 1}, 100, 100};
     const Scissor whole{0, 0, 100, 100};
     const ImVec4 screen(0, 0, 100, 100);
+    struct Rect {
+        ImVec2 lo, hi;
+        ImVec4 clip;
+    };
+    const Rect rects[] = {
+        {{0, 0}, {10, 10}, screen},
+        {{20, 0}, {30, 10}, ImVec4(15, 0, 35, 20)},       // its clip holds it
+        {{40, 0}, {50, 10}, ImVec4(40, 0, 45, 10)},       // its clip cuts it
+        {{60, 0}, {70.2f, 10}, ImVec4(60, 0, 70.5f, 10)},  // the clip's last column is cut off
+        {{80, 0}, {90, 10}, screen},
+    };
     ImDrawList list(nullptr);
-    AddRectCommand(list, {0, 0}, {10, 10}, screen);                 // 0
-    AddRectCommand(list, {20, 0}, {30, 10}, ImVec4(15, 0, 35, 20));  // 1: its clip holds it
-    AddRectCommand(list, {40, 0}, {50, 10}, ImVec4(40, 0, 45, 10));  // 2: its clip cuts it
-    AddRectCommand(list, {60, 0}, {70.2f, 10}, ImVec4(60, 0, 70.5f, 10));  // 3: the clip's last column is cut off
-    AddRectCommand(list, {80, 0}, {90, 10}, screen);                // 4
-    const auto piece = [](int command, Look look) { return UiRenderer::Piece{command, {0, 6, look}, {}}; };
+    for (const Rect& r : rects) AddRectCommand(list, r.lo, r.hi, r.clip);
+    const auto piece = [&](int command, Look look) {
+        const Rect& r = rects[command];
+        return UiRenderer::Piece{command, {0, 6, look}, {}, {}, ImVec4(r.lo.x, r.lo.y, r.hi.x, r.hi.y)};
+    };
     struct Expected {
         unsigned first, count;
         Look look;
