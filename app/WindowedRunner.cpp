@@ -59,6 +59,9 @@ public:
 private:
     void PollEvents();
     void DrawFrame(float delta);
+    // What a frame draws, taken without drawing, so that it can be done before the last frame is shown.
+    void PrepareFrame(float delta);
+    void DrawPrepared();
     bool Capture(const std::string& file, std::string& error);
     int Finish(int status);
     // The autoplayer's turn before a frame; an exit status once it has finished.
@@ -78,8 +81,8 @@ int WindowLoop::Run() {
     const auto start = Clock::now();
     auto last = start;
     int frames = 0;
-    // The frame drawn last is shown after the next update: the rasteriser fills its pixels
-    // while the game runs, and the picture shown is the same.
+    // The frame drawn last is shown after the next update and the next frame's preparation:
+    // the rasteriser fills its pixels while the game runs, and the picture shown is the same.
     bool drawn = false;
     while (!closed_ && !Application::quitRequested()) {
         const auto now = Clock::now();
@@ -89,8 +92,9 @@ int WindowLoop::Run() {
         if (closed_) break;
         if (const auto done = StepBot()) return Finish(*done);
         Runtime::Frame(delta);
+        PrepareFrame(delta);
         if (drawn) window_.Swap();
-        DrawFrame(delta);
+        DrawPrepared();
         drawn = true;
         ++frames;
         if (options_.screenshot && Time::unscaledTimeExact() >= options_.screenshotAfter) {
@@ -160,10 +164,20 @@ void WindowLoop::PollEvents() {
 }
 
 void WindowLoop::DrawFrame(float delta) {
+    PrepareFrame(delta);
+    DrawPrepared();
+}
+
+void WindowLoop::PrepareFrame(float delta) {
     const int w = window_.width(), h = window_.height();
     SetScreenSize(w, h);
-    scene_.Render(w, h);
-    overlay_.Draw(w, h, delta);
+    scene_.Prepare();
+    overlay_.Layout(w, h, delta);
+}
+
+void WindowLoop::DrawPrepared() {
+    scene_.Render(window_.width(), window_.height());
+    overlay_.Draw();
     window_.Flush();
 }
 

@@ -44,7 +44,7 @@ Overlay::~Overlay() {
     ImGui::DestroyContext();
 }
 
-void Overlay::Draw(int screenWidth, int screenHeight, float deltaSeconds) {
+void Overlay::Layout(int screenWidth, int screenHeight, float deltaSeconds) {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(screenWidth), static_cast<float>(screenHeight));
     io.DeltaTime = deltaSeconds > 0 ? deltaSeconds : 1.0f / 60;
@@ -55,8 +55,9 @@ void Overlay::Draw(int screenWidth, int screenHeight, float deltaSeconds) {
     ui_->Draw(*ImGui::GetBackgroundDrawList(), io.DisplaySize.y);
     DrawShowingAd(io.DisplaySize.x, io.DisplaySize.y);
     ImGui::Render();
-    renderer_->Render(*ImGui::GetDrawData());
 }
+
+void Overlay::Draw() { renderer_->Render(*ImGui::GetDrawData()); }
 
 void Overlay::DrawLabels(float screenHeight) {
     const Camera* camera = Camera::main();

@@ -23,7 +23,11 @@ public:
     Overlay(const Overlay&) = delete;
     Overlay& operator=(const Overlay&) = delete;
 
-    void Draw(int screenWidth, int screenHeight, float deltaSeconds);
+    // Builds this frame's draw lists. It draws nothing, so it may run while the rasteriser
+    // still fills the last frame (fonts and sprites are uploaded the first time they are used).
+    void Layout(int screenWidth, int screenHeight, float deltaSeconds);
+    // Draws what the last Layout built.
+    void Draw();
 
 private:
     void DrawLabels(float screenHeight);

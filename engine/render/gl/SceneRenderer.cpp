@@ -52,25 +52,31 @@ ColoredMesh VideoPlane(long frame) {
 SceneRenderer::SceneRenderer()
     : colored_(std::make_unique<GlProgram>(shaders::kColoredVertex, shaders::kColoredFragment)) {}
 
+void SceneRenderer::Prepare() {
+    FindLights();
+    batches_.Update(lit_);
+    cameras_.clear();
+    std::vector<DepthClears::Pass> passes;
+    for (Camera* camera : Camera::allCameras()) {
+        if (camera->targetTexture) continue;
+        cameras_.push_back({camera, DrawList::Collect(*camera, &batches_), true});
+        passes.push_back({camera->clearFlags, !cameras_.back().list.empty()});
+    }
+    const std::vector<bool> clears = DepthClears::Needed(passes);
+    for (size_t i = 0; i < cameras_.size(); ++i) cameras_[i].clear = clears[i];
+    prepared_ = true;
+}
+
 void SceneRenderer::Render(int screenWidth, int screenHeight) {
+    if (!prepared_) Prepare();
+    prepared_ = false;
+    for (uint64_t serial : batches_.TakeRetired()) meshes_.ForgetBatch(serial);
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, screenWidth, screenHeight);
     glViewport(0, 0, screenWidth, screenHeight);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    FindLights();
-    UpdateBatches();
-    std::vector<Camera*> cameras;
-    std::vector<DrawList> lists;
-    std::vector<DepthClears::Pass> passes;
-    for (Camera* camera : Camera::allCameras()) {
-        if (camera->targetTexture) continue;
-        cameras.push_back(camera);
-        lists.push_back(DrawList::Collect(*camera, &batches_));
-        passes.push_back({camera->clearFlags, !lists.back().empty()});
-    }
-    const std::vector<bool> clears = DepthClears::Needed(passes);
-    for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i], lists[i], clears[i], screenWidth, screenHeight);
+    for (const CameraPass& pass : cameras_) DrawCamera(*pass.camera, pass.list, pass.clear, screenWidth, screenHeight);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, screenWidth, screenHeight);
     // A software rasteriser starts on what is handed over, so that its threads fill the world's
@@ -119,11 +125,6 @@ void SceneRenderer::FindLights() {
         lit_ = true;
         if (!sun_ && light->type == LightType::Directional) sun_ = light;
     }
-}
-
-void SceneRenderer::UpdateBatches() {
-    batches_.Update(lit_);
-    for (uint64_t serial : batches_.TakeRetired()) meshes_.ForgetBatch(serial);
 }
 
 SurfaceShaders::Pass SceneRenderer::PassFor(const glm::mat4& viewProjection, glm::vec2 viewport) const {

@@ -25,7 +25,11 @@ public:
     // Throws std::runtime_error when the shaders do not build.
     SceneRenderer();
 
-    // Draws every camera onto a screen of this size in pixels.
+    // Takes this frame's lights, batches and what each camera draws. It touches no OpenGL
+    // state, so it may run while the rasteriser still fills the last frame.
+    void Prepare();
+    // Draws every camera onto a screen of this size in pixels, as the last Prepare took them
+    // (preparing first when none has run since the last Render).
     void Render(int screenWidth, int screenHeight);
 
     // Opaque triangles after which the world drawn so far is handed to the rasteriser: a
@@ -39,8 +43,6 @@ private:
     SurfaceShaders::Pass PassFor(const glm::mat4& viewProjection, glm::vec2 viewport) const;
     // Notes whether the scene is lit, and by which sun.
     void FindLights();
-    // Brings the batches up to this frame and frees the uploads of those that changed.
-    void UpdateBatches();
     // In their order, handing the rasteriser each kHandOverTriangles of them.
     void DrawOpaque(const std::vector<DrawItem>& items);
     // Each returns the number of triangles it drew.
@@ -54,6 +56,13 @@ private:
     GlMeshCache meshes_;
     GlTextureCache textures_;
     StaticBatches batches_;
+    struct CameraPass {
+        Camera* camera = nullptr;
+        DrawList list;
+        bool clear = true;  // whether its clear is needed (see DepthClears)
+    };
+    std::vector<CameraPass> cameras_;  // in drawing order
+    bool prepared_ = false;
     bool lit_ = false;  // the scene has a light
     const Light* sun_ = nullptr;  // the first directional light
 };
