@@ -80,6 +80,7 @@ std::shared_ptr<Texture> Material::GetTexture(std::string_view p) const {
 
 void Material::SetTexture(std::string_view p, std::shared_ptr<Texture> texture) {
     textures_[std::string(p)].texture = std::move(texture);
+    Touch();
 }
 
 glm::vec2 Material::GetTextureOffset(std::string_view p) const {
@@ -89,6 +90,7 @@ glm::vec2 Material::GetTextureOffset(std::string_view p) const {
 
 void Material::SetTextureOffset(std::string_view p, const glm::vec2& offset) {
     textures_[std::string(p)].offset = offset;
+    Touch();
 }
 
 glm::vec2 Material::GetTextureScale(std::string_view p) const {
@@ -96,7 +98,10 @@ glm::vec2 Material::GetTextureScale(std::string_view p) const {
     return it != textures_.end() ? it->second.scale : glm::vec2(1);
 }
 
-void Material::SetTextureScale(std::string_view p, const glm::vec2& scale) { textures_[std::string(p)].scale = scale; }
+void Material::SetTextureScale(std::string_view p, const glm::vec2& scale) {
+    textures_[std::string(p)].scale = scale;
+    Touch();
+}
 
 Json Material::ToJson() const {
     Json j = {{"name", name}};
@@ -138,6 +143,7 @@ std::shared_ptr<Material> Material::FromJson(const Json& j) {
             if (v.is_object() && v.contains("offset")) slot.offset = ReadVec2(v["offset"]);
             if (v.is_object() && v.contains("scale")) slot.scale = ReadVec2(v["scale"]);
             m->textures_[k] = slot;
+            m->Touch();
         }
     } catch (const FieldError& e) {
         throw FieldError("material '" + m->name + "': " + e.what());

@@ -7,6 +7,7 @@
 // per name) or the material itself: {"name", "color", "floats": {…}, "colors": {…},
 // "textures": {"_MainTex": "wood" or {"texture", "offset", "scale"}}}.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,9 +32,15 @@ public:
 
     bool HasProperty(std::string_view property) const;
     float GetFloat(std::string_view property) const;
-    void SetFloat(std::string_view property, float value) { floats_[std::string(property)] = value; }
+    void SetFloat(std::string_view property, float value) {
+        floats_[std::string(property)] = value;
+        Touch();
+    }
     Color GetColor(std::string_view property) const;
-    void SetColor(std::string_view property, const Color& value) { colors_[std::string(property)] = value; }
+    void SetColor(std::string_view property, const Color& value) {
+        colors_[std::string(property)] = value;
+        Touch();
+    }
     std::shared_ptr<Texture> GetTexture(std::string_view property) const;
     void SetTexture(std::string_view property, std::shared_ptr<Texture> texture);
     glm::vec2 GetTextureOffset(std::string_view property) const;
@@ -58,6 +65,10 @@ public:
     const std::map<std::string, Color, std::less<>>& colors() const { return colors_; }
     const std::map<std::string, TextureSlot, std::less<>>& textures() const { return textures_; }
 
+    // The last change of its properties, from one count for every material: two materials
+    // with one stamp have the same properties (a copy keeps its original's).
+    uint64_t stamp() const { return stamp_; }
+
     // The file name it was loaded under, empty for one written inline or made in code.
     const std::string& file() const { return file_; }
     Json ToJson() const;
@@ -68,6 +79,9 @@ public:
 
 private:
     void Missing(std::string_view property, const char* kind) const;
+    void Touch() { stamp_ = ++changeCount_; }
+    inline static uint64_t changeCount_ = 0;
+    uint64_t stamp_ = ++changeCount_;
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, TextureSlot, std::less<>> textures_;

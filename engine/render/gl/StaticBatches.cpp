@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/DrawList.h"
 #include "engine/render/gl/GlMeshCache.h"
@@ -17,24 +18,38 @@ namespace {
 Bounds Union(const Bounds& a, const Bounds& b) { return Bounds::FromMinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max())); }
 }  // namespace
 
-bool StaticBatches::Batchable(Renderer* renderer, bool sceneLit, Surface& out) {
+std::optional<StaticBatches::Inputs> StaticBatches::InputsOf(Renderer* renderer, bool sceneLit) {
     auto* r = dynamic_cast<MeshRenderer*>(renderer);
-    if (!r || !r->mesh || !r->isActiveAndEnabled()) return false;
+    if (!r || !r->mesh || !r->isActiveAndEnabled()) return std::nullopt;
     // Extra materials lie over the first in drawing order, which a batch would not keep.
     const auto& materials = r->sharedMaterials();
-    if (materials.size() != 1 || !materials.front()) return false;
-    DrawItem item{r->mesh.get(), r->transform()->localToWorldMatrix(), SurfaceStyle::Of(*materials.front())};
+    if (materials.size() != 1 || !materials.front()) return std::nullopt;
+    const Material& m = *materials.front();
+    return Inputs{r->mesh.get(), &m, m.stamp(), r->transform()->chainStamp(), r->gameObject()->layer(), sceneLit};
+}
+
+bool StaticBatches::Batchable(const MeshRenderer& r, bool sceneLit, Surface& out) {
+    DrawItem item{r.mesh.get(), r.transform()->localToWorldMatrix(), SurfaceStyle::Of(*r.sharedMaterials().front())};
     const SurfaceStyle& s = item.style;
     if (!s.visible || s.transparent || s.outline || s.texture || s.mask) return false;
     out.mesh = item.mesh;
     out.model = item.model;
     out.color = {s.color.r, s.color.g, s.color.b, s.color.a};
     out.emission = s.emission;
-    out.layer = r->gameObject()->layer();
+    out.layer = r.gameObject()->layer();
     out.features = SurfaceFeatures::Of(item, sceneLit, GlMeshCache::HasFlatFaces(*item.mesh));
     out.features.batched = true;
-    out.bounds = r->bounds();
+    out.bounds = r.bounds();
     return true;
+}
+
+bool StaticBatches::SurfaceOf(Renderer* renderer, const Inputs& inputs, Surface& out) const {
+    // Only surfaces that may join a batch have entries.
+    if (auto it = entries_.find(renderer); it != entries_.end() && it->second.inputs == inputs) {
+        out = it->second.surface;
+        return true;
+    }
+    return Batchable(static_cast<const MeshRenderer&>(*renderer), inputs.sceneLit, out);
 }
 
 StaticBatches::Key StaticBatches::KeyOf(const Surface& s) const {
@@ -46,8 +61,9 @@ void StaticBatches::Update(bool sceneLit) {
     ++updates_;
     const std::vector<Renderer*> renderers = World::FindObjectsOfType<Renderer>();
     for (size_t i = 0; i < renderers.size(); ++i) {
+        const std::optional<Inputs> inputs = InputsOf(renderers[i], sceneLit);
         Surface now;
-        if (!Batchable(renderers[i], sceneLit, now)) {
+        if (!inputs || !SurfaceOf(renderers[i], *inputs, now)) {
             if (auto it = entries_.find(renderers[i]); it != entries_.end()) {
                 Leave(it->second);
                 entries_.erase(it);
@@ -55,6 +71,7 @@ void StaticBatches::Update(bool sceneLit) {
             continue;
         }
         Entry& e = entries_[renderers[i]];
+        e.inputs = *inputs;
         e.seen = updates_;
         e.order = i;
         if (e.steadyFrames > 0 && e.surface == now) {

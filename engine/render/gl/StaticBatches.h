@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +20,9 @@
 #include "engine/render/gl/SurfaceFeatures.h"
 
 namespace wm {
+
+class Material;
+class MeshRenderer;
 
 // A batch's corner: in world space, with its surface's colours.
 struct BatchVertex {
@@ -67,7 +71,17 @@ private:
                    layer == o.layer && features.Key() == o.features.Key();
         }
     };
+    // What a surface is worked out from: while these stand, so does the surface.
+    struct Inputs {
+        const Mesh* mesh = nullptr;
+        const Material* material = nullptr;
+        uint64_t materialStamp = 0, poseStamp = 0;  // the material's stamp, the transform's chain stamp
+        int layer = 0;
+        bool sceneLit = false;
+        bool operator==(const Inputs&) const = default;
+    };
     struct Entry {
+        Inputs inputs;
         Surface surface;
         int steadyFrames = 0;
         uint64_t seen = 0;  // the last update that found it
@@ -76,7 +90,12 @@ private:
         Key key{};
     };
 
-    static bool Batchable(Renderer* renderer, bool sceneLit, Surface& out);
+    // The inputs of a shown mesh renderer with one material; none for any other renderer.
+    static std::optional<Inputs> InputsOf(Renderer* renderer, bool sceneLit);
+    // Whether the renderer's surface may join a batch, and what it is.
+    static bool Batchable(const MeshRenderer& renderer, bool sceneLit, Surface& out);
+    // The surface of a renderer with these inputs: its entry's while they stand.
+    bool SurfaceOf(Renderer* renderer, const Inputs& inputs, Surface& out) const;
     Key KeyOf(const Surface& s) const;
     void Leave(Entry& entry);
     void Rebuild(const Key& key);

@@ -136,6 +136,8 @@ TEST_F(StaticBatchesTest, AChangedSurfaceLeavesItsBatchInTheSameFrameAndComesBac
          },
          {0, 1, 0}, red},
         {"recoloured", [](MeshRenderer* r) { r->material()->SetColor({0, 0, 1, 1}); }, {0, 0, 0}, {0, 0, 1, 1}},
+        {"its shared material recoloured", [](MeshRenderer* r) { r->sharedMaterial()->SetColor({0, 0, 1, 1}); },
+         {0, 0, 0}, {0, 0, 1, 1}},
         {"hidden", [](MeshRenderer* r) { r->gameObject()->SetActive(false); }, {}, {}},
         {"renderer off", [](MeshRenderer* r) { r->SetEnabled(false); }, {}, {}},
         {"destroyed", [](MeshRenderer* r) { World::DestroyImmediate(r->gameObject()); }, {}, {}},
