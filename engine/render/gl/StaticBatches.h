@@ -44,8 +44,9 @@ class StaticBatches {
 public:
     // Frames a surface stays unchanged before it joins a batch: what moves every frame never does.
     static constexpr int kSettleFrames = 10;
-    // Metres across a patch of the ground that one batch covers.
-    static constexpr float kCellSize = 8;
+    // Metres across a patch of the ground that one batch covers: a software rasteriser's own
+    // cost for a draw outweighs the few more triangles a wider patch sends outside the view.
+    static constexpr float kCellSize = 16;
     using Key = std::tuple<int, int, int, unsigned>;  // cell x, cell z, layer, shader features
 
     // Looks at every renderer once a frame. `sceneLit`: the scene has a light.
