@@ -43,10 +43,10 @@ bool StaticBatches::Batchable(const MeshRenderer& r, bool sceneLit, Surface& out
     return true;
 }
 
-bool StaticBatches::SurfaceOf(Renderer* renderer, const Inputs& inputs, Surface& out) const {
+bool StaticBatches::SurfaceOf(Renderer* renderer, const Inputs& inputs, const Entry* known, Surface& out) {
     // Only surfaces that may join a batch have entries.
-    if (auto it = entries_.find(renderer); it != entries_.end() && it->second.inputs == inputs) {
-        out = it->second.surface;
+    if (known && known->inputs == inputs) {
+        out = known->surface;
         return true;
     }
     return Batchable(static_cast<const MeshRenderer&>(*renderer), inputs.sceneLit, out);
@@ -61,16 +61,17 @@ void StaticBatches::Update(bool sceneLit) {
     ++updates_;
     const std::vector<Renderer*> renderers = World::FindObjectsOfType<Renderer>();
     for (size_t i = 0; i < renderers.size(); ++i) {
+        const auto it = entries_.find(renderers[i]);
         const std::optional<Inputs> inputs = InputsOf(renderers[i], sceneLit);
         Surface now;
-        if (!inputs || !SurfaceOf(renderers[i], *inputs, now)) {
-            if (auto it = entries_.find(renderers[i]); it != entries_.end()) {
+        if (!inputs || !SurfaceOf(renderers[i], *inputs, it != entries_.end() ? &it->second : nullptr, now)) {
+            if (it != entries_.end()) {
                 Leave(it->second);
                 entries_.erase(it);
             }
             continue;
         }
-        Entry& e = entries_[renderers[i]];
+        Entry& e = it != entries_.end() ? it->second : entries_[renderers[i]];
         e.inputs = *inputs;
         e.seen = updates_;
         e.order = i;

@@ -95,8 +95,8 @@ private:
     static std::optional<Inputs> InputsOf(Renderer* renderer, bool sceneLit);
     // Whether the renderer's surface may join a batch, and what it is.
     static bool Batchable(const MeshRenderer& renderer, bool sceneLit, Surface& out);
-    // The surface of a renderer with these inputs: its entry's while they stand.
-    bool SurfaceOf(Renderer* renderer, const Inputs& inputs, Surface& out) const;
+    // The surface of a renderer with these inputs: its entry's (`known`) while they stand.
+    static bool SurfaceOf(Renderer* renderer, const Inputs& inputs, const Entry* known, Surface& out);
     Key KeyOf(const Surface& s) const;
     void Leave(Entry& entry);
     void Rebuild(const Key& key);
