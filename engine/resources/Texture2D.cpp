@@ -55,6 +55,14 @@ Color Texture2D::GetPixel(int x, int y) const {
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
+std::optional<std::array<uint8_t, 4>> Texture2D::UniformColor() const {
+    if (pixels.size() < 4) return std::nullopt;
+    const std::array<uint8_t, 4> first{pixels[0], pixels[1], pixels[2], pixels[3]};
+    for (size_t i = 4; i + 3 < pixels.size(); i += 4)
+        if (!std::equal(first.begin(), first.end(), pixels.begin() + static_cast<std::ptrdiff_t>(i))) return std::nullopt;
+    return first;
+}
+
 std::shared_ptr<Texture2D> Texture2D::Flat(std::string path, const Color& color) {
     auto t = std::make_shared<Texture2D>();
     t->path = std::move(path);

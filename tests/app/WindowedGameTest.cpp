@@ -79,6 +79,7 @@ TEST_F(WindowedGame, ScreenshotShowsEachCameraInItsPlaceWithItsLayersAndTheUiOve
         {"emission lights a black surface", 0.409f, 0.708f, {0, 255, 0}},
         {"a half-clear surface blends with what is behind", 0.591f, 0.708f, {128, 128, 255}},
         {"a UI image at the top left", 0.05f, 0.02f, {255, 0, 255}},
+        {"a placeholder sprite times its image's colour", 0.2875f, 0.083f, {153, 102, 0}},
         {"the filled half of a bar at the top right", 1 - 70.0f / 320, 0.04f, {0, 255, 255}},
         {"the empty half of that bar", 1 - 10.0f / 320, 0.04f, {0, 0, 255}},
         {"an image in a faded-out group is not drawn", 0.5f, 0.04f, {0, 0, 255}},

@@ -75,6 +75,7 @@ TEST_F(ResourceFiles, PngLoadsAsATextureAndASpriteSharingIt) {
     EXPECT_FALSE(texture->placeholder);
     EXPECT_EQ(texture->GetPixel(0, 0), Color::Red());
     EXPECT_NEAR(texture->GetPixel(1, 0).a, 128 / 255.0f, 1e-6f);
+    EXPECT_FALSE(texture->UniformColor());
 
     auto sprite = Resources::Load<Sprite>("Store/Sprites/crib");
     ASSERT_TRUE(sprite);
@@ -89,6 +90,7 @@ TEST_F(ResourceFiles, MissingImageIsAFlatColourNamedByItsPath) {
     ASSERT_TRUE(red);
     EXPECT_TRUE(red->texture->placeholder);
     EXPECT_EQ(red->texture->GetPixel(3, 3), Color::Red());
+    EXPECT_EQ(red->texture->UniformColor(), (std::array<uint8_t, 4>{255, 0, 0, 255}));
     auto other = Resources::Load<Texture2D>("badges/unlock/3");
     ASSERT_TRUE(other);
     const Color c = other->GetPixel(0, 0), expected = Texture2D::PlaceholderColor("badges/unlock/3");

@@ -9,7 +9,7 @@
 namespace wm {
 
 GlTextureCache::~GlTextureCache() {
-    for (auto& [name, id] : textures_) glDeleteTextures(1, &id);
+    for (auto& [name, texture] : textures_) glDeleteTextures(1, &texture.id);
     for (Uploaded& u : inMemory_) glDeleteTextures(1, &u.id);
 }
 
@@ -46,7 +46,11 @@ GLuint GlTextureCache::Get(const std::shared_ptr<AlphaTexture>& texture) {
     return it->id;
 }
 
-GLuint GlTextureCache::Get(const std::string& name) {
+GLuint GlTextureCache::Get(const std::string& name) { return Load(name).id; }
+
+std::optional<std::array<uint8_t, 4>> GlTextureCache::UniformColor(const std::string& name) { return Load(name).uniform; }
+
+const GlTextureCache::Named& GlTextureCache::Load(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;
     std::shared_ptr<Texture2D> image = Resources::Load<Texture2D>(name);
     if (!image || image->pixels.empty()) image = Texture2D::Flat(name, Texture2D::PlaceholderColor(name));
@@ -64,8 +68,7 @@ GLuint GlTextureCache::Get(const std::string& name) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    textures_.emplace(name, id);
-    return id;
+    return textures_.emplace(name, Named{id, image->UniformColor()}).first->second;
 }
 
 }  // namespace wm

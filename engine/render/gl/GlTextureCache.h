@@ -3,13 +3,15 @@
 // give for that name (a flat placeholder colour when there is no image file); textures kept
 // in memory are uploaded again whenever their bytes change.
 
+#include <array>
+#include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <GL/glew.h>
-
-#include <memory>
-#include <vector>
 
 #include "engine/render/AlphaTexture.h"
 #include "engine/render/Texture.h"
@@ -26,6 +28,8 @@ public:
     // By the texture's name, which is its resource path.
     GLuint Get(const std::string& name);
     GLuint Get(const Texture& texture) { return Get(texture.name()); }
+    // The RGBA bytes of every pixel of the named image, when it is of one colour.
+    std::optional<std::array<uint8_t, 4>> UniformColor(const std::string& name);
     // One alpha texture, sampled as its red channel.
     GLuint Get(const std::shared_ptr<AlphaTexture>& texture);
 
@@ -35,8 +39,13 @@ private:
         GLuint id = 0;
         uint64_t version = 0;
     };
+    struct Named {
+        GLuint id = 0;
+        std::optional<std::array<uint8_t, 4>> uniform;
+    };
+    const Named& Load(const std::string& name);
     void DropGone();
-    std::map<std::string, GLuint, std::less<>> textures_;
+    std::map<std::string, Named, std::less<>> textures_;
     std::vector<Uploaded> inMemory_;
 };
 

@@ -35,7 +35,9 @@ Overlay::Overlay(const std::string& fontFile, bool labels) : labels_(labels) {
         font_ = io.Fonts->AddFontFromFileTTF(fontFile.c_str(), kAtlasPixels);
     if (!font_) font_ = io.Fonts->AddFontDefault();
     ImGui_ImplOpenGL3_Init("#version 330 core");
-    ui_ = std::make_unique<UiDrawer>(font_, [this](const std::string& path) { return sprites_.Get(path); });
+    ui_ = std::make_unique<UiDrawer>(font_, [this](const std::string& path) {
+        return UiDrawer::Sprite{sprites_.Get(path), sprites_.UniformColor(path)};
+    });
     renderer_ = std::make_unique<UiRenderer>();
 }
 

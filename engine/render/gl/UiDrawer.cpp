@@ -22,6 +22,17 @@ ImU32 ToImColor(Color c, float alpha) {
     return IM_COL32(byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha));
 }
 
+// A colour times a texture's pixel, rounded as the rasteriser rounds it.
+ImU32 Modulate(ImU32 color, const std::array<uint8_t, 4>& rgba) {
+    constexpr unsigned kShifts[4] = {IM_COL32_R_SHIFT, IM_COL32_G_SHIFT, IM_COL32_B_SHIFT, IM_COL32_A_SHIFT};
+    ImU32 out = 0;
+    for (int c = 0; c < 4; ++c) {
+        const unsigned product = ((color >> kShifts[c]) & 0xFFu) * rgba[c];
+        out |= ((product * 2 + 255) / 510) << kShifts[c];
+    }
+    return out;
+}
+
 // Screen pixels (y up from the bottom) to ImGui's (y down from the top).
 ImVec2 Flip(glm::vec2 p, float screenHeight) { return ImVec2(p.x, screenHeight - p.y); }
 
@@ -68,10 +79,14 @@ void UiDrawer::Draw(ImDrawList& list, float screenHeight) {
 }
 
 void UiDrawer::DrawImage(ImDrawList& list, const UiNode& node, const Image& image, float screenHeight) {
-    const ImU32 color = ToImColor(image.drawColor(), node.alpha);
+    const Sprite sprite = image.sprite.empty() ? Sprite{} : spriteOf_(image.sprite);
+    // A sprite of one colour is drawn as that colour: the rasteriser would look it up for every pixel.
+    const ImU32 tint = ToImColor(image.drawColor(), node.alpha);
+    const ImU32 color = sprite.uniform ? Modulate(tint, *sprite.uniform) : tint;
+    const ImTextureID texture = sprite.texture && !sprite.uniform
+                                    ? reinterpret_cast<ImTextureID>(static_cast<intptr_t>(sprite.texture))
+                                    : nullptr;
     const Rect r = node.screenRect;
-    const ImTextureID texture =
-        image.sprite.empty() ? nullptr : reinterpret_cast<ImTextureID>(static_cast<intptr_t>(textureOf_(image.sprite)));
     if (image.type == ImageType::Filled && (image.fillMethod == FillMethod::Horizontal || image.fillMethod == FillMethod::Vertical)) {
         const Rect part = image.LinearFillPart(r);
         if (part.empty()) return;

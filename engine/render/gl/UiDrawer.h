@@ -5,7 +5,10 @@
 // its laid-out rectangle, clipped by masks and the screen, tinted by button transitions and
 // faded by canvas groups.
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 struct ImDrawList;
@@ -22,9 +25,13 @@ struct LaidWord;
 
 class UiDrawer {
 public:
-    // `textureOf` gives the OpenGL texture of a sprite's resource path.
-    UiDrawer(ImFont* font, std::function<unsigned(const std::string&)> textureOf)
-        : font_(font), textureOf_(std::move(textureOf)) {}
+    struct Sprite {
+        unsigned texture = 0;                            // OpenGL's
+        std::optional<std::array<uint8_t, 4>> uniform;  // the RGBA of a picture of one colour
+    };
+    // `spriteOf` gives the sprite of a resource path.
+    UiDrawer(ImFont* font, std::function<Sprite(const std::string&)> spriteOf)
+        : font_(font), spriteOf_(std::move(spriteOf)) {}
 
     void Draw(ImDrawList& list, float screenHeight);
 
@@ -33,7 +40,7 @@ private:
     void DrawText(ImDrawList& list, const UiNode& node, const Text& text, float screenHeight);
     void DrawOutline(ImDrawList& list, const UiNode& node, const Outline& outline, const LaidWord& word, ImVec2 at);
     ImFont* font_;
-    std::function<unsigned(const std::string&)> textureOf_;
+    std::function<Sprite(const std::string&)> spriteOf_;
 };
 
 }  // namespace wm
