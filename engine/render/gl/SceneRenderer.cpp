@@ -146,9 +146,10 @@ SurfaceShaders::Pass SceneRenderer::PassFor(const glm::mat4& viewProjection, glm
 
 void SceneRenderer::DrawOpaque(const std::vector<DrawItem>& items) {
     int unhanded = 0;
-    for (const DrawItem& item : items) {
-        unhanded += DrawSurface(item);
-        if (unhanded < kHandOverTriangles) continue;
+    for (size_t i = 0; i < items.size(); ++i) {
+        unhanded += DrawSurface(items[i]);
+        // The rasteriser has nothing to do until the first hand-over: the nearest surface goes at once.
+        if (i > 0 && unhanded < kHandOverTriangles) continue;
         glFlush();
         unhanded = 0;
     }

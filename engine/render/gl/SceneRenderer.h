@@ -43,7 +43,7 @@ private:
     SurfaceShaders::Pass PassFor(const glm::mat4& viewProjection, glm::vec2 viewport) const;
     // Notes whether the scene is lit, and by which sun.
     void FindLights();
-    // In their order, handing the rasteriser each kHandOverTriangles of them.
+    // In their order, handing the rasteriser the first of them, then each kHandOverTriangles.
     void DrawOpaque(const std::vector<DrawItem>& items);
     // Each returns the number of triangles it drew.
     int DrawSurface(const DrawItem& item);
