@@ -1,18 +1,27 @@
 #include "engine/render/Mesh.h"
 
 #include <array>
+#include <cmath>
+#include <iterator>
 #include <numbers>
+#include <tuple>
 
 namespace wm {
 
 namespace {
 
-constexpr int kSlices = 16;  // around
-constexpr int kStacks = 12;  // pole to pole
+// Round primitives: slices around, stacks pole to pole.
+struct Rounding {
+    int slices, stacks;
+};
+constexpr Rounding kFine{16, 12};
+constexpr Rounding kCoarse{8, 6};
 
 class Builder {
 public:
-    explicit Builder(std::string name) { mesh_.name = std::move(name); }
+    explicit Builder(std::string name, Rounding rounding = kFine) : slices_(rounding.slices) {
+        mesh_.name = std::move(name);
+    }
 
     uint32_t Vertex(const glm::vec3& p, const glm::vec3& n, const glm::vec2& uv) {
         mesh_.vertices.push_back(p);
@@ -36,24 +45,24 @@ public:
         Triangle(a, c, d);
     }
 
-    // A band of rings, each kSlices + 1 vertices (the seam repeats for the texture).
+    // A band of rings, each slices + 1 vertices (the seam repeats for the texture).
     void Rings(const std::vector<std::pair<float, float>>& heightsAndPhis, float radius, bool sphereNormals) {
         const uint32_t first = static_cast<uint32_t>(mesh_.vertices.size());
         for (size_t r = 0; r < heightsAndPhis.size(); ++r) {
             const auto [y, phi] = heightsAndPhis[r];
-            for (int s = 0; s <= kSlices; ++s) {
-                const float theta = 2 * std::numbers::pi_v<float> * s / kSlices;
+            for (int s = 0; s <= slices_; ++s) {
+                const float theta = 2 * std::numbers::pi_v<float> * s / slices_;
                 const glm::vec3 around(std::cos(theta), 0, std::sin(theta));
                 const float ring = sphereNormals ? std::sin(phi) : 1.0f;
                 const glm::vec3 normal =
                     sphereNormals ? around * std::sin(phi) + glm::vec3(0, std::cos(phi), 0) : around;
                 const float v = 1.0f - static_cast<float>(r) / static_cast<float>(heightsAndPhis.size() - 1);
-                Vertex(around * radius * ring + glm::vec3(0, y, 0), normal, {static_cast<float>(s) / kSlices, v});
+                Vertex(around * radius * ring + glm::vec3(0, y, 0), normal, {static_cast<float>(s) / slices_, v});
             }
         }
-        const uint32_t row = kSlices + 1;
+        const auto row = static_cast<uint32_t>(slices_ + 1);
         for (uint32_t r = 0; r + 1 < heightsAndPhis.size(); ++r)
-            for (uint32_t s = 0; s < kSlices; ++s) {
+            for (uint32_t s = 0; s + 1 < row; ++s) {
                 const uint32_t a = first + r * row + s;
                 Quad(a, a + 1, a + row + 1, a + row);
             }
@@ -61,12 +70,12 @@ public:
 
     void Disc(float y, float radius, const glm::vec3& normal) {
         const uint32_t centre = Vertex({0, y, 0}, normal, {0.5f, 0.5f});
-        for (int s = 0; s <= kSlices; ++s) {
-            const float theta = 2 * std::numbers::pi_v<float> * s / kSlices;
+        for (int s = 0; s <= slices_; ++s) {
+            const float theta = 2 * std::numbers::pi_v<float> * s / slices_;
             Vertex({std::cos(theta) * radius, y, std::sin(theta) * radius}, normal,
                    {0.5f + std::cos(theta) * 0.5f, 0.5f + std::sin(theta) * 0.5f});
         }
-        for (uint32_t s = 0; s < kSlices; ++s) Triangle(centre, centre + 1 + s, centre + 2 + s);
+        for (uint32_t s = 0; s < static_cast<uint32_t>(slices_); ++s) Triangle(centre, centre + 1 + s, centre + 2 + s);
     }
 
     std::shared_ptr<const Mesh> Done() {
@@ -76,6 +85,7 @@ public:
 
 private:
     Mesh mesh_;
+    int slices_;
 };
 
 std::shared_ptr<const Mesh> Cube() {
@@ -95,32 +105,33 @@ std::shared_ptr<const Mesh> Cube() {
     return b.Done();
 }
 
-std::vector<std::pair<float, float>> Latitudes(int from, int to, float offset) {
+std::vector<std::pair<float, float>> Latitudes(int from, int to, int stacks, float offset) {
     std::vector<std::pair<float, float>> rings;
     for (int i = from; i <= to; ++i) {
-        const float phi = std::numbers::pi_v<float> * i / kStacks;
+        const float phi = std::numbers::pi_v<float> * i / stacks;
         rings.emplace_back(std::cos(phi) * 0.5f + offset, phi);
     }
     return rings;
 }
 
-std::shared_ptr<const Mesh> Sphere() {
-    Builder b("Sphere");
-    b.Rings(Latitudes(0, kStacks, 0), 0.5f, true);
+std::shared_ptr<const Mesh> Sphere(Rounding rounding) {
+    Builder b("Sphere", rounding);
+    b.Rings(Latitudes(0, rounding.stacks, rounding.stacks, 0), 0.5f, true);
     return b.Done();
 }
 
-std::shared_ptr<const Mesh> Capsule() {
-    Builder b("Capsule");
-    auto rings = Latitudes(0, kStacks / 2, 0.5f);
-    const auto lower = Latitudes(kStacks / 2, kStacks, -0.5f);
+std::shared_ptr<const Mesh> Capsule(Rounding rounding) {
+    Builder b("Capsule", rounding);
+    const int half = rounding.stacks / 2;
+    auto rings = Latitudes(0, half, rounding.stacks, 0.5f);
+    const auto lower = Latitudes(half, rounding.stacks, rounding.stacks, -0.5f);
     rings.insert(rings.end(), lower.begin(), lower.end());
     b.Rings(rings, 0.5f, true);
     return b.Done();
 }
 
-std::shared_ptr<const Mesh> Cylinder() {
-    Builder b("Cylinder");
+std::shared_ptr<const Mesh> Cylinder(Rounding rounding) {
+    Builder b("Cylinder", rounding);
     const float half = std::numbers::pi_v<float> / 2;
     b.Rings({{1.0f, half}, {-1.0f, half}}, 0.5f, false);
     b.Disc(1, 0.5f, {0, 1, 0});
@@ -172,14 +183,35 @@ std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
     auto& mesh = built[static_cast<size_t>(type)];
     if (mesh) return mesh;
     switch (type) {
-        case PrimitiveType::Sphere: mesh = Sphere(); break;
-        case PrimitiveType::Capsule: mesh = Capsule(); break;
-        case PrimitiveType::Cylinder: mesh = Cylinder(); break;
+        case PrimitiveType::Sphere: mesh = Sphere(kFine); break;
+        case PrimitiveType::Capsule: mesh = Capsule(kFine); break;
+        case PrimitiveType::Cylinder: mesh = Cylinder(kFine); break;
         case PrimitiveType::Cube: mesh = Cube(); break;
         case PrimitiveType::Plane: mesh = Plane(); break;
         case PrimitiveType::Quad: mesh = Quad(); break;
     }
     return mesh;
+}
+
+std::optional<Mesh::Coarser> Mesh::CoarserOf(const Mesh& mesh) {
+    // The coarse corners are among the fine ones, so its faces lie between the fine surface and
+    // the axis: at most as far in as a coarse face's middle, round the slices (and the stacks).
+    constexpr float pi = std::numbers::pi_v<float>;
+    static const float across = 0.5f * (1 - std::cos(pi / kCoarse.slices));
+    static const float round = 0.5f * (1 - std::cos(pi / kCoarse.slices) * std::cos(pi / (2 * kCoarse.stacks)));
+    using Build = std::shared_ptr<const Mesh> (*)(Rounding);
+    static const std::tuple<PrimitiveType, Build, glm::vec3> kinds[] = {
+        {PrimitiveType::Sphere, Sphere, glm::vec3(round)},
+        {PrimitiveType::Capsule, Capsule, glm::vec3(round)},
+        {PrimitiveType::Cylinder, Cylinder, glm::vec3(across, 0, across)}};
+    static std::array<std::shared_ptr<const Mesh>, std::size(kinds)> built;
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+        const auto& [type, build, error] = kinds[i];
+        if (&mesh != Primitive(type).get()) continue;
+        if (!built[i]) built[i] = build(kCoarse);
+        return Coarser{built[i], error};
+    }
+    return std::nullopt;
 }
 
 std::optional<PrimitiveType> Mesh::ParsePrimitive(std::string_view name) {

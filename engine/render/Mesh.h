@@ -1,8 +1,9 @@
 #pragma once
 // Triangle geometry: positions, normals, texture coordinates and indices. The primitive
 // meshes are built here: a unit cube, a sphere of diameter 1, a cylinder and a capsule 2
-// high and 1 across, a 10 x 10 plane facing up and a unit quad facing -Z. Triangles wind
-// clockwise seen from their front: cross(b - a, c - a) points out of the surface.
+// high and 1 across (each also in a coarser shape for far views), a 10 x 10 plane facing up
+// and a unit quad facing -Z. Triangles wind clockwise seen from their front:
+// cross(b - a, c - a) points out of the surface.
 
 #include <cstdint>
 #include <memory>
@@ -33,6 +34,15 @@ public:
 
     // One shared mesh per primitive, built on first use.
     static std::shared_ptr<const Mesh> Primitive(PrimitiveType type);
+    // A round primitive's mesh (sphere, capsule, cylinder) with half its slices and stacks, for
+    // surfaces seen from far, and how far its surface strays from the fine one's at most along
+    // each of the mesh's axes, in its units (a cylinder's only across its length); none for
+    // other meshes.
+    struct Coarser {
+        std::shared_ptr<const Mesh> mesh;
+        glm::vec3 error{0};
+    };
+    static std::optional<Coarser> CoarserOf(const Mesh& mesh);
     // "Cube", "Sphere", "Capsule", "Cylinder", "Plane" or "Quad".
     static std::optional<PrimitiveType> ParsePrimitive(std::string_view name);
 

@@ -310,6 +310,41 @@ TEST_F(RenderData, PrimitiveMeshesHaveTheirSizesWholeSurfacesAndOutwardFaces) {
     EXPECT_EQ(Mesh::Primitive(PrimitiveType::Cube), Mesh::Primitive(PrimitiveType::Cube)) << "built once";
 }
 
+TEST_F(RenderData, RoundPrimitivesHaveCoarserShapesInsideThemByNoMoreThanTheirError) {
+    struct Case {
+        PrimitiveType type;
+        float core;  // half the length of the line the surface keeps 0.5 from (the sphere's is a point)
+        bool caps;   // flat ends, which the coarser shape keeps exactly
+    };
+    const Case cases[] = {{PrimitiveType::Sphere, 0, false}, {PrimitiveType::Capsule, 0.5f, false},
+                          {PrimitiveType::Cylinder, 1, true}};
+    for (const Case& c : cases) {
+        const auto fine = Mesh::Primitive(c.type);
+        const auto coarser = Mesh::CoarserOf(*fine);
+        ASSERT_TRUE(coarser) << fine->name;
+        const Mesh& mesh = *coarser->mesh;
+        EXPECT_LE(mesh.triangles.size() * 2, fine->triangles.size()) << fine->name << ": half the triangles or fewer";
+        ExpectNear(mesh.bounds().size(), fine->bounds().size(), 1e-4f, fine->name + " size");
+        const float error = coarser->error.x;
+        EXPECT_EQ(coarser->error, c.caps ? glm::vec3(error, 0, error) : glm::vec3(error)) << fine->name << ": a cylinder strays only across its length";
+        float deepest = 0;  // how far in from the round surface a face's plane passes
+        for (size_t i = 0; i < mesh.triangles.size(); i += 3) {
+            const glm::vec3 a = mesh.vertices[mesh.triangles[i]], b = mesh.vertices[mesh.triangles[i + 1]],
+                            d = mesh.vertices[mesh.triangles[i + 2]];
+            const glm::vec3 n = glm::normalize(glm::cross(b - a, d - a));
+            if (c.caps && std::abs(n.y) > 0.99f) continue;
+            const float fromCore = std::min(glm::dot(a - glm::vec3(0, c.core, 0), n), glm::dot(a + glm::vec3(0, c.core, 0), n));
+            EXPECT_GT(fromCore, 0) << fine->name << ": faces wind outwards";
+            deepest = std::max(deepest, 0.5f - fromCore);
+        }
+        EXPECT_LE(deepest, error + 1e-5f) << fine->name;
+        EXPECT_GT(deepest, error * 0.8f) << fine->name << ": the error is not much wider than the shape's";
+        EXPECT_EQ(Mesh::CoarserOf(*fine)->mesh, coarser->mesh) << "built once";
+        EXPECT_FALSE(Mesh::CoarserOf(mesh)) << fine->name << ": only one step coarser";
+    }
+    EXPECT_FALSE(Mesh::CoarserOf(*Mesh::Primitive(PrimitiveType::Cube)));
+}
+
 TEST_F(RenderData, RendererBoundsFollowTheirObjectAndLinesTheirPoints) {
     auto made = Load(R"([
         {"name": "Box", "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 1, 1],

@@ -4,7 +4,8 @@
 // the quads of particle systems.
 // Only enabled renderers and systems in active objects on a layer the camera draws are taken,
 // and of surfaces only those whose bounds reach into the camera's view. Surfaces that static
-// batches draw are left out for their batches, which are taken like surfaces.
+// batches draw are left out for their batches, which are taken like surfaces; a batch far
+// enough away that its coarser round shapes differ by less than half a pixel is drawn with them.
 
 #include <vector>
 
@@ -27,6 +28,7 @@ struct DrawItem {
     long videoFrame = -1;  // the texture is a video's picture, at this frame
     float distance = 0;    // from the camera to the centre of the renderer's bounds
     const StaticBatch* batch = nullptr;  // drawn instead of the mesh, already in world space
+    bool far = false;                    // the batch drawn with its coarser round shapes
 };
 
 struct DrawList {

@@ -93,11 +93,15 @@ GlMeshCache::Bound GlMeshCache::Bind(const Mesh& mesh) {
     return it->second.bound;
 }
 
-GLsizei GlMeshCache::BindBatch(const StaticBatch& batch) {
+GlMeshCache::Range GlMeshCache::BindBatch(const StaticBatch& batch, bool far) {
     auto it = batches_.find(batch.serial);
     if (it == batches_.end()) {
-        Uploaded u = Upload(batch.vertices.data(), batch.vertices.size() * sizeof(BatchVertex), batch.indices);
+        std::vector<uint32_t> indices = batch.indices;
+        indices.insert(indices.end(), batch.farIndices.begin(), batch.farIndices.end());
+        Uploaded u = Upload(batch.vertices.data(), batch.vertices.size() * sizeof(BatchVertex), indices);
         u.bound.count = static_cast<GLsizei>(batch.indices.size());
+        u.far = batch.farIndices.empty() ? Range{0, u.bound.count}
+                                         : Range{u.bound.count, static_cast<GLsizei>(batch.farIndices.size())};
         Attribute(0, 3, sizeof(BatchVertex), offsetof(BatchVertex, position));
         Attribute(1, 3, sizeof(BatchVertex), offsetof(BatchVertex, normal));
         Attribute(3, 4, sizeof(BatchVertex), offsetof(BatchVertex, color));
@@ -105,7 +109,7 @@ GLsizei GlMeshCache::BindBatch(const StaticBatch& batch) {
         it = batches_.emplace(batch.serial, u).first;
     }
     glBindVertexArray(it->second.vao);
-    return it->second.bound.count;
+    return far ? it->second.far : Range{0, it->second.bound.count};
 }
 
 void GlMeshCache::ForgetBatch(uint64_t serial) {

@@ -34,8 +34,13 @@ public:
     static bool HasFlatFaces(const Mesh& mesh);
     // The normal of vertex `i` as uploaded.
     static glm::vec3 NormalOf(const Mesh& mesh, size_t i);
-    // Binds the batch's vertex array, uploaded the first time its serial is seen; returns the indices to draw.
-    GLsizei BindBatch(const StaticBatch& batch);
+    // Indices to draw from the bound element buffer.
+    struct Range {
+        GLsizei first = 0, count = 0;
+    };
+    // Binds the batch's vertex array, uploaded the first time its serial is seen; returns its
+    // indices, or with `far` those of its coarser shapes.
+    Range BindBatch(const StaticBatch& batch, bool far);
     // Frees the upload of a batch that was rebuilt or dropped.
     void ForgetBatch(uint64_t serial);
     // Uploads `mesh` into the streaming buffer and draws its triangles.
@@ -45,6 +50,7 @@ private:
     struct Uploaded {
         GLuint vao = 0, vbo = 0, ibo = 0;
         Bound bound;
+        Range far;  // a batch's far indices, after its own
     };
     // A vertex array bound with its two buffers filled; the caller names the attributes.
     static Uploaded Upload(const void* vertices, size_t vertexBytes, const std::vector<uint32_t>& indices);

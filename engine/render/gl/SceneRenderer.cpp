@@ -1,5 +1,6 @@
 #include "engine/render/gl/SceneRenderer.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -155,15 +156,16 @@ void SceneRenderer::DrawOpaque(const std::vector<DrawItem>& items) {
     }
 }
 
-int SceneRenderer::DrawBatch(const StaticBatch& batch) {
-    const GLsizei count = meshes_.BindBatch(batch);
+int SceneRenderer::DrawBatch(const StaticBatch& batch, bool far) {
+    const GlMeshCache::Range range = meshes_.BindBatch(batch, far);
     surfaces_.Use(batch.features);
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
-    return count / 3;
+    const auto at = reinterpret_cast<const void*>(static_cast<uintptr_t>(range.first) * sizeof(uint32_t));
+    glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, at);
+    return range.count / 3;
 }
 
 int SceneRenderer::DrawSurface(const DrawItem& item) {
-    if (item.batch) return DrawBatch(*item.batch);
+    if (item.batch) return DrawBatch(*item.batch, item.far);
     const SurfaceStyle& s = item.style;
     const GlMeshCache::Bound mesh = meshes_.Bind(*item.mesh);
     const SurfaceFeatures features = SurfaceFeatures::Of(item, lit_, mesh.flatFaces);

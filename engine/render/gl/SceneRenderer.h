@@ -47,7 +47,7 @@ private:
     void DrawOpaque(const std::vector<DrawItem>& items);
     // Each returns the number of triangles it drew.
     int DrawSurface(const DrawItem& item);
-    int DrawBatch(const StaticBatch& batch);
+    int DrawBatch(const StaticBatch& batch, bool far);
     void DrawVideoPlanes(const Camera& camera, bool farPlane);
     void DrawColored(const ColoredMesh& mesh, const glm::mat4& viewProjection);
 

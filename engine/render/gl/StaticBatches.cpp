@@ -15,6 +15,14 @@
 namespace wm {
 
 namespace {
+// How far a surface's coarser shape strays from its own, in metres: its axes stay square to each
+// other (scaled and turned, not sheared), so each axis stretches the mesh's error by its length.
+float FarError(const Mesh::Coarser& coarser, const glm::mat4& model) {
+    float error = 0;
+    for (int axis = 0; axis < 3; ++axis) error = std::max(error, coarser.error[axis] * glm::length(glm::vec3(model[axis])));
+    return error;
+}
+
 Bounds Union(const Bounds& a, const Bounds& b) { return Bounds::FromMinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max())); }
 }  // namespace
 
@@ -125,18 +133,34 @@ void StaticBatches::Rebuild(const Key& key) {
     batch.layer = members.front()->surface.layer;
     batch.features = members.front()->surface.features;
     batch.bounds = members.front()->surface.bounds;
+    std::vector<uint32_t> far;
+    bool coarse = false;
     for (const Entry* e : members) {
         const Surface& s = e->surface;
-        const Mesh& mesh = *s.mesh;
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(s.model)));
-        const auto base = static_cast<uint32_t>(batch.vertices.size());
-        for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-            const glm::vec3 position = glm::vec3(s.model * glm::vec4(mesh.vertices[i], 1));
-            batch.vertices.push_back({position, glm::normalize(normalMatrix * GlMeshCache::NormalOf(mesh, i)), s.color, s.emission});
-        }
-        for (uint32_t index : mesh.triangles) batch.indices.push_back(base + index);
+        const size_t nearFrom = batch.indices.size();
+        Append(s, *s.mesh, batch, batch.indices);
         batch.bounds = Union(batch.bounds, s.bounds);
+        const std::optional<Mesh::Coarser> coarser = Mesh::CoarserOf(*s.mesh);
+        const float error = coarser ? FarError(*coarser, s.model) : 0;
+        if (coarser && error <= kFarError) {
+            Append(s, *coarser->mesh, batch, far);
+            batch.farError = std::max(batch.farError, error);
+            coarse = true;
+        } else {
+            far.insert(far.end(), batch.indices.begin() + static_cast<std::ptrdiff_t>(nearFrom), batch.indices.end());
+        }
     }
+    if (coarse) batch.farIndices = std::move(far);
+}
+
+void StaticBatches::Append(const Surface& s, const Mesh& mesh, StaticBatch& batch, std::vector<uint32_t>& indices) {
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(s.model)));
+    const auto base = static_cast<uint32_t>(batch.vertices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const glm::vec3 position = glm::vec3(s.model * glm::vec4(mesh.vertices[i], 1));
+        batch.vertices.push_back({position, glm::normalize(normalMatrix * GlMeshCache::NormalOf(mesh, i)), s.color, s.emission});
+    }
+    for (uint32_t index : mesh.triangles) indices.push_back(base + index);
 }
 
 bool StaticBatches::Covers(const Renderer* renderer) const {

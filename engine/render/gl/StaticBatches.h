@@ -38,6 +38,10 @@ struct StaticBatch {
     Bounds bounds;
     std::vector<BatchVertex> vertices;
     std::vector<uint32_t> indices;
+    // The same surfaces with coarser round shapes, for a camera far enough away that they differ
+    // by less than half a pixel; empty when no surface has a coarser shape.
+    std::vector<uint32_t> farIndices;
+    float farError = 0;  // metres the far shapes stray from the near ones at most
 };
 
 class StaticBatches {
@@ -47,6 +51,9 @@ public:
     // Metres across a patch of the ground that one batch covers: a software rasteriser's own
     // cost for a draw outweighs the few more triangles a wider patch sends outside the view.
     static constexpr float kCellSize = 16;
+    // Metres a surface's coarser round shape may stray from its own for a batch's far list: small
+    // things, whose many triangles shrink to a few pixels beyond the next room.
+    static constexpr float kFarError = 0.01f;
     using Key = std::tuple<int, int, int, unsigned>;  // cell x, cell z, layer, shader features
 
     // Looks at every renderer once a frame. `sceneLit`: the scene has a light.
@@ -98,6 +105,8 @@ private:
     // The surface of a renderer with these inputs: its entry's (`known`) while they stand.
     static bool SurfaceOf(Renderer* renderer, const Inputs& inputs, const Entry* known, Surface& out);
     Key KeyOf(const Surface& s) const;
+    // Appends the surface's corners and triangles, of `mesh` (its own or a coarser one), to the batch.
+    static void Append(const Surface& s, const Mesh& mesh, StaticBatch& batch, std::vector<uint32_t>& indices);
     void Leave(Entry& entry);
     void Rebuild(const Key& key);
 

@@ -210,6 +210,39 @@ TEST_F(StaticBatchesTest, BatchesArePerPatchLayerAndShaderAndCulledLikeSurfaces)
     EXPECT_EQ(Picture().size(), 1u);
 }
 
+TEST_F(StaticBatchesTest, AFarCameraDrawsSmallRoundThingsCoarserAndBigOnesAsTheyAre) {
+    Camera::SetScreenSize(1280, 720);
+    const auto sphere = Mesh::Primitive(PrimitiveType::Sphere);
+    const auto coarser = Mesh::CoarserOf(*sphere);
+    ASSERT_TRUE(coarser);
+    const auto round = [&](const char* name, glm::vec3 at, float size) {
+        MeshRenderer* r = Box(name, at);
+        r->mesh = sphere;
+        r->transform()->SetLocalScale(glm::vec3(size));
+    };
+    round("Bead", {0, 0, 0}, 0.1f);
+    round("Ball", {1, 0, 0}, 1);
+    Settle();
+    ASSERT_EQ(batches_.batches().size(), 1u);
+    const StaticBatch& batch = batches_.batches().begin()->second;
+    const size_t beadFar = coarser->mesh->triangles.size(), ballNear = sphere->triangles.size();
+    EXPECT_EQ(batch.indices.size(), 2 * ballNear);
+    EXPECT_EQ(batch.farIndices.size(), beadFar + ballNear) << "the ball strays too far to take the coarser shape";
+    EXPECT_NEAR(batch.farError, coarser->error.x * 0.1f, 1e-6f);
+
+    struct Case {
+        float eyeZ;  // the batch's nearest side is at z = -0.5
+        bool far;
+    };
+    // Half a pixel at 720 pixels high and 60 degrees is 0.8 mm a metre away; the bead strays 5.4 mm.
+    for (const Case& c : {Case{-3, false}, Case{-5, false}, Case{-9, true}, Case{-30, true}}) {
+        camera_->transform()->SetPosition({0, 0, c.eyeZ});
+        const DrawList list = DrawList::Collect(*camera_, &batches_);
+        ASSERT_EQ(list.opaque.size(), 1u);
+        EXPECT_EQ(list.opaque[0].far, c.far) << "eye at z " << c.eyeZ;
+    }
+}
+
 TEST_F(StaticBatchesTest, ALightGoingOnOrOffRebuildsWithTheOtherShader) {
     Box("Box", {0, 0, 0});
     Settle();
