@@ -46,10 +46,6 @@ GLuint GlTextureCache::Get(const std::shared_ptr<AlphaTexture>& texture) {
     return it->id;
 }
 
-GLuint GlTextureCache::Get(const std::string& name) { return Load(name).id; }
-
-std::optional<std::array<uint8_t, 4>> GlTextureCache::UniformColor(const std::string& name) { return Load(name).uniform; }
-
 const GlTextureCache::Named& GlTextureCache::Load(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;
     std::shared_ptr<Texture2D> image = Resources::Load<Texture2D>(name);

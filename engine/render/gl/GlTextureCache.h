@@ -25,11 +25,14 @@ public:
     GlTextureCache(const GlTextureCache&) = delete;
     GlTextureCache& operator=(const GlTextureCache&) = delete;
 
+    struct Named {
+        GLuint id = 0;
+        std::optional<std::array<uint8_t, 4>> uniform;  // the RGBA of every pixel, when it is of one colour
+    };
     // By the texture's name, which is its resource path.
-    GLuint Get(const std::string& name);
+    const Named& Load(const std::string& name);
+    GLuint Get(const std::string& name) { return Load(name).id; }
     GLuint Get(const Texture& texture) { return Get(texture.name()); }
-    // The RGBA bytes of every pixel of the named image, when it is of one colour.
-    std::optional<std::array<uint8_t, 4>> UniformColor(const std::string& name);
     // One alpha texture, sampled as its red channel.
     GLuint Get(const std::shared_ptr<AlphaTexture>& texture);
 
@@ -39,11 +42,6 @@ private:
         GLuint id = 0;
         uint64_t version = 0;
     };
-    struct Named {
-        GLuint id = 0;
-        std::optional<std::array<uint8_t, 4>> uniform;
-    };
-    const Named& Load(const std::string& name);
     void DropGone();
     std::map<std::string, Named, std::less<>> textures_;
     std::vector<Uploaded> inMemory_;

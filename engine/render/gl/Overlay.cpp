@@ -36,7 +36,8 @@ Overlay::Overlay(const std::string& fontFile, bool labels) : labels_(labels) {
     if (!font_) font_ = io.Fonts->AddFontDefault();
     ImGui_ImplOpenGL3_Init("#version 330 core");
     ui_ = std::make_unique<UiDrawer>(font_, [this](const std::string& path) {
-        return UiDrawer::Sprite{sprites_.Get(path), sprites_.UniformColor(path)};
+        const GlTextureCache::Named& sprite = sprites_.Load(path);
+        return UiDrawer::Sprite{sprite.id, sprite.uniform};
     });
     renderer_ = std::make_unique<UiRenderer>();
 }

@@ -99,11 +99,11 @@ void UiDrawer::DrawImage(ImDrawList& list, const UiNode& node, const Image& imag
         return;
     }
     if (image.type == ImageType::Filled) {
-        // The fan is drawn in the flat colour: ImGui fills convex shapes without texture.
+        // The fan is drawn in the tint alone: ImGui fills convex shapes without texture.
         if (image.fillAmount() <= 0) return;
         std::vector<ImVec2> points;
         for (glm::vec2 p : RadialFill(r, image)) points.push_back(Flip(p, screenHeight));
-        for (size_t i = 1; i + 1 < points.size(); ++i) list.AddTriangleFilled(points[0], points[i], points[i + 1], color);
+        for (size_t i = 1; i + 1 < points.size(); ++i) list.AddTriangleFilled(points[0], points[i], points[i + 1], tint);
         return;
     }
     const ImVec2 topLeft = Flip({r.x, r.yMax()}, screenHeight), bottomRight = Flip({r.xMax(), r.y}, screenHeight);
