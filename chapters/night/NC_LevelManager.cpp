@@ -28,6 +28,7 @@ template void ChapterFlow<NC_LevelManager>::ShowCompleteDialog();
 template void ChapterFlow<NC_LevelManager>::StartNextLevel();
 template void ChapterFlow<NC_LevelManager>::OnLCStart();
 template int ChapterFlow<NC_LevelManager>::GetCurrentLevel();
+template LevelManager* ChapterFlow<NC_LevelManager>::Levels() const;
 template void ChapterFlow<NC_LevelManager>::OnChatMessageEvent(const std::string&);
 
 namespace {
