@@ -59,20 +59,21 @@ void AddSurfaces(Renderer* r, const Mesh* mesh, const Camera& camera, const Frus
 
 // Whether the batch's coarser shapes stray by less than half a pixel wherever it is, measured at
 // the middle of the view (at its sides, where the lens stretches the picture, up to about a pixel).
-bool FarEnough(const StaticBatch& batch, const Camera& camera, glm::vec3 eye) {
+// `pixelPerMetre`: a pixel's height one metre from the eye.
+bool FarEnough(const StaticBatch& batch, glm::vec3 eye, float pixelPerMetre) {
     if (batch.farIndices.empty()) return false;
     const glm::vec3 gap = glm::max(glm::abs(eye - batch.bounds.center) - batch.bounds.extents, glm::vec3(0));
-    const float pixel = 2 * glm::length(gap) * std::tan(glm::radians(camera.fieldOfView) / 2) /
-                        static_cast<float>(camera.pixelHeight());
-    return batch.farError < pixel / 2;
+    return batch.farError < glm::length(gap) * pixelPerMetre / 2;
 }
 
 void AddBatches(const StaticBatches& batches, const Camera& camera, const Frustum& view, DrawList& list) {
     const glm::vec3 eye = camera.transform()->position();
+    const float pixelPerMetre =
+        2 * std::tan(glm::radians(camera.fieldOfView) / 2) / static_cast<float>(camera.pixelHeight());
     for (const auto& [key, batch] : batches.batches()) {
         if (!camera.DrawsLayer(batch.layer) || !view.MayShow(batch.bounds)) continue;
         DrawItem item{nullptr, glm::mat4(1), SurfaceStyle{}, -1, glm::length(batch.bounds.center - eye), &batch};
-        item.far = FarEnough(batch, camera, eye);
+        item.far = FarEnough(batch, eye, pixelPerMetre);
         list.opaque.push_back(std::move(item));
     }
 }
